@@ -1,0 +1,34 @@
+# teskra_library(<folder> [DEPS <targets>...])
+#   A static library teskra_<folder> from every source below <folder>/.
+function(teskra_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(teskra_${name} STATIC ${sources})
+  target_link_libraries(teskra_${name} PUBLIC teskra_options ${ARG_DEPS})
+endfunction()
+
+# teskra_test(<folder> [DEPS <targets>...] [ENV <VAR=value>...])
+#   One test executable test_<folder> from every source below tests/<folder>/.
+function(teskra_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS;ENV" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE teskra_${name} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(test_${name} PRIVATE
+    TESKRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TESKRA_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(test_${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "${ARG_ENV}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# teskra_bench(<folder> [DEPS <targets>...])
+#   One benchmark executable bench_<folder> from every source below bench/<folder>/.
+function(teskra_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(bench_${name} ${sources})
+  target_link_libraries(bench_${name} PRIVATE teskra_${name} ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
