@@ -202,44 +202,23 @@ std::vector<CPixelPoint> LinePixels(CPixelPoint from, CPixelPoint to);
 
 // -- Scoped selection: each restores what was selected before it.
 
-class CPenSelection {
+template <typename Spec, Spec (CDrawingSurface::*Select)(const Spec&)>
+class CScopedSelection {
  public:
-  CPenSelection(CDrawingSurface& surface, const CPenSpec& pen)
-      : m_surface(surface), m_previous(surface.SelectPen(pen)) {}
-  ~CPenSelection() { m_surface.SelectPen(m_previous); }
-  CPenSelection(const CPenSelection&) = delete;
-  CPenSelection& operator=(const CPenSelection&) = delete;
+  CScopedSelection(CDrawingSurface& surface, const Spec& spec)
+      : m_surface(surface), m_previous((surface.*Select)(spec)) {}
+  ~CScopedSelection() { (m_surface.*Select)(m_previous); }
+  CScopedSelection(const CScopedSelection&) = delete;
+  CScopedSelection& operator=(const CScopedSelection&) = delete;
 
  private:
   CDrawingSurface& m_surface;
-  CPenSpec m_previous;
+  Spec m_previous;
 };
 
-class CBrushSelection {
- public:
-  CBrushSelection(CDrawingSurface& surface, const CBrushSpec& brush)
-      : m_surface(surface), m_previous(surface.SelectBrush(brush)) {}
-  ~CBrushSelection() { m_surface.SelectBrush(m_previous); }
-  CBrushSelection(const CBrushSelection&) = delete;
-  CBrushSelection& operator=(const CBrushSelection&) = delete;
-
- private:
-  CDrawingSurface& m_surface;
-  CBrushSpec m_previous;
-};
-
-class CFontSelection {
- public:
-  CFontSelection(CDrawingSurface& surface, const CFontSpec& font)
-      : m_surface(surface), m_previous(surface.SelectFont(font)) {}
-  ~CFontSelection() { m_surface.SelectFont(m_previous); }
-  CFontSelection(const CFontSelection&) = delete;
-  CFontSelection& operator=(const CFontSelection&) = delete;
-
- private:
-  CDrawingSurface& m_surface;
-  CFontSpec m_previous;
-};
+using CPenSelection = CScopedSelection<CPenSpec, &CDrawingSurface::SelectPen>;
+using CBrushSelection = CScopedSelection<CBrushSpec, &CDrawingSurface::SelectBrush>;
+using CFontSelection = CScopedSelection<CFontSpec, &CDrawingSurface::SelectFont>;
 
 // Keeps the whole state (objects, colours, modes, clip, position) and puts
 // it back when the scope ends.
