@@ -1,0 +1,46 @@
+#include "foundation/geometry/trend_plunge.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kDegrees = 0;
+constexpr int kNoNormalisation = 0;
+
+} // namespace
+
+CTrendPlunge::CTrendPlunge()
+    : m_plunge(0.0, kDegrees, kNoNormalisation), m_trend(0.0, kDegrees, kNoNormalisation)
+{
+}
+
+void CTrendPlunge::Set(double plunge, double trend)
+{
+    m_plunge.Set(plunge, kDegrees, kNoNormalisation);
+    m_trend.Set(trend, kDegrees, kNoNormalisation);
+}
+
+bool CTrendPlunge::Normalise()
+{
+    if (!m_plunge.Normalise(kAngleRangeHalfTurns))
+        return false;
+    double plunge = m_plunge.GetDegrees();
+    // The opposite direction of the same line: negated plunge, reversed trend.
+    if (plunge < 0.0) {
+        plunge = -plunge;
+        m_trend.Add(Angle180Degrees());
+    }
+    if (plunge > 90.0) {
+        plunge = 180.0 - plunge;
+        m_trend.Add(Angle180Degrees());
+    }
+    m_plunge.Set(plunge, kDegrees, kNoNormalisation);
+    return m_trend.Normalise(kAngleRangeFullTurn);
+}
+
+void TrendPlungeToVector(double trend, double plunge, CPoint3D& vector)
+{
+    const double t = DegreesToRadians(trend);
+    const double p = DegreesToRadians(plunge);
+    vector = CPoint3D(std::cos(p) * std::sin(t), std::cos(p) * std::cos(t), -std::sin(p));
+}
