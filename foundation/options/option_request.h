@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/colour/colour.h"
+#include "platform/colour_ref.h"
 
 // Settings that drawing code asks the document for by id.
 inline constexpr int kOptionRulersVisible = 30000;       // bool

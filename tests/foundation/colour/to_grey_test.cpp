@@ -1,17 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/colour/colour.h"
+#include "foundation/colour/to_grey.h"
 
 namespace {
-
-TEST(Colour, ChannelsRoundTrip)
-{
-    const COLORREF colour = MakeColour(0x12, 0x34, 0x56);
-    EXPECT_EQ(colour, 0x563412u);
-    EXPECT_EQ(RedOf(colour), 0x12);
-    EXPECT_EQ(GreenOf(colour), 0x34);
-    EXPECT_EQ(BlueOf(colour), 0x56);
-}
 
 TEST(Colour, ToGreyWeightsTheChannels)
 {
@@ -21,7 +12,7 @@ TEST(Colour, ToGreyWeightsTheChannels)
     //   white: 28.05 + 150.45 + 76.5 = 255.0 (to within rounding) -> 255.
     const struct {
         COLORREF colour;
-        int grey;
+        unsigned grey;
     } rows[] = {{0x0000FF, 76}, {0x00FF00, 150}, {0xFF0000, 28}, {0x98FB98, 210},
                 {0x808080, 128}, {0xFFFFFF, 255}, {0x000000, 0}};
     for (const auto& row : rows) {
