@@ -1,0 +1,128 @@
+#include "model/joint_set_list.h"
+
+#include <algorithm>
+
+#include "model/checked_index.h"
+
+CJointSetList::CJointSetList()
+{
+    SetDefaults("");
+}
+
+void CJointSetList::SetDefaults(const std::string& jointPropertyName)
+{
+    m_sets.clear();
+    for (double dipDirection : {180.0, 60.0, 296.0}) {
+        CJointSet set;
+        set.SetDip(45.0);
+        set.SetDipDirection(dipDirection);
+        set.SetJointPropertyName(jointPropertyName);
+        m_sets.push_back(set);
+    }
+    m_joint_a = 0;
+    m_joint_b = 1;
+    m_joint_c = 2;
+}
+
+void CJointSetList::SetSize(int count)
+{
+    m_sets.resize(static_cast<size_t>(std::max(count, 0)), CJointSet(0));
+}
+
+const CJointSet* CJointSetList::GetJointSet(int index) const
+{
+    return ElementAt(m_sets, index);
+}
+
+CJointSet* CJointSetList::GetJointSet(int index)
+{
+    return ElementAt(m_sets, index);
+}
+
+int CJointSetList::GetSelectedJoint(int slot) const
+{
+    switch (slot) {
+    case 1:
+        return m_joint_a;
+    case 2:
+        return m_joint_b;
+    case 3:
+        return m_joint_c;
+    default:
+        return -1;
+    }
+}
+
+std::vector<int> CJointSetList::CandidatesExcept(int first, int second) const
+{
+    std::vector<int> candidates;
+    for (int i = 0; i < GetSize(); ++i) {
+        if (i != first && i != second)
+            candidates.push_back(i);
+    }
+    return candidates;
+}
+
+std::vector<int> CJointSetList::GetCandidatesForA() const
+{
+    return CandidatesExcept(m_joint_b, m_joint_c);
+}
+
+std::vector<int> CJointSetList::GetCandidatesForB() const
+{
+    return CandidatesExcept(m_joint_a, m_joint_c);
+}
+
+std::vector<int> CJointSetList::GetCandidatesForC() const
+{
+    return CandidatesExcept(m_joint_a, m_joint_b);
+}
+
+bool CJointSetList::ValidateSelection()
+{
+    if (GetSize() < 3)
+        return false;
+    // A repeated joint cuts no wedge, so it is as invalid as a missing one.
+    if (CombinationIndex(m_joint_a, m_joint_b, m_joint_c, GetSize()) >= 0)
+        return false;
+    m_joint_a = 0;
+    m_joint_b = 1;
+    m_joint_c = 2;
+    return true;
+}
+
+bool CJointSetList::SelectCombination(int k)
+{
+    int first = 0;
+    int second = 0;
+    int third = 0;
+    if (!CombinationJoints(k, first, second, third, GetSize()))
+        return false;
+    m_joint_a = first;
+    m_joint_b = second;
+    m_joint_c = third;
+    return true;
+}
+
+bool CJointSetList::IsJointPropertyUsed(const std::string& name) const
+{
+    return std::any_of(m_sets.begin(), m_sets.end(),
+                       [&name](const CJointSet& set) { return set.GetJointPropertyName() == name; });
+}
+
+void CJointSetList::RenameJointProperty(const std::string& oldName, const std::string& newName)
+{
+    for (CJointSet& set : m_sets) {
+        if (set.GetJointPropertyName() == oldName)
+            set.SetJointPropertyName(newName);
+    }
+}
+
+bool CJointSetList::IsEqual(const CJointSetList& other) const
+{
+    if (GetSize() != other.GetSize() || m_joint_a != other.m_joint_a ||
+        m_joint_b != other.m_joint_b || m_joint_c != other.m_joint_c)
+        return false;
+    return std::equal(m_sets.begin(), m_sets.end(), other.m_sets.begin(),
+                      [](const CJointSet& a, const CJointSet& b) { return a.IsEqual(b); });
+}

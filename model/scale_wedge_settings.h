@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "model/wedge_scale_info.h"
+
+// Targets to which the analysis scales wedges: any number of wedge groups,
+// each with its own entries, plus the scaling dialog's wedge selection.
+class CScaleWedgeSettings
+{
+public:
+    static constexpr int kDefaultWedgeSelection = 6500;
+
+    // No groups; the wedge selection "All Wedges".
+    CScaleWedgeSettings() = default;
+
+    // Eleven groups: group i (0-9) selects wedge slot i alone, group 10 all
+    // ten slots; every entry disabled.
+    void SetDefaults();
+
+    int GetSize() const { return static_cast<int>(m_infos.size()); }
+    // The group at the index, null for an index out of range.
+    const CWedgeScaleInfo* GetInfo(int index) const;
+    CWedgeScaleInfo* GetInfo(int index);
+    void Add(const CWedgeScaleInfo& info) { m_infos.push_back(info); }
+    void RemoveAll() { m_infos.clear(); }
+
+    int GetWedgeSelection() const { return m_wedge_selection; }
+    // Accepts the wedge selection codes 6500-6505 only.
+    void SetWedgeSelection(int code);
+
+    // The smallest target over the enabled entries of the data type in every
+    // group that selects the slot. False, with the value untouched, when no
+    // such entry exists.
+    bool GetScaleForWedge(int slot, int dataType, double& value) const;
+    // True when some group selecting the slot has any enabled entry.
+    bool IsScaledWedgeSlot(int slot) const;
+
+    // The largest apex-height maximum of the perimeter groups 0-7 (or of the
+    // end groups 8-9), enabled or not, starting from 0; DBL_MAX while the
+    // settings hold ten groups or fewer.
+    double GetMaxPerimeterApexHeight() const;
+    double GetMaxEndApexHeight() const;
+
+    bool IsEqual(const CScaleWedgeSettings& other) const;
+
+private:
+    double GetMaxApexHeight(int firstInfo, int lastInfo) const;
+
+    std::vector<CWedgeScaleInfo> m_infos;
+    int m_wedge_selection = kDefaultWedgeSelection;
+};
