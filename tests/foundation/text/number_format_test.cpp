@@ -1,0 +1,76 @@
+#include <cfloat>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "foundation/geometry/point3d.h"
+#include "foundation/text/number_format.h"
+
+namespace {
+
+TEST(NumberFormat, FixedDecimalsAreClampedToAFormatOfOurOwn)
+{
+    EXPECT_EQ(MakeFixedFormat(3), "%.3f");
+    EXPECT_EQ(MakeFixedFormat(-3), "%.0f");
+    EXPECT_EQ(MakeFixedFormat(1000000), "%.15f") << "a registry value must not make a huge format";
+    EXPECT_EQ(FormatNumber(2, 3.14159), "3.14");
+    EXPECT_EQ(FormatNumber(-3, 2.7), "3");
+    EXPECT_EQ(FormatNumber(400, 0.5), "0.500000000000000");
+    EXPECT_EQ(FormatNumber(3, -0.0005), "-0.001");
+}
+
+TEST(NumberFormat, FormatDoubleAcceptsOnlyOneDoubleConversion)
+{
+    EXPECT_EQ(FormatDouble("%.1f", 2.25), "2.2");
+    EXPECT_EQ(FormatDouble("%.2e", 12345.0), "1.23e+04");
+    EXPECT_EQ(FormatDouble("%g", 0.1), "0.1");
+    // Anything else falls back to "%g" rather than reaching printf.
+    EXPECT_EQ(FormatDouble("%s", 0.5), "0.5");
+    EXPECT_EQ(FormatDouble("%n%n", 0.5), "0.5");
+    EXPECT_EQ(FormatDouble("%.2f%.2f", 0.5), "0.5");
+}
+
+TEST(NumberFormat, LabelledNumberAndTriple)
+{
+    EXPECT_EQ(FormatLabelledNumber(3, 2.7, "Unit Weight of Rock: ", " t/m3"), "Unit Weight of Rock: 2.700 t/m3");
+    EXPECT_EQ(FormatLabelledNumber(1, 1.25, "FS = ", nullptr), "FS = 1.2");
+    EXPECT_EQ(FormatTriple("%.1f", CPoint3D(1, 2, 3)), "1.0, 2.0, 3.0");
+}
+
+TEST(NumberFormat, SmartFormatting)
+{
+    struct Row {
+        double value;
+        int decimals;
+        bool trim;
+        const char* expected;
+    } rows[] = {
+        {1234.5, 2, false, "1234.50"},
+        {1234.5, 2, true, "1234.5"},
+        {100, 2, true, "100"},
+        {100, 0, true, "100"},  // no point, nothing trimmed
+        {10, 2, true, "10"},    // zeros stop at the point, which then goes
+        {0.1, -1, false, "0.1"},
+        {0.1, -7, true, "0.1"},  // below -1 counts as -1
+        {1e-7, 3, true, "1e-07"},
+        {1e-7, 3, false, "1.000e-07"},
+        {1.5e-7, 3, true, "1.5e-07"},
+        {1234567.0, 2, false, "1.23e+06"},
+        {2.5, 99, true, "2.5"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.value) + " decimals " + std::to_string(row.decimals));
+        EXPECT_EQ(FormatNumberSmart(row.value, row.decimals, row.trim), row.expected);
+    }
+}
+
+TEST(ProgramFolder, FolderKeepsItsTrailingSeparator)
+{
+    EXPECT_EQ(FolderOfPath("/opt/teskra/bin/teskra"), "/opt/teskra/bin/");
+    EXPECT_EQ(FolderOfPath("teskra"), "");
+    const std::string folder = GetProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+}
+
+} // namespace
