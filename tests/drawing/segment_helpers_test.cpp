@@ -95,3 +95,49 @@ TEST(PointSegmentProjection, ChangingThePointRecomputes) {
 }
 
 }  // namespace
+
+#include "drawing/segment_intersection.h"
+
+namespace {
+
+struct MeetRow {
+  const char* name;
+  double a[4];
+  double b[4];
+  int code;
+  CPoint2D point;
+};
+
+TEST(SegmentIntersection, MeetsOnlyInsideBothSegments) {
+  const MeetRow rows[] = {
+      {"diagonals of the unit square", {0, 0, 1, 1}, {0, 1, 1, 0}, 1, {0.5, 0.5}},
+      {"parallel", {0, 0, 1, 0}, {0, 1, 1, 1}, 0, {}},
+      {"lines cross outside", {0, 0, 1, 0}, {2, -1, 2, 1}, 2, {2, 0}},
+      {"shared end", {0, 0, 1, 0}, {1, 0, 1, 1}, 1, {1, 0}},
+  };
+  for (const MeetRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSegmentIntersection meet;
+    meet.SetFirstSegment(row.a[0], row.a[1], row.a[2], row.a[3]);
+    meet.SetSecondSegment(row.b[0], row.b[1], row.b[2], row.b[3]);
+    int code = -1;
+    EXPECT_EQ(meet.Intersect(&code), row.code == 1);
+    EXPECT_EQ(code, row.code);
+    if (row.code == 0) continue;
+    CPoint2D p;
+    meet.GetIntersectionPoint(p);
+    EXPECT_NEAR(p.x, row.point.x, 1e-12);
+    EXPECT_NEAR(p.y, row.point.y, 1e-12);
+  }
+}
+
+TEST(SegmentIntersection, SettingASegmentClearsTheResult) {
+  CSegmentIntersection meet;
+  meet.SetFirstSegment(0, 0, 1, 1);
+  meet.SetSecondSegment(0, 1, 1, 0);
+  ASSERT_TRUE(meet.Intersect());
+  meet.SetSecondSegment(5, 5, 6, 5);
+  EXPECT_FALSE(meet.Meets());
+}
+
+}  // namespace
