@@ -1,6 +1,6 @@
 #include "foundation/geometry/interpolation.h"
 
-#include "foundation/geometry/newell_normal.h"
+#include "foundation/geometry/polygon_normal.h"
 #include "foundation/geometry/vector_ops.h"
 
 #include <cfloat>
