@@ -28,10 +28,13 @@ function(teskra_test name)
   target_link_libraries(test_${name} PRIVATE teskra_${name} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE
     TESKRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TESKRA_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(test_${name}
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "${ARG_ENV}"
-    DISCOVERY_TIMEOUT 60)
+  # One CTest entry per executable: a process per test case would spend most of
+  # the run starting sanitized processes.
+  add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(ARG_ENV)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  endif()
 endfunction()
 
 # teskra_bench(<folder> [DEPS <targets>...])
