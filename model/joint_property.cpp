@@ -1,23 +1,16 @@
 #include "model/joint_property.h"
 
 #include <cmath>
-#include <cstdio>
 
-#include "model/text_match.h"
+#include "foundation/text/printf_text.h"
+#include "model/code_names.h"
 
 namespace {
 
 constexpr double kDegreesToRadians = 0.017453292519943295;
 
-struct StrengthModelName
-{
-    int code;
-    const char* display;
-    const char* file;
-};
-
 // In the order the parser tries them.
-const StrengthModelName kStrengthModels[] = {
+const SCodeName kStrengthModels[] = {
     {kMohrCoulomb, "Mohr-Coulomb", "mohr-coulomb"},
     {kBartonBandis, "Barton-Bandis", "barton-bandis"},
     {kHoekBrown, "Hoek-Brown", "hoek-brown"},
@@ -52,9 +45,7 @@ void SetSuccess(bool* success, bool value)
 
 CJointProperty::CJointProperty(int listIndex, int unitSystem)
 {
-    char name[64];
-    std::snprintf(name, sizeof name, "Joint Properties %d", listIndex + 1);
-    m_name = name;
+    m_name = FormatText("Joint Properties %d", listIndex + 1);
     SetUnitDefaults(1);
     SetUnitDefaults(unitSystem);
 }
@@ -91,26 +82,18 @@ bool CJointProperty::IsEqual(const CJointProperty& other) const
 
 std::string CJointProperty::GetStrengthModelName(int code, bool display, bool* success)
 {
-    for (const StrengthModelName& model : kStrengthModels) {
-        if (model.code == code) {
-            SetSuccess(success, true);
-            return display ? model.display : model.file;
-        }
-    }
-    SetSuccess(success, false);
-    return {};
+    const SCodeName* model = FindCodeName(kStrengthModels, code);
+    SetSuccess(success, model != nullptr);
+    if (!model)
+        return {};
+    return display ? model->display : model->file;
 }
 
 int CJointProperty::ParseStrengthModel(const std::string& text, bool display, bool* success)
 {
-    for (const StrengthModelName& model : kStrengthModels) {
-        if (EqualsIgnoringCase(text, display ? model.display : model.file)) {
-            SetSuccess(success, true);
-            return model.code;
-        }
-    }
-    SetSuccess(success, false);
-    return kMohrCoulomb;
+    const SCodeName* model = MatchCodeName(kStrengthModels, text, display);
+    SetSuccess(success, model != nullptr);
+    return model ? model->code : kMohrCoulomb;
 }
 
 void CJointProperty::SetWaviness(double degrees)

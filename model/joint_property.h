@@ -31,6 +31,10 @@ public:
 
     bool IsEqual(const CJointProperty& other) const;
 
+    // The property's report lines: name, water pressure, waviness and the
+    // parameters of the strength model in use, with the report's unit labels.
+    void AddToReport(CReportSection& section, const CReport& report) const;
+
     // The display text ("Power Curve") or model-file text ("power curve") of a
     // strength model; empty with success false for other codes.
     static std::string GetStrengthModelName(int code, bool display, bool* success = nullptr);

@@ -1,7 +1,9 @@
 #include "model/joint_property_list.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "foundation/report/report.h"
 #include "model/checked_index.h"
 
 CJointPropertyList::CJointPropertyList()
@@ -63,4 +65,14 @@ bool CJointPropertyList::IsEqual(const CJointPropertyList& other) const
     return std::equal(m_properties.begin(), m_properties.end(), other.m_properties.begin(),
                       other.m_properties.end(),
                       [](const CJointProperty& a, const CJointProperty& b) { return a.IsEqual(b); });
+}
+
+void CJointPropertyList::AddToReport(CReport& report) const
+{
+    CReportSection* section = report.AddSection(std::make_unique<CReportSection>(kReportSectionJointProperties));
+    section->AddLine(kReportFormatHeading, "Joint Properties");
+    CReportIndent properties(section);
+    section->AddBlankLine();
+    for (const CJointProperty& property : m_properties)
+        property.AddToReport(*section, report);
 }

@@ -38,6 +38,9 @@ public:
 
     bool IsEqual(const CJointPropertyList& other) const;
 
+    // The "Joint Properties" section with every property.
+    void AddToReport(CReport& report) const;
+
 private:
     std::vector<CJointProperty> m_properties;
 };

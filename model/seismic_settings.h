@@ -2,6 +2,8 @@
 
 #include <string>
 
+class CReport;
+
 // Whether a pseudo-static seismic force acts on the wedges, in which direction
 // and with which coefficients.
 class CSeismicSettings
@@ -38,6 +40,9 @@ public:
     static int ParseDirectionType(const std::string& text);
 
     bool IsEqual(const CSeismicSettings& other) const;
+
+    // The "Seismic Forces" section.
+    void AddToInfoReport(CReport& report) const;
 
 private:
     bool m_enabled = false;
