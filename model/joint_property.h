@@ -4,6 +4,7 @@
 
 class CReport;
 class CReportSection;
+class CUnitSystem;
 
 // Shear strength models of a joint surface.
 enum EJointStrengthModel
@@ -34,6 +35,9 @@ public:
     // The property's report lines: name, water pressure, waviness and the
     // parameters of the strength model in use, with the report's unit labels.
     void AddToReport(CReportSection& section, const CReport& report) const;
+    // With the full data tips (mode 118) the report lines as text, otherwise
+    // the name alone.
+    std::string GetTooltipText(int dataTipMode, const CUnitSystem& units) const;
 
     // The display text ("Power Curve") or model-file text ("power curve") of a
     // strength model; empty with success false for other codes.

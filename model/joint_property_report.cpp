@@ -1,4 +1,5 @@
 // The report lines of a joint property.
+#include "drawing/view_transform.h"
 #include "foundation/report/report.h"
 #include "foundation/report/report_section.h"
 #include "foundation/units/unit_system.h"
@@ -72,4 +73,15 @@ void CJointProperty::AddToReport(CReportSection& section, const CReport& report)
         break;
     }
     section.AddBlankLine();
+}
+
+std::string CJointProperty::GetTooltipText(int dataTipMode, const CUnitSystem& units) const
+{
+    if (dataTipMode != kDataTipMaximum)
+        return m_name;
+    CUnitSystem reportUnits = units;
+    CReport report(&reportUnits, nullptr);
+    CReportSection section(kReportSectionTooltip);
+    AddToReport(section, report);
+    return section.FormatAsText();
 }

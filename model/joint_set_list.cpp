@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/text/printf_text.h"
 #include "model/checked_index.h"
 
 CJointSetList::CJointSetList()
@@ -125,4 +126,36 @@ bool CJointSetList::IsEqual(const CJointSetList& other) const
         return false;
     return std::equal(m_sets.begin(), m_sets.end(), other.m_sets.begin(),
                       [](const CJointSet& a, const CJointSet& b) { return a.IsEqual(b); });
+}
+
+const CJointSet* CJointSetList::GetSelectedJointSet(int slot) const
+{
+    return GetJointSet(GetSelectedJoint(slot));
+}
+
+std::string CJointSetList::FormatSelectedJoint(int slot, const std::string& separator,
+                                               const std::string& format) const
+{
+    const CJointSet* set = GetSelectedJointSet(slot);
+    if (!set)
+        return {};
+    return FormatText("%d%s%s", GetSelectedJoint(slot) + 1, separator.c_str(),
+                      set->FormatOrientation(format).c_str());
+}
+
+std::string CJointSetList::FormatJointLabel(const std::string& prefix, int slot,
+                                            const std::string& format) const
+{
+    return prefix + FormatSelectedJoint(slot + 1, ": ", format);
+}
+
+std::string CJointSetList::GetSelectedJointTooltip(int slot, std::string& propertyName,
+                                                   const std::string& format) const
+{
+    const CJointSet* set = GetSelectedJointSet(slot + 1);
+    if (!set)
+        return {};
+    propertyName = set->GetJointPropertyName();
+    return FormatText("Joint %d\nDip: %s°\nDip Direction: %s°", GetSelectedJoint(slot + 1) + 1,
+                      set->FormatDip(format).c_str(), set->FormatDipDirection(format).c_str());
 }

@@ -63,10 +63,23 @@ public:
     bool IsJointPropertyUsed(const std::string& name) const;
     void RenameJointProperty(const std::string& oldName, const std::string& newName);
 
+    // -- Labels of the selected joints; format is the angle format of the
+    // decimal places. A slot that holds no joint set gives empty text.
+    // "<index + 1><separator><dip>/<dip direction>" for slot 1, 2 or 3.
+    std::string FormatSelectedJoint(int slot, const std::string& separator, const std::string& format) const;
+    // prefix + FormatSelectedJoint(slot + 1, ": ") for slot 0, 1 or 2.
+    std::string FormatJointLabel(const std::string& prefix, int slot, const std::string& format) const;
+    // "Joint <n>\nDip: <dip>°\nDip Direction: <dip direction>°" for slot 0,
+    // 1 or 2, with the joint's property name written to propertyName.
+    std::string GetSelectedJointTooltip(int slot, std::string& propertyName, const std::string& format) const;
+
     bool IsEqual(const CJointSetList& other) const;
 
 private:
     std::vector<int> CandidatesExcept(int first, int second) const;
+    // The joint set held by slot 1, 2 or 3; null when the slot or the index
+    // it holds is not valid.
+    const CJointSet* GetSelectedJointSet(int slot) const;
 
     std::vector<CJointSet> m_sets;
     int m_joint_a = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/view_transform.h"
 #include "foundation/units/unit_system.h"
 #include "model/joint_property_list.h"
 #include "tests/model/report_lines.h"
@@ -102,6 +103,21 @@ TEST(JointPropertyReport, ListSectionHoldsEveryPropertyInOrder)
     EXPECT_EQ(kReportFormatSubHeading, SectionFormats(*section)[2]);
     EXPECT_EQ("  Joint Properties 2", lines[11]);
     EXPECT_EQ(0, section->GetIndentLevel());
+}
+
+} // namespace
+
+namespace {
+
+TEST(JointPropertyTooltip, NameAloneOrTheReportLines)
+{
+    CJointProperty property(0, 2);
+    property.SetName("Bedding");
+    EXPECT_EQ("Bedding", property.GetTooltipText(kDataTipNone, CUnitSystem(2)));
+    EXPECT_EQ("Bedding\n  Water Pressure\n    Constant: 0 MPa\n  Waviness: 0°\n"
+              "  Shear Strength Model: Mohr-Coulomb\n    Phi: 35°\n    Cohesion: 0.1 MPa\n"
+              "    Tensile Strength: 0 MPa    ",
+              property.GetTooltipText(kDataTipMaximum, CUnitSystem(2)));
 }
 
 } // namespace
