@@ -20,31 +20,9 @@ void CBoltPropertyList::SetDefaults(int unitSystem)
     m_properties.push_back(property);
 }
 
-void CBoltPropertyList::SetUnitDefaults(int unitSystem)
-{
-    for (CBoltProperty& property : m_properties)
-        property.SetUnitDefaults(unitSystem);
-}
-
 void CBoltPropertyList::SetSize(int count)
 {
     m_properties.resize(static_cast<size_t>(std::max(count, 0)), CBoltProperty(1));
-}
-
-void CBoltPropertyList::RemoveAt(int index)
-{
-    if (ElementAt(m_properties, index))
-        m_properties.erase(m_properties.begin() + index);
-}
-
-const CBoltProperty* CBoltPropertyList::GetProperty(int index) const
-{
-    return ElementAt(m_properties, index);
-}
-
-CBoltProperty* CBoltPropertyList::GetProperty(int index)
-{
-    return ElementAt(m_properties, index);
 }
 
 bool CBoltPropertyList::GetForceDiagramPoints(int index, CBoltForceDiagram& diagram) const

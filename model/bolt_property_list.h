@@ -1,16 +1,14 @@
 #pragma once
 
-#include <vector>
-
 #include "model/bolt_force_diagram.h"
 #include "model/bolt_property.h"
-#include "model/property_index_table.h"
+#include "model/property_list_base.h"
 
 class CReport;
 
 // The document's bolt properties and the user-defined force diagrams that
 // user-defined bolts refer to. Support items hold plain indices into it.
-class CBoltPropertyList
+class CBoltPropertyList : public CPropertyListBase<CBoltProperty>
 {
 public:
     // One default property for unit system 1, no diagrams.
@@ -19,19 +17,10 @@ public:
     // Leaves one property, "Bolt Property 1", built for the unit system; the
     // diagrams stay.
     void SetDefaults(int unitSystem);
-    // Resets every property's strengths and capacities; types, names,
-    // colours, flags and settings stay.
-    void SetUnitDefaults(int unitSystem);
 
     // -- Properties
-    int GetSize() const { return static_cast<int>(m_properties.size()); }
     // Grows with default properties of unit system 1, or drops the surplus.
     void SetSize(int count);
-    void Add(const CBoltProperty& property) { m_properties.push_back(property); }
-    void RemoveAt(int index);
-    // The property at the index, null for -1 ("none") or out of range.
-    const CBoltProperty* GetProperty(int index) const;
-    CBoltProperty* GetProperty(int index);
 
     // -- User-defined force diagrams
     int GetForceDiagramCount() const { return static_cast<int>(m_diagrams.size()); }
@@ -47,17 +36,9 @@ public:
     // The diagram at the index, null for -1 ("none") or out of range.
     const CBoltForceDiagram* GetForceDiagram(int index) const;
 
-    // -- Keeping support items' property indices valid (see property_index_table.h)
-    PropertyUsedFlags MakeUsedFlags() const { return MakePropertyUsedFlags(GetSize()); }
-    static PropertyIndexTable BuildIndexTable(const PropertyUsedFlags& flags)
-    {
-        return BuildPropertyIndexTable(flags);
-    }
-
     // The "Bolt Properties" section.
     void AddToInfoReport(CReport& report) const;
 
 private:
-    std::vector<CBoltProperty> m_properties;
     CBoltForceDiagramArray m_diagrams;
 };

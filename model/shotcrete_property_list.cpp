@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/checked_index.h"
-
 CShotcretePropertyList::CShotcretePropertyList()
 {
     SetDefaults(2);
@@ -13,12 +11,6 @@ void CShotcretePropertyList::SetDefaults(int unitSystem)
 {
     m_properties.clear();
     m_properties.emplace_back(0, unitSystem);
-}
-
-void CShotcretePropertyList::SetUnitDefaults(int unitSystem)
-{
-    for (CShotcreteProperty& property : m_properties)
-        property.SetUnitDefaults(unitSystem);
 }
 
 void CShotcretePropertyList::SetSize(int count)
@@ -32,25 +24,3 @@ void CShotcretePropertyList::SetSize(int count)
         m_properties.emplace_back(index, 2);
 }
 
-void CShotcretePropertyList::RemoveAt(int index)
-{
-    if (ElementAt(m_properties, index))
-        m_properties.erase(m_properties.begin() + index);
-}
-
-const CShotcreteProperty* CShotcretePropertyList::GetProperty(int index) const
-{
-    return ElementAt(m_properties, index);
-}
-
-CShotcreteProperty* CShotcretePropertyList::GetProperty(int index)
-{
-    return ElementAt(m_properties, index);
-}
-
-bool CShotcretePropertyList::IsEqual(const CShotcretePropertyList& other) const
-{
-    return std::equal(m_properties.begin(), m_properties.end(), other.m_properties.begin(),
-                      other.m_properties.end(),
-                      [](const CShotcreteProperty& a, const CShotcreteProperty& b) { return a.IsEqual(b); });
-}
