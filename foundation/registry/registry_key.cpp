@@ -6,6 +6,7 @@
 #include "foundation/registry/little_endian.h"
 #include "foundation/registry/registry_store_access.h"
 #include "platform/registry_batch.h"
+#include "platform/registry_names.h"
 #include "platform/registry_store.h"
 
 using teskra::platform::Hive;
@@ -35,6 +36,19 @@ std::optional<Hive> HiveOf(HKEY root)
 std::string JoinKeyPath(const std::string& parent, const std::string& child)
 {
     return parent.empty() ? child : parent + "\\" + child;
+}
+
+// Whether every value can be written, checked before anything is deleted.
+bool CanStoreStringValues(const std::vector<std::string>& names, const std::vector<std::string>& texts)
+{
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (texts[k].size() > kMaxStringLength || !teskra::platform::IsValidValueName(names[k]))
+            return false;
+        for (std::size_t m = 0; m < k; ++m)
+            if (teskra::platform::SameRegistryName(names[m], names[k]))
+                return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -153,6 +167,21 @@ bool CRegistryKey::DeleteAllStringValues()
     for (const std::string& name : names)
         batch.DeleteValue(m_keyPath, name);
     return m_store->Apply(batch) == RegistryStatus::Ok;
+}
+
+bool CRegistryKey::ReplaceStringValues(const std::vector<std::string>& names, const std::vector<std::string>& texts)
+{
+    if (names.size() != texts.size() || !CanStoreStringValues(names, texts))
+        return false;
+    std::vector<std::string> oldNames, oldTexts;
+    if (!EnumStringValues(oldNames, oldTexts))
+        return false;
+    teskra::platform::RegistryBatch batch(*HiveOf(m_root));
+    for (const std::string& name : oldNames)
+        batch.DeleteValue(m_keyPath, name);
+    for (std::size_t k = 0; k < names.size(); ++k)
+        batch.SetValue(m_keyPath, names[k], RegistryValue::String(texts[k]));
+    return batch.empty() || m_store->Apply(batch) == RegistryStatus::Ok;
 }
 
 std::optional<std::vector<std::uint8_t>> CRegistryKey::ReadFixed(const std::string& name, std::size_t width) const

@@ -56,6 +56,11 @@ public:
     bool EnumStringValues(std::vector<std::string>& names, std::vector<std::string>& texts) const;
     // Deletes every REG_SZ value of the current key, all or none.
     bool DeleteAllStringValues();
+    // Replaces every REG_SZ value of the current key by the given ones, in
+    // their order, as one change. Nothing changes, and the result is false,
+    // when a name repeats (names compare without regard to case), a name
+    // cannot be stored or a text is longer than 254 bytes.
+    bool ReplaceStringValues(const std::vector<std::string>& names, const std::vector<std::string>& texts);
 
     // -- Typed values
     int ReadBool(const std::string& name, int defaultValue) const;
