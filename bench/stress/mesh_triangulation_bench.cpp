@@ -1,0 +1,30 @@
+#include "stress/mesh/bc_mesh.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+// Triangulation of n random nodes without a boundary. The point location walk
+// costs about sqrt(n) steps per node, so ten times the nodes should take well
+// under 40 times as long (a scan over all elements per node would take 100).
+static void BM_TriangulateRandomNodes(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    std::mt19937 engine(2024);
+    std::uniform_real_distribution<double> coordinate(0.0, 1000.0);
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < count; ++i) {
+        const double x = coordinate(engine);
+        points.emplace_back(x, coordinate(engine));
+    }
+    for (auto _ : state) {
+        BCMesh mesh;
+        for (const auto& [x, y] : points)
+            mesh.AddNode(x, y, 1, 0);
+        mesh.GenerateMesh(kMeshNoInterior, kElementTriangle, 0.0);
+        benchmark::DoNotOptimize(mesh.CountElements(false));
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_TriangulateRandomNodes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();

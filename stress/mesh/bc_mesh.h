@@ -1,0 +1,205 @@
+#pragma once
+
+#include "foundation/geometry/point2d.h"
+#include "stress/mesh/mesh_records.h"
+#include "stress/mesh/random_generator.h"
+
+#include <string>
+#include <vector>
+
+// Mesh and element type codes of BCMesh::GenerateMesh.
+enum BCMeshType { kMeshNoInterior = -1, kMeshRandom = 0, kMeshQuadtree = 1, kMeshRadial = 2 };
+enum BCElementType { kElementTriangle = 0 };
+
+// Where a point lies relative to one triangle.
+struct BCMeshLocation {
+    bool inside = false;
+    bool onEdge = false;
+    int edgeStart = -1;  // the ends of the side holding the point, when onEdge
+    int edgeEnd = -1;
+};
+
+// The two fan edges at a node that enclose a direction: turning counter-clockwise
+// from `cw` reaches the direction before `ccw`.
+struct BCFanWedge {
+    BCMeshEdge* ccw = nullptr;
+    BCMeshEdge* cw = nullptr;
+};
+
+// A boundary or polyline as registered: its points and the node of each point.
+struct BCMeshPointChain {
+    CPoint2DArray points;
+    std::vector<int> nodes;
+    int kind = 0;  // polylines only
+};
+
+// Two-dimensional mesh generator: incremental Delaunay insertion of the region's
+// points inside four far corner nodes, boundary segments restored as edges,
+// optional interior nodes and Laplacian smoothing. Each user builds one mesh for
+// one region, reads the elements and destroys it. A mesh keeps no state outside
+// itself, so meshes may be generated on several threads at once.
+class BCMesh {
+public:
+    BCMesh();
+    virtual ~BCMesh();
+    BCMesh(const BCMesh&) = delete;
+    BCMesh& operator=(const BCMesh&) = delete;
+
+    // -- Region input
+    int AddNode(double x, double y, int fixed, int midside);
+    int FindNode(double x, double y, int firstIndex, double tolerance) const;
+    void SetOuterBoundary(const CPoint2DArray& points, bool setConditions);
+    void AddInnerBoundary(const CPoint2DArray& points);
+    int AddPolyline(const CPoint2DArray& points, int kind);
+    bool SetBoundaryNode(int node, double value1, double value2, int direction);
+    bool SetNodeCondition(int node, int code, double value1, double value2, int direction);
+    bool SetNodeConditionAuto(int node, int code, double value1, double value2, int direction);
+    int GetNodeCondition(int node, double& value1, double& value2) const;
+    int GetNodeConditionCode(int node) const;
+    int GetNodeDirection(int node) const;
+    int BoundaryDirectionAt(int node, int code) const;
+    static int DirectionCode(double x1, double y1, double x2, double y2);
+
+    // -- Generation
+    // Meshes the registered region once; a second call before Clear generates nothing.
+    void GenerateMesh(int meshType, int elementType, double parameter);
+    virtual void Clear(bool keepNodes);
+    virtual void ResetState();
+
+    // -- Output
+    virtual bool GetNode(int node, double& x, double& y) const;
+    virtual bool GetNodeEx(int node, double& x, double& y, double& thirdValue) const;
+    int GetElements(std::vector<int>& nodes1, std::vector<int>& nodes2, std::vector<int>& nodes3) const;
+    int CountElements(bool onlyInside) const;
+    virtual int CountOutputElements() const;
+    int GetNodeCount() const { return static_cast<int>(m_nodes.size()); }
+    const BCMeshNode& Node(int node) const { return m_nodes[node]; }
+    // The element ring in creation order; FirstElement is null for an empty mesh.
+    const BCMeshElement* FirstElement() const { return m_ringFirst; }
+    // After a generation the edge queue lists every edge of the mesh.
+    const BCMeshEdge* EdgeQueueHead() const { return m_queueHead; }
+    int GetMeshType() const { return m_meshType; }
+    int GetElementType() const { return m_elementType; }
+    // Bounds of the given nodes (corner nodes excluded) as the entity extents.
+    void GetExtents(double& minX, double& minY, double& maxX, double& maxY) const;
+
+    // -- Progress hooks and modified flag (no visible effect here; a derived class may show them)
+    virtual int ShowProgressText(const std::string& text);
+    virtual int StepProgress();
+    virtual int EndProgress();
+    virtual void SetModified(int flag);
+    virtual int IsModified() const;
+    bool HasMidsideNodes() const;
+    bool IsQuadrilateralType() const;
+
+    // -- Topology
+    BCMeshEdge* FindEdge(int a, int b) const;
+    BCMeshEdge* AttachEdge(int a, int b, BCMeshElement* element);
+    BCMeshElement* AddTriangle(int a, int b, int c, double quality, int kind);
+    void DeleteElement(BCMeshElement* element);
+    void QueueEdge(BCMeshEdge* edge);
+    void UnqueueEdge(BCMeshEdge* edge);
+    void ProcessEdgeQueue();
+    void EmptyEdgeQueue();
+    void QueueAllEdges();
+
+    // -- Triangulation
+    double SquaredCircumdiameter(int n1, int n2, int n3) const;
+    bool NodesCoincide(int a, int b) const;
+    BCMeshLocation LocateInTriangle(int n1, int n2, int n3, int p) const;
+    BCFanWedge FindFanWedge(int node, int target) const;
+    BCMeshElement* WalkToPoint(int p, BCMeshLocation& location) const;
+    bool InsertNode(int p);
+    BCMeshEdge* FlipIfBetter(BCMeshEdge* edge);
+    BCMeshEdge* SwapEdge(BCMeshEdge* edge);
+    void JitterNodes();
+    void RestoreNodeCoordinates();
+    bool PlaceCornerNodes();
+    void GetNodeBounds(double& minX, double& minY, double& maxX, double& maxY) const;
+    void Triangulate();
+    double GetTolerance() const { return m_tolerance; }
+
+    // -- Boundary edge recovery
+    void RecoverBoundaryEdges();
+    int CollectCrossedEdges(int a, int b, std::vector<BCMeshEdge*>& crossed) const;
+    bool EdgeExists(int& a, int& b) const;
+
+    // -- Region flags, smoothing
+    void FlagElementsInHoles();
+    void FlagElementsOutside();
+    bool SmoothMesh();
+    bool NextNeighbour(int node, int& neighbour);
+
+    // -- Interior nodes
+    bool InsertNodesQuadtree();
+    bool InsertNodesRandom();
+    double GetBoundarySegmentLengths(double& shortest, double& longest) const;
+    bool IsTooCloseToBoundary(double x, double y) const;
+    // 0, 1 or 2 (two or more) nodes from index 4 in the cell widened by the tolerance.
+    int CountNodesInCell(double x0, double y0, double x1, double y1, int level, double tolerance) const;
+    bool IsRandomCandidateValid(double x, double y, double minDistance) const;
+
+protected:
+    const BCMeshPointChain& OuterBoundary() const { return m_outer; }
+    const std::vector<BCMeshPointChain>& InnerBoundaries() const { return m_inner; }
+
+private:
+    struct Apexes;
+    struct NeighbourIteration {
+        bool running = false;
+        BCMeshEdge* current = nullptr;
+        BCMeshEdge* first = nullptr;
+        int node = -1;
+    };
+
+    bool IsValidNode(int node) const { return node >= 0 && node < GetNodeCount(); }
+    int FindOrAddFixedNode(const CPoint2D& point, double tolerance);
+    void StoreChainNodes(BCMeshPointChain& chain, double tolerance);
+    void ApplyOuterConditions();
+    void OuterStepDirections(std::size_t index, int& in, int& out) const;
+    bool SetConditionWithDirection(int node, int code, double value1, double value2, int direction,
+                                   int directionCode);
+
+    void LinkIntoFan(BCMeshEdge* edge, int node);
+    void UnlinkFromFan(BCMeshEdge* edge, int node);
+    void AppendToRing(BCMeshElement* element);
+    void RemoveFromRing(BCMeshElement* element);
+    void DeleteTopology();
+    bool ApexesOf(const BCMeshEdge* edge, Apexes& apexes) const;
+    bool OtherDiagonalFits(const BCMeshEdge* edge, double limit, Apexes& q, double& o1, double& o2) const;
+    BCMeshEdge* ReplaceDiagonal(const Apexes& q, double quality1, double quality2);
+    BCMeshElement* AddTriangleWithQuality(int a, int b, int c);
+    void QueueEdgeBetween(int a, int b);
+    void TriangulateRing(const std::vector<int>& ring);
+    void InsertAllNodes();
+    void InsertOnEdge(int p, const BCMeshLocation& location);
+    bool HasFiniteNodes() const;
+
+    void CollectMissingSegments(std::vector<std::pair<int, int>>& segments) const;
+    void CollectChainSegments(const std::vector<int>& nodes, bool closed,
+                              std::vector<std::pair<int, int>>& segments) const;
+    void RecoverSegment(int a, int b);
+    void Centroid(const BCMeshElement& element, double& x, double& y) const;
+
+    std::vector<BCMeshNode> m_nodes;
+    CRandomGenerator m_random;
+    BCMeshElement* m_ringFirst = nullptr;
+    int m_elementCount = 0;
+    BCMeshPointChain m_outer;
+    std::vector<BCMeshPointChain> m_inner;
+    std::vector<BCMeshPointChain> m_polylines;
+    int m_elementType = kElementTriangle;
+    int m_meshType = kMeshNoInterior;
+    int m_modified = 0;
+    bool m_generated = false;
+    double m_tolerance = 1e-9;
+    double m_relativeTolerance = 1e-9;
+    int m_walkStart = 0;
+    BCMeshEdge* m_queueHead = nullptr;
+    std::string m_progressText;
+    NeighbourIteration m_neighbours;
+    double m_extentMinX = 1e10;
+    double m_extentMaxX = -1e10;
+    double m_extentMinY = 1e10;
+    double m_extentMaxY = -1e10;
+};

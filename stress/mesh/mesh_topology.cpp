@@ -1,0 +1,175 @@
+#include "stress/mesh/bc_mesh.h"
+
+#include "stress/mesh/intrusive_ring.h"
+
+BCMeshEdge* BCMesh::FindEdge(int a, int b) const
+{
+    if (!IsValidNode(a) || !IsValidNode(b))
+        return nullptr;
+    BCMeshEdge* first = m_nodes[a].firstEdge;
+    if (!first)
+        return nullptr;
+    // A fan is a closed ring; the step bound only guards a damaged one.
+    BCMeshEdge* edge = first;
+    for (int steps = 0; steps <= m_elementCount + 2; ++steps) {
+        if (edge->FarEnd(a) == b)
+            return edge;
+        edge = edge->CcwAt(a);
+        if (edge == first)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+BCMeshEdge* BCMesh::AttachEdge(int a, int b, BCMeshElement* element)
+{
+    if (BCMeshEdge* edge = FindEdge(a, b)) {
+        if (edge->first == a)
+            edge->leftForward = element;
+        else
+            edge->leftBackward = element;
+        return edge;
+    }
+    auto* edge = new BCMeshEdge;
+    edge->first = a;
+    edge->second = b;
+    edge->leftForward = element;
+    LinkIntoFan(edge, a);
+    LinkIntoFan(edge, b);
+    return edge;
+}
+
+void BCMesh::LinkIntoFan(BCMeshEdge* edge, int node)
+{
+    BCMeshNode& n = m_nodes[node];
+    if (!n.firstEdge) {
+        edge->CwAt(node) = edge;
+        edge->CcwAt(node) = edge;
+        n.firstEdge = edge;
+        return;
+    }
+    BCFanWedge wedge = FindFanWedge(node, edge->FarEnd(node));
+    if (!wedge.cw) {
+        // Only a damaged fan has no wedge; keep the ring consistent anyway.
+        wedge.cw = n.firstEdge;
+        wedge.ccw = n.firstEdge->CcwAt(node);
+    }
+    wedge.cw->CcwAt(node) = edge;
+    wedge.ccw->CwAt(node) = edge;
+    edge->CwAt(node) = wedge.cw;
+    edge->CcwAt(node) = wedge.ccw;
+}
+
+void BCMesh::UnlinkFromFan(BCMeshEdge* edge, int node)
+{
+    BCMeshNode& n = m_nodes[node];
+    BCMeshEdge* ccw = edge->CcwAt(node);
+    if (ccw == edge) {
+        n.firstEdge = nullptr;
+        return;
+    }
+    BCMeshEdge* cw = edge->CwAt(node);
+    cw->CcwAt(node) = ccw;
+    ccw->CwAt(node) = cw;
+    if (n.firstEdge == edge)
+        n.firstEdge = ccw;
+}
+
+BCMeshElement* BCMesh::AddTriangle(int a, int b, int c, double quality, int kind)
+{
+    auto* element = new BCMeshElement;
+    element->quality = quality;
+    element->kind = static_cast<std::int8_t>(kind);
+    element->node1 = a;
+    element->node2 = b;
+    element->node3 = c;
+    AppendToRing(element);
+    element->edge1 = AttachEdge(a, b, element);
+    element->edge2 = AttachEdge(b, c, element);
+    element->edge3 = AttachEdge(c, a, element);
+    m_modified = 1;
+    return element;
+}
+
+void BCMesh::AppendToRing(BCMeshElement* element)
+{
+    RingAppend<BCMeshElement, &BCMeshElement::ringNext, &BCMeshElement::ringPrev>(m_ringFirst, element);
+    ++m_elementCount;
+}
+
+void BCMesh::RemoveFromRing(BCMeshElement* element)
+{
+    RingRemove<BCMeshElement, &BCMeshElement::ringNext, &BCMeshElement::ringPrev>(m_ringFirst, element);
+    --m_elementCount;
+}
+
+// An edge that loses its last element goes with it. Only the element being
+// deleted can still refer to such an edge, so no other element is touched.
+void BCMesh::DeleteElement(BCMeshElement* element)
+{
+    RemoveFromRing(element);
+    for (BCMeshEdge* edge : {element->edge1, element->edge2, element->edge3}) {
+        if (!edge || !edge->Release(element))
+            continue;
+        UnlinkFromFan(edge, edge->first);
+        UnlinkFromFan(edge, edge->second);
+        UnqueueEdge(edge);
+        if (m_neighbours.running && (m_neighbours.current == edge || m_neighbours.first == edge))
+            m_neighbours = NeighbourIteration{};
+        delete edge;
+    }
+    delete element;
+}
+
+// -- Edge queue: first in, first out, each edge at most once.
+
+void BCMesh::QueueEdge(BCMeshEdge* edge)
+{
+    if (edge && !edge->queueNext)
+        RingAppend<BCMeshEdge, &BCMeshEdge::queueNext, &BCMeshEdge::queuePrev>(m_queueHead, edge);
+}
+
+void BCMesh::UnqueueEdge(BCMeshEdge* edge)
+{
+    if (!edge || !edge->queueNext)
+        return;
+    RingRemove<BCMeshEdge, &BCMeshEdge::queueNext, &BCMeshEdge::queuePrev>(m_queueHead, edge);
+    edge->queueNext = nullptr;
+    edge->queuePrev = nullptr;
+}
+
+void BCMesh::ProcessEdgeQueue()
+{
+    while (BCMeshEdge* edge = m_queueHead) {
+        UnqueueEdge(edge);
+        if (edge->HasBothElements())
+            FlipIfBetter(edge);
+    }
+}
+
+void BCMesh::EmptyEdgeQueue()
+{
+    while (m_queueHead)
+        UnqueueEdge(m_queueHead);
+}
+
+void BCMesh::QueueEdgeBetween(int a, int b)
+{
+    QueueEdge(FindEdge(a, b));
+}
+
+// After a generation the queue becomes the list of every edge.
+void BCMesh::QueueAllEdges()
+{
+    if (m_queueHead || !m_ringFirst)
+        return;
+    const BCMeshElement* element = m_ringFirst;
+    do {
+        for (BCMeshEdge* edge : {element->edge1, element->edge2, element->edge3}) {
+            QueueEdge(edge);
+            if (edge)
+                edge->marker = -1;
+        }
+        element = element->ringNext;
+    } while (element != m_ringFirst);
+}
