@@ -32,6 +32,11 @@ CFaceTriangulator::CFaceTriangulator() = default;
 
 CFaceTriangulator::~CFaceTriangulator() = default;
 
+std::unique_ptr<BCMesh> CFaceTriangulator::CreateMesh() const
+{
+    return std::make_unique<BCMesh>();
+}
+
 int CFaceTriangulator::GetTriangles(std::vector<CFaceTriangulatorTriangle>& triangles) const
 {
     triangles = m_triangles;
@@ -127,7 +132,7 @@ bool CFaceTriangulator::TriangulateSampled()
     if (!SubdivideBoundary(projected, spacing, boundary))
         return false;
 
-    m_mesh = std::make_unique<BCMesh>();
+    m_mesh = CreateMesh();
     m_mesh->SetOuterBoundary(boundary, true);
     m_mesh->GenerateMesh(kMeshQuadtree, kElementTriangle, 0.0);
     std::vector<int> nodes1, nodes2, nodes3;

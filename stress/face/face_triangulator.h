@@ -54,6 +54,10 @@ public:
     const CPoint3D& V() const { return m_v; }
     const CPoint3D& N() const { return m_n; }
 
+protected:
+    // The mesh of the sampled mode; a derived triangulator may supply its own.
+    virtual std::unique_ptr<BCMesh> CreateMesh() const;
+
 private:
     bool TriangulateByEars();
     bool TriangulateSampled();

@@ -1,8 +1,11 @@
 #include "stress/face/face_triangulator.h"
 
+#include "stress/mesh/bc_mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <new>
 
 namespace {
 
@@ -147,4 +150,46 @@ TEST(FaceTriangulator, ProjectionFrame)
     EXPECT_NEAR(triangulator.N().z, kNormal.z, 1e-15);
     EXPECT_NEAR(projected[2].x, 4.0, 1e-12);
     EXPECT_NEAR(projected[2].y, 3.0, 1e-12);
+}
+
+namespace {
+
+// A mesh that runs out of memory part-way through inserting its nodes, when
+// elements and edges are half built.
+class ExhaustedMesh : public BCMesh {
+public:
+    int ShowProgressText(const std::string& text) override
+    {
+        m_triangulating = text == "Generating Mesh";
+        return 0;
+    }
+    int StepProgress() override
+    {
+        if (m_triangulating && ++m_steps == 3) {
+            EXPECT_GT(CountElements(false), 0);
+            throw std::bad_alloc();
+        }
+        return 0;
+    }
+
+private:
+    bool m_triangulating = false;
+    int m_steps = 0;
+};
+
+class ExhaustingTriangulator : public CFaceTriangulator {
+protected:
+    std::unique_ptr<BCMesh> CreateMesh() const override { return std::make_unique<ExhaustedMesh>(); }
+};
+
+} // namespace
+
+// Running out of memory inside the mesh is a failed triangulation, not an
+// exception for the caller; the half-built mesh is freed (the sanitizer sees leaks).
+TEST(FaceTriangulator, MemoryExhaustionIsAFailure)
+{
+    ExhaustingTriangulator triangulator;
+    triangulator.SetSampleCount(200);
+    triangulator.SetPolygon(TiltedRectangle());
+    EXPECT_TRUE(TriangulateAndCopy(triangulator, false).empty());
 }
