@@ -192,3 +192,18 @@ TEST(MeshGeneration, NeighbourIterationVisitsTheFanOnce)
     EXPECT_EQ(neighbours, (std::vector<int>{4, 5, 6, 7}));
     EXPECT_FALSE(mesh.NextNeighbour(99, neighbour));
 }
+
+// The bottom side passes exactly through a node of its own: no edge can join
+// its ends, the recovery gives up on it without harm, and the two halves that
+// are edges keep the region whole.
+TEST(MeshGeneration, SegmentThroughANodeStaysMissing)
+{
+    BCMesh mesh;
+    mesh.SetOuterBoundary({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, true);
+    const int middle = mesh.AddNode(2, 0, 1, 0);
+    mesh.GenerateMesh(kMeshNoInterior, kElementTriangle, 0.0);
+    EXPECT_EQ(mesh.FindEdge(4, 5), nullptr);
+    EXPECT_NE(mesh.FindEdge(4, middle), nullptr);
+    EXPECT_NE(mesh.FindEdge(middle, 5), nullptr);
+    EXPECT_NEAR(TotalArea(mesh, OutputTriangles(mesh)), 16.0, 1e-12);
+}
