@@ -44,3 +44,26 @@ void TrendPlungeToVector(double trend, double plunge, CPoint3D& vector)
     const double p = DegreesToRadians(plunge);
     vector = CPoint3D(std::cos(p) * std::sin(t), std::cos(p) * std::cos(t), -std::sin(p));
 }
+
+CPoint3D TrendPlungeToVector(double trend, double plunge)
+{
+    CPoint3D vector;
+    TrendPlungeToVector(trend, plunge, vector);
+    return vector;
+}
+
+void VectorToTrendPlunge(const CPoint3D& vector, double& trend, double& plunge)
+{
+    const double h = std::sqrt(vector.x * vector.x + vector.y * vector.y);
+    if (std::fabs(h) < 1e-7) {
+        plunge = vector.z < 0.0 ? 90.0 : -90.0;
+        trend = 0.0;
+        return;
+    }
+    plunge = RadiansToDegrees(std::atan(-vector.z / h));
+    trend = RadiansToDegrees(std::atan2(vector.x, vector.y));
+    if (trend < 0.0)
+        trend += 360.0;
+    if (trend >= 360.0)
+        trend -= 360.0;
+}

@@ -28,3 +28,9 @@ private:
 // z up, so that a positive plunge points downward:
 // (cos p * sin t, cos p * cos t, -sin p).
 void TrendPlungeToVector(double trend, double plunge, CPoint3D& vector);
+CPoint3D TrendPlungeToVector(double trend, double plunge);
+
+// The inverse: trend in [0, 360) and plunge in degrees, positive downward. A
+// vector within 1e-7 of vertical has trend 0 and plunge 90 (pointing down) or
+// -90 (up, also for the zero vector).
+void VectorToTrendPlunge(const CPoint3D& vector, double& trend, double& plunge);

@@ -111,3 +111,40 @@ TEST(TrendPlunge, NonFiniteAnglesAreRefused)
     EXPECT_EQ(fresh.GetPlunge(), 0.0);
     EXPECT_EQ(fresh.GetTrend(), 0.0);
 }
+
+TEST(VectorToTrendPlunge, ReadsTrendAndDownwardPlungeBack)
+{
+    struct Row {
+        const char* name;
+        CPoint3D vector;
+        double trend, plunge;
+    };
+    const Row rows[] = {
+        {"straight down", {0, 0, -1}, 0, 90},
+        {"straight up", {0, 0, 1}, 0, -90},
+        {"west", {-1, 0, 0}, 270, 0},
+        {"near vertical counts as vertical", {0, 1e-8, 1}, 0, -90},
+        {"north-east, 45 down", {0.5, 0.5, -std::sqrt(0.5)}, 45, 45},
+        {"just west of north", {-1e-6, 1, 0}, 360 - 5.729577951308232e-5, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        double trend = -1, plunge = -1;
+        VectorToTrendPlunge(row.vector, trend, plunge);
+        EXPECT_NEAR(trend, row.trend, 1e-9);
+        EXPECT_NEAR(plunge, row.plunge, 1e-9);
+        EXPECT_GE(trend, 0.0);
+        EXPECT_LT(trend, 360.0);
+    }
+}
+
+TEST(VectorToTrendPlunge, InvertsTrendPlungeToVector)
+{
+    for (double trend = 0; trend < 360; trend += 37.5)
+        for (double plunge = -80; plunge <= 80; plunge += 20) {
+            double t = 0, p = 0;
+            VectorToTrendPlunge(TrendPlungeToVector(trend, plunge), t, p);
+            EXPECT_NEAR(t, trend, 1e-9);
+            EXPECT_NEAR(p, plunge, 1e-9);
+        }
+}
