@@ -1,0 +1,164 @@
+#pragma once
+
+#include "foundation/geometry/point2d.h"
+#include "stress/bem/boundary_records.h"
+#include "stress/bem/error_reporter.h"
+#include "stress/bem/far_field_stress.h"
+#include "stress/bem/float_matrix.h"
+#include "stress/bem/influence_coefficients.h"
+#include "stress/bem/stress_input.h"
+
+#include <cfloat>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+// Plane boundary-element analysis (fictitious-stress method, constant
+// elements) of the stresses that an opening induces in an infinite, isotropic,
+// linearly elastic rock mass in plane strain under a three-dimensional far-field
+// stress. Coordinates are section coordinates in the model's length unit;
+// stresses are compression positive at the interface and tension positive
+// inside.
+//
+// Use: set the boundary, the elastic constants, optionally the solver, and one
+// far-field stress; Compute; then any number of field-point passes
+// (ClearFieldPoints, AddFieldPoint per point, SolveFieldPoints, GetFieldPoint).
+// Every failure is reported once through the error reporter and returned as false.
+class CBoundaryElementEngine
+{
+public:
+    enum EFieldStressType
+    {
+        kFieldStressUnset = 3,
+        kFieldStressPrincipal = 7,
+        kFieldStressGravitational = 8
+    };
+    enum ESolver
+    {
+        kSolverBiConjugateGradient = 0,
+        kSolverGaussianElimination = 1
+    };
+
+    static constexpr std::uint64_t kDefaultMemoryBudget = std::uint64_t{2} << 30;
+
+    // Messages go to `reporter` when given, otherwise to the engine's own recorder.
+    explicit CBoundaryElementEngine(IErrorReporter* reporter = nullptr);
+    virtual ~CBoundaryElementEngine();
+    CBoundaryElementEngine(const CBoundaryElementEngine&) = delete;
+    CBoundaryElementEngine& operator=(const CBoundaryElementEngine&) = delete;
+
+    // Called at the start of each long phase; does nothing here.
+    virtual void ReportProgress(const std::string& text);
+
+    // -- Input
+    void SetTargetElementCount(int count);
+    // One boundary whose segments are all divided automatically, without
+    // pressure or shear traction. An opening's boundary runs counter-clockwise
+    // with its last point repeating the first.
+    void SetBoundary(const CPoint2DArray& points);
+    // A missing per-segment value counts as automatic division and zero traction.
+    void SetBoundaryWithValues(const CPoint2DArray& points, const std::vector<int>& elementCounts,
+                               const std::vector<double>& normalPressures, const std::vector<double>& shearTractions);
+    void SetElasticConstants(double youngsModulus, double poissonRatio);
+    void SetSolver(int solver);
+    // False (and the later Compute fails with the reason) when the record is
+    // incomplete or its two directions are parallel.
+    bool SetInSituStress(const CInSituStressInput& input);
+    bool SetGravitationalFieldStress(const CGravityStressInput& input);
+    // Largest in-plane matrix (16 N^2 bytes) the engine may allocate.
+    void SetMemoryBudget(std::uint64_t bytes);
+
+    // -- Analysis
+    bool Compute();
+    bool IsComputed() const { return m_computed; }
+
+    // -- Field points
+    void ClearFieldPoints();
+    // The walk flag is kept for callers of the original interface; points are
+    // always appended at the end.
+    // False, with the list unchanged, when memory runs out.
+    bool AddFieldPoint(const CPoint2D& p, bool walkToEnd = false);
+    bool SolveFieldPoints();
+    // The i-th field point, or null for an index outside 0 .. count - 1.
+    const CFieldPoint* GetFieldPoint(int i) const;
+    int GetFieldPointCount() const { return static_cast<int>(m_fieldPoints.size()); }
+
+    // -- Results and state
+    bool GetMinimumElementLength(double& length) const;
+    int GetElementCount() const { return static_cast<int>(m_elements.size()); }
+    int GetBoundaryLineCount() const { return static_cast<int>(m_lines.size()); }
+    const std::vector<CBoundaryElement>& GetElements() const { return m_elements; }
+    const std::vector<CBoundaryPolyline>& GetBoundaryPolylines() const { return m_polylines; }
+    int GetFieldStressType() const;
+    int GetSolver() const { return m_solver; }
+    // Fictitious loads: shear at 2j, normal at 2j + 1; out-of-plane at j.
+    const std::vector<float>& GetInPlaneSolution() const { return m_solution; }
+    const std::vector<float>& GetOutOfPlaneSolution() const { return m_outOfPlaneSolution; }
+    // The messages reported by an engine that was given no reporter.
+    const CRecordingErrorReporter& GetOwnMessages() const { return m_ownReporter; }
+
+    // Reports the text and abandons the running Compute or SolveFieldPoints.
+    [[noreturn]] void RaiseError(const std::string& text);
+
+protected:
+    // -- Boundary discretisation
+    void BuildBoundaryLines();
+    void AddBoundaryLine(const CPoint2D& start, const CPoint2D& end, int count, double shear, double pressure);
+    void MakeElements();
+
+    // -- Linear systems
+    void CheckMaterial();
+    void CheckMemoryBudget();
+    void AllocateSolutionVectors();
+    void AllocateMatrix(int rows, int columns);
+    void AssembleInPlaneMatrix();
+    void RunInPlanePhase();
+    void ReleaseMatrixAndLoad();
+    void RunOutOfPlanePhase();
+    void SolveSystem(std::vector<float>& solution);
+
+    // -- Loads
+    CStressTensor FarFieldTension(double x, double y) const;
+    void BuildInitialTractions();
+    void BuildLoadVector();
+    void BuildOutOfPlaneLoadVector();
+    void AssembleOutOfPlaneMatrix();
+
+    // -- Field points
+    void ComputeFieldPointStresses();
+    bool SumElementEffects(const CFieldPoint& point, CStressTensor& tension) const;
+
+private:
+    void ClearBoundary();
+    // Runs `step` under the engine error; false when the error was raised.
+    template <typename Step>
+    bool RunGuarded(Step step);
+
+    CRecordingErrorReporter m_ownReporter;
+    IErrorReporter* m_reporter;
+
+    int m_solver = kSolverBiConjugateGradient;
+    int m_targetElementCount = 50;
+    double m_youngsModulus = 30000.0;
+    double m_poissonRatio = 0.2;
+    std::uint64_t m_memoryBudget = kDefaultMemoryBudget;
+
+    std::vector<CBoundaryPolyline> m_polylines;
+    std::vector<CBoundaryLine> m_lines;
+    std::vector<CBoundaryElement> m_elements;
+    double m_minimumElementLength = DBL_MAX;
+
+    std::variant<std::monostate, CPrincipalFieldStress, CGravityFieldStress> m_farField;
+    std::string m_stressInputProblem;
+
+    CInfluenceCoefficients m_influence;
+    CFloatMatrix m_matrix;
+    std::vector<float> m_solution;
+    std::vector<float> m_load;
+    std::vector<float> m_outOfPlaneSolution;
+    std::vector<double> m_initialTractions; // SIG0: far-field shear, normal traction per element
+
+    std::vector<CFieldPoint> m_fieldPoints;
+    bool m_computed = false;
+};
