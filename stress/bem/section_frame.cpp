@@ -1,5 +1,6 @@
 #include "stress/bem/section_frame.h"
 
+#include "foundation/geometry/trend_plunge.h"
 #include "foundation/geometry/vector_ops.h"
 
 #include <cmath>
@@ -44,9 +45,9 @@ void CSectionFrame::Compute()
 
 CPoint3D CSectionFrame::TrendPlungeVector(double trend, double plunge)
 {
-    const double t = trend * kDegree;
-    const double p = plunge * kDegree;
-    return {std::cos(p) * std::sin(t), std::cos(p) * std::cos(t), -std::sin(p)};
+    CPoint3D v;
+    TrendPlungeToVector(trend, plunge, v);
+    return v;
 }
 
 CPoint3D CSectionFrame::Transform(const CPoint3D& v) const

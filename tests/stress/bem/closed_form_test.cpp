@@ -164,7 +164,6 @@ TEST_P(ClosedFormTest, AgreesAndConvergesWithRefinement)
         EXPECT_LT(coarse, 0.03);
         EXPECT_LT(fine, 0.01);
         EXPECT_LE(fine, 0.35 * coarse);
-        std::printf("%s solver %d: N=50 %.5f N=200 %.5f\n", c.name.c_str(), GetParam(), coarse, fine);
     }
 }
 

@@ -1,0 +1,105 @@
+// The dense solvers of the boundary-element systems.
+
+#include "stress/bem/matrix_solvers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+CFloatMatrix MatrixOf(const std::vector<std::vector<float>>& rows)
+{
+    CFloatMatrix m;
+    const int n = static_cast<int>(rows.size());
+    EXPECT_EQ(m.Allocate(n, n), CFloatMatrix::EAllocation::ok);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            m[i][j] = rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+    return m;
+}
+
+using Solver = ESolverOutcome (*)(CFloatMatrix&, const std::vector<float>&, std::vector<float>&);
+
+ESolverOutcome Iterate(CFloatMatrix& a, const std::vector<float>& b, std::vector<float>& x)
+{
+    return SolveByBiConjugateGradient(a, b, x);
+}
+}
+
+// [[4 1 0] [2 5 1] [0 1 3]] x = b with b built from x = (1, -2, 3) by hand:
+// b = (4 - 2, 2 - 10 + 3, -2 + 9) = (2, -5, 7).
+TEST(MatrixSolvers, BothSolveAHandSystem)
+{
+    for (Solver solve : {&SolveByElimination, &Iterate})
+    {
+        CFloatMatrix a = MatrixOf({{4, 1, 0}, {2, 5, 1}, {0, 1, 3}});
+        std::vector<float> x(3, 99.0f);
+        ASSERT_EQ(solve(a, {2, -5, 7}, x), ESolverOutcome::solved);
+        EXPECT_NEAR(x[0], 1.0, 1e-4);
+        EXPECT_NEAR(x[1], -2.0, 1e-4);
+        EXPECT_NEAR(x[2], 3.0, 1e-4);
+    }
+}
+
+// Pivoting: the first column's largest entry is in the last row.
+TEST(MatrixSolvers, EliminationPivotsOnTheLargestEntry)
+{
+    // x = (1, 1, 1): b = row sums.
+    CFloatMatrix a = MatrixOf({{1e-3f, 1, 2}, {1, 1, 0}, {5, 0, 1}});
+    std::vector<float> x(3);
+    ASSERT_EQ(SolveByElimination(a, {3.001f, 2, 6}, x), ESolverOutcome::solved);
+    for (float v : x)
+        EXPECT_NEAR(v, 1.0, 1e-5);
+}
+
+TEST(MatrixSolvers, EqualPivotCandidatesKeepTheUpperRow)
+{
+    CFloatMatrix a = MatrixOf({{1, 2}, {-1, 3}});
+    std::vector<int> perm;
+    EXPECT_FALSE(DecomposeLU(a, perm));
+    EXPECT_EQ(perm, (std::vector<int>{0, 1}));
+}
+
+TEST(MatrixSolvers, OneTinyPivotMakesTheEliminationFail)
+{
+    CFloatMatrix a = MatrixOf({{2, 1, 0}, {4, 2, 0}, {0, 0, 1}});
+    std::vector<float> x(3);
+    EXPECT_EQ(SolveByElimination(a, {1, 2, 3}, x), ESolverOutcome::singular);
+}
+
+TEST(MatrixSolvers, NegligibleLoadGivesTheZeroSolutionAtOnce)
+{
+    CFloatMatrix a = MatrixOf({{1, 0}, {0, 1}});
+    std::vector<float> x(2, 5.0f);
+    EXPECT_EQ(SolveByBiConjugateGradient(a, {1e-5f, -1e-5f}, x), ESolverOutcome::solved);
+    EXPECT_EQ(x, (std::vector<float>{0.0f, 0.0f}));
+}
+
+// With A = [[1 -2.5] [0 1]] and b = (1, 2) the first sigma = r^T A r =
+// 1 - 5 + 4 = 0: the recurrence breaks down and must report failure instead of
+// dividing by zero. A zero diagonal (no Jacobi scaling) fails the same way.
+TEST(MatrixSolvers, IterationBreakdownIsAFailure)
+{
+    {
+        CFloatMatrix a = MatrixOf({{1, -2.5f}, {0, 1}});
+        std::vector<float> x(2);
+        EXPECT_EQ(SolveByBiConjugateGradient(a, {1, 2}, x), ESolverOutcome::breakdown);
+    }
+    {
+        CFloatMatrix a = MatrixOf({{0, 1}, {1, 0}});
+        std::vector<float> x(2);
+        EXPECT_EQ(SolveByBiConjugateGradient(a, {1, 2}, x), ESolverOutcome::breakdown);
+    }
+}
+
+TEST(MatrixSolvers, TransposedProductMatchesTheTranspose)
+{
+    const CFloatMatrix a = MatrixOf({{1, 2}, {3, 4}});
+    std::vector<double> d = {1.0, -1.0};
+    std::vector<double> e(2, 7.0);
+    MultiplyTransposed(a, d, e);
+    EXPECT_EQ(e, (std::vector<double>{1.0 - 3.0, 2.0 - 4.0}));
+    Multiply(a, d, e);
+    EXPECT_EQ(e, (std::vector<double>{-1.0, -1.0}));
+}
