@@ -16,11 +16,14 @@ function(teskra_library name)
 endfunction()
 
 # teskra_test(<folder> [DEPS <targets>...] [ENV <VAR=value>...])
-#   One test executable test_<folder> from every source below tests/<folder>/.
+#   One test executable test_<folder> from every source below tests/<folder>/,
+#   except tests/<folder>/helpers/: small programs of their own that tests start
+#   as child processes, each added by the folder's CMakeLists.txt.
 function(teskra_test name)
   cmake_parse_arguments(ARG "" "" "DEPS;ENV" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/helpers/")
   if(NOT sources MATCHES "\\.cpp")
     return()
   endif()

@@ -2,27 +2,9 @@
 
 namespace teskra::platform {
 
-bool MemoryRegistryStore::KeyExists(Hive hive, std::string_view key_path) const {
+void MemoryRegistryStore::WithTree(Hive hive, const std::function<void(const RegistryTree&)>& use) const {
   std::lock_guard lock(mutex_);
-  return Tree(hive).FindKey(key_path) != nullptr;
-}
-
-std::optional<RegistryValue> MemoryRegistryStore::ReadValue(Hive hive, std::string_view key_path,
-                                                            std::string_view name) const {
-  std::lock_guard lock(mutex_);
-  return Tree(hive).ReadValue(key_path, name);
-}
-
-std::optional<std::vector<NamedRegistryValue>> MemoryRegistryStore::ListValues(Hive hive,
-                                                                               std::string_view key_path) const {
-  std::lock_guard lock(mutex_);
-  return Tree(hive).ListValues(key_path);
-}
-
-std::optional<std::vector<std::string>> MemoryRegistryStore::ListSubKeys(Hive hive,
-                                                                         std::string_view key_path) const {
-  std::lock_guard lock(mutex_);
-  return Tree(hive).ListSubKeys(key_path);
+  use(Tree(hive));
 }
 
 RegistryStatus MemoryRegistryStore::Apply(const RegistryBatch& batch) {

@@ -5,17 +5,12 @@
 #include <array>
 #include <mutex>
 
-#include "platform/registry_store.h"
-#include "platform/registry_tree.h"
+#include "platform/tree_backed_registry_store.h"
 
 namespace teskra::platform {
 
-class MemoryRegistryStore : public RegistryStore {
+class MemoryRegistryStore : public TreeBackedRegistryStore {
  public:
-  bool KeyExists(Hive hive, std::string_view key_path) const override;
-  std::optional<RegistryValue> ReadValue(Hive hive, std::string_view key_path, std::string_view name) const override;
-  std::optional<std::vector<NamedRegistryValue>> ListValues(Hive hive, std::string_view key_path) const override;
-  std::optional<std::vector<std::string>> ListSubKeys(Hive hive, std::string_view key_path) const override;
   RegistryStatus Apply(const RegistryBatch& batch) override;
 
   // A copy of one hive, for comparing whole states in tests.
@@ -25,6 +20,7 @@ class MemoryRegistryStore : public RegistryStore {
   void SetFailWrites(bool fail);
 
  private:
+  void WithTree(Hive hive, const std::function<void(const RegistryTree&)>& use) const override;
   const RegistryTree& Tree(Hive hive) const { return trees_[static_cast<std::size_t>(hive)]; }
 
   mutable std::mutex mutex_;

@@ -1,0 +1,110 @@
+#include "platform/atomic_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/unique_fd.h"
+
+namespace teskra::platform {
+
+namespace {
+
+std::string Describe(const std::string& what, const std::filesystem::path& path, int error_number) {
+  return what + " \"" + path.string() + "\": " + std::strerror(error_number);
+}
+
+bool Fail(std::string* error, std::string message) {
+  if (error != nullptr) *error = std::move(message);
+  return false;
+}
+
+bool WriteAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(fd, content.data(), content.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// The rename is only durable once the folder's entry is on disk too.
+void SyncFolder(const std::filesystem::path& folder) {
+  const UniqueFd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.valid()) ::fsync(fd.get());
+}
+
+FileIdentity IdentityFromStat(const struct stat& info) {
+  return {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+          static_cast<long long>(info.st_size),
+          static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec,
+          static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec};
+}
+
+}  // namespace
+
+std::string AtomicWriteTempPrefix(const std::filesystem::path& target) {
+  return target.filename().string() + ".tmp-";
+}
+
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error) {
+  const std::filesystem::path folder = target.parent_path();
+  std::string temp = (folder / (AtomicWriteTempPrefix(target) + "XXXXXX")).string();
+  UniqueFd fd(::mkostemp(temp.data(), O_CLOEXEC));
+  if (!fd.valid()) return Fail(error, Describe("Cannot create a temporary file for", target, errno));
+  const bool written = WriteAll(fd.get(), content) && ::fsync(fd.get()) == 0;
+  const int write_errno = errno;
+  if (!written || ::close(fd.release()) != 0) {
+    ::unlink(temp.c_str());
+    return Fail(error, Describe("Cannot write", target, written ? errno : write_errno));
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int rename_errno = errno;
+    ::unlink(temp.c_str());
+    return Fail(error, Describe("Cannot replace", target, rename_errno));
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+FileRead ReadWholeFile(const std::filesystem::path& path) {
+  FileRead read;
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) {
+    read.status = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Failed;
+    read.error = Describe("Cannot open", path, errno);
+    return read;
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) {
+    read.error = Describe("Cannot examine", path, errno);
+    return read;
+  }
+  read.identity = IdentityFromStat(info);
+  char buffer[65536];
+  while (true) {
+    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      read.error = Describe("Cannot read", path, errno);
+      return read;
+    }
+    read.content.append(buffer, static_cast<std::size_t>(got));
+  }
+  read.status = FileRead::Status::Ok;
+  return read;
+}
+
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return IdentityFromStat(info);
+}
+
+}  // namespace teskra::platform

@@ -1,0 +1,44 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes: a reader sees the old file
+// or the new one, never a part of either.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace teskra::platform {
+
+// Writes `content` to a new temporary file beside `target`, flushes it to disk,
+// renames it over `target` and flushes the folder, so that neither a crash nor a
+// kill leaves a truncated target. On failure the target is untouched, the
+// temporary file is removed and `error` (when given) says why.
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
+                         std::string* error = nullptr);
+
+// The prefix of the temporary files WriteFileAtomically makes beside `target`;
+// a file with it that outlives its writer was left by a killed process.
+std::string AtomicWriteTempPrefix(const std::filesystem::path& target);
+
+// Which version of a file is on disk: a rename or a rewrite changes it.
+struct FileIdentity {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  long long size = 0;
+  long long modified_ns = 0;
+  long long changed_ns = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+struct FileRead {
+  enum class Status { Ok, Missing, Failed } status = Status::Failed;
+  std::string content;
+  FileIdentity identity;  // of the version read
+  std::string error;
+};
+
+FileRead ReadWholeFile(const std::filesystem::path& path);
+// nullopt when the file does not exist or cannot be examined.
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
+
+}  // namespace teskra::platform
