@@ -11,15 +11,14 @@
 
 namespace teskra::platform {
 
+struct FileLockAttempt;
+
 class FileLock {
  public:
   enum class Wait { Block, DontBlock };
 
-  // Creates the lock file (mode 0600) when missing. nullopt when the file cannot
-  // be opened or, with DontBlock, when another holder has the lock; `error` says
-  // which.
-  static std::optional<FileLock> Acquire(const std::filesystem::path& path, Wait wait,
-                                         std::string* error = nullptr);
+  // Creates the lock file (mode 0600) when missing.
+  static FileLockAttempt Acquire(const std::filesystem::path& path, Wait wait);
 
   FileLock(FileLock&&) = default;
   FileLock& operator=(FileLock&&) = default;
@@ -27,6 +26,12 @@ class FileLock {
  private:
   explicit FileLock(UniqueFd fd) : fd_(std::move(fd)) {}
   UniqueFd fd_;  // closing the descriptor releases the lock
+};
+
+struct FileLockAttempt {
+  std::optional<FileLock> lock;  // empty when not taken
+  bool held_elsewhere = false;   // DontBlock found the lock taken
+  std::string error;             // why the lock was not taken
 };
 
 }  // namespace teskra::platform

@@ -72,8 +72,8 @@ RegistryStatus FileRegistryStore::Apply(const RegistryBatch& batch) {
   std::lock_guard lock(mutex_);
   std::string error;
   if (!EnsureFolder(folder_, &error)) return StorageFailure(hive, error);
-  const auto file_lock = FileLock::Acquire(LockFile(), FileLock::Wait::Block, &error);
-  if (!file_lock) return StorageFailure(hive, error);
+  const FileLockAttempt file_lock = FileLock::Acquire(LockFile(), FileLock::Wait::Block);
+  if (!file_lock.lock) return StorageFailure(hive, file_lock.error);
   // Under the lock no other process writes, so the file read now is the one
   // this change replaces: changes made elsewhere since our last look are kept.
   if (!Refresh(hive)) return StorageFailure(hive, "The settings file could not be read again before saving.");

@@ -1,0 +1,59 @@
+#pragma once
+// Message boxes and file and folder prompts, as the program asks for them. The
+// Qt backend shows real dialogs; RecordingPrompts answers from a script in tests.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace teskra::platform {
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct MessageRequest {
+  std::string text;
+  std::string caption;  // empty: the program's title
+  MessageButtons buttons = MessageButtons::Ok;
+  MessageIcon icon = MessageIcon::None;
+  int default_button = 0;  // index into the buttons, from the left
+};
+
+// The answers a button set offers, in order from the left.
+std::vector<MessageAnswer> AnswersOf(MessageButtons buttons);
+// The answer of a box closed without a choice: Cancel where offered, else No,
+// else the first answer.
+MessageAnswer DismissAnswer(MessageButtons buttons);
+
+struct FileFilter {
+  std::string description;            // "Teskra Files (*.tkx)"
+  std::vector<std::string> patterns;  // {"*.tkx"}
+};
+
+struct FilePromptRequest {
+  std::string title;
+  std::string folder;        // where the prompt opens; empty: the prompt's own choice
+  std::string file_name;     // proposed name
+  std::vector<FileFilter> filters;
+  int filter_index = 0;
+  std::string default_extension;  // added to a typed name without one, without the dot ("tkx")
+  bool confirm_overwrite = true;  // save prompts: ask before replacing a file
+};
+
+struct FolderPromptRequest {
+  std::string title;
+  std::string folder;  // where the prompt opens
+};
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+  virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
+  // The chosen path, or nullopt when the user cancelled.
+  virtual std::optional<std::string> PromptOpenFile(const FilePromptRequest& request) = 0;
+  virtual std::optional<std::string> PromptSaveFile(const FilePromptRequest& request) = 0;
+  virtual std::optional<std::string> PickFolder(const FolderPromptRequest& request) = 0;
+};
+
+}  // namespace teskra::platform

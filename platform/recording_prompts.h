@@ -1,0 +1,53 @@
+#pragma once
+// Prompts for tests: records every request and answers from a script given
+// beforehand, one queue per kind of prompt. A prompt with no scripted answer
+// left (or a scripted message answer its buttons do not offer) is counted as
+// unscripted and answered as if the user dismissed it.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/prompts.h"
+
+namespace teskra::platform {
+
+struct PromptRecord {
+  enum class Kind { Message, OpenFile, SaveFile, Folder };
+  Kind kind = Kind::Message;
+  MessageRequest message;     // Message
+  FilePromptRequest file;     // OpenFile, SaveFile
+  FolderPromptRequest folder; // Folder
+};
+
+class RecordingPrompts : public Prompts {
+ public:
+  // -- Script
+  void AnswerMessage(MessageAnswer answer);
+  void AnswerFile(std::optional<std::string> path);    // open and save prompts, nullopt cancels
+  void AnswerFolder(std::optional<std::string> path);  // nullopt cancels
+
+  // -- Prompts
+  MessageAnswer ShowMessage(const MessageRequest& request) override;
+  std::optional<std::string> PromptOpenFile(const FilePromptRequest& request) override;
+  std::optional<std::string> PromptSaveFile(const FilePromptRequest& request) override;
+  std::optional<std::string> PickFolder(const FolderPromptRequest& request) override;
+
+  // -- What happened
+  const std::vector<PromptRecord>& records() const { return records_; }
+  std::vector<std::string> MessageTexts() const;
+  int unscripted_count() const { return unscripted_count_; }
+  bool AllAnswersUsed() const { return messages_.empty() && files_.empty() && folders_.empty(); }
+
+ private:
+  std::optional<std::string> NextPath(std::deque<std::optional<std::string>>& queue);
+
+  std::deque<MessageAnswer> messages_;
+  std::deque<std::optional<std::string>> files_;
+  std::deque<std::optional<std::string>> folders_;
+  std::vector<PromptRecord> records_;
+  int unscripted_count_ = 0;
+};
+
+}  // namespace teskra::platform
