@@ -74,7 +74,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
 
 FileRead ReadWholeFile(const std::filesystem::path& path) {
   FileRead read;
-  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.valid()) {
     read.status = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Failed;
     read.error = Describe("Cannot open", path, errno);
@@ -98,6 +98,7 @@ FileRead ReadWholeFile(const std::filesystem::path& path) {
     read.content.append(buffer, static_cast<std::size_t>(got));
   }
   read.status = FileRead::Status::Ok;
+  read.file = std::move(fd);
   return read;
 }
 

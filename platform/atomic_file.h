@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/unique_fd.h"
+
 namespace teskra::platform {
 
 // Writes `content` to a new temporary file beside `target`, flushes it to disk,
@@ -34,6 +36,9 @@ struct FileRead {
   enum class Status { Ok, Missing, Failed } status = Status::Failed;
   std::string content;
   FileIdentity identity;  // of the version read
+  // The version read, still open: while it is, its inode cannot be given to a
+  // newer version, so a changed inode number reliably means a replaced file.
+  UniqueFd file;
   std::string error;
 };
 

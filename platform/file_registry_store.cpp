@@ -33,7 +33,7 @@ bool FileRegistryStore::Refresh(Hive hive) const {
   HiveState& state = hives_[static_cast<std::size_t>(hive)];
   const auto identity = IdentityOf(HiveFile(hive));
   if (identity == state.identity) return true;
-  const FileRead read = ReadWholeFile(HiveFile(hive));
+  FileRead read = ReadWholeFile(HiveFile(hive));
   if (read.status == FileRead::Status::Failed) {
     if (!state.read_failure_reported) Report("The settings file could not be read. " + read.error);
     state.read_failure_reported = true;
@@ -43,12 +43,14 @@ bool FileRegistryStore::Refresh(Hive hive) const {
   if (read.status == FileRead::Status::Missing) {
     state.tree = RegistryTree{};
     state.identity.reset();
+    state.version.reset();
     state.damaged = false;
     return true;
   }
   RegFileContent content = ParseRegFile(read.content, hive);
   state.tree = std::move(content.tree);
   state.identity = read.identity;
+  state.version = std::move(read.file);
   state.damaged = content.problem.has_value();
   if (!state.damaged) state.damage_reported = false;
   if (state.damaged && !state.damage_reported) {
@@ -123,8 +125,11 @@ bool FileRegistryStore::WriteHive(Hive hive, const RegistryTree& tree) {
     StorageFailure(hive, error);
     return false;
   }
+  // Under the lock the file on disk is the one just written.
+  FileRead written = ReadWholeFile(HiveFile(hive));
   state.tree = tree;
-  state.identity = IdentityOf(HiveFile(hive));
+  state.identity = written.status == FileRead::Status::Ok ? std::optional(written.identity) : std::nullopt;
+  state.version = std::move(written.file);
   state.damaged = false;
   state.damage_reported = false;
   state.write_failure_reported = false;

@@ -40,6 +40,7 @@ class FileRegistryStore : public TreeBackedRegistryStore {
   struct HiveState {
     RegistryTree tree;
     std::optional<FileIdentity> identity;  // of the file version in `tree`; none when missing or unread
+    UniqueFd version;                       // that version kept open (see FileRead::file)
     bool damaged = false;                   // `tree` holds only the valid start of the file
     bool damage_reported = false;
     bool read_failure_reported = false;

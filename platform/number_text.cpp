@@ -226,10 +226,14 @@ std::string FormatDouble(double value) {
 
 std::string FormatDouble(double value, FloatStyle style, int precision) {
   if (precision < 0) precision = kDefaultPrecision;
-  // The longest fixed text of a double has 309 integer digits.
+  char buffer[64];
+  const auto format = ToCharsFormat(style);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+  if (result.ec == std::errc{}) return std::string(buffer, result.ptr);
+  // Only long forms get here; the longest fixed text of a double has 309 integer digits.
   std::string text(static_cast<std::size_t>(precision) + 330, '\0');
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), value, ToCharsFormat(style), precision);
-  text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+  const auto long_result = std::to_chars(text.data(), text.data() + text.size(), value, format, precision);
+  text.resize(static_cast<std::size_t>(long_result.ptr - text.data()));
   return text;
 }
 
