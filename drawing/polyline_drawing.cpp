@@ -16,14 +16,6 @@ CPoint2D Towards(const CPoint2D& from, const CPoint2D& to, double fraction) {
   return from + (to - from) * fraction;
 }
 
-void Line(CDrawingSurface& dc, const CViewTransform& viewport, const CPoint2D& a,
-          const CPoint2D& b) {
-  const CPixelPoint pa = viewport.WorldToScreen(a);
-  const CPixelPoint pb = viewport.WorldToScreen(b);
-  dc.MoveTo(pa.x, pa.y);
-  dc.LineTo(pb.x, pb.y);
-}
-
 bool IsDrawn(const CPolyVertex& v) { return v.segment_drawn; }
 bool IsSelectedSegment(const CPolyVertex& v) { return v.segment_selected; }
 
@@ -109,11 +101,11 @@ void CPolyLine::StrokeSegments(bool closed, CDrawingSurface& dc, const CViewTran
                                bool (*wanted)(const CPolyVertex&)) {
   for (int end = 1; end < GetVertexCount(); ++end) {
     if (wanted(m_vertices[end])) {
-      Line(dc, viewport, m_vertices[end - 1].Point(), m_vertices[end].Point());
+      viewport.DrawLineOn(dc, m_vertices[end - 1].Point(), m_vertices[end].Point());
     }
   }
   if (closed && !m_vertices.empty() && wanted(m_vertices[0])) {
-    Line(dc, viewport, m_vertices.back().Point(), m_vertices[0].Point());
+    viewport.DrawLineOn(dc, m_vertices.back().Point(), m_vertices[0].Point());
   }
 }
 
@@ -162,7 +154,7 @@ void CPolyLine::DrawSelectedVertices(bool closed, CDrawingSurface& dc,
   for (int i = 0; i <= last; ++i) {
     if (!m_vertices[i].selected) continue;
     neighbours(i, previous, next);
-    Line(dc, viewport, previous, m_vertices[i].Point());
+    viewport.DrawLineOn(dc, previous, m_vertices[i].Point());
     const CPixelPoint n = viewport.WorldToScreen(next);
     dc.LineTo(n.x, n.y);
   }
@@ -179,7 +171,7 @@ void CPolyLine::DrawSelectedVertices(bool closed, CDrawingSurface& dc,
 void CPolyLine::DrawCornerTick(CDrawingSurface& dc, const CViewTransform& viewport,
                                const CPoint2D& previous, const CPoint2D& vertex,
                                const CPoint2D& next) {
-  Line(dc, viewport, Towards(vertex, previous, kTickFraction), vertex);
+  viewport.DrawLineOn(dc, Towards(vertex, previous, kTickFraction), vertex);
   const CPixelPoint end = viewport.WorldToScreen(Towards(vertex, next, kTickFraction));
   dc.LineTo(end.x, end.y);
 }
@@ -195,8 +187,8 @@ void CPolyLine::DrawCornerTicks(CDrawingSurface& dc, const CViewTransform& viewp
   const int after = vertex_index < last ? vertex_index + 1 : (open ? -1 : 0);
   const CPoint2D p = IsVertexSelected(before) ? Towards(start, vertex, kTickFraction) : start;
   const CPoint2D r = IsVertexSelected(after) ? Towards(end, vertex, kTickFraction) : end;
-  Line(dc, viewport, p, Towards(vertex, start, kTickFraction));
-  Line(dc, viewport, Towards(vertex, end, kTickFraction), r);
+  viewport.DrawLineOn(dc, p, Towards(vertex, start, kTickFraction));
+  viewport.DrawLineOn(dc, Towards(vertex, end, kTickFraction), r);
 }
 
 const CPoint2DArray& CPolyLine::GetVertexMarkers(int /*i*/) const {

@@ -181,6 +181,8 @@ class CViewTransform {
   void MoveTo(const CPoint2D& p) const;
   void LineTo(const CPoint2D& p) const;
   void DrawLine(const CPoint2D& a, const CPoint2D& b) const;
+  // The same on a given surface (an entity's Draw gets its own).
+  void DrawLineOn(CDrawingSurface& dc, const CPoint2D& a, const CPoint2D& b) const;
   void DrawFilledPolygon(const CPointList2D& points) const;
   // The editing handle: a hatched square with a cross through it.
   void DrawHandle(const CPoint2D& p, COLORREF colour, int pen_width) const;

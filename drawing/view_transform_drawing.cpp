@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "drawing/colour_arithmetic.h"
+#include "drawing/square_marker.h"
 #include "drawing/view_transform.h"
 #include "foundation/colour/to_grey.h"
 
@@ -20,8 +21,14 @@ void CViewTransform::LineTo(const CPoint2D& p) const {
 }
 
 void CViewTransform::DrawLine(const CPoint2D& a, const CPoint2D& b) const {
-  MoveTo(a);
-  LineTo(b);
+  if (m_dc) DrawLineOn(*m_dc, a, b);
+}
+
+void CViewTransform::DrawLineOn(CDrawingSurface& dc, const CPoint2D& a, const CPoint2D& b) const {
+  const CPixelPoint pa = WorldToScreen(a);
+  const CPixelPoint pb = WorldToScreen(b);
+  dc.MoveTo(pa.x, pa.y);
+  dc.LineTo(pb.x, pb.y);
 }
 
 void CViewTransform::DrawFilledPolygon(const CPointList2D& points) const {
@@ -36,14 +43,7 @@ void CViewTransform::DrawHandle(const CPoint2D& point, COLORREF colour, int pen_
   if (!m_dc) return;
   const CPixelPoint p = WorldToScreen(point);
   CPenSelection pen(*m_dc, {kPenSolid, ScaleToCurrentDevice(pen_width), colour});
-  const int e = ScaleToCurrentDevice(3);
-  const int d = ScaleToCurrentDevice(8);
-  CBrushSelection brush(*m_dc, CBrushSpec::Hatched(kHatchHorizontal, 0xFFFFFF));
-  m_dc->Polygon({{p.x - e, p.y - e}, {p.x + e, p.y - e}, {p.x + e, p.y + e}, {p.x - e, p.y + e}});
-  m_dc->MoveTo(p.x - d, p.y);
-  m_dc->LineTo(p.x + d, p.y);
-  m_dc->MoveTo(p.x, p.y - d);
-  m_dc->LineTo(p.x, p.y + d);
+  DrawSquareMarker(*m_dc, p, ScaleToCurrentDevice(3), ScaleToCurrentDevice(8));
 }
 
 bool CViewTransform::IsPrinting() const { return m_dc && m_dc->IsPrinting(); }
