@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/drawing/square_viewport.h"
+
 #include <cfloat>
 
 #include "drawing/entity.h"
@@ -110,10 +112,7 @@ TEST(Entity, ExtentsByKind) {
 
 TEST(Entity, InvalidRect) {
   CViewTransform viewport;
-  viewport.SetScreenOrigin(0, 0);
-  viewport.SetScreenSize(100, 100);
-  viewport.SetWorldOrigin(0, 100);
-  viewport.SetWorldSize(100, 100);
+  MapWorldSquare(viewport, 100, 100);
   CFakeViewServices window({0, 0, 300, 200});
   CBoxEntity entity;
   CPixelRect rect{1, 2, 3, 4};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/drawing/square_viewport.h"
+
 #include <cfloat>
 
 #include "drawing/polyline.h"
@@ -231,10 +233,7 @@ TEST(PolylineEdit, Snapshots) {
 class GripFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    viewport.SetScreenOrigin(0, 0);
-    viewport.SetScreenSize(100, 100);
-    viewport.SetWorldOrigin(0, 100);
-    viewport.SetWorldSize(100, 100);
+    MapWorldSquare(viewport, 100, 100);
   }
   CViewTransform viewport;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/drawing/square_viewport.h"
+
 #include <cmath>
 
 #include "drawing/polygon.h"
@@ -172,10 +174,7 @@ TEST(PolylineQueries, ExportAndLabels) {
 class DataTipFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    viewport.SetScreenOrigin(0, 0);
-    viewport.SetScreenSize(100, 100);
-    viewport.SetWorldOrigin(0, 10);
-    viewport.SetWorldSize(10, 10);
+    MapWorldSquare(viewport, 100, 10);
     viewport.SetDataTipsEnabled(true);
     polyline.AppendPoint(1.5, 2);
     polyline.AppendPoint(8, 8);

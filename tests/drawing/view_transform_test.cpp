@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/drawing/square_viewport.h"
+
 #include <cmath>
 
 #include "drawing/testing/fake_view_services.h"
@@ -249,10 +251,7 @@ TEST_F(ViewportFixture, PhysicalSizesInWorldUnits) {
 // half size of 19 pixels and its cross arms reach 50.
 TEST(Viewport, HandleOnAPrinter) {
   CViewTransform viewport;
-  viewport.SetScreenOrigin(0, 0);
-  viewport.SetScreenSize(100, 100);
-  viewport.SetWorldOrigin(0, 100);
-  viewport.SetWorldSize(100, 100);
+  MapWorldSquare(viewport, 100, 100);
   CRecordingSurface printer(CRecordingDevice{{4800, 6600}, 600, 600, true});
   viewport.SetDC(&printer);
   const CSurfaceState before = printer.State();
