@@ -12,6 +12,10 @@
 #include "foundation/options/option_provider.h"
 #include "platform/drawing_surface.h"
 
+namespace teskra::platform {
+class RegistryStore;
+}  // namespace teskra::platform
+
 class CUnitSystem;
 class CDecimalPlaces;
 class COptionRequest;
@@ -205,6 +209,11 @@ class CViewTransform {
   // Takes a whole style as read from the settings; out-of-range numbers are
   // clamped first.
   void ApplyLabelStyle(const CLabelStyle& style, bool show_coordinates, bool show_vertices);
+  // Reads the whole style from the key under HKEY_CURRENT_USER (of the given
+  // store, else the program's); false, with nothing changed, when the key
+  // cannot be opened.
+  bool ReadLabelStyle(const std::string& key_path,
+                      teskra::platform::RegistryStore* store = nullptr);
 
  private:
   void RecomputeScales();
