@@ -83,6 +83,10 @@ public:
     // The i-th field point, or null for an index outside 0 .. count - 1.
     const CFieldPoint* GetFieldPoint(int i) const;
     int GetFieldPointCount() const { return static_cast<int>(m_fieldPoints.size()); }
+    // Whether results at p may be used: false inside the opening, closer to
+    // the boundary than a tenth of the shortest element, or so near an element
+    // end that no coefficient can be formed there.
+    bool IsValidFieldPoint(const CPoint2D& p) const;
 
     // -- Results and state
     bool GetMinimumElementLength(double& length) const;
@@ -114,9 +118,14 @@ protected:
     void AllocateMatrix(int rows, int columns);
     void AssembleInPlaneMatrix();
     void RunInPlanePhase();
+    // Far-field tractions and the in-plane load vector.
+    void PrepareInPlaneLoads();
     void ReleaseMatrixAndLoad();
     void RunOutOfPlanePhase();
     void SolveSystem(std::vector<float>& solution);
+
+    const CFloatMatrix& GetMatrix() const { return m_matrix; }
+    const std::vector<float>& GetLoad() const { return m_load; }
 
     // -- Loads
     CStressTensor FarFieldTension(double x, double y) const;

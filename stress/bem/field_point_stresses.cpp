@@ -53,7 +53,8 @@ bool CBoundaryElementEngine::SumElementEffects(const CFieldPoint& point, CStress
         const CInfluencePoint local =
             CInfluenceCoefficients::LocalPoint(point.x, point.y, e.mid.x, e.mid.y, e.HalfLength(), e.cosb, e.sinb);
         CInPlaneInfluence inPlane;
-        if (!m_influence.ComputeInPlaneInfluence(local, inPlane))
+        COutOfPlaneInfluence outOfPlane;
+        if (!m_influence.ComputeInfluence(local, inPlane, outOfPlane))
             return false;
         const double ps = m_solution[2 * k];
         const double pn = m_solution[2 * k + 1];
@@ -61,8 +62,6 @@ bool CBoundaryElementEngine::SumElementEffects(const CFieldPoint& point, CStress
         tension.yy += ps * inPlane.shear.syy + pn * inPlane.normal.syy;
         tension.xy += ps * inPlane.shear.sxy + pn * inPlane.normal.sxy;
 
-        COutOfPlaneInfluence outOfPlane;
-        m_influence.ComputeOutOfPlaneInfluence(local, outOfPlane);
         const double pz = m_outOfPlaneSolution[k];
         tension.xz += pz * outOfPlane.sxz;
         tension.yz += pz * outOfPlane.syz;

@@ -3,6 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+struct CElementTerms
+{
+    double x1, x2, r1sq, r2sq, l1, l2, logDiff;
+};
+
 namespace
 {
 constexpr double kEightPi = 25.132741228718345;
@@ -15,14 +20,8 @@ constexpr double kEndTolerance = 1e-8;
 constexpr double kInPlaneLineSwitch = 1e-4;
 constexpr double kOutOfPlaneLineSwitch = 1e-8;
 
-// Terms shared by both routines: the offsets to the two ends, their squared
-// distances, the log terms and the subtended angle.
-struct CElementTerms
-{
-    double x1, x2, r1sq, r2sq, l1, l2, logDiff, theta;
-};
-
-CElementTerms ElementTerms(const CInfluencePoint& p, double lineSwitch)
+// The offsets to the two ends, their squared distances and the log terms.
+CElementTerms ElementTerms(const CInfluencePoint& p)
 {
     CElementTerms t{};
     t.x1 = p.xbar - p.a;
@@ -32,13 +31,17 @@ CElementTerms ElementTerms(const CInfluencePoint& p, double lineSwitch)
     t.l1 = 0.5 * std::log(t.r1sq);
     t.l2 = 0.5 * std::log(t.r2sq);
     t.logDiff = t.l1 - t.l2;
-    // On the element's line the angle is the limit taken from the rock side.
-    if (std::fabs(p.ybar) > lineSwitch * p.a)
-        t.theta = std::atan(t.x1 / p.ybar) - std::atan(t.x2 / p.ybar);
-    else
-        t.theta = 0.5 * (CInfluenceCoefficients::TransferSign(std::numbers::pi, t.x2) -
-                         CInfluenceCoefficients::TransferSign(std::numbers::pi, t.x1));
     return t;
+}
+
+// The angle the element subtends at the point. On the element's line it takes
+// the limit from the rock side.
+double SubtendedAngle(const CInfluencePoint& p, const CElementTerms& t, double lineSwitch)
+{
+    if (std::fabs(p.ybar) > lineSwitch * p.a)
+        return std::atan(t.x1 / p.ybar) - std::atan(t.x2 / p.ybar);
+    return 0.5 * (CInfluenceCoefficients::TransferSign(std::numbers::pi, t.x2) -
+                  CInfluenceCoefficients::TransferSign(std::numbers::pi, t.x1));
 }
 
 // Rotates local (element-axis) displacements and stresses into section axes and
@@ -82,7 +85,39 @@ bool CInfluenceCoefficients::ComputeInPlaneInfluence(const CInfluencePoint& p, C
 {
     if (IsAtElementEnd(p))
         return false;
-    const CElementTerms t = ElementTerms(p, kInPlaneLineSwitch);
+    const CElementTerms t = ElementTerms(p);
+    AddInPlane(p, t, SubtendedAngle(p, t, kInPlaneLineSwitch), out);
+    return true;
+}
+
+bool CInfluenceCoefficients::ComputeOutOfPlaneInfluence(const CInfluencePoint& p, COutOfPlaneInfluence& out) const
+{
+    if (IsAtElementEnd(p))
+        return false;
+    const CElementTerms t = ElementTerms(p);
+    AddOutOfPlane(p, t, SubtendedAngle(p, t, kOutOfPlaneLineSwitch), out);
+    return true;
+}
+
+bool CInfluenceCoefficients::ComputeInfluence(const CInfluencePoint& p, CInPlaneInfluence& inPlane,
+                                              COutOfPlaneInfluence& outOfPlane) const
+{
+    if (IsAtElementEnd(p))
+        return false;
+    const CElementTerms t = ElementTerms(p);
+    const double theta = SubtendedAngle(p, t, kInPlaneLineSwitch);
+    AddInPlane(p, t, theta, inPlane);
+    // The two routines switch to the on-line angle at different distances;
+    // only between them does the antiplane angle need its own evaluation.
+    const double y = std::fabs(p.ybar);
+    const bool sameAngle = y > kInPlaneLineSwitch * p.a || y <= kOutOfPlaneLineSwitch * p.a;
+    AddOutOfPlane(p, t, sameAngle ? theta : SubtendedAngle(p, t, kOutOfPlaneLineSwitch), outOfPlane);
+    return true;
+}
+
+void CInfluenceCoefficients::AddInPlane(const CInfluencePoint& p, const CElementTerms& t, double theta,
+                                        CInPlaneInfluence& out) const
+{
     const double nu = m_poisson;
     const double kappa = 3.0 - 4.0 * nu;
     const double y = p.ybar;
@@ -91,27 +126,23 @@ bool CInfluenceCoefficients::ComputeInPlaneInfluence(const CInfluencePoint& p, C
     const double cu = m_displacementFactor;
     const double cs = m_stressFactor;
 
-    AddRotated(p.cosb, p.sinb, cu * (kappa * (t.l1 * t.x1 - t.l2 * t.x2) + (4.0 - 4.0 * nu) * (t.theta * y + 2.0 * p.a)),
+    AddRotated(p.cosb, p.sinb, cu * (kappa * (t.l1 * t.x1 - t.l2 * t.x2) + (4.0 - 4.0 * nu) * (theta * y + 2.0 * p.a)),
                -cu * y * t.logDiff, cs * ((6.0 - 4.0 * nu) * t.logDiff + tt),
-               cs * (-(2.0 - 4.0 * nu) * t.logDiff - tt), cs * ((4.0 - 4.0 * nu) * t.theta - m), out.shear);
+               cs * (-(2.0 - 4.0 * nu) * t.logDiff - tt), cs * ((4.0 - 4.0 * nu) * theta - m), out.shear);
 
     AddRotated(p.cosb, p.sinb, -cu * y * t.logDiff,
-               cu * (kappa * ((t.l1 - 1.0) * t.x1 - (t.l2 - 1.0) * t.x2) + (2.0 - 4.0 * nu) * y * t.theta),
-               cs * (4.0 * nu * t.theta - m), cs * ((4.0 - 4.0 * nu) * t.theta + m),
+               cu * (kappa * ((t.l1 - 1.0) * t.x1 - (t.l2 - 1.0) * t.x2) + (2.0 - 4.0 * nu) * y * theta),
+               cs * (4.0 * nu * theta - m), cs * ((4.0 - 4.0 * nu) * theta + m),
                cs * ((2.0 - 4.0 * nu) * t.logDiff - tt), out.normal);
-    return true;
 }
 
-bool CInfluenceCoefficients::ComputeOutOfPlaneInfluence(const CInfluencePoint& p, COutOfPlaneInfluence& out) const
+void CInfluenceCoefficients::AddOutOfPlane(const CInfluencePoint& p, const CElementTerms& t, double theta,
+                                           COutOfPlaneInfluence& out) const
 {
-    if (IsAtElementEnd(p))
-        return false;
-    const CElementTerms t = ElementTerms(p, kOutOfPlaneLineSwitch);
-    out.uz += ((t.l1 - 1.0) * t.x1 - (t.l2 - 1.0) * t.x2 + t.theta * p.ybar) * (4.0 - 4.0 * m_poisson) *
+    out.uz += ((t.l1 - 1.0) * t.x1 - (t.l2 - 1.0) * t.x2 + theta * p.ybar) * (4.0 - 4.0 * m_poisson) *
               m_displacementFactor;
     const double a = t.logDiff * kOneOverTwoPi;
-    const double b = t.theta * kOneOverTwoPi;
+    const double b = theta * kOneOverTwoPi;
     out.sxz += p.cosb * a - p.sinb * b;
     out.syz += p.sinb * a + p.cosb * b;
-    return true;
 }

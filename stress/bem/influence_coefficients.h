@@ -12,6 +12,8 @@ struct CInfluencePoint
     double sinb = 0.0;
 };
 
+struct CElementTerms;
+
 // Displacements and stresses, in section axes, that a unit uniform load of an
 // element produces at a point (tension positive).
 struct CInPlaneResponse
@@ -50,6 +52,8 @@ public:
     // at an end of the element.
     bool ComputeInPlaneInfluence(const CInfluencePoint& p, CInPlaneInfluence& out) const;
     bool ComputeOutOfPlaneInfluence(const CInfluencePoint& p, COutOfPlaneInfluence& out) const;
+    // Both at once, sharing the logarithms and angles: the field-point path.
+    bool ComputeInfluence(const CInfluencePoint& p, CInPlaneInfluence& inPlane, COutOfPlaneInfluence& outOfPlane) const;
 
     // True when the point lies so close to an end of the element that no
     // coefficient can be formed there.
@@ -63,6 +67,9 @@ public:
                                       double sinb);
 
 private:
+    void AddInPlane(const CInfluencePoint& p, const CElementTerms& t, double theta, CInPlaneInfluence& out) const;
+    void AddOutOfPlane(const CInfluencePoint& p, const CElementTerms& t, double theta, COutOfPlaneInfluence& out) const;
+
     double m_stressFactor = 0.0;       // 1 / (8 pi (1 - nu))
     double m_displacementFactor = 0.0; // 1 / (8 pi G (1 - nu))
     double m_poisson = 0.0;

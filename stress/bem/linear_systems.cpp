@@ -110,11 +110,16 @@ void CBoundaryElementEngine::AssembleInPlaneMatrix()
 
 void CBoundaryElementEngine::RunInPlanePhase()
 {
+    PrepareInPlaneLoads();
+    SolveSystem(m_solution);
+}
+
+void CBoundaryElementEngine::PrepareInPlaneLoads()
+{
     if (!AllocateZeroed(m_initialTractions, 2 * m_elements.size()))
         RaiseError("mem alloc error -> COMPUTE - CREATION OF SIG0 VECTOR");
     BuildInitialTractions();
     BuildLoadVector();
-    SolveSystem(m_solution);
 }
 
 void CBoundaryElementEngine::ReleaseMatrixAndLoad()

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -348,4 +349,39 @@ TEST(BoundaryElementEngine, DeepGravitationalFieldFollowsKirsch)
         EXPECT_NEAR(g.sxx, u.sxx, 0.02 * 2.0 * 1.5);
         EXPECT_NEAR(g.szz, u.szz, 0.02 * 2.0 * 1.5);
     }
+}
+
+// The 40-gon on radius 1 has elements 2 sin(pi/40) = 0.15692 long: points
+// closer than 0.015692 to the boundary are refused, as are points inside.
+TEST(FieldPoints, ValidityNearAndInsideTheOpening)
+{
+    CEngineFixture f;
+    EXPECT_TRUE(f.engine.IsValidFieldPoint({0.0, 0.0})); // nothing computed yet
+    ASSERT_TRUE(f.engine.Compute());
+    const double half = std::numbers::pi / 40.0;
+    const CPoint2D midpoint{std::cos(half) * std::cos(half), std::cos(half) * std::sin(half)};
+    const CPoint2D outward{std::cos(half), std::sin(half)};
+
+    EXPECT_FALSE(f.engine.IsValidFieldPoint({0.0, 0.0}));
+    EXPECT_FALSE(f.engine.IsValidFieldPoint({1.0, 0.0}));
+    EXPECT_FALSE(f.engine.IsValidFieldPoint(midpoint + outward * 0.015));
+    EXPECT_TRUE(f.engine.IsValidFieldPoint(midpoint + outward * 0.0160));
+    EXPECT_TRUE(f.engine.IsValidFieldPoint({3.0, 4.0}));
+}
+
+// One element 10000 long beside elements 1 long: 0.3 beyond the long element's
+// end is clear of a tenth of the shortest element, but within 1e-4 of the long
+// element's half length (0.5) of its end, where no coefficient can be formed.
+TEST(FieldPoints, PointTooNearALongElementsEndIsNeverValid)
+{
+    CRecordingErrorReporter reporter;
+    CBoundaryElementEngine engine(&reporter);
+    engine.SetBoundaryWithValues({{0, 0}, {10000, 0}, {10000, 1}, {0, 1}, {0, 0}}, {1, 1, 1, 1}, {}, {});
+    engine.SetInSituStress(SectionAlignedStress(20.0, 10.0, 15.0));
+    ASSERT_TRUE(engine.Compute());
+    engine.AddFieldPoint({10000.3, 0.0});
+    ASSERT_TRUE(engine.SolveFieldPoints());
+    EXPECT_FALSE(engine.GetFieldPoint(0)->IsValid());
+    EXPECT_FALSE(engine.IsValidFieldPoint({10000.3, 0.0}));
+    EXPECT_TRUE(engine.IsValidFieldPoint({10003.0, 0.0}));
 }

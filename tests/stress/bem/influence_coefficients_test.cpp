@@ -131,3 +131,24 @@ TEST(InfluenceCoefficients, TransferSignCountsZeroAsPositive)
     EXPECT_EQ(CInfluenceCoefficients::TransferSign(2.0, -0.0), 2.0);
     EXPECT_EQ(CInfluenceCoefficients::TransferSign(2.0, -1.0), -2.0);
 }
+
+// The combined evaluation of the field points must equal the two routines,
+// also in the band where only the antiplane routine uses the arctangent.
+TEST(InfluenceCoefficients, CombinedEvaluationMatchesTheSeparateRoutines)
+{
+    const CInfluenceCoefficients c = Coefficients();
+    for (double y : {0.7, -1e-5, 1e-10, 0.0})
+    {
+        SCOPED_TRACE(y);
+        const CInfluencePoint p{0.2, y, 1.0, 0.6, 0.8};
+        CInPlaneInfluence inPlane, inPlaneBoth;
+        COutOfPlaneInfluence outOfPlane, outOfPlaneBoth;
+        ASSERT_TRUE(c.ComputeInPlaneInfluence(p, inPlane));
+        ASSERT_TRUE(c.ComputeOutOfPlaneInfluence(p, outOfPlane));
+        ASSERT_TRUE(c.ComputeInfluence(p, inPlaneBoth, outOfPlaneBoth));
+        EXPECT_EQ(inPlaneBoth.normal.syy, inPlane.normal.syy);
+        EXPECT_EQ(inPlaneBoth.shear.sxy, inPlane.shear.sxy);
+        EXPECT_EQ(outOfPlaneBoth.sxz, outOfPlane.sxz);
+        EXPECT_EQ(outOfPlaneBoth.syz, outOfPlane.syz);
+    }
+}

@@ -1,0 +1,119 @@
+// Speed of the boundary-element engine's phases: assembly of the in-plane
+// matrix (N^2 influence evaluations), each solver on that matrix, and the
+// field-point evaluation (points x elements), for N = 50, 200 and 1000.
+
+#include "stress/bem/boundary_element_engine.h"
+#include "stress/bem/matrix_solvers.h"
+#include "tests/stress/bem/bem_test_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+// An inclined field, so that the in-plane and the antiplane systems both carry load.
+CInSituStressInput Field()
+{
+    CInSituStressInput input = SectionAlignedStress(20.0, 10.0, 15.0);
+    input.m_sigma1_trend = 30.0;
+    input.m_sigma1_plunge = 60.0;
+    input.m_sigma3_trend = 120.0;
+    return input;
+}
+
+// Runs the engine's steps up to an assembled in-plane system.
+class CBenchEngine : public CBoundaryElementEngine
+{
+public:
+    explicit CBenchEngine(int n)
+    {
+        SetTargetElementCount(n);
+        SetBoundary(RegularPolygon(n, 1.0));
+        SetInSituStress(Field());
+        BuildBoundaryLines();
+        AllocateSolutionVectors();
+        MakeElements();
+        AllocateMatrix(2 * n, 2 * n);
+        AssembleInPlaneMatrix();
+        PrepareInPlaneLoads();
+    }
+    using CBoundaryElementEngine::AssembleInPlaneMatrix;
+    using CBoundaryElementEngine::GetLoad;
+    using CBoundaryElementEngine::GetMatrix;
+};
+
+CFloatMatrix Copy(const CFloatMatrix& m)
+{
+    CFloatMatrix copy;
+    copy.Allocate(m.GetRows(), m.GetColumns());
+    for (int i = 0; i < m.GetRows(); ++i)
+        std::copy(m[i], m[i] + m.GetColumns(), copy[i]);
+    return copy;
+}
+
+void BM_Assembly(benchmark::State& state)
+{
+    CBenchEngine engine(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        engine.AssembleInPlaneMatrix();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Elimination(benchmark::State& state)
+{
+    const CBenchEngine engine(static_cast<int>(state.range(0)));
+    std::vector<float> x(engine.GetLoad().size());
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        CFloatMatrix a = Copy(engine.GetMatrix());
+        state.ResumeTiming();
+        if (SolveByElimination(a, engine.GetLoad(), x) != ESolverOutcome::solved)
+            state.SkipWithError("elimination failed");
+        benchmark::DoNotOptimize(x.data());
+    }
+}
+
+void BM_BiConjugateGradient(benchmark::State& state)
+{
+    const CBenchEngine engine(static_cast<int>(state.range(0)));
+    std::vector<float> x(engine.GetLoad().size());
+    for (auto _ : state)
+    {
+        if (SolveByBiConjugateGradient(engine.GetMatrix(), engine.GetLoad(), x) != ESolverOutcome::solved)
+            state.SkipWithError("iteration failed");
+        benchmark::DoNotOptimize(x.data());
+    }
+}
+
+// 1000 points on rings around the opening, as a wedge's joint faces would ask.
+void BM_FieldPoints(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    CBoundaryElementEngine engine;
+    engine.SetTargetElementCount(n);
+    engine.SetBoundary(RegularPolygon(n, 1.0));
+    engine.SetInSituStress(Field());
+    if (!engine.Compute())
+        state.SkipWithError("compute failed");
+    for (int i = 0; i < 1000; ++i)
+    {
+        const double angle = 2.0 * std::numbers::pi * i / 100.0;
+        const double r = 1.2 + 0.1 * (i / 100);
+        engine.AddFieldPoint({r * std::cos(angle), r * std::sin(angle)});
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.SolveFieldPoints());
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+}
+
+BENCHMARK(BM_Assembly)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Elimination)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BiConjugateGradient)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldPoints)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
