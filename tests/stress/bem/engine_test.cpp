@@ -385,3 +385,30 @@ TEST(FieldPoints, PointTooNearALongElementsEndIsNeverValid)
     EXPECT_FALSE(engine.IsValidFieldPoint({10000.3, 0.0}));
     EXPECT_TRUE(engine.IsValidFieldPoint({10003.0, 0.0}));
 }
+
+// The same boundary given twice puts two elements on top of each other: their
+// traction rows are equal and the elimination finds no pivot. The failure
+// shows its message once and skips the rest of the computation.
+TEST(BoundaryElementEngine, SingularSystemFailsWithTheEliminationMessage)
+{
+    CEngineFixture f;
+    f.engine.SetBoundary(RegularPolygon(40, 1.0));
+    f.engine.SetSolver(CBoundaryElementEngine::kSolverGaussianElimination);
+    f.engine.AddFieldPoint({0.0, 2.0});
+    EXPECT_FALSE(f.engine.Compute());
+    EXPECT_FALSE(f.engine.IsComputed());
+    EXPECT_EQ(f.reporter.GetMessages(), (std::vector<std::string>{" NO SOLUTION  - CHECK BOUNDARY CONDITIONS!"}));
+    EXPECT_EQ(f.engine.GetFieldPoint(0)->sxx, 0.0);
+}
+
+TEST(BoundaryElementEngine, AnySolverCodeButOneSelectsTheIteration)
+{
+    CBoundaryElementEngine engine;
+    for (int code : {0, 2, -1, 7})
+    {
+        engine.SetSolver(code);
+        EXPECT_EQ(engine.GetSolver(), CBoundaryElementEngine::kSolverBiConjugateGradient) << code;
+    }
+    engine.SetSolver(1);
+    EXPECT_EQ(engine.GetSolver(), CBoundaryElementEngine::kSolverGaussianElimination);
+}
