@@ -11,6 +11,10 @@ public:
     // Answers through the request when the id is known; the base knows none.
     // The result means nothing: callers look at the request's answered flag.
     virtual bool GetOption(COptionRequest& request);
+
+    // Providers hold no state of their own; records derived from this one
+    // compare by their own fields.
+    bool operator==(const COptionProvider&) const = default;
 };
 
 inline constexpr int kOptionProviderSlots = 20;

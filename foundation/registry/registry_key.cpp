@@ -5,7 +5,6 @@
 
 #include "foundation/registry/little_endian.h"
 #include "foundation/registry/registry_store_access.h"
-#include "platform/registry_batch.h"
 #include "platform/registry_names.h"
 #include "platform/registry_store.h"
 
@@ -109,7 +108,29 @@ std::optional<RegistryValue> CRegistryKey::ReadValue(const std::string& name) co
 bool CRegistryKey::WriteValue(const std::string& name, const RegistryValue& value)
 {
     const std::optional<Hive> hive = HiveOf(m_root);
-    return m_store && hive && m_store->SetValue(*hive, m_keyPath, name, value) == RegistryStatus::Ok;
+    if (!m_store || !hive)
+        return false;
+    if (m_pendingWrites && m_pendingWrites->hive() == *hive) {
+        m_pendingWrites->SetValue(m_keyPath, name, value);
+        return true;
+    }
+    return m_store->SetValue(*hive, m_keyPath, name, value) == RegistryStatus::Ok;
+}
+
+void CRegistryKey::BeginWrites()
+{
+    const std::optional<Hive> hive = HiveOf(m_root);
+    if (hive)
+        m_pendingWrites.emplace(*hive);
+}
+
+bool CRegistryKey::CommitWrites()
+{
+    if (!m_pendingWrites)
+        return false;
+    const teskra::platform::RegistryBatch batch = std::move(*m_pendingWrites);
+    m_pendingWrites.reset();
+    return batch.empty() || (m_store && m_store->Apply(batch) == RegistryStatus::Ok);
 }
 
 bool CRegistryKey::ValueExists(const std::string& name) const

@@ -9,6 +9,7 @@
 #include "foundation/registry/ole_date_time.h"
 #include "foundation/registry/registry_root.h"
 #include "platform/colour_ref.h"
+#include "platform/registry_batch.h"
 
 namespace teskra::platform {
 class RegistryStore;
@@ -39,6 +40,14 @@ public:
     void SetStoring(bool storing) { m_storing = storing; }
     bool IsStoring() const { return m_storing; }
     const std::string& GetKeyPath() const { return m_keyPath; }
+
+    // -- Grouped writes
+    // Collects the value writes that follow until CommitWrites, so that a
+    // whole settings record reaches the store as one atomic change: all of
+    // it or, when the store refuses, none of it. Writes report true while
+    // collected; CommitWrites reports the outcome.
+    void BeginWrites();
+    bool CommitWrites();
 
     // -- Keys
     // An empty path makes the root the current key. With create, a missing
@@ -104,6 +113,7 @@ private:
     bool WriteInt32(const std::string& name, std::int32_t value);
 
     teskra::platform::RegistryStore* m_store;
+    std::optional<teskra::platform::RegistryBatch> m_pendingWrites;
     bool m_storing = false;
     HKEY m_root = HKEY_CURRENT_USER;
     std::string m_keyPath;

@@ -295,3 +295,31 @@ TEST(RegistryKeyWithoutStore, WritesFailWhenTheStoreRefuses)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RegistryKeyGroupedWrites, AllOrNothingReachesTheStore)
+{
+    teskra::platform::MemoryRegistryStore store;
+    CRegistryKey key(&store);
+    ASSERT_TRUE(key.OpenKey("Software\\Test", true));
+    key.BeginWrites();
+    EXPECT_TRUE(key.WriteInt("a", 1));
+    EXPECT_TRUE(key.WriteString("b", "two"));
+    EXPECT_FALSE(key.ValueExists("a")) << "nothing is written before the commit";
+    EXPECT_TRUE(key.CommitWrites());
+    EXPECT_EQ(key.ReadInt("a", 0), 1);
+    EXPECT_EQ(key.ReadString("b", ""), "two");
+
+    key.BeginWrites();
+    key.WriteInt("a", 5);
+    key.WriteInt("c", 6);
+    store.SetFailWrites(true);
+    EXPECT_FALSE(key.CommitWrites());
+    store.SetFailWrites(false);
+    EXPECT_EQ(key.ReadInt("a", 0), 1);
+    EXPECT_FALSE(key.ValueExists("c"));
+    EXPECT_FALSE(key.CommitWrites()) << "no group is open any more";
+}
+
+} // namespace
