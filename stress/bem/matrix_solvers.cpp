@@ -11,7 +11,7 @@ namespace
 {
 constexpr double kSmallestPivot = 1e-7;
 constexpr double kZeroLoad = 1e-5;
-constexpr double kRelativeTolerance = 1e-4;
+constexpr double kBiConjugateGradientTolerance = 1e-4;
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
@@ -206,7 +206,7 @@ ESolverOutcome SolveByBiConjugateGradient(const CFloatMatrix& a, const std::vect
         return ESolverOutcome::solved;
 
     double rho = loadNorm;
-    const double tolerance = kRelativeTolerance * std::sqrt(loadNorm);
+    const double tolerance = kBiConjugateGradientTolerance * std::sqrt(loadNorm);
     w.s = w.r;
     w.p = w.r;
     w.q = w.r;
