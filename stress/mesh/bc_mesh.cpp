@@ -22,6 +22,7 @@ void BCMesh::ResetState()
     m_walkStart = 0;
     m_outer = BCMeshPointChain{};
     m_neighbours = NeighbourIteration{};
+    m_groupedNodeCount = 0;
     m_modified = 0;
 }
 
@@ -35,6 +36,11 @@ void BCMesh::Clear(bool keepNodes)
     m_inner.clear();
     m_outer = BCMeshPointChain{};
     m_generated = false;
+    m_joints.clear();
+    m_substitutions.clear();
+    m_stageTable.clear();
+    m_nodeGroups.clear();
+    m_groupedNodeCount = 0;
     if (!keepNodes)
         return;
     for (BCMeshNode& node : m_nodes) {
@@ -42,6 +48,13 @@ void BCMesh::Clear(bool keepNodes)
         node.directionCode = 0;
         node.conditionValue1 = 0.0;
         node.conditionValue2 = 0.0;
+    }
+    if (BCMeshElement* element = m_ringFirst) {
+        do {
+            for (BCMeshEdge* edge : {element->edge1, element->edge2, element->edge3})
+                edge->tractions.clear();
+            element = element->ringNext;
+        } while (element != m_ringFirst);
     }
     ResetState();
 }
@@ -67,6 +80,8 @@ void BCMesh::DeleteTopology()
     m_neighbours = NeighbourIteration{};
     for (BCMeshNode& node : m_nodes)
         node.firstEdge = nullptr;
+    for (BCMeshJoint& joint : m_joints)
+        joint.elements = {nullptr, nullptr};
 }
 
 bool BCMesh::HasFiniteNodes() const
@@ -78,7 +93,17 @@ bool BCMesh::HasFiniteNodes() const
     return true;
 }
 
-void BCMesh::GenerateMesh(int meshType, int elementType, double /*parameter*/)
+// The element type a mesh is built with before its midside nodes are added.
+static int BaseElementType(int elementType)
+{
+    if (elementType == kElementTriangle6)
+        return kElementTriangle;
+    if (elementType == kElementQuadrilateral8)
+        return kElementQuadrilateral;
+    return elementType;
+}
+
+void BCMesh::GenerateMesh(int meshType, int elementType, double parameter)
 {
     // Generating twice would mesh on top of the first result; the second call
     // is refused until Clear. A mesh without any node has nothing to mesh.
@@ -86,33 +111,66 @@ void BCMesh::GenerateMesh(int meshType, int elementType, double /*parameter*/)
         return;
     m_elementType = elementType;
     m_meshType = meshType;
-    if (meshType != kMeshNoInterior && meshType != kMeshRandom && meshType != kMeshQuadtree)
+    if (meshType < kMeshNoInterior || meshType > kMeshRadial)
         return;
     m_generated = true;
+    BeginBusy();
     DeleteTopology();  // left by Clear(true)
-    if (!HasFiniteNodes()) {
-        EndProgress();
-        return;
-    }
-    if (meshType != kMeshNoInterior) {
-        ShowProgressText("Inserting Nodes");
-        if (meshType == kMeshRandom)
-            InsertNodesRandom();
-        else
-            InsertNodesQuadtree();
-    }
-    if (PlaceCornerNodes()) {
-        ShowProgressText("Generating Mesh");
-        Triangulate();
-        RecoverBoundaryEdges();
-        FlagElementsInHoles();
-        FlagElementsOutside();
-        ShowProgressText("Smoothing Mesh");
-        SmoothMesh();
-        QueueAllEdges();
+    // Midside nodes are added last and raise the type themselves.
+    m_elementType = BaseElementType(elementType);
+    if (HasFiniteNodes()) {
+        if (meshType == kMeshRadial) {
+            ShowProgressText("Creating Radial Mesh");
+            if (GenerateRadialMesh(parameter, m_elementType) && PlaceCornerNodes())
+                FinishTopology(elementType);
+        } else {
+            if (meshType != kMeshNoInterior) {
+                ShowProgressText("Inserting Nodes");
+                if (meshType == kMeshRandom)
+                    InsertNodesRandom();
+                else
+                    InsertNodesQuadtree();
+            }
+            if (PlaceCornerNodes()) {
+                ShowProgressText("Generating Mesh");
+                BuildTopology(elementType);
+                FinishTopology(elementType);
+            }
+        }
     }
     SetModified(1);
     EndProgress();
+    EndBusy();
+}
+
+// Triangulates the current nodes, restores the boundaries, flags the regions,
+// smooths, and pairs the triangles into quadrilaterals when asked.
+void BCMesh::BuildTopology(int elementType)
+{
+    Triangulate();
+    RecoverBoundaryEdges();
+    FlagElementsInHoles();
+    FlagElementsOutside();
+    ShowProgressText("Smoothing Mesh");
+    SmoothMesh();
+    if (elementType == kElementQuadrilateral || elementType == kElementQuadrilateral8) {
+        ShowProgressText("Creating Quadrilaterals");
+        QueueAllEdges();
+        CreateQuadrilaterals();
+        FlagElementsInHoles();
+        FlagElementsOutside();
+        EmptyEdgeQueue();
+    }
+}
+
+// Joint elements, the edge list, coincident nodes and midside nodes.
+void BCMesh::FinishTopology(int elementType)
+{
+    CreateJointElements();
+    QueueAllEdges();
+    BuildCoincidentNodeGroups();
+    if (elementType == kElementTriangle6 || elementType == kElementQuadrilateral8)
+        AddMidsideNodes();
 }
 
 // -- Progress hooks and modified flag
@@ -121,6 +179,14 @@ int BCMesh::ShowProgressText(const std::string& text)
 {
     m_progressText = text;
     return 0;
+}
+
+void BCMesh::BeginBusy()
+{
+}
+
+void BCMesh::EndBusy()
+{
 }
 
 int BCMesh::StepProgress()

@@ -2,6 +2,7 @@
 
 #include "foundation/geometry/point2d.h"
 #include "stress/mesh/mesh_records.h"
+#include "stress/mesh/quad_conversion.h"
 #include "stress/mesh/random_generator.h"
 
 #include <string>
@@ -9,7 +10,12 @@
 
 // Mesh and element type codes of BCMesh::GenerateMesh.
 enum BCMeshType { kMeshNoInterior = -1, kMeshRandom = 0, kMeshQuadtree = 1, kMeshRadial = 2 };
-enum BCElementType { kElementTriangle = 0 };
+enum BCElementType {
+    kElementTriangle = 0,
+    kElementQuadrilateral = 1,
+    kElementTriangle6 = 2,
+    kElementQuadrilateral8 = 3
+};
 
 // Where a point lies relative to one triangle.
 struct BCMeshLocation {
@@ -84,6 +90,10 @@ public:
     void GetExtents(double& minX, double& minY, double& maxX, double& maxY) const;
 
     // -- Progress hooks and modified flag (no visible effect here; a derived class may show them)
+    // BeginBusy/EndBusy bracket a generation or regeneration, so that the
+    // application can show its busy cursor meanwhile.
+    virtual void BeginBusy();
+    virtual void EndBusy();
     virtual int ShowProgressText(const std::string& text);
     virtual int StepProgress();
     virtual int EndProgress();
@@ -91,6 +101,62 @@ public:
     virtual int IsModified() const;
     bool HasMidsideNodes() const;
     bool IsQuadrilateralType() const;
+
+    // -- Elements with analysis attributes
+    BCMeshElement* AddElement(int n1, int n2, int n3, int mark1, int mark2, int mark3, double quality,
+                              int stageFlag, int kind);
+    bool AddTriangleElement(int n1, int n2, int n3, int stageFlag);
+    void AddQuadElement(int a, int b, int c, int d, int stageFlag);
+    void JitterPoint(double& x, double& y);
+
+    // -- Midside nodes
+    bool AddMidsideNodes();
+    bool RemoveMidsideNodes();
+    bool IsOuterBoundarySegment(int a, int b, bool useGroups) const;
+    bool SegmentMatches(int p, int q, int c, int d, bool useGroups, const std::vector<int>& groupOfC,
+                        const std::vector<int>& groupOfD) const;
+    bool CopyConditionToMidside(int a, int b, int midside);
+
+    // -- Tractions
+    bool AddEdgeTraction(int a, int b, int stage, double v1, double v2, double v3, double v4);
+    void MergeEdgeTractions(BCMeshEdge* edge);
+    int CollectTractions(int stage, std::vector<BCMeshTractionItem>& items) const;
+
+    // -- Stages
+    virtual bool SetElementStageFlags(int ordinal, int value, int firstStage);
+    virtual int FillStageRegion(double x, double y, int value, int stage);
+    int BuildStageTable();
+    int GetStageTableCount() const { return static_cast<int>(m_stageTable.size()); }
+    bool GetElementStages(int row, BCStageFlags& stages) const;
+    int GetStageNodes(int row, int stage, int& stageFlag, std::array<int, 8>& nodes, bool& changed) const;
+    void FreeStageTable();
+    // The node that `node` stands for at the stage, substitution chains followed to their end.
+    int SubstituteAt(int node, int stage) const;
+
+    // -- Joint elements and coincident nodes
+    int CreateJointElements();
+    int CountJointPolylines() const;
+    void BuildCoincidentNodeGroups();
+    int GetCoincidentNodes(int node, std::vector<int>& nodes) const;
+    void AddNodeSubstitution(int a, int b);
+    const std::vector<BCMeshJoint>& GetJointElements() const { return m_joints; }
+    const std::vector<BCMeshNodeSubstitution>& GetNodeSubstitutions() const { return m_substitutions; }
+    int GetCoincidentGroupCount() const { return m_groupedNodeCount; }
+
+    // -- Quadrilaterals and the radial mesh
+    int CreateQuadrilaterals();
+    // Consumes the points and triangles; on success the points come back
+    // (input points first, at their indices) with the faces.
+    bool ConvertTrianglesToQuads(CPoint2DArray& points, std::vector<IndexTriangle>& triangles,
+                                 const std::vector<IndexSegment>& segments, std::vector<QuadFace>& faces);
+    bool GenerateRadialMesh(double extentFactor, int elementType);
+
+    // -- Regeneration
+    virtual int RegenerateInWindow(double left, double top, double right, double bottom);
+    void Regenerate(int elementType);
+    void SynchronizeMesh();
+    bool LocateOldElement(double x, double y, BCStageFlags& stages) const;
+    void RemoveJointDuplicates();
 
     // -- Topology
     BCMeshEdge* FindEdge(int a, int b) const;
@@ -142,6 +208,7 @@ public:
 protected:
     const BCMeshPointChain& OuterBoundary() const { return m_outer; }
     const std::vector<BCMeshPointChain>& InnerBoundaries() const { return m_inner; }
+    const std::vector<BCMeshPointChain>& Polylines() const { return m_polylines; }
 
 private:
     struct Apexes;
@@ -157,6 +224,7 @@ private:
     void StoreChainNodes(BCMeshPointChain& chain, double tolerance);
     void ApplyOuterConditions();
     void OuterStepDirections(std::size_t index, int& in, int& out) const;
+    bool OuterStepsAt(int node, int& in, int& out) const;
     bool SetConditionWithDirection(int node, int code, double value1, double value2, int direction,
                                    int directionCode);
 
@@ -175,6 +243,32 @@ private:
     void InsertOnEdge(int p, const BCMeshLocation& location);
     bool HasFiniteNodes() const;
 
+    bool IsCountedElement(const BCMeshElement& element) const;
+    BCMeshElement* OrdinalElement(int ordinal) const;
+    void BuildTopology(int elementType);
+    void FinishTopology(int elementType);
+    std::vector<int> RemoveNodes(const std::vector<bool>& remove);
+    void RemapNodes(const std::vector<int>& map);
+    void ReplaceElementCorner(BCMeshElement* element, int oldNode, int newNode);
+    void DetachElementEdges(BCMeshElement* element);
+    void AttachElementEdges(BCMeshElement* element);
+    void DoubleJointNodes(double x, double y, int node, bool keepsOneSide,
+                          const std::vector<std::pair<int, int>>& touches);
+    void MoveElementsToSectors(double x, double y, int node, const std::vector<double>& angles,
+                               const std::vector<int>& sectorNodes);
+    BCMeshElement* JointSideElement(const BCMeshJoint& joint, int side, int& localEdge) const;
+    void LinkJointMidsideNodes();
+    void UnlinkJointMidsideNodes();
+    std::vector<int> GroupMembers(int node) const;
+    bool IsBoundarySegment(int a, int b) const;
+    BCMeshElement* NeighbourAcross(const BCMeshElement* element, const BCMeshEdge* edge) const;
+    BCMeshElement* NeighbourThroughJoint(const BCMeshElement* element, const BCMeshEdge* edge,
+                                         BCMeshJoint*& joint);
+    void ReleaseJoint(BCMeshJoint& joint, int value, int stage);
+    void OuterRingSteps(const CPoint2DArray& opening, const std::vector<CPoint2D>& directions,
+                        double extent, std::vector<double>& distances) const;
+    void AddRadialLayer(const std::vector<int>& inner, const std::vector<int>& outer, int elementType);
+    void CollectConstraintSegments(std::vector<IndexSegment>& segments) const;
     void CollectMissingSegments(std::vector<std::pair<int, int>>& segments) const;
     void CollectChainSegments(const std::vector<int>& nodes, bool closed,
                               std::vector<std::pair<int, int>>& segments) const;
@@ -197,6 +291,12 @@ private:
     int m_walkStart = 0;
     BCMeshEdge* m_queueHead = nullptr;
     std::string m_progressText;
+    std::vector<BCMeshNode> m_savedNodes;  // the node list before a window refinement
+    std::vector<BCMeshStageRow> m_stageTable;
+    std::vector<BCMeshJoint> m_joints;
+    std::vector<BCMeshNodeSubstitution> m_substitutions;
+    std::vector<int> m_nodeGroups;  // coincident-node group per node, 0 for none
+    int m_groupedNodeCount = 0;
     NeighbourIteration m_neighbours;
     double m_extentMinX = 1e10;
     double m_extentMaxX = -1e10;

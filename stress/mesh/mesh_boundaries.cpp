@@ -171,14 +171,36 @@ int BCMesh::DirectionCode(double x1, double y1, double x2, double y2)
     return dx < 0.0 ? 2 : 0;
 }
 
-int BCMesh::BoundaryDirectionAt(int node, int code) const
+// The directions of the outer boundary's steps into and out of the node; a
+// midside node in the middle of a segment runs both ways along that segment.
+bool BCMesh::OuterStepsAt(int node, int& in, int& out) const
 {
     const std::vector<int>& nodes = m_outer.nodes;
     const auto found = std::find(nodes.begin(), nodes.end(), node);
-    if (found == nodes.end())
-        return code == 1 ? 1 : 0;
+    if (found != nodes.end()) {
+        OuterStepDirections(static_cast<std::size_t>(found - nodes.begin()), in, out);
+        return true;
+    }
+    if (!HasMidsideNodes() || !IsValidNode(node))
+        return false;
+    const CPoint2DArray& p = m_outer.points;
+    const BCMeshNode& n = m_nodes[node];
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const CPoint2D& a = p[i];
+        const CPoint2D& b = p[(i + 1) % p.size()];
+        if (AreCoordsEqual2D(n.x, n.y, (a.x + b.x) / 2.0, (a.y + b.y) / 2.0, -1.0)) {
+            in = out = DirectionCode(a.x, a.y, b.x, b.y);
+            return true;
+        }
+    }
+    return false;
+}
+
+int BCMesh::BoundaryDirectionAt(int node, int code) const
+{
     int in, out;
-    OuterStepDirections(static_cast<std::size_t>(found - nodes.begin()), in, out);
+    if (!OuterStepsAt(node, in, out))
+        return code == 1 ? 1 : 0;
     if (code == 2 || code == 3) {
         if (in == 0 || out == 0)
             return 0;

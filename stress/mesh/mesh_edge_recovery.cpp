@@ -95,10 +95,25 @@ void BCMesh::CollectChainSegments(const std::vector<int>& nodes, bool closed,
         consider(nodes.back(), nodes.front());
 }
 
+// With joints, coincident nodes count as one: the first joined pair of their
+// group members (last members first) is written back into a and b.
 bool BCMesh::EdgeExists(int& a, int& b) const
 {
     if (!IsValidNode(a) || !IsValidNode(b))
         return false;
+    if (!m_joints.empty() && m_groupedNodeCount > 0) {
+        const std::vector<int> groupOfA = GroupMembers(a);
+        const std::vector<int> groupOfB = GroupMembers(b);
+        for (auto i = groupOfA.rbegin(); i != groupOfA.rend(); ++i) {
+            for (auto j = groupOfB.rbegin(); j != groupOfB.rend(); ++j) {
+                if (FindEdge(*i, *j)) {
+                    a = *i;
+                    b = *j;
+                    return true;
+                }
+            }
+        }
+    }
     return FindEdge(a, b) != nullptr;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "stress/mesh/mesh_attribute_records.h"
+
+#include <array>
 #include <cstdint>
+#include <vector>
 
 struct BCMeshEdge;
 struct BCMeshElement;
@@ -33,7 +37,8 @@ struct BCMeshEdge {
     BCMeshElement* leftForward = nullptr;   // left of first -> second
     BCMeshEdge* cwAtFirst = nullptr;
     BCMeshEdge* ccwAtFirst = nullptr;
-    int marker = -1;
+    int marker = -1;  // -1 once complete; the midside node after AddMidsideNodes
+    std::vector<BCMeshTraction> tractions;
     BCMeshEdge* queueNext = nullptr;  // null while the edge is not queued
     BCMeshEdge* queuePrev = nullptr;
 
@@ -65,6 +70,10 @@ struct BCMeshElement {
     int node1 = -1;
     int node2 = -1;
     int node3 = -1;
+    int mid1 = -1;  // midside nodes of node1-node2, node2-node3, node3-node1
+    int mid2 = -1;
+    int mid3 = -1;
+    BCStageFlags stages = FullStageFlags();
     BCMeshEdge* edge1 = nullptr;  // node1-node2
     BCMeshEdge* edge2 = nullptr;  // node2-node3
     BCMeshEdge* edge3 = nullptr;  // node3-node1

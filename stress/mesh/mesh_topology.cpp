@@ -84,9 +84,7 @@ BCMeshElement* BCMesh::AddTriangle(int a, int b, int c, double quality, int kind
     element->node2 = b;
     element->node3 = c;
     AppendToRing(element);
-    element->edge1 = AttachEdge(a, b, element);
-    element->edge2 = AttachEdge(b, c, element);
-    element->edge3 = AttachEdge(c, a, element);
+    AttachElementEdges(element);
     m_modified = 1;
     return element;
 }
@@ -108,17 +106,43 @@ void BCMesh::RemoveFromRing(BCMeshElement* element)
 void BCMesh::DeleteElement(BCMeshElement* element)
 {
     RemoveFromRing(element);
-    for (BCMeshEdge* edge : {element->edge1, element->edge2, element->edge3}) {
-        if (!edge || !edge->Release(element))
-            continue;
-        UnlinkFromFan(edge, edge->first);
-        UnlinkFromFan(edge, edge->second);
-        UnqueueEdge(edge);
-        if (m_neighbours.running && (m_neighbours.current == edge || m_neighbours.first == edge))
-            m_neighbours = NeighbourIteration{};
-        delete edge;
-    }
+    DetachElementEdges(element);
     delete element;
+}
+
+void BCMesh::DetachElementEdges(BCMeshElement* element)
+{
+    for (BCMeshEdge** slot : {&element->edge1, &element->edge2, &element->edge3}) {
+        BCMeshEdge* released = *slot;
+        *slot = nullptr;
+        if (!released || !released->Release(element))
+            continue;
+        UnlinkFromFan(released, released->first);
+        UnlinkFromFan(released, released->second);
+        UnqueueEdge(released);
+        if (m_neighbours.running && (m_neighbours.current == released || m_neighbours.first == released))
+            m_neighbours = NeighbourIteration{};
+        delete released;
+    }
+}
+
+void BCMesh::AttachElementEdges(BCMeshElement* element)
+{
+    element->edge1 = AttachEdge(element->node1, element->node2, element);
+    element->edge2 = AttachEdge(element->node2, element->node3, element);
+    element->edge3 = AttachEdge(element->node3, element->node1, element);
+}
+
+// Gives the element another corner in place (its place in the ring stays) and
+// rebuilds its edges; an edge left without elements goes.
+void BCMesh::ReplaceElementCorner(BCMeshElement* element, int oldNode, int newNode)
+{
+    DetachElementEdges(element);
+    for (int* corner : {&element->node1, &element->node2, &element->node3}) {
+        if (*corner == oldNode)
+            *corner = newNode;
+    }
+    AttachElementEdges(element);
 }
 
 // -- Edge queue: first in, first out, each edge at most once.

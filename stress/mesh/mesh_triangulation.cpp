@@ -290,13 +290,17 @@ BCMeshEdge* BCMesh::SwapEdge(BCMeshEdge* edge)
 // exactly cocircular or collinear input produces no ties.
 void BCMesh::JitterNodes()
 {
+    for (BCMeshNode& node : m_nodes)
+        JitterPoint(node.x, node.y);
+}
+
+void BCMesh::JitterPoint(double& x, double& y)
+{
     const double scale = m_relativeTolerance * 0.1;
-    for (BCMeshNode& node : m_nodes) {
-        const double u1 = m_random.NextUniform();
-        const double u2 = m_random.NextUniform();
-        node.x += u1 * (node.x * scale);
-        node.y += u2 * (node.y * scale);
-    }
+    const double u1 = m_random.NextUniform();
+    const double u2 = m_random.NextUniform();
+    x += u1 * (x * scale);
+    y += u2 * (y * scale);
 }
 
 void BCMesh::RestoreNodeCoordinates()

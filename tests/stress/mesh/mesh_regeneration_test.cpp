@@ -1,0 +1,125 @@
+#include "mesh_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace mesh_test;
+
+namespace {
+
+// A 4 x 2 rectangle split at x = 2 by a polyline, so that the left half can
+// be filled as a region of its own.
+void BuildSplitRectangle(BCMesh& mesh)
+{
+    mesh.SetOuterBoundary({{0, 0}, {2, 0}, {4, 0}, {4, 2}, {2, 2}, {0, 2}}, true);
+    mesh.AddPolyline({{2, 0}, {2, 2}}, 0);
+    for (const CPoint2D& p : CPoint2DArray{{1, 0.6}, {1, 1.4}, {3, 0.6}, {3, 1.4}})
+        mesh.AddNode(p.x, p.y, 0, 0);
+    mesh.GenerateMesh(kMeshNoInterior, kElementTriangle, 0.0);
+}
+
+int CountLeft(const BCMesh& mesh)
+{
+    int left = 0;
+    for (const BCMeshElement* e : RingElements(mesh))
+        left += !e->outside && Centre(mesh, *e, true) < 2.0 ? 1 : 0;
+    return left;
+}
+
+} // namespace
+
+// The left half is removed from stage 3 on and the bottom right side carries a
+// traction at stage 4. Refining the left half adds one node per element there;
+// after the rebuild every element on the left still has its stage flags, those
+// on the right are untouched, and the traction is back on its side.
+TEST(MeshRegeneration, WindowRefinementKeepsStageFlagsAndTractions)
+{
+    RecordingMesh mesh;
+    BuildSplitRectangle(mesh);
+    const int left = CountLeft(mesh);
+    ASSERT_GT(left, 2);
+    ASSERT_EQ(mesh.FillStageRegion(1, 1, 0, 3), left);
+    const int a = mesh.FindNode(2, 0, 4, -1.0);
+    const int b = mesh.FindNode(4, 0, 4, -1.0);
+    ASSERT_TRUE(mesh.AddEdgeTraction(a, b, 4, 1, 2, 3, 4));
+    const int nodesBefore = mesh.GetNodeCount();
+    const int elementsBefore = mesh.CountOutputElements();
+    mesh.texts.clear();
+    mesh.busyCalls = 0;
+
+    mesh.RegenerateInWindow(0.0, 2.0, 2.0, 0.0);
+
+    EXPECT_EQ(mesh.GetNodeCount(), nodesBefore + left);
+    EXPECT_GT(mesh.CountOutputElements(), elementsBefore);
+    EXPECT_GT(CountLeft(mesh), left);
+    EXPECT_TRUE(IsValidMesh(mesh));
+    for (const BCMeshElement* e : RingElements(mesh)) {
+        if (e->outside)
+            continue;
+        const bool isLeft = Centre(mesh, *e, true) < 2.0;
+        EXPECT_EQ(e->stages[2], 1);
+        EXPECT_EQ(e->stages[3], isLeft ? 0 : 1);
+        EXPECT_EQ(e->stages[49], isLeft ? 0 : 1);
+    }
+    std::vector<BCMeshTractionItem> items;
+    ASSERT_EQ(mesh.CollectTractions(4, items), 1);
+    EXPECT_EQ(items[0].values, (std::array<double, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(Unordered(items[0].node1, items[0].node2), Unordered(a, b));
+
+    EXPECT_EQ(mesh.busyCalls, 1);
+    EXPECT_EQ(mesh.busy, 0) << "busy ends with the rebuild";
+    const std::vector<std::string> expected{"Generating Mesh", "Smoothing Mesh", "Synchronizing Mesh",
+                                            "Synchronizing Tractions", ""};
+    EXPECT_EQ(mesh.texts, expected);
+    EXPECT_EQ(mesh.GetStageTableCount(), 0);
+}
+
+TEST(MeshRegeneration, WindowWithoutCentroidsLeavesTheMeshAlone)
+{
+    RecordingMesh mesh;
+    BuildSplitRectangle(mesh);
+    const int nodes = mesh.GetNodeCount();
+    const BCMeshElement* first = mesh.FirstElement();
+    mesh.texts.clear();
+    mesh.RegenerateInWindow(10.0, 12.0, 12.0, 10.0);
+    EXPECT_EQ(mesh.GetNodeCount(), nodes);
+    EXPECT_EQ(mesh.FirstElement(), first);
+    EXPECT_EQ(mesh.texts, std::vector<std::string>{""});
+}
+
+// A rebuild of a mesh with midside nodes removes them first and adds them
+// again at the end, on the new edges.
+TEST(MeshRegeneration, MidsideNodesAreRebuiltOnTheNewEdges)
+{
+    BCMesh mesh;
+    mesh.SetOuterBoundary({{0, 0}, {2, 0}, {4, 0}, {4, 2}, {2, 2}, {0, 2}}, true);
+    mesh.AddNode(1, 1, 0, 0);
+    mesh.GenerateMesh(kMeshNoInterior, kElementTriangle6, 0.0);
+    ASSERT_EQ(mesh.GetElementType(), kElementTriangle6);
+    mesh.RegenerateInWindow(0.0, 2.0, 4.0, 0.0);
+    EXPECT_EQ(mesh.GetElementType(), kElementTriangle6);
+    EXPECT_TRUE(IsValidMesh(mesh));
+    for (const BCMeshElement* e : RingElements(mesh)) {
+        if (e->outside)
+            continue;
+        for (int m : {e->mid1, e->mid2, e->mid3}) {
+            ASSERT_GE(m, 0);
+            EXPECT_EQ(mesh.Node(m).midside, 1);
+        }
+    }
+}
+
+// A mesh with joints is rebuilt without its doubled nodes, then doubled again.
+TEST(MeshRegeneration, JointsAreRebuiltWithoutDuplicates)
+{
+    BCMesh mesh;
+    mesh.SetOuterBoundary({{0, 0}, {2, 0}, {4, 0}, {4, 1}, {4, 2}, {2, 2}, {0, 2}, {0, 1}}, true);
+    mesh.AddPolyline({{0, 1}, {2, 1}, {4, 1}}, 2);
+    mesh.AddNode(1, 0.5, 0, 0);
+    mesh.AddNode(3, 1.5, 0, 0);
+    mesh.GenerateMesh(kMeshNoInterior, kElementTriangle, 0.0);
+    const int nodes = mesh.GetNodeCount();
+    mesh.Regenerate(-1);
+    EXPECT_EQ(mesh.GetNodeCount(), nodes);
+    EXPECT_EQ(mesh.GetJointElements().size(), 2u);
+    EXPECT_TRUE(IsValidMesh(mesh));
+}
