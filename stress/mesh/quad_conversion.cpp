@@ -11,6 +11,10 @@ constexpr int kSmoothingSweeps = 3;
 constexpr int kMergesPerProgressStep = 20;
 // A boundary corner wider than this is cut into two triangles.
 constexpr double kWidestBoundaryCorner = 4.0 * std::numbers::pi / 5.0;
+// An interior corner this far from a right angle asks for a move of its vertex.
+constexpr double kCornerSlack = std::numbers::pi / 4.0;
+// A move that leaves a face around the vertex below this quality is undone.
+constexpr double kLeastFaceQuality = 0.36;
 
 double Cross(const CPoint2D& o, const CPoint2D& a, const CPoint2D& b)
 {
@@ -33,6 +37,11 @@ std::vector<int> Corners(const QuadFace& f)
     if (IsTriangleFace(f))
         return {f[1], f[2], f[3]};
     return {f[0], f[1], f[2], f[3]};
+}
+
+std::size_t PlaceOf(const std::vector<int>& corners, int vertex)
+{
+    return static_cast<std::size_t>(std::find(corners.begin(), corners.end(), vertex) - corners.begin());
 }
 
 // The counter-clockwise angle at corner o from the ray to `next` round to the ray to `previous`.
@@ -82,6 +91,7 @@ bool QuadConverter::Convert(const std::function<void()>& stepProgress)
     PairTriangles(stepProgress);
     SmoothInterior();
     CutWideBoundaryCorners();
+    SquareInteriorCorners();
     return true;
 }
 
@@ -253,6 +263,17 @@ void QuadConverter::PairTriangles(const std::function<void()>& stepProgress)
     }
 }
 
+// The faces around every vertex.
+std::vector<std::vector<int>> QuadConverter::FacesAround() const
+{
+    std::vector<std::vector<int>> facesAt(m_points.size());
+    for (int f = 0; f < static_cast<int>(m_faces.size()); ++f) {
+        for (int v : Corners(m_faces[f]))
+            facesAt[v].push_back(f);
+    }
+    return facesAt;
+}
+
 bool QuadConverter::FaceIsValid(const QuadFace& face) const
 {
     const std::vector<int> c = Corners(face);
@@ -270,11 +291,7 @@ bool QuadConverter::FaceIsValid(const QuadFace& face) const
 // or dent a face is not made.
 void QuadConverter::SmoothInterior()
 {
-    std::vector<std::vector<int>> facesAt(m_points.size());
-    for (int f = 0; f < static_cast<int>(m_faces.size()); ++f) {
-        for (int v : Corners(m_faces[f]))
-            facesAt[v].push_back(f);
-    }
+    const std::vector<std::vector<int>> facesAt = FacesAround();
     for (int sweep = 0; sweep < kSmoothingSweeps; ++sweep) {
         for (std::size_t v = 0; v < m_points.size(); ++v) {
             if (m_boundary[v] || facesAt[v].empty())
@@ -283,7 +300,7 @@ void QuadConverter::SmoothInterior()
             for (int f : facesAt[v]) {
                 const std::vector<int> c = Corners(m_faces[f]);
                 const std::size_t n = c.size();
-                const std::size_t at = static_cast<std::size_t>(std::find(c.begin(), c.end(), static_cast<int>(v)) - c.begin());
+                const std::size_t at = PlaceOf(c, static_cast<int>(v));
                 const CPoint2D& next = m_points[c[(at + 1) % n]];
                 const CPoint2D& previous = m_points[c[(at + n - 1) % n]];
                 if (n == 4)
@@ -329,4 +346,52 @@ void QuadConverter::CutWideBoundaryCorners()
         }
     }
     m_faces.insert(m_faces.end(), added.begin(), added.end());
+}
+
+double QuadConverter::FaceQuality(const QuadFace& face) const
+{
+    const std::vector<int> c = Corners(face);
+    if (c.size() == 3)
+        return TriangleQuality(m_points[c[0]], m_points[c[1]], m_points[c[2]]);
+    return QuadQuality(m_points[c[0]], m_points[c[1]], m_points[c[2]], m_points[c[3]]);
+}
+
+// Interior vertices whose corners stray more than 45 degrees from a right
+// angle: S sums (pi/2 - angle) over such corners, and the vertex moves
+// S / 2pi of the way towards the opposite corner of each of them. A move that
+// folds a face or leaves one below quality 0.36 is undone.
+void QuadConverter::SquareInteriorCorners()
+{
+    const std::vector<std::vector<int>> facesAt = FacesAround();
+    for (std::size_t v = 0; v < m_points.size(); ++v) {
+        if (m_boundary[v] || facesAt[v].empty())
+            continue;
+        struct Corner {
+            double angle;
+            int opposite;
+        };
+        std::vector<Corner> corners;
+        double sum = 0.0;
+        for (int f : facesAt[v]) {
+            const std::vector<int> c = Corners(m_faces[f]);
+            if (c.size() != 4)
+                continue;
+            const std::size_t at = PlaceOf(c, static_cast<int>(v));
+            const double angle = CornerAngle(m_points[v], m_points[c[(at + 1) % 4]], m_points[c[(at + 3) % 4]]);
+            if (std::fabs(angle - std::numbers::pi / 2.0) > kCornerSlack) {
+                corners.push_back({angle, c[(at + 2) % 4]});
+                sum += std::numbers::pi / 2.0 - angle;
+            }
+        }
+        for (const Corner& corner : corners) {
+            const CPoint2D old = m_points[v];
+            m_points[v] = old + (m_points[corner.opposite] - old) * (sum / (2.0 * std::numbers::pi));
+            for (int f : facesAt[v]) {
+                if (!FaceIsValid(m_faces[f]) || FaceQuality(m_faces[f]) < kLeastFaceQuality) {
+                    m_points[v] = old;
+                    break;
+                }
+            }
+        }
+    }
 }

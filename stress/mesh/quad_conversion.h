@@ -50,6 +50,9 @@ private:
     void PairTriangles(const std::function<void()>& stepProgress);
     void SmoothInterior();
     void CutWideBoundaryCorners();
+    void SquareInteriorCorners();
+    double FaceQuality(const QuadFace& face) const;
+    std::vector<std::vector<int>> FacesAround() const;
     bool FaceIsValid(const QuadFace& face) const;
 
     static std::pair<int, int> Key(int a, int b) { return a < b ? std::make_pair(a, b) : std::make_pair(b, a); }
