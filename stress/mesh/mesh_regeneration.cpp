@@ -81,7 +81,8 @@ void BCMesh::Regenerate(int elementType)
         m_elementType = elementType;
     const int inForce = m_elementType;
     RemoveMidsideNodes();
-    if (PlaceCornerNodes()) {
+    // A mesh without nodes has nothing to rebuild (and no corners to start from).
+    if (!m_nodes.empty() && HasFiniteNodes() && PlaceCornerNodes()) {
         ShowProgressText("Generating Mesh");
         DeleteTopology();
         RemoveJointDuplicates();

@@ -212,6 +212,7 @@ TEST(MeshStages, FillStageRegionStopsAtBoundarySegments)
     for (const BCMeshElement* e : RingElements(mesh))
         left += !e->outside && Centre(mesh, *e, true) < 2 ? 1 : 0;
     ASSERT_GT(left, 3);
+    EXPECT_EQ(mesh.FillStageRegion(1, 1, 0, 50), left) << "the region is found, no flag changes";
     EXPECT_EQ(mesh.FillStageRegion(1, 1, 0, 2), left);
     const int hole = mesh.FillStageRegion(3, 1, 5, 4);
     EXPECT_GE(hole, 2);

@@ -73,8 +73,11 @@ TEST(MeshRegeneration, WindowRefinementKeepsStageFlagsAndTractions)
         EXPECT_GT(CountLeft(mesh), leftBefore);
         EXPECT_TRUE(IsValidMesh(mesh));
         for (const BCMeshElement* e : RingElements(mesh)) {
-            if (e->outside)
+            // Outside the old mesh's output elements: the flags of creation stay.
+            if (e->outside) {
+                EXPECT_EQ(e->stages, FullStageFlags(1));
                 continue;
+            }
             const bool isLeft = Centre(mesh, *e, true) < 2.0;
             EXPECT_EQ(e->stages[2], 1);
             EXPECT_EQ(e->stages[3], isLeft ? 0 : 1);
@@ -155,4 +158,15 @@ TEST(MeshRegeneration, JointsAreRebuiltWithoutDuplicates)
     EXPECT_EQ(mesh.GetNodeCount(), nodes);
     EXPECT_EQ(mesh.GetJointElements().size(), 2u);
     EXPECT_TRUE(IsValidMesh(mesh));
+}
+
+TEST(MeshRegeneration, EmptyMeshRebuildsNothing)
+{
+    RecordingMesh mesh;
+    mesh.Regenerate(kElementQuadrilateral);
+    EXPECT_EQ(mesh.GetNodeCount(), 0);
+    EXPECT_EQ(mesh.CountElements(false), 0);
+    EXPECT_EQ(mesh.busy, 0);
+    EXPECT_EQ(mesh.RegenerateInWindow(-1.0, 1.0, 1.0, -1.0), 0);
+    EXPECT_EQ(mesh.texts, std::vector<std::string>{""});
 }
