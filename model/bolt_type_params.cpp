@@ -3,7 +3,7 @@
 #include "foundation/report/report.h"
 #include "foundation/report/report_section.h"
 #include "foundation/units/unit_system.h"
-#include "model/report_units.h"
+#include "model/report_context.h"
 #include "model/text_match.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "foundation/report/report_section.h"
 #include "foundation/units/unit_system.h"
 #include "model/joint_property.h"
-#include "model/report_units.h"
+#include "model/report_context.h"
 
 namespace {
 

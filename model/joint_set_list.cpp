@@ -1,9 +1,13 @@
 #include "model/joint_set_list.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "foundation/report/report.h"
+#include "foundation/settings/decimal_places.h"
 #include "foundation/text/printf_text.h"
 #include "model/checked_index.h"
+#include "model/report_context.h"
 
 CJointSetList::CJointSetList()
 {
@@ -158,4 +162,23 @@ std::string CJointSetList::GetSelectedJointTooltip(int slot, std::string& proper
     propertyName = set->GetJointPropertyName();
     return FormatText("Joint %d\nDip: %s°\nDip Direction: %s°", GetSelectedJoint(slot + 1) + 1,
                       set->FormatDip(format).c_str(), set->FormatDipDirection(format).c_str());
+}
+
+void CJointSetList::AddToReport(CReport& report) const
+{
+    const std::string format = ReportDecimals(report).GetFormat(kQuantityAngle);
+    CReportSection* section =
+        report.AddSection(std::make_unique<CReportSection>(kReportSectionJointOrientations));
+    section->AddLine(kReportFormatHeading, "Joint Orientations");
+    CReportIndent body(section);
+    section->AddBlankLine();
+    for (int slot = 1; slot <= 3; ++slot) {
+        section->AddFormattedLine(kReportFormatSubHeading, "Joint %d", slot);
+        const CJointSet* set = GetSelectedJointSet(slot);
+        if (!set)
+            continue;
+        CReportIndent joint(section);
+        section->AddLine(kReportFormatText, "Dip: " + set->FormatDip(format) + "°");
+        section->AddLine(kReportFormatText, "Dip Direction: " + set->FormatDipDirection(format) + "°");
+    }
 }

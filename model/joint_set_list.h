@@ -75,6 +75,10 @@ public:
 
     bool IsEqual(const CJointSetList& other) const;
 
+    // The "Joint Orientations" section: the joints selected as A, B and C
+    // with the report's angle decimals.
+    void AddToReport(CReport& report) const;
+
 private:
     std::vector<int> CandidatesExcept(int first, int second) const;
     // The joint set held by slot 1, 2 or 3; null when the slot or the index

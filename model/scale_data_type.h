@@ -2,6 +2,8 @@
 
 #include <string>
 
+class CJointSetList;
+
 // The wedge measures a scale entry can target, codes 1-11.
 enum EScaleDataType
 {
@@ -25,3 +27,8 @@ constexpr int kLastScaleDataType = kScaleOutOfPlaneLength;
 std::string GetScaleDataTypeName(int code);
 // The code whose name equals the text exactly (case counts); -1 when none does.
 int ParseScaleDataType(const std::string& text);
+// The report's name of the data type: for the joint measures "Joint <joint
+// label) Trace Length" or "... Persistence" with the selected joint A, B or C
+// printed by FormatSelectedJoint with " (" and the orientation format;
+// otherwise the plain name.
+std::string GetScaleDataTypeLabel(int code, const CJointSetList& joints, const std::string& format);

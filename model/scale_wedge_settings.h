@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/wedge_scale_info.h"
+
+class CJointSetList;
+class CReport;
+class IWedgeNameSource;
 
 // Targets to which the analysis scales wedges: any number of wedge groups,
 // each with its own entries, plus the scaling dialog's wedge selection.
@@ -43,6 +48,14 @@ public:
     double GetMaxEndApexHeight() const;
 
     bool IsEqual(const CScaleWedgeSettings& other) const;
+
+    // The "Scale Wedges Settings" section: every target that applies to a
+    // wedge, wedge by wedge. With the wedges at hand (may be null) only the
+    // slots holding a wedge are listed, under the wedge's name.
+    void AddToInfoReport(CReport& report, const IWedgeNameSource* wedges, const CJointSetList& joints) const;
+    // The value with the report's decimals and a blank and the unit label of
+    // the data type; empty for a type outside 1-11.
+    static std::string FormatScaleValue(const CReport& report, int dataType, double value);
 
 private:
     double GetMaxApexHeight(int firstInfo, int lastInfo) const;

@@ -19,4 +19,7 @@ public:
     // Grows with default properties named after their position, or drops the
     // surplus.
     void SetSize(int count);
+
+    // The "Shotcrete Properties" section, values with the report's decimals.
+    void AddToInfoReport(CReport& report) const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+class CDecimalPlaces;
 class CReport;
 class CUnitSystem;
 
@@ -7,3 +8,6 @@ class CUnitSystem;
 // without one gets a unit system of no known code, whose labels are empty:
 // no label rather than a wrong one.
 const CUnitSystem& ReportUnits(const CReport& report);
+// The decimal places a report's writers print with; the defaults when the
+// report was made without any.
+const CDecimalPlaces& ReportDecimals(const CReport& report);
