@@ -1,0 +1,60 @@
+#include "drawing/contour/contour_legend_data.h"
+
+#include <cctype>
+
+#include "foundation/text/number_format.h"
+
+bool IsPlainNumberFormat(const std::string& format) {
+  if (format.size() < 2 || format.front() != '%') return false;
+  const char conversion = format.back();
+  if (conversion != 'e' && conversion != 'f' && conversion != 'g') return false;
+  const std::string middle = format.substr(1, format.size() - 2);
+  if (middle.empty()) return true;
+  if (middle.front() != '.' || middle.size() < 2 || middle.size() > 3) return false;
+  for (std::size_t i = 1; i < middle.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(middle[i]))) return false;
+  }
+  return true;
+}
+
+int CContourLegendData::GetEntryCount() const {
+  return m_interval_count + (below_minimum_entry ? 1 : 0) + (above_maximum_entry ? 1 : 0);
+}
+
+double CContourLegendData::GetIntervalValue(int i) const {
+  if (use_fixed_step) return m_minimum + i * fixed_step;
+  return m_minimum + i * (m_maximum - m_minimum) / m_interval_count;
+}
+
+int CContourLegendData::GetEntryIndexForValue(double value) const {
+  if (value <= m_minimum) return 0;
+  for (int i = 0; i <= m_interval_count - 2; ++i) {
+    if (GetIntervalValue(i) < value && value <= GetIntervalValue(i + 1)) return i;
+  }
+  return m_interval_count - 1;
+}
+
+CLegendFillEntry CContourLegendData::GetEntryForValue(double value) const {
+  return GetEntry(GetEntryIndexForValue(value));
+}
+
+CLegendFillEntry CContourLegendData::GetEntry(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= fills.GetSize()) return {};
+  return fills[static_cast<std::size_t>(index)];
+}
+
+std::string CContourLegendData::FormatBoundary(int index) const {
+  return FormatDouble(m_number_format, GetIntervalValue(index));
+}
+
+bool CContourLegendData::SetNumberFormat(const std::string& format) {
+  if (!IsPlainNumberFormat(format)) return false;
+  m_number_format = format;
+  return true;
+}
+
+bool CContourLegendData::SetIntervalCount(int count) {
+  if (count < 1) return false;
+  m_interval_count = count;
+  return true;
+}

@@ -1,0 +1,122 @@
+#include "drawing/contour/contour_legend_entity.h"
+
+#include "drawing/scoped_gdi.h"
+#include "drawing/system_colours.h"
+#include "drawing/view_transform.h"
+
+namespace {
+
+// left + truncate(k / n x size): where boundary k of n falls.
+int Fraction(int start, int k, int n, int size) {
+  return start + static_cast<int>(static_cast<double>(k) / n * size);
+}
+
+void DrawPolyline(CDrawingSurface& dc, std::initializer_list<CPixelPoint> points) {
+  auto it = points.begin();
+  dc.MoveTo(it->x, it->y);
+  for (++it; it != points.end(); ++it) dc.LineTo(it->x, it->y);
+}
+
+}  // namespace
+
+void DrawRaisedEdge(CDrawingSurface& dc, const CPixelRect& rect) {
+  const CPixelRect rings[2] = {rect, rect.Inflated(-1, -1)};
+  const COLORREF light[2] = {kButtonLightColour, kButtonHighlightColour};
+  const COLORREF dark[2] = {kButtonDarkShadowColour, kButtonShadowColour};
+  for (int ring = 0; ring < 2; ++ring) {
+    const CPixelRect& r = rings[ring];
+    {
+      CScopedPen pen(dc, kPenSolid, 1, light[ring]);
+      DrawPolyline(dc, {{r.left, r.bottom - 1}, {r.left, r.top}, {r.right - 1, r.top}});
+    }
+    CScopedPen pen(dc, kPenSolid, 1, dark[ring]);
+    DrawPolyline(dc, {{r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left - 1, r.bottom - 1}});
+  }
+}
+
+void CEnt_ContourLegend::Draw(CDrawingSurface& dc, const CViewTransform& viewport) {
+  if (m_owner_id != 0 && m_owner_id != viewport.GetStableViewId()) return;
+  CSurfaceStateScope restore(dc);
+  dc.SetBkMode(kBackgroundTransparent);
+  dc.SelectFont(CFontSpec::Points(m_data.font_face, m_data.font_size * 10));
+  DrawFrame(dc, viewport);
+
+  const CPixelSize margin = viewport.GetDevicePixels(&dc, 0.3, 0.1);
+  CPixelRect area = m_box.Inflated(-margin.cx, -margin.cy);
+  for (const std::string& title : m_data.titles) {
+    CPixelRect at = area;
+    dc.DrawText(title, at, kTextSingleLine | kTextNoClip);
+    CPixelRect measured = area;
+    area.top += dc.DrawText(title, measured, kTextSingleLine | kTextNoClip | kTextCalcRect);
+  }
+  CPixelRect measured = area;
+  area.top += dc.DrawText("8888", measured, kTextSingleLine | kTextNoClip | kTextCalcRect);
+  DrawSwatches(dc, viewport, area);
+  DrawLabels(dc, area);
+}
+
+void CEnt_ContourLegend::DrawFrame(CDrawingSurface& dc, const CViewTransform& viewport) const {
+  const bool paper = viewport.GetColorMode() == kColourModeGrey || dc.IsPrinting();
+  CScopedBrush brush(dc, CBrushSpec::Solid(paper ? 0xFFFFFF : kButtonFaceColour));
+  CScopedPen pen(dc, kPenSolid, 1, 0x000000);
+  dc.Rectangle(m_box);
+  if (!dc.IsPrinting()) DrawRaisedEdge(dc, m_box);
+}
+
+void CEnt_ContourLegend::DrawSwatches(CDrawingSurface& dc, const CViewTransform& viewport,
+                                      const CPixelRect& area) const {
+  const int n = m_data.GetEntryCount();
+  if (n < 1) return;
+  const int width = area.Width();
+  const int height = area.Height();
+  auto swatch = [&](int k) -> CPixelRect {
+    if (m_data.horizontal) {
+      return {Fraction(area.left, k, n, width), area.top, Fraction(area.left, k + 1, n, width),
+              area.bottom};
+    }
+    return {area.left, Fraction(area.top, k, n, height), area.right,
+            Fraction(area.top, k + 1, n, height)};
+  };
+  {
+    CScopedPen no_pen(dc, kPenNull, 1, 0);
+    for (int k = 0; k < n; ++k) {
+      const CLegendFillEntry entry = m_data.GetEntry(k);
+      const COLORREF colour = viewport.MapColor(entry.colour);
+      CScopedBrush brush(dc, entry.solid ? CBrushSpec::Solid(colour)
+                                         : CBrushSpec::Hatched(entry.hatch, colour));
+      dc.Rectangle(swatch(k));
+    }
+  }
+  CScopedPen pen(dc, kPenSolid, 1, 0x000000);
+  for (int k = 1; k < n; ++k) {
+    const CPixelRect r = swatch(k);
+    if (m_data.horizontal) DrawPolyline(dc, {{r.left, area.top}, {r.left, area.bottom}});
+    else DrawPolyline(dc, {{area.left, r.top}, {area.right, r.top}});
+  }
+  CScopedBrush hollow(dc, CBrushSpec::Hollow());
+  dc.Rectangle(area);
+}
+
+// Horizontal labels sit centred above their boundary; one that would touch
+// the label before it is left out, so crowded legends stay readable.
+void CEnt_ContourLegend::DrawLabels(CDrawingSurface& dc, const CPixelRect& area) const {
+  const int n = m_data.GetEntryCount();
+  if (n < 1) return;
+  int last_right = 0;
+  for (int k = 0; k <= n; ++k) {
+    const std::string text = m_data.horizontal ? " " + m_data.FormatBoundary(k) + " "
+                                               : m_data.FormatBoundary(k);
+    const CPixelSize size = dc.GetTextExtent(text);
+    if (m_data.horizontal) {
+      const int x = Fraction(area.left, k, n, area.Width());
+      CPixelRect at{x - size.cx / 2, area.top - size.cy, x - size.cx / 2 + size.cx, area.top};
+      if (at.left <= last_right) continue;
+      dc.DrawText(text, at, kTextSingleLine | kTextNoClip | kTextBottom);
+      last_right = at.right;
+    } else {
+      const int y = Fraction(area.top, k, n, area.Height());
+      CPixelRect at{area.right, y - size.cy / 2, area.right + size.cx, y - size.cy / 2 + size.cy};
+      dc.DrawText(text, at, kTextSingleLine | kTextNoClip | kTextVCenter);
+    }
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/geometry/point2d.h"
+
+// One straight piece of the line work of a DXF file, with its layer.
+struct CDxfSegment {
+  CPoint2D start;
+  CPoint2D end;
+  std::string layer;
+};
+
+// Segments joined end to end: the points from head to tail, the layer of the
+// first segment, and closed when the head meets the tail (then the first
+// point is repeated at the end).
+struct CDxfChain {
+  CPoint2DArray points;
+  std::string layer;
+  bool closed = false;
+};
+
+// Two points match when both coordinate differences lie below the larger of
+// 1e-8 and 1e-8 times the largest magnitude among the four coordinates
+// compared, so a drawing far from the origin does not make small features
+// near it collapse.
+bool DxfPointsMatch(const CPoint2D& a, const CPoint2D& b);
+// Layers match on their first 8 characters (older programs cut names there).
+bool DxfLayersMatch(const std::string& a, const std::string& b);
+
+// Joins the segments into chains, in the order of the segments that start them.
+std::vector<CDxfChain> ChainDxfSegments(const std::vector<CDxfSegment>& segments);

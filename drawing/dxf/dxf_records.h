@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDxfTextStream;
+
+// One group: a code line and the value line after it.
+struct CDxfGroup {
+  int code = 0;
+  std::string value;
+};
+
+// One entity of the ENTITIES section: its name (the value of the code 0 that
+// starts it) and every group up to the next code 0, in file order.
+struct CDxfRecord {
+  std::string name;
+  std::vector<CDxfGroup> groups;
+
+  // The value of the first group with the code, parsed as a number in the
+  // "C" way whatever the locale; nullopt when missing or not a number.
+  std::optional<double> Number(int code) const;
+  // The value of the first group with the code; empty when missing.
+  std::string Text(int code) const;
+};
+
+// What reading the ENTITIES section gave: its records, or the reason the file
+// could not be read (a garbled group code, the file ending inside the
+// section, no such section at all).
+struct CDxfEntities {
+  std::vector<CDxfRecord> records;
+  std::string error;
+};
+
+// Reads from the start of the stream to the end of the ENTITIES section.
+CDxfEntities ReadDxfEntities(CDxfTextStream& stream);

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "drawing/contour/contour_interval.h"
+#include "drawing/contour/contour_plotter.h"
+#include "drawing/view_transform.h"
+#include "platform/recording_surface.h"
+#include "tests/drawing/square_viewport.h"
+
+namespace {
+
+// A field given on grid points (i, j) at x = i * dx, y = j * dy, cut into
+// 4-corner cells as the orientation results do.
+class GridPlotter : public CContourPlotter {
+ public:
+  GridPlotter(int nx, int ny, double dx, double dy, double (*field)(double, double))
+      : m_nx(nx), m_ny(ny), m_dx(dx), m_dy(dy), m_field(field) {
+    SetBandStore(&m_store);
+  }
+  int CellsX() const { return m_nx - 1; }
+  int CellsY() const { return m_ny - 1; }
+  const CContourBandStore& Store() const { return m_store; }
+  void SetMissing(int i, int j) { m_missing_i = i, m_missing_j = j; }
+  void SetVertexCount(int count) { m_vertex_count = count; }
+
+ protected:
+  void LoadCell(int i, int j) const override {
+    const int corners[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
+    for (int k = 0; k < 4; ++k) {
+      const double x = corners[k][0] * m_dx;
+      const double y = corners[k][1] * m_dy;
+      m_cell.points[k] = {x, y};
+      const bool missing = corners[k][0] == m_missing_i && corners[k][1] == m_missing_j;
+      m_cell.values[k] = missing ? DBL_MAX : m_field(x, y);
+    }
+  }
+  int GetCellVertexCount(int, int) const override { return m_vertex_count; }
+
+ private:
+  int m_nx, m_ny;
+  double m_dx, m_dy;
+  double (*m_field)(double, double);
+  int m_missing_i = -1, m_missing_j = -1;
+  int m_vertex_count = 4;
+  CContourBandStore m_store;
+};
+
+double Linear(double x, double y) { return 2.0 * x + 3.0 * y + 1.0; }
+
+double Area(const CContourBandPolygon& polygon) {
+  double twice = 0.0;
+  for (int k = 0; k + 1 < polygon.count; ++k) {
+    twice += polygon.points[k].x * polygon.points[k + 1].y - polygon.points[k + 1].x * polygon.points[k].y;
+  }
+  return std::fabs(twice) / 2.0;
+}
+
+TEST(ContourPlotterTest, LinearFieldBandsTileEachCellExactly) {
+  // z = 2x + 3y + 1 over a 5 x 4 grid of 1.5 x 1 cells: z runs 1 to 22.
+  // Bands of width 23 / 7 cut every cell; the pieces of one cell, over all
+  // bands, must cover it exactly once, so their areas add up to 1.5.
+  GridPlotter plotter(5, 4, 1.5, 1.0, Linear);
+  CColourScale scale;
+  scale.SetSteps(7);
+  ASSERT_TRUE(scale.SetValueRange(0, 23));
+  plotter.SetColourScale(&scale, false);
+  for (int i = 0; i < plotter.CellsX(); ++i) {
+    for (int j = 0; j < plotter.CellsY(); ++j) {
+      SCOPED_TRACE("cell " + std::to_string(i) + "," + std::to_string(j));
+      EXPECT_EQ(plotter.BuildBands(i, i, j, j), i);
+      double area = 0.0;
+      for (int band = 0; band < 7; ++band) {
+        const double lo = band * 23.0 / 7.0;
+        const double hi = (band + 1) * 23.0 / 7.0;
+        for (const CContourBandPolygon& polygon : plotter.Store()[band]) {
+          area += Area(polygon);
+          for (int k = 0; k < polygon.count; ++k) {
+            // Every point carries the field's own value and lies in its band.
+            const CPoint2D& p = polygon.points[k];
+            EXPECT_NEAR(polygon.values[k], Linear(p.x, p.y), 1e-12);
+            EXPECT_GE(polygon.values[k], lo - 1e-12);
+            EXPECT_LE(polygon.values[k], hi + 1e-12);
+          }
+          for (int k = 0; k + 1 < polygon.count; ++k) {
+            // A flagged edge is a piece of the contour line z = hi.
+            if (!polygon.edge_on_upper[k]) continue;
+            EXPECT_NEAR(Linear(polygon.points[k].x, polygon.points[k].y), hi, 1e-12);
+            EXPECT_NEAR(Linear(polygon.points[k + 1].x, polygon.points[k + 1].y), hi, 1e-12);
+          }
+        }
+      }
+      EXPECT_NEAR(area, 1.5, 1e-12);
+      EXPECT_TRUE(plotter.Store()[7].empty());
+    }
+  }
+}
+
+TEST(ContourPlotterTest, TriangleAgainstItsUpperBandLevel) {
+  // Values 0, 10, 10 against [5, 10]: the crossing of 5 on P0-P1, P1, P2,
+  // the crossing of 5 on P2-P0, closed; only P1-P2 lies on the upper level.
+  const CPoint2D p[3] = {{0, 0}, {4, 0}, {0, 4}};
+  const double z[3] = {0, 10, 10};
+  CContourBandPolygon polygon;
+  ASSERT_TRUE(ClipTriangleToBand(p, z, 5, 10, polygon));
+  ASSERT_EQ(polygon.count, 5);
+  EXPECT_EQ(polygon.points[0], CPoint2D(2, 0));
+  EXPECT_EQ(polygon.points[1], CPoint2D(4, 0));
+  EXPECT_EQ(polygon.points[2], CPoint2D(0, 4));
+  EXPECT_EQ(polygon.points[3], CPoint2D(0, 2));
+  EXPECT_EQ(polygon.points[4], polygon.points[0]);
+  EXPECT_EQ(std::vector<bool>(polygon.edge_on_upper.begin(), polygon.edge_on_upper.begin() + 4),
+            (std::vector<bool>{false, true, false, false}));
+
+  // Entirely inside a band: the triangle itself, no flagged edge.
+  const double inside[3] = {6, 7, 8};
+  ASSERT_TRUE(ClipTriangleToBand(p, inside, 5, 10, polygon));
+  EXPECT_EQ(polygon.count, 4);
+  EXPECT_FALSE(polygon.edge_on_upper[0] || polygon.edge_on_upper[1] || polygon.edge_on_upper[2]);
+  // Entirely outside: nothing.
+  const double above[3] = {11, 12, 13};
+  EXPECT_FALSE(ClipTriangleToBand(p, above, 5, 10, polygon));
+}
+
+TEST(ContourPlotterTest, NothingIsBuiltWithoutAUsableRange) {
+  GridPlotter plotter(3, 3, 1, 1, Linear);
+  CColourScale scale;  // range unset (DBL_MAX)
+  plotter.SetColourScale(&scale, false);
+  EXPECT_EQ(plotter.BuildBands(0, 1, 0, 1), 0);
+  for (const auto& list : plotter.Store()) EXPECT_TRUE(list.empty());
+  GridPlotter no_scale(3, 3, 1, 1, Linear);
+  EXPECT_EQ(no_scale.BuildBands(0, 1, 0, 1), 0);
+}
+
+TEST(ContourPlotterTest, UnsupportedCellShapesAreSkipped) {
+  GridPlotter plotter(3, 3, 1, 1, Linear);
+  CColourScale scale;
+  ASSERT_TRUE(scale.SetValueRange(0, 10));
+  plotter.SetColourScale(&scale, false);
+  plotter.SetVertexCount(5);
+  EXPECT_EQ(plotter.BuildBands(0, 1, 0, 1), 1);
+  for (const auto& list : plotter.Store()) EXPECT_TRUE(list.empty());
+  EXPECT_EQ(plotter.InterpolateAt(0.5, 0.5, 0, 1, 0, 1, 1), DBL_MAX);
+}
+
+TEST(ContourPlotterTest, InterpolationFollowsTheFieldAndSkipsMissingValues) {
+  GridPlotter plotter(4, 4, 1, 1, Linear);
+  EXPECT_NEAR(plotter.InterpolateAt(1.25, 2.5, 0, 2, 0, 2, 1), Linear(1.25, 2.5), 1e-12);
+  EXPECT_NEAR(plotter.InterpolateAt(3, 3, 0, 2, 0, 2, 1), Linear(3, 3), 1e-12);  // the far corner
+  EXPECT_EQ(plotter.InterpolateAt(3.5, 1, 0, 2, 0, 2, 1), DBL_MAX);              // outside
+  EXPECT_EQ(plotter.InterpolateAt(1, 1, 2, 1, 0, 2, 1), DBL_MAX);                // no cells
+  plotter.SetMissing(1, 1);
+  // Cell (0, 0)'s corner (1, 1) is missing: its lower triangle (0,1,3) does
+  // not use it, the upper one does.
+  EXPECT_NEAR(plotter.InterpolateAt(0.6, 0.2, 0, 0, 0, 0, 1), Linear(0.6, 0.2), 1e-12);
+  EXPECT_EQ(plotter.InterpolateAt(0.9, 0.8, 0, 0, 0, 0, 1), DBL_MAX);
+}
+
+TEST(ContourPlotterTest, ClockwiseCellsInterpolateToo) {
+  // x runs leftwards: every cell's corners turn clockwise.
+  GridPlotter plotter(3, 3, -1, 1, Linear);
+  EXPECT_NEAR(plotter.InterpolateAt(-0.5, 0.25, 0, 1, 0, 1, 1), Linear(-0.5, 0.25), 1e-12);
+}
+
+TEST(ContourPlotterTest, DrawsFilledBandsThenLinesByDisplayMode) {
+  GridPlotter plotter(2, 2, 10, 10, [](double x, double) { return x; });
+  CColourScale scale;
+  scale.SetSteps(2);
+  scale.BuildColourTable();
+  ASSERT_TRUE(scale.SetValueRange(0, 10));
+  plotter.SetColourScale(&scale, false);
+  plotter.BuildBands(0, 0, 0, 0);
+  CViewTransform viewport;
+  MapWorldSquare(viewport, 100, 10);
+  {
+    CRecordingSurface surface;
+    plotter.Draw(surface, viewport);
+    const auto polygons = surface.CallsOf(SurfaceCallKind::Polygon);
+    ASSERT_EQ(polygons.size(), 4u);  // two bands x two triangles
+    EXPECT_EQ(polygons[0].state.brush.colour, scale.GetEntry(0).colour);
+    EXPECT_EQ(polygons[3].state.brush.colour, scale.GetEntry(1).colour);
+    EXPECT_TRUE(surface.CallsOf(SurfaceCallKind::Line).empty());
+  }
+  {
+    scale.SetDisplayMode(kContourDisplayFilledLines);
+    CRecordingSurface surface;
+    plotter.Draw(surface, viewport);
+    // The line x = 5 is the top of band 0 in both triangles; x = 10 the top
+    // of band 1 along the cell's right side.
+    const auto lines = surface.CallsOf(SurfaceCallKind::Line);
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines) {
+      EXPECT_EQ(line.state.pen.colour, 0x000000u);
+      EXPECT_EQ(line.points[0].x, line.points[1].x);
+      EXPECT_TRUE(line.points[0].x == 50 || line.points[0].x == 100) << line.points[0].x;
+    }
+  }
+  {
+    scale.SetDisplayMode(kContourDisplayNone);
+    CRecordingSurface surface;
+    plotter.Draw(surface, viewport);
+    EXPECT_TRUE(surface.DrawingCalls().empty());
+  }
+}
+
+TEST(ContourPlotterTest, OwnedScaleIsReleasedWithThePlotter) {
+  // Under the address sanitizer a leak or a double delete fails this test.
+  GridPlotter plotter(2, 2, 1, 1, Linear);
+  plotter.SetColourScale(new CColourScale, true);
+  plotter.SetColourScale(plotter.GetColourScale(), true);
+  plotter.SetColourScale(new CColourScale, true);
+  EXPECT_NE(plotter.GetColourScale(), nullptr);
+}
+
+struct IntervalCase {
+  const char* name;
+  double min, max;
+  int n;
+  double expected_min, expected_max, expected_interval;
+};
+
+TEST(ContourIntervalTest, RoundRanges) {
+  const IntervalCase rows[] = {
+      // step 2, next half-unit above is 2.5; 0 + 5 x 2.5 = 12.5 >= 10.
+      {"zero_to_ten", 0, 10, 5, 0, 12.5, 2.5},
+      // step 2.5 -> 3; min = truncate(-1 - 0.9999) x 3 = -3; -3 + 12 = 9.
+      {"negative_start", -3, 7, 4, -3, 9, 3},
+      // Reversed ends are ordered first.
+      {"reversed", 10, 0, 5, 0, 12.5, 2.5},
+      // step 2150, unit 1000, h = truncate(4.3 + 1) x 0.5 = 2.5 -> 2500;
+      // min truncate(0.48) x 2500 = 0; 0 + 4 x 2500 = 10000 >= 9800.
+      {"thousands", 1200, 9800, 4, 0, 10000, 2500},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    double min = row.min, max = row.max, interval = 0;
+    ASSERT_TRUE(ComputeContourInterval(min, max, interval, row.n));
+    EXPECT_NEAR(min, row.expected_min, 1e-12);
+    EXPECT_NEAR(max, row.expected_max, 1e-12);
+    EXPECT_NEAR(interval, row.expected_interval, 1e-12);
+  }
+}
+
+TEST(ContourIntervalTest, DegenerateRangeIsWidenedByTheTolerance) {
+  double min = 5, max = 5, interval = 0;
+  ASSERT_TRUE(ComputeContourInterval(min, max, interval, 10));
+  EXPECT_DOUBLE_EQ(min, 5 - 1e-8);
+  EXPECT_DOUBLE_EQ(max, 5 + 1e-8);
+  EXPECT_NEAR(interval, 2e-9, 1e-15);  // the range is 5 +- 1e-8, rounded near 5
+}
+
+TEST(ContourIntervalTest, UnusableInputIsRefusedUntouched) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Row {
+    double min, max;
+    int n;
+  } rows[] = {{0, 10, 0}, {0, 10, -1}, {0, DBL_MAX, 5}, {-inf, 1, 5}, {0, nan, 5}};
+  for (const Row& row : rows) {
+    double min = row.min, max = row.max, interval = -7;
+    EXPECT_FALSE(ComputeContourInterval(min, max, interval, row.n));
+    EXPECT_EQ(interval, -7);
+    EXPECT_TRUE(min == row.min || (std::isnan(min) && std::isnan(row.min)));
+  }
+}
+
+}  // namespace

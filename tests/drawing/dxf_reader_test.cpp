@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+
+#include "drawing/dxf/dxf_file.h"
+
+namespace {
+
+// A small drawing as a CAD program writes it: a header section, then four
+// LINEs forming a closed 10 x 10 square (drawn in mixed order and
+// directions), a closed LWPOLYLINE triangle and a quarter ARC.
+const char kSample[] =
+    "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n"
+    "  0\nSECTION\n  2\nENTITIES\n"
+    "  0\nLINE\n  8\nEXCAVATION\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n10.0\n 21\n0.0\n 31\n0.0\n"
+    "  0\nLINE\n  8\nEXCAVATION\n 10\n10.0\n 20\n10.0\n 11\n0.0\n 21\n10.0\n"
+    "  0\nLINE\n  8\nEXCAVATION\n 10\n10.0\n 20\n10.0\n 11\n10.0\n 21\n0.0\n"
+    "  0\nLINE\n  8\nEXCAVATION\n 10\n0.0\n 20\n0.0\n 11\n0.0\n 21\n10.0\n"
+    "  0\nLWPOLYLINE\n  8\nSUPPORT\n 90\n3\n 70\n1\n"
+    " 10\n20.0\n 20\n0.0\n 10\n30.0\n 20\n0.0\n 10\n25.0\n 20\n5.5\n"
+    "  0\nARC\n  8\nARCS\n 10\n0.0\n 20\n0.0\n 40\n2.0\n 50\n0.0\n 51\n90.0\n"
+    "  0\nENDSEC\n  0\nEOF\n";
+
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::vector<CDxfChain> ReadChains(const std::string& text, std::string* error = nullptr) {
+  CDxfTextStream stream(text);
+  CDxfFile file(&stream, nullptr);
+  std::vector<CDxfChain> chains;
+  CDxfChain chain;
+  while (file.ReadEntities(chain, true)) chains.push_back(chain);
+  if (error) *error = file.GetReadError();
+  return chains;
+}
+
+const CDxfChain* ChainOn(const std::vector<CDxfChain>& chains, const std::string& layer) {
+  for (const CDxfChain& chain : chains) {
+    if (chain.layer == layer) return &chain;
+  }
+  return nullptr;
+}
+
+double ShoelaceArea(const CPoint2DArray& closed_ring) {
+  double twice = 0.0;
+  for (std::size_t i = 0; i + 1 < closed_ring.size(); ++i) {
+    twice += closed_ring[i].x * closed_ring[i + 1].y - closed_ring[i + 1].x * closed_ring[i].y;
+  }
+  return std::fabs(twice) / 2.0;
+}
+
+void ExpectSampleChains(const std::vector<CDxfChain>& chains) {
+  ASSERT_EQ(chains.size(), 3u);
+  const CDxfChain* square = ChainOn(chains, "EXCAVATION");
+  ASSERT_TRUE(square);
+  EXPECT_TRUE(square->closed);
+  ASSERT_EQ(square->points.size(), 5u);
+  EXPECT_EQ(square->points.front(), square->points.back());
+  EXPECT_DOUBLE_EQ(ShoelaceArea(square->points), 100.0);
+
+  const CDxfChain* triangle = ChainOn(chains, "SUPPORT");
+  ASSERT_TRUE(triangle);
+  EXPECT_TRUE(triangle->closed);
+  ASSERT_EQ(triangle->points.size(), 4u);
+  EXPECT_DOUBLE_EQ(ShoelaceArea(triangle->points), 0.5 * 10.0 * 5.5);
+
+  const CDxfChain* arc = ChainOn(chains, "ARCS");
+  ASSERT_TRUE(arc);
+  EXPECT_FALSE(arc->closed);
+  ASSERT_EQ(arc->points.size(), 17u);  // 16 chords
+  EXPECT_NEAR(arc->points.front().x, 2.0, 1e-12);
+  EXPECT_NEAR(arc->points.front().y, 0.0, 1e-12);
+  EXPECT_NEAR(arc->points.back().x, 0.0, 1e-12);
+  EXPECT_NEAR(arc->points.back().y, 2.0, 1e-12);
+  for (const CPoint2D& p : arc->points) EXPECT_NEAR(std::hypot(p.x, p.y), 2.0, 1e-12);
+}
+
+TEST(DxfReaderTest, SampleGivesSquareTriangleAndArc) { ExpectSampleChains(ReadChains(kSample)); }
+
+TEST(DxfReaderTest, CrLfCopyReadsAlike) { ExpectSampleChains(ReadChains(WithCrLf(kSample))); }
+
+TEST(DxfReaderTest, CommaDecimalLocaleReadsAlike) {
+  // "5.5" must not read as 5 where the locale's decimal point is a comma.
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+      << "de_DE.UTF-8 is not installed; run scripts/install-deps";
+  const auto chains = ReadChains(kSample);
+  std::setlocale(LC_ALL, previous.c_str());
+  ExpectSampleChains(chains);
+}
+
+TEST(DxfReaderTest, ReleasingStartsANewReadAndKeepingRewinds) {
+  CDxfTextStream stream(kSample);
+  CDxfFile file(&stream, nullptr);
+  CDxfChain chain;
+  int first_pass = 0;
+  while (file.ReadEntities(chain, false)) ++first_pass;
+  int second_pass = 0;
+  while (file.ReadEntities(chain, true)) ++second_pass;
+  EXPECT_EQ(first_pass, 3);
+  EXPECT_EQ(second_pass, 3);
+}
+
+// Each row is the ENTITIES section of a file; the expectation lists the
+// chains by layer, point count and closed flag, in reading order.
+struct ChainShape {
+  std::string layer;
+  std::size_t points;
+  bool closed;
+  friend bool operator==(const ChainShape&, const ChainShape&) = default;
+};
+
+struct ReaderCase {
+  const char* name;
+  std::string entities;
+  std::vector<ChainShape> expected;
+};
+
+std::string Line(const std::string& layer, double x1, double y1, double x2, double y2) {
+  auto n = [](double v) { return FormatDxfNumber(v); };
+  return "  0\nLINE\n  8\n" + layer + "\n 10\n" + n(x1) + "\n 20\n" + n(y1) + "\n 11\n" + n(x2) +
+         "\n 21\n" + n(y2) + "\n";
+}
+
+std::string Square(const std::string& last_layer) {
+  return Line("EXCAVATION", 0, 0, 1, 0) + Line("EXCAVATION", 1, 0, 1, 1) +
+         Line("EXCAVATION", 1, 1, 0, 1) + Line(last_layer, 0, 1, 0, 0);
+}
+
+std::string File(const std::string& entities) {
+  return "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+class DxfReaderCases : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(DxfReaderCases, ChainsAsExpected) {
+  std::string error;
+  const auto chains = ReadChains(File(GetParam().entities), &error);
+  EXPECT_EQ(error, "");
+  std::vector<ChainShape> shapes;
+  for (const CDxfChain& chain : chains) shapes.push_back({chain.layer, chain.points.size(), chain.closed});
+  EXPECT_EQ(shapes, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entities, DxfReaderCases,
+    ::testing::Values(
+        ReaderCase{"one_line_on_another_layer", Square("OTHER"),
+                   {{"EXCAVATION", 4, false}, {"OTHER", 2, false}}},
+        ReaderCase{"layers_equal_in_first_eight_characters",
+                   Line("EXCAVATION1", 0, 0, 1, 0) + Line("EXCAVATION2", 1, 0, 2, 0),
+                   {{"EXCAVATION1", 3, false}}},
+        ReaderCase{"point_is_a_closed_pair", "  0\nPOINT\n  8\nP\n 10\n1.0\n 20\n2.0\n",
+                   {{"P", 2, true}}},
+        ReaderCase{"arc_without_end_angle", "  0\nARC\n  8\nA\n 10\n0\n 20\n0\n 40\n1\n 50\n0\n", {}},
+        ReaderCase{"circle_has_33_chords", "  0\nCIRCLE\n  8\nC\n 10\n5\n 20\n5\n 40\n1\n",
+                   {{"C", 34, true}}},
+        ReaderCase{"closed_polyline_of_four_vertices",
+                   "  0\nPOLYLINE\n  8\nPL\n 66\n1\n 70\n1\n"
+                   "  0\nVERTEX\n  8\nPL\n 10\n0\n 20\n0\n  0\nVERTEX\n  8\nPL\n 10\n4\n 20\n0\n"
+                   "  0\nVERTEX\n  8\nPL\n 10\n4\n 20\n3\n  0\nVERTEX\n  8\nPL\n 10\n0\n 20\n3\n"
+                   "  0\nSEQEND\n  8\nPL\n",
+                   {{"PL", 5, true}}},
+        ReaderCase{"open_lwpolyline_ignores_bulge_of_last_vertex",
+                   "  0\nLWPOLYLINE\n  8\nW\n 90\n2\n 70\n0\n 10\n0\n 20\n0\n 10\n1\n 20\n0\n 42\n1.0\n",
+                   {{"W", 2, false}}},
+        // A LINE lacking its end point is dropped; the reader neither
+        // invents a coordinate nor swallows the next entity's groups.
+        ReaderCase{"missing_coordinate_drops_only_its_entity",
+                   "  0\nLINE\n  8\nBAD\n 10\n0\n 20\n0\n 11\n5\n" + Line("GOOD", 0, 0, 3, 0),
+                   {{"GOOD", 2, false}}},
+        ReaderCase{"polyline_without_seqend_ends_at_next_entity",
+                   "  0\nPOLYLINE\n  8\nPL\n 70\n0\n"
+                   "  0\nVERTEX\n 10\n0\n 20\n0\n  0\nVERTEX\n 10\n1\n 20\n0\n" + Line("NEXT", 5, 5, 6, 6),
+                   {{"PL", 2, false}, {"NEXT", 2, false}}},
+        ReaderCase{"unknown_entities_are_skipped",
+                   "  0\nTEXT\n  8\nT\n 10\n0\n 20\n0\n  1\nhello\n" + Line("L", 0, 0, 1, 1),
+                   {{"L", 2, false}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DxfReaderTest, PolylineBulgeTurnsByItsSign) {
+  // Side from (0,0) to (2,0) with bulge +1 is a half circle walked counter-
+  // clockwise from the first vertex, so it passes below the side (y < 0);
+  // bulge -1 puts it above.
+  for (const double bulge : {1.0, -1.0}) {
+    SCOPED_TRACE(bulge);
+    const std::string text = File(
+        "  0\nPOLYLINE\n  8\nB\n 70\n0\n"
+        "  0\nVERTEX\n 10\n0\n 20\n0\n 42\n" + FormatDxfNumber(bulge) + "\n"
+        "  0\nVERTEX\n 10\n2\n 20\n0\n  0\nSEQEND\n");
+    const auto chains = ReadChains(text);
+    ASSERT_EQ(chains.size(), 1u);
+    const CPoint2DArray& points = chains[0].points;
+    ASSERT_EQ(points.size(), 17u);
+    EXPECT_EQ(points.front(), CPoint2D(0, 0));
+    EXPECT_EQ(points.back(), CPoint2D(2, 0));
+    EXPECT_NEAR(points[8].x, 1.0, 1e-12);
+    EXPECT_NEAR(points[8].y, -bulge, 1e-12);
+    for (const CPoint2D& p : points) EXPECT_NEAR(std::hypot(p.x - 1.0, p.y), 1.0, 1e-12);
+  }
+}
+
+TEST(DxfReaderTest, MatchingToleranceFollowsTheComparedCoordinates) {
+  // Far from the origin the tolerance is 1e-8 of the coordinates (0.01 at
+  // 1e6); near it, 1e-8. A large drawing elsewhere does not widen it.
+  EXPECT_TRUE(DxfPointsMatch({1e6, 0}, {1e6 + 0.009, 0}));
+  EXPECT_FALSE(DxfPointsMatch({1e6, 0}, {1e6 + 0.011, 0}));
+  EXPECT_TRUE(DxfPointsMatch({0.5, 0.5}, {0.5 + 0.9e-8, 0.5}));
+  EXPECT_FALSE(DxfPointsMatch({0.5, 0.5}, {0.5 + 1.1e-8, 0.5}));
+  const auto chains = ReadChains(File(Line("FAR", 1e6, 0, 1e6 + 1, 0) + Line("NEAR", 0, 0, 0.001, 0) +
+                                      Line("NEAR", 0.0011, 0, 0.002, 0)));
+  ASSERT_EQ(chains.size(), 3u);  // the 0.0001 gap near the origin stays open
+}
+
+struct BrokenCase {
+  const char* name;
+  std::string text;
+  const char* message_part;
+};
+
+class DxfBrokenFiles : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(DxfBrokenFiles, FailClearlyWithoutChains) {
+  std::string error;
+  EXPECT_TRUE(ReadChains(GetParam().text, &error).empty());
+  EXPECT_NE(error.find(GetParam().message_part), std::string::npos) << error;
+}
+
+std::string Truncated(std::size_t keep) { return std::string(kSample).substr(0, keep); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DxfBrokenFiles,
+    ::testing::Values(
+        BrokenCase{"cut_inside_an_entity", Truncated(std::string(kSample).find("LWPOLYLINE") + 20),
+                   "ends before"},
+        BrokenCase{"cut_after_a_code_line", Truncated(std::string(kSample).find(" 51\n") + 4),
+                   "ends before"},
+        BrokenCase{"garbled_code_line", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\nxyz\n0\n",
+                   "Line 7"},
+        BrokenCase{"binary_noise", std::string("\x89PNG\r\n\x1a\n\0\0\0IHDR", 16), "Line 1"},
+        BrokenCase{"no_entities_section", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n",
+                   "no ENTITIES"},
+        BrokenCase{"empty_file", "", "no ENTITIES"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
