@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "drawing/circle_entity.h"
+#include "drawing/jpeg/jpeg_writer.h"
 #include "drawing/line_entity.h"
 #include "drawing/polygon.h"
 #include "drawing/testing/fake_view_services.h"
@@ -167,6 +168,29 @@ TEST_F(PaintFixture, CopyPutsTheViewOnTheClipboardAsABitmap) {
   EXPECT_EQ(dib.GetPixel(150, 70), kGreen);
   clipboard.SetRefuse(true);
   EXPECT_FALSE(db.CopyToClipboard(clipboard, viewport));
+}
+
+}  // namespace
+
+namespace {
+
+// The picture a view hands to the image export is one the JPEG writer
+// takes as it is.
+TEST_F(PaintFixture, ViewBitmapIsAcceptedByTheJpegWriter) {
+  AddSmallDrawing();
+  CQtRasterSurface image(200, 160);
+  db.Draw(image, viewport);
+  const CPackedDib dib = image.ToDib();
+  const std::filesystem::path jpeg =
+      std::filesystem::path(TESKRA_BINARY_DIR) / "tests" / "platform_qt" / "small_drawing.jpg";
+  std::filesystem::create_directories(jpeg.parent_path());
+  std::string error;
+  EXPECT_TRUE(WriteDibToJpeg(&dib.Bytes(), 90, jpeg.string(), &error)) << error;
+  QImage read_back;
+  ASSERT_TRUE(read_back.load(QString::fromStdString(jpeg.string())));
+  EXPECT_EQ(read_back.size(), QSize(200, 160));
+  // Lossy, but the wide white background stays white enough.
+  EXPECT_GT(qGray(read_back.pixel(5, 5)), 240);
 }
 
 }  // namespace

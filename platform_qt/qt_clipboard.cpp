@@ -1,0 +1,50 @@
+#include "platform_qt/qt_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+#include <memory>
+
+namespace {
+
+QClipboard* SystemClipboard() {
+  return QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;
+}
+
+}  // namespace
+
+std::string CQtClipboard::MimeTypeOf(const std::string& format_name) {
+  return "application/x-qt-windows-mime;value=\"" + format_name + "\"";
+}
+
+bool CQtClipboard::SetBitmap(const CPackedDib& bitmap) {
+  QClipboard* clipboard = SystemClipboard();
+  if (!clipboard || bitmap.IsEmpty()) return false;
+  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+  if (image.isNull()) return false;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const COLORREF c = bitmap.GetPixel(x, y);
+      image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+    }
+  }
+  clipboard->setImage(image);
+  return true;
+}
+
+bool CQtClipboard::SetText(const std::string& text, const std::string& format_name) {
+  QClipboard* clipboard = SystemClipboard();
+  if (!clipboard) return false;
+  if (format_name.empty()) {
+    clipboard->setText(QString::fromStdString(text));
+    return true;
+  }
+  auto data = std::make_unique<QMimeData>();
+  QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+  bytes.append('\0');
+  data->setData(QString::fromStdString(MimeTypeOf(format_name)), bytes);
+  clipboard->setMimeData(data.release());  // the clipboard owns it from here
+  return true;
+}
