@@ -1,0 +1,113 @@
+#include "engine/face_triangulation.h"
+#include "engine/wedge_analysis.h"
+
+#include "foundation/geometry/tolerance.h"
+
+void CWedgeAnalysis::BuildPerimeterFaceLists()
+{
+    // A wedge smaller than this, relative to the section, encloses nothing
+    // the analysis could divide by.
+    const double minimum_volume = 1e-12 * m_section_size * m_section_size * m_section_size;
+    for (int slot = 0; slot < kPerimeterSlotCount; ++slot) {
+        CWedge& wedge = m_slots[slot];
+        if (!wedge.formed)
+            continue;
+        BuildExcavationTriangles(wedge);
+        wedge.excavation_face.ComputeArea();
+        if (!BuildJointFaceTriangles(wedge) ||
+            !wedge.ComputeVolume(m_project.GetRockUnitWeight(), minimum_volume)) {
+            wedge.formed = false;
+            continue;
+        }
+        if (wedge.scale_factor == 1.0) {
+            wedge.unscaled_apex = wedge.apex;
+            wedge.unscaled_centroid = wedge.centroid;
+        }
+    }
+    AssignExcavationFaceSegments();
+}
+
+// The footprint between the common joint's trace and the traces of the other
+// two faces, one wall strip per trace segment: each segment of the common
+// trace pairs with the points of the opposite traces above the same section
+// points.
+void CWedgeAnalysis::BuildExcavationTriangles(CWedge& wedge)
+{
+    CWedgeFaceList& triangles = wedge.excavation_face.polygons;
+    triangles.clear();
+    const CPoint3DArray& outline = wedge.excavation_face.outline;
+    const CWedgeFaceGroup& common = wedge.face_groups[wedge.CommonJointGroup()];
+    const int m = static_cast<int>(common.outline.size()) - 3;
+    const int last = static_cast<int>(outline.size()) - 2;
+
+    auto same_xy = [this](const CPoint3D& p, const CPoint3D& q) {
+        return AreCoordsEqual2D(p.x, p.y, q.x, q.y, m_tolerance);
+    };
+    for (int j = 0; j < m && j + 1 < static_cast<int>(outline.size()); ++j) {
+        const CPoint3D& a = outline[j];
+        const CPoint3D& b = outline[j + 1];
+        const CPoint3D* q1 = nullptr;
+        const CPoint3D* q2 = nullptr;
+        for (int k = last; k >= m + 1 && (q1 == nullptr || q2 == nullptr); --k) {
+            if (q2 == nullptr && same_xy(outline[k], b))
+                q2 = &outline[k];
+            if (q1 == nullptr && same_xy(outline[k], a))
+                q1 = &outline[k];
+        }
+        auto add = [&](const CPoint3D& p, const CPoint3D& q, const CPoint3D& r) {
+            triangles.emplace_back(CPoint3DArray{p, q, r});
+            triangles.back().SetExcavationSegment(j);
+        };
+        if (q2 != nullptr) {
+            add(a, b, *q2);
+            if (q1 != nullptr)
+                add(a, *q2, *q1);
+        } else if (q1 != nullptr) {
+            add(a, b, *q1);
+        }
+    }
+}
+
+// False when a joint face cannot be cut into triangles: the wedge does not form.
+bool CWedgeAnalysis::BuildJointFaceTriangles(CWedge& wedge)
+{
+    for (int g = 0; g < 3; ++g) {
+        CWedgeFaceGroup& group = wedge.face_groups[g];
+        if (!TriangulateFacePolygon(group.outline, group.faces))
+            return false;
+        wedge.joint_face_group[group.joint_index] = g;
+        group.SetOwnerCode(group.joint_index);
+    }
+    return true;
+}
+
+// Each wall triangle learns the section segment it rests on, and with it the
+// support pressure given for that segment.
+void CWedgeAnalysis::AssignExcavationFaceSegments()
+{
+    for (int slot = 0; slot < kPerimeterSlotCount; ++slot) {
+        CWedge& wedge = m_slots[slot];
+        if (!wedge.formed)
+            continue;
+        const std::vector<CSectionListItem>& list = wedge.section_list;
+        for (CWedgeFace& triangle : wedge.excavation_face.polygons) {
+            const CPoint3DArray& v = triangle.GetPoints();
+            auto touches = [&](const CSectionListItem& item) {
+                for (const CPoint3D& p : v)
+                    if (IsSamePoint2D(CPoint2D(p.x, p.y), CPoint2D(item.x, item.y)))
+                        return true;
+                return false;
+            };
+            for (size_t k = 0; k + 1 < list.size(); ++k) {
+                if (!touches(list[k]) || !touches(list[k + 1]))
+                    continue;
+                const int segment = list[k].source_index;
+                triangle.SetSectionSegment(segment);
+                for (const CSupportPressureItem& item : m_support_pressures)
+                    if (item.section_segment == segment)
+                        triangle.ApplyPressure(item.pressure, item.passive);
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "engine/support_items.h"
+#include "engine/wedge.h"
+#include "engine/wedge_face.h"
+#include "engine/wedge_result.h"
+#include "foundation/geometry/point2d.h"
+#include "foundation/settings/project_settings.h"
+#include "model/joint_property.h"
+#include "model/joint_set.h"
+#include "model/scale_wedge_settings.h"
+#include "model/seismic_settings.h"
+#include "model/wedge_flags.h"
+#include "render3d/frame3d.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class CExcavationSurface;
+class IWedgeModelSource;
+
+// Frame flag of the lists handed out: the section frame or global coordinates
+// (x east, y north, z up).
+inline constexpr int kSectionFrame = 0;
+inline constexpr int kGlobalFrame = 1;
+
+// The joint (0-2) on which both intersection lines lie (0 = L12, 1 = L13,
+// 2 = L23); -1 when they share none.
+int CommonJointOfLines(int line_a, int line_b);
+
+// One complete wedge analysis: a copy of every input, the ten wedge slots
+// (0-7 perimeter, 8-9 end) and the geometry they share. Built, filled,
+// computed once, read and destroyed; it converts no units.
+class CWedgeAnalysis {
+public:
+    static constexpr int kSlotCount = 10;
+    static constexpr int kPerimeterSlotCount = 8;
+
+    // The source, when given, is the model the analysis runs for; it is told
+    // to forget the face ratio of the previous analysis.
+    explicit CWedgeAnalysis(IWedgeModelSource* source = nullptr);
+    virtual ~CWedgeAnalysis() = default;
+    CWedgeAnalysis(const CWedgeAnalysis&) = delete;
+    CWedgeAnalysis& operator=(const CWedgeAnalysis&) = delete;
+
+    // -- Inputs: each one only stores
+    void AddJoint(CJointSet joint, CJointProperty property);
+    void AddSectionVertex(double x, double y);
+    void SetSeismicSettings(const CSeismicSettings& settings) { m_seismic = settings; }
+    void SetProjectSettings(CProjectSettings settings) { m_project = std::move(settings); }
+    void SetComputeEndWedges(bool on) { m_compute_end_wedges = on; }
+    void SetDesignFactorOfSafety(double factor);
+    void AddShotcreteLayer(const CPoint2D& start, const CPoint2D& end, int property_index);
+    void AddSupportPressure(const CPoint2D& start, const CPoint2D& end, double pressure, bool passive);
+    // Kept only when the pressure is not zero.
+    void SetEndSupportPressure(double pressure, bool passive);
+    void SetScaleWedgeSettings(const CScaleWedgeSettings& settings) { m_scale_settings = settings; }
+    void SetPreviousAxialRange(double length, double minimum, double maximum);
+    void SetWedgeFlags(const CWedgeFlags& flags) { m_wedge_flags = flags; }
+    // Joints, section and settings from the model source, in the order the
+    // document hands them over.
+    void LoadInputs(const IWedgeModelSource& source);
+
+    // -- Run
+    void Compute();
+
+    // -- Queries
+    const CProjectSettings& GetProjectSettings() const { return m_project; }
+    void GetAxialExtent(double& minimum, double& maximum) const;
+    // The length of the axial extent; minimum and maximum written out.
+    double GetAxialRange(double& minimum, double& maximum) const;
+    double GetTolerance() const { return m_tolerance; }
+    double GetSectionSize() const { return m_section_size; }
+    const CPoint3D& GetTunnelAxis() const { return m_axis; }
+    const CPoint3D& GetJointNormal(int joint) const { return m_normals[joint]; }
+    const CPoint3D& GetIntersectionLine(int line) const { return m_lines[line]; }
+    // Null for a slot outside 0-9.
+    const CWedge* GetSlot(int slot) const;
+
+    // -- Frame mapping
+    void GlobalToLocal(double x, double y, double z, double& a, double& b, double& c) const;
+    CPoint3D GlobalToLocal(const CPoint3D& p) const;
+    void LocalToGlobal(double a, double b, double c, double& x, double& y, double& z) const;
+    CPoint3D LocalToGlobal(const CPoint3D& p) const;
+    void PointsToGlobal(CPoint3DArray& points) const;
+    void FacesToGlobal(CWedgeFaceList& faces) const;
+    CFrame3D GetSectionFrame() const;
+
+    // -- Results and scene lists
+    void GetWedgeResult(int slot, CWedgeResult& result) const;
+    bool GetWedgeVertices(int slot, CPoint3DArray& vertices, int frame) const;
+    int GetJointStressTriangles(int slot, CWedgeFaceList& faces, int frame) const;
+    int GetExcavationSurfaceFaces(int slot, CWedgeFaceList& faces, int frame) const;
+    void FillExcavationSurface(CExcavationSurface& surface) const;
+    int GetSectionSurfaceFaces(CWedgeFaceList& faces, int frame) const;
+
+    // -- Steps of Compute, public for the steps that later build on them
+    void ComputeInputGeometry();
+    void FormPerimeterWedges();
+    void BuildPerimeterWallFaces();
+
+    // -- Helpers of the formation
+    // The ray from `point` along `direction` against the edges of the section
+    // polygon (slot -1) or of a slot's section list. On a hit: the point,
+    // the edge index as position and, when the hit lies inside the edge, the
+    // index at which it is to be inserted (else -1).
+    bool FindNearestPolygonHit(int slot, const CPoint2D& point, const CPoint2D& direction, double& hit_x,
+                               double& hit_y, int& position, int& insert_index) const;
+    int InsertSectionPoint(int slot, int position, int insert_index, double x, double y);
+    double DistanceToSection(double x, double y) const;
+    bool GetExcavationFaceZRange(int slot, double x, double y, double& z_min, double& z_max) const;
+
+private:
+    // -- Input geometry
+    void ComputeSectionTolerance();
+    void ComputeTunnelAxis();
+    void ComputeJointNormals();
+    void ComputeSectionFrame();
+    void SetSlotJointPlaneNormals();
+    void ComputeIntersectionLines();
+    void ClassifyPerimeterWedges();
+
+    // -- Perimeter formation
+    void FindPerimeterApexes();
+    bool FindPerimeterApex(CWedge& wedge);
+    bool IsSupportVertex(const CPoint2D& direction, int i) const;
+    int FindSupportVertex(const CPoint2D& direction, int start) const;
+    int FindNearestSupportVertex(const CPoint2D& direction, const CPoint2D& apex) const;
+    void BuildPerimeterFacePolygons();
+    void BuildJointFaceOutlines(CWedge& wedge);
+    void OrientJointFaces(CWedge& wedge);
+    void BuildExcavationOutline(CWedge& wedge);
+    void BuildPerimeterFaceLists();
+    void BuildExcavationTriangles(CWedge& wedge);
+    bool BuildJointFaceTriangles(CWedge& wedge);
+    void AssignExcavationFaceSegments();
+    void ComputeAxialExtent();
+    int DistinctSectionVertexCount() const;
+
+    std::array<CWedge, kSlotCount> m_slots;
+    CWedgeFlags m_wedge_flags{true};
+    // L12, L13, L23, not normalised.
+    std::array<CPoint3D, 3> m_lines;
+    std::array<CPoint3D, 3> m_normals;
+    CPoint3D m_axis;
+    // x', y', z' of the section frame; z' is the tunnel axis.
+    std::array<CPoint3D, 3> m_frame;
+    double m_tolerance = 1e-9;
+    double m_section_size = 0.0;
+    double m_axial_maximum = -DBL_MAX;
+    double m_axial_minimum = DBL_MAX;
+    double m_axial_length = 0.0;
+    bool m_compute_end_wedges = true;
+    CSeismicSettings m_seismic;
+    CProjectSettings m_project;
+    CPoint2DArray m_section;
+    std::vector<CJointSet> m_joints;
+    std::vector<CJointProperty> m_joint_properties;
+    std::vector<CShotcreteLayerItem> m_shotcrete_layers;
+    std::vector<CSupportPressureItem> m_support_pressures;
+    std::optional<CSupportPressureItem> m_end_support_pressure;
+    CScaleWedgeSettings m_scale_settings;
+    double m_previous_length = DBL_MAX;
+    double m_previous_minimum = DBL_MAX;
+    double m_previous_maximum = DBL_MAX;
+    IWedgeModelSource* m_source = nullptr;
+    bool m_required_pressure_request = false;
+    double m_design_factor_of_safety = 0.0;
+};

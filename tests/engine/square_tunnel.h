@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/wedge_analysis.h"
+#include "foundation/settings/project_settings.h"
+#include "model/joint_property.h"
+#include "model/joint_set.h"
+
+#include <array>
+#include <memory>
+
+// A square opening of the given width centred on the origin of the section,
+// counter-clockwise and closed, under three joints of one dip whose dip
+// directions are given. Rock unit weight 2.6.
+struct SquareTunnel {
+    double width = 10.0;
+    double dip = 60.0;
+    std::array<double, 3> dip_directions = {0.0, 120.0, 240.0};
+    double trend = 0.0;
+    double plunge = 0.0;
+
+    std::unique_ptr<CWedgeAnalysis> Fill() const
+    {
+        auto engine = std::make_unique<CWedgeAnalysis>();
+        for (int c = 0; c < 3; ++c) {
+            CJointSet joint(c);
+            joint.SetDip(dip);
+            joint.SetDipDirection(dip_directions[c]);
+            engine->AddJoint(joint, CJointProperty(c));
+        }
+        const double h = width / 2.0;
+        const double corners[5][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}, {-h, -h}};
+        for (const auto& p : corners)
+            engine->AddSectionVertex(p[0], p[1]);
+        CProjectSettings project;
+        project.SetTrend(trend);
+        project.SetPlunge(plunge);
+        project.SetRockUnitWeight(2.6);
+        engine->SetProjectSettings(project);
+        return engine;
+    }
+
+    std::unique_ptr<CWedgeAnalysis> Compute() const
+    {
+        auto engine = Fill();
+        engine->Compute();
+        return engine;
+    }
+};
