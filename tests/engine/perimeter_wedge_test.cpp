@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -317,6 +318,42 @@ TEST(SupportPressure, ReachesTheWallTrianglesOfItsSegment)
             EXPECT_EQ(t.GetPressure(), 0.5);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A gabled section whose ridge lies exactly under the roof wedge's apex: the
+// third edge pierces the section at the ridge vertex, so nothing is inserted
+// and the two side faces' traces meet at that vertex.
+TEST(PerimeterWedges, PierceAtAVertexInsertsNoPoint)
+{
+    CWedgeAnalysis engine;
+    for (int c = 0; c < 3; ++c) {
+        CJointSet joint(c);
+        joint.SetDip(60.0);
+        joint.SetDipDirection(120.0 * c);
+        engine.AddJoint(joint, CJointProperty(c));
+    }
+    for (const CPoint2D& p : {CPoint2D(-5, -5), CPoint2D(5, -5), CPoint2D(5, 5), CPoint2D(0, 7), CPoint2D(-5, 5),
+                              CPoint2D(-5, -5)})
+        engine.AddSectionVertex(p.x, p.y);
+    engine.Compute();
+    const int roof = SlotWithApexSide(engine, +1.0);
+    ASSERT_GE(roof, 0);
+    const CWedge& wedge = *engine.GetSlot(roof);
+    EXPECT_EQ(wedge.section_list.size(), 6u);
+    EXPECT_TRUE(std::none_of(wedge.section_list.begin(), wedge.section_list.end(),
+                             [](const CSectionListItem& item) { return item.inserted; }));
+    int ending_at_ridge = 0;
+    for (int g = 1; g < 3; ++g)
+        ending_at_ridge += (wedge.face_groups[g].trace_start == 3) + (wedge.face_groups[g].trace_end == 3);
+    EXPECT_EQ(ending_at_ridge, 2);
+    // Still the apex of the square's roof wedge; the gable takes a part of it.
+    EXPECT_NEAR(wedge.apex.y, 10.0, 1e-9);
+    EXPECT_GT(wedge.volume, 0.0);
+    EXPECT_LT(wedge.volume, 1000.0 * std::sqrt(3.0) / 24.0);
 }
 
 }  // namespace
