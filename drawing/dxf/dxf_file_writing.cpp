@@ -3,27 +3,18 @@
 
 #include "drawing/dxf/dxf_colour_table.h"
 #include "drawing/dxf/dxf_file.h"
+#include "drawing/dxf/dxf_tables.h"
 #include "foundation/text/printf_text.h"
 #include "platform/prompts.h"
 
 namespace {
 
-// The fixed table section: one line type, layer "0" and the standard text style.
-constexpr const char* kTablesSection[] = {
-    "  0", "SECTION", "  2", "TABLES",
-    "  0", "TABLE", "  2", "LTYPE", " 70", "     1",
-    "  0", "LTYPE", "  2", "CONTINUOUS", " 70", "    64", "  3", "Solid line", " 72", "    65",
-    " 73", "     0", " 40", "0.0",
-    "  0", "ENDTAB",
+// The layer table announces two entries and defines layer "0" only; the
+// layers the entities name are not declared.
+constexpr const char* kLayerTable[] = {
     "  0", "TABLE", "  2", "LAYER", " 70", "     2",
     "  0", "LAYER", "  2", "0", " 70", "     0", " 62", "     7", "  6", "CONTINUOUS",
-    "  0", "ENDTAB",
-    "  0", "TABLE", "  2", "STYLE", " 70", "     1",
-    "  0", "STYLE", "  2", "STANDARD", " 70", "     0", " 40", "0.0", " 41", "1.0", " 50", "0.0",
-    " 71", "     0", " 42", "0.2", "  3", "txt", "  4", "",
-    "  0", "ENDTAB",
-    "  0", "ENDSEC",
-};
+    "  0", "ENDTAB"};
 
 // An unset value (DBL_MAX) or one that is not a number has no place in a
 // header; it is written as 0.
@@ -91,10 +82,19 @@ void CDxfFile::WriteHeader(double min_x, double min_y, double max_x, double max_
 
 void CDxfFile::WriteTables() {
   if (!m_stream) return;
-  for (const char* line : kTablesSection) {
+  auto write = [this](const char* line) {
     m_stream->WriteString(line);
     m_stream->WriteString("\n");
-  }
+  };
+  write("  0");
+  write("SECTION");
+  write("  2");
+  write("TABLES");
+  for (const char* line : DxfLineTypeTable()) write(line);
+  for (const char* line : kLayerTable) write(line);
+  for (const char* line : DxfStyleTable()) write(line);
+  write("  0");
+  write("ENDSEC");
 }
 
 void CDxfFile::BeginEntities() {
