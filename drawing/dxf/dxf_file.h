@@ -95,3 +95,6 @@ std::string DxfSafeText(const std::string& text);
 std::string FormatDxfNumber(double value);
 // The message shown when a DXF file cannot be written.
 std::string DxfWriteFailureMessage(const std::string& path, const std::string& reason);
+// Shows that message through the prompts (nothing without them).
+void ReportDxfWriteFailure(teskra::platform::Prompts* prompts, const std::string& path,
+                           const std::string& reason);

@@ -38,6 +38,15 @@ std::string DxfWriteFailureMessage(const std::string& path, const std::string& r
   return "The file " + path + " could not be written.\n" + reason;
 }
 
+void ReportDxfWriteFailure(teskra::platform::Prompts* prompts, const std::string& path,
+                           const std::string& reason) {
+  if (!prompts) return;
+  teskra::platform::MessageRequest request;
+  request.text = DxfWriteFailureMessage(path, reason);
+  request.icon = teskra::platform::MessageIcon::Error;
+  prompts->ShowMessage(request);
+}
+
 int CDxfFile::NearestColourNumber(COLORREF colour) { return NearestDxfColourNumber(colour); }
 
 void CDxfFile::WriteGroup(int code, const std::string& value) {
@@ -186,11 +195,6 @@ bool CDxfFile::SaveToFile(const std::string& path, teskra::platform::Prompts* pr
   std::string reason;
   if (m_stream && m_stream->SaveTo(path, &reason)) return true;
   if (!m_stream) reason = "Nothing was written.";
-  if (prompts) {
-    teskra::platform::MessageRequest request;
-    request.text = DxfWriteFailureMessage(path, reason);
-    request.icon = teskra::platform::MessageIcon::Error;
-    prompts->ShowMessage(request);
-  }
+  ReportDxfWriteFailure(prompts, path, reason);
   return false;
 }

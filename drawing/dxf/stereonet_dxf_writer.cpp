@@ -8,7 +8,6 @@
 #include "drawing/dxf/dxf_file.h"
 #include "drawing/dxf/dxf_tables.h"
 #include "foundation/text/printf_text.h"
-#include "platform/prompts.h"
 
 namespace {
 
@@ -54,12 +53,7 @@ bool CStereonetDxfWriter::Open(const std::string& path) {
   m_stream = CDxfTextStream();
   const std::string why = path.empty() ? "No file name was given." : WhyNotWritable(path);
   if (!why.empty()) {
-    if (m_prompts) {
-      teskra::platform::MessageRequest request;
-      request.text = DxfWriteFailureMessage(path, why);
-      request.icon = teskra::platform::MessageIcon::Error;
-      m_prompts->ShowMessage(request);
-    }
+    ReportDxfWriteFailure(m_prompts, path, why);
     return false;
   }
   m_path = path;
@@ -75,12 +69,7 @@ bool CStereonetDxfWriter::Close() {
   m_open = false;
   std::string reason;
   if (m_stream.SaveTo(m_path, &reason)) return true;
-  if (m_prompts) {
-    teskra::platform::MessageRequest request;
-    request.text = DxfWriteFailureMessage(m_path, reason);
-    request.icon = teskra::platform::MessageIcon::Error;
-    m_prompts->ShowMessage(request);
-  }
+  ReportDxfWriteFailure(m_prompts, m_path, reason);
   return false;
 }
 

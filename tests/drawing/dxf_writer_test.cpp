@@ -5,19 +5,11 @@
 
 #include "drawing/dxf/dxf_colour_table.h"
 #include "drawing/dxf/dxf_file.h"
+#include "tests/drawing/dxf_lines.h"
 #include "platform/recording_prompts.h"
 #include "tests/platform/temp_folder.h"
 
 namespace {
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  return lines;
-}
 
 // The value that follows the first `code` line after the line `after`.
 std::string ValueAfter(const std::vector<std::string>& lines, const std::string& after,
@@ -34,7 +26,7 @@ TEST(DxfWriterTest, HeaderWidensTheExtentsAndWritesUnsetZAsZero) {
   CDxfTextStream stream;
   CDxfFile file(&stream, nullptr);
   file.BeginFile(0, 0, DBL_MAX, 100, 50, DBL_MAX);
-  const auto lines = LinesOf(stream.Text());
+  const auto lines = DxfLinesOf(stream.Text());
   EXPECT_EQ(ValueAfter(lines, "$EXTMIN", " 10"), "-1");
   EXPECT_EQ(ValueAfter(lines, "$EXTMIN", " 20"), "-0.5");
   EXPECT_EQ(ValueAfter(lines, "$EXTMIN", " 30"), "0.0");
@@ -51,7 +43,7 @@ TEST(DxfWriterTest, LinesNameTheirKindLayerAndColour) {
   CDxfFile file(&stream, nullptr);
   file.WriteLine(0, 0, 0, 1, 1, 0, MakeColour(255, 0, 0), "BOLTS");
   file.WriteLine(0, 0, 0, 1, 1, 5, MakeColour(255, 0, 0), "BOLTS");
-  const auto lines = LinesOf(stream.Text());
+  const auto lines = DxfLinesOf(stream.Text());
   const std::vector<std::string> flat = {"  0", "LINE", "  8", "BOLTS", " 62", "     1",
                                          " 10", "0",    " 20", "0",     " 30", "0",
                                          " 11", "1",    " 21", "1",     " 31", "0"};
@@ -64,7 +56,7 @@ TEST(DxfWriterTest, WideLineIsATwoPointPolyline) {
   CDxfTextStream stream;
   CDxfFile file(&stream, nullptr);
   file.WriteLine(0, 0, 0, 3, 4, 0, 0.5, 0, "W");
-  const auto lines = LinesOf(stream.Text());
+  const auto lines = DxfLinesOf(stream.Text());
   EXPECT_EQ(lines[1], "POLYLINE");
   EXPECT_EQ(ValueAfter(lines, "POLYLINE", " 40"), "0.5");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "VERTEX"), 2);
@@ -93,7 +85,7 @@ TEST(DxfWriterTest, NumbersKeepSixteenDigitsAndTextsStayOnOneLine) {
   CDxfTextStream stream;
   CDxfFile file(&stream, nullptr);
   file.WriteLine(0, 0, 0, 1, 0, 0, 0, "TWO\r\nLINES");
-  EXPECT_EQ(LinesOf(stream.Text())[3], "TWO  LINES");
+  EXPECT_EQ(DxfLinesOf(stream.Text())[3], "TWO  LINES");
 }
 
 TEST(DxfWriterTest, PolylineNeedsTwoPoints) {
@@ -108,7 +100,7 @@ TEST(DxfWriterTest, FaceRepeatsItsThirdCorner) {
   CDxfTextStream stream;
   CDxfFile file(&stream, nullptr);
   file.Write3DFace({0, 0, 0}, {1, 0, 0}, {1, 1, 2}, 0, "F");
-  const auto lines = LinesOf(stream.Text());
+  const auto lines = DxfLinesOf(stream.Text());
   EXPECT_EQ(ValueAfter(lines, "3DFACE", " 12"), "1");
   EXPECT_EQ(ValueAfter(lines, "3DFACE", " 13"), "1");
   EXPECT_EQ(ValueAfter(lines, "3DFACE", " 33"), "2");

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "drawing/dxf/dxf_file.h"
+#include "tests/drawing/dxf_lines.h"
 #include "drawing/dxf/stereonet_dxf_writer.h"
 #include "platform/recording_prompts.h"
 #include "tests/platform/temp_folder.h"
@@ -12,18 +13,9 @@ namespace {
 using teskra::platform::RecordingPrompts;
 using teskra::platform::TempFolder;
 
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  return lines;
-}
-
 // The lines of the entities section from the first entity named `name`.
 std::vector<std::string> EntityFrom(const std::string& text, const std::string& name) {
-  const auto lines = LinesOf(text);
+  const auto lines = DxfLinesOf(text);
   const auto entities = std::find(lines.begin(), lines.end(), "ENTITIES");
   auto it = std::find(entities, lines.end(), name);
   return it == lines.end() ? std::vector<std::string>{} : std::vector<std::string>(it - 1, lines.end());
@@ -58,7 +50,7 @@ TEST_F(StereonetFixture, DefaultsPlaceTheNetAtTheOriginWithRadius100) {
   EXPECT_EQ(ValueOf(text, " 40"), "5");
   EXPECT_EQ(ValueOf(text, " 72"), "     1");
   EXPECT_EQ(ValueOf(text, "  1"), "N  ");
-  const auto lines = LinesOf(writer.GetText());
+  const auto lines = DxfLinesOf(writer.GetText());
   const auto extmax = std::find(lines.begin(), lines.end(), "$EXTMAX");
   ASSERT_NE(extmax, lines.end());
   EXPECT_EQ(*(extmax + 2), "200.500000");
@@ -75,7 +67,7 @@ TEST_F(StereonetFixture, ColourLayersNameEntitiesButNotTexts) {
   EXPECT_EQ(ValueOf(EntityFrom(writer.GetText(), "LINE"), "  8"), "Teskra Stereonet5");
   EXPECT_EQ(ValueOf(EntityFrom(writer.GetText(), "LINE"), " 62"), "     5");
   EXPECT_EQ(ValueOf(EntityFrom(writer.GetText(), "TEXT"), "  8"), "Teskra Stereonet");
-  const auto lines = LinesOf(writer.GetText());
+  const auto lines = DxfLinesOf(writer.GetText());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Teskra Stereonet7"), lines.end());
 }
 
@@ -88,7 +80,7 @@ TEST_F(StereonetFixture, AllWhiteMakesEveryColourSeven) {
   writer.ExtendBox(5000, 5000);
   writer.WriteBorder();
   writer.WriteLine(0, 0, 1, 1, MakeColour(255, 0, 0), 3);
-  const auto lines = LinesOf(writer.GetText());
+  const auto lines = DxfLinesOf(writer.GetText());
   int colours = 0;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     if (lines[i] != " 62") continue;
