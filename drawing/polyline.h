@@ -190,6 +190,7 @@ class CPolyLine : public CEntity {
   int CountVerticesUnderPoint(const CViewTransform& viewport, CPixelPoint point,
                               int* last_found) const;
   bool SegmentUnderPoint(const CViewTransform& viewport, CPixelPoint point) const;
+  CPoint2D DragAnchorAmong(CPoint2D& out, int index, int last) const;
 
   int m_min_vertices = 2;
   bool m_draw_lone_vertex = false;

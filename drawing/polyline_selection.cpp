@@ -159,7 +159,13 @@ int CPolyLine::GetDragAnchorCount() const {
 // The vertices that stay put while the selected ones are dragged: unselected
 // vertices next to a selected one.
 CPoint2D CPolyLine::GetDragAnchor(CPoint2D& out, int index) const {
-  const int last = GetLastIndex();
+  return DragAnchorAmong(out, index, GetLastIndex());
+}
+
+// As GetDragAnchor, among vertices 0 to last only (the closing wrap joins
+// `last` to 0).
+CPoint2D CPolyLine::DragAnchorAmong(CPoint2D& out, int index, int last) const {
+  last = std::min(last, GetLastIndex());
   int found = 0;
   for (int i = 0; i <= last; ++i) {
     if (m_vertices[i].selected) continue;
