@@ -1,0 +1,79 @@
+#include "model/perimeter_anchor.h"
+
+#include <cmath>
+
+#include "drawing/polyline.h"
+
+namespace
+{
+
+// Vertex s + 1, wrapping to vertex 0 after the last one.
+int SegmentEnd(const CPolyLine& section, int segment)
+{
+    return segment >= section.GetLastIndex() ? 0 : segment + 1;
+}
+
+} // namespace
+
+// A vertex appended after the last one (index = last + 1) splits the closing
+// segment `last`, which the rule for index = segment + 1 already covers.
+void CPerimeterAnchor::OnVertexInserted(int index, int /*last*/, double split)
+{
+    if (segment >= index) {
+        ++segment;
+        return;
+    }
+    if (index != segment + 1)
+        return;
+    if (split > fraction) {
+        fraction /= split;
+        return;
+    }
+    // A split at the very end (the new vertex on the far vertex) leaves no
+    // second part to measure along: the anchor sits at its start.
+    segment = index;
+    fraction = split < 1.0 ? (fraction - split) / (1.0 - split) : 0.0;
+}
+
+bool CPerimeterAnchor::OnVertexDeleted(int index, int last)
+{
+    if (index == segment || index == segment + 1 || (index == 0 && segment == last))
+        return true;
+    if (index < segment)
+        --segment;
+    return false;
+}
+
+CPoint2D GetPerimeterPoint(const CPolyLine& section, int segment, double fraction)
+{
+    if (!section.IsValidIndex(segment))
+        return CPoint2D::Unset();
+    const CPoint2D a = section.GetVertexPoint(segment);
+    const CPoint2D b = section.GetVertexPoint(SegmentEnd(section, segment));
+    return {a.x + fraction * (b.x - a.x), a.y + fraction * (b.y - a.y)};
+}
+
+int GetSectionInsertIndex(const CPolyLine& section, const CPoint2D& point)
+{
+    return section.FindInsertIndex(point);
+}
+
+bool AnchorPointOnSection(const CPolyLine& section, const CPoint2D& point, CPerimeterAnchor& anchor)
+{
+    const int segment = GetSectionInsertIndex(section, point) - 1;
+    if (segment < 0)
+        return false;
+    const CPoint2D a = section.GetVertexPoint(segment);
+    const CPoint2D b = section.GetVertexPoint(SegmentEnd(section, segment));
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    anchor.segment = segment;
+    anchor.fraction = length > 0.0 ? std::hypot(point.x - a.x, point.y - a.y) / length : 0.0;
+    return true;
+}
+
+double GetSectionSegmentAngle(const CPolyLine& section, int index)
+{
+    const CPoint2D a = section.GetVertexPoint(index - 1);
+    const CPoint2D b = section.GetVertexPoint(SegmentEnd(section, index - 1));
+    return std::atan2(b.y - a.y, b.x - a.x);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/geometry/point2d.h"
+
+class CPolyLine;
+
+// A position on the opening section's outline: segment s runs from vertex s
+// to vertex s + 1 (the last one closes the ring back to vertex 0), and the
+// fraction is the distance from vertex s over the segment's length.
+// Perimeter supports keep their ends as anchors, so that they follow the
+// section when its vertices move, and re-anchor when vertices come or go.
+struct CPerimeterAnchor
+{
+    std::int32_t segment = -1;
+    double fraction = 0.0;
+
+    friend bool operator==(const CPerimeterAnchor&, const CPerimeterAnchor&) = default;
+
+    // Keeps the anchor on the same spot of the outline after a vertex was
+    // inserted at `index` (`last` the last index before, `split` the new
+    // vertex's share of the segment it split).
+    void OnVertexInserted(int index, int last, double split);
+    // After vertex `index` was deleted (`last` the last index before): true
+    // when the anchor lay on a segment the vertex bounded, which no longer
+    // exists; otherwise the anchor follows its segment down.
+    bool OnVertexDeleted(int index, int last);
+};
+
+// The point of the anchor on the section; the unset point when the segment
+// is not one of the section's.
+CPoint2D GetPerimeterPoint(const CPolyLine& section, int segment, double fraction);
+inline CPoint2D GetPerimeterPoint(const CPolyLine& section, const CPerimeterAnchor& anchor)
+{
+    return GetPerimeterPoint(section, anchor.segment, anchor.fraction);
+}
+
+// The anchor of a point on the outline; false, with the anchor untouched,
+// when the point lies on no vertex and no segment of the section.
+bool AnchorPointOnSection(const CPolyLine& section, const CPoint2D& point, CPerimeterAnchor& anchor);
+
+// One past the vertex the point equals, or past the start vertex of the
+// segment it lies on; -1 when on neither.
+int GetSectionInsertIndex(const CPolyLine& section, const CPoint2D& point);
+// The direction (radians) of the segment that ends at vertex `index`.
+double GetSectionSegmentAngle(const CPolyLine& section, int index);
