@@ -1,8 +1,7 @@
 #include "foundation/report/report.h"
-#include "foundation/settings/decimal_places.h"
 #include "model/bolt_pattern_summary.h"
 #include "model/bolt_patterns_entity.h"
-#include "model/report_units.h"
+#include "model/report_context.h"
 #include "model/support_summary_section.h"
 
 void CEnt_BoltPatterns::WriteInfoSummary(CReport& report) const
@@ -18,8 +17,7 @@ void CEnt_BoltPatterns::WriteInfoSummary(CReport& report) const
     }
     section.AddFormattedLine(kReportFormatText, "Number of Bolt Patterns on Perimeter: %d", GetPatternCount());
     CReportIndent list(&section);
-    const CDecimalPlaces fallback_decimals;
-    const CDecimalPlaces& decimals = report.GetDecimalPlaces() ? *report.GetDecimalPlaces() : fallback_decimals;
+    const CDecimalPlaces& decimals = ReportDecimals(report);
     for (int i = 0; i < GetPatternCount(); ++i) {
         const CBoltPattern& pattern = m_patterns[static_cast<size_t>(i)];
         const CBoltProperty* property = GetPatternProperty(pattern);
