@@ -16,22 +16,34 @@ int SegmentEnd(const CPolyLine& section, int segment)
 } // namespace
 
 // A vertex appended after the last one (index = last + 1) splits the closing
-// segment `last`, which the rule for index = segment + 1 already covers.
-void CPerimeterAnchor::OnVertexInserted(int index, int /*last*/, double split)
+// segment `last`, which the rule for index = segment + 1 covers. A vertex
+// inserted at index 0 splits the closing segment too: its first part becomes
+// the new closing segment last + 1 and its second part segment 0, so an
+// anchor there must not simply move up with the others.
+void CPerimeterAnchor::OnVertexInserted(int index, int last, double split)
 {
+    if (index == 0 && segment == last) {
+        SplitSegment(last + 1, 0, split);
+        return;
+    }
     if (segment >= index) {
         ++segment;
         return;
     }
-    if (index != segment + 1)
-        return;
+    if (index == segment + 1)
+        SplitSegment(segment, index, split);
+}
+
+void CPerimeterAnchor::SplitSegment(int first_part, int second_part, double split)
+{
     if (split > fraction) {
+        segment = first_part;
         fraction /= split;
         return;
     }
     // A split at the very end (the new vertex on the far vertex) leaves no
     // second part to measure along: the anchor sits at its start.
-    segment = index;
+    segment = second_part;
     fraction = split < 1.0 ? (fraction - split) / (1.0 - split) : 0.0;
 }
 

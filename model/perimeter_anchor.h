@@ -26,6 +26,11 @@ struct CPerimeterAnchor
     // when the anchor lay on a segment the vertex bounded, which no longer
     // exists; otherwise the anchor follows its segment down.
     bool OnVertexDeleted(int index, int last);
+
+private:
+    // The segment holding the anchor was split at `split`: the anchor goes to
+    // the part it lies on, measured along that part.
+    void SplitSegment(int first_part, int second_part, double split);
 };
 
 // The point of the anchor on the section; the unset point when the segment

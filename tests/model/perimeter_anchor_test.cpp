@@ -38,6 +38,10 @@ TEST(PerimeterAnchor, VertexInsertionKeepsTheSpot)
         {"insertion at 0 moves everything up", {0, 0.3}, 0, 0.5, {1, 0.3}},
         {"coincident neighbours: split 0", {3, 0.6}, 4, 0.0, {4, 0.6}},
         {"new vertex on the far end", {3, 1.0}, 4, 1.0, {4, 0.0}},
+        // Index 0 splits the closing segment 7: its first part becomes the
+        // closing segment 8, its second part segment 0.
+        {"insertion at 0, closing segment, first part", {7, 0.2}, 0, 0.4, {8, 0.5}},
+        {"insertion at 0, closing segment, second part", {7, 0.7}, 0, 0.4, {0, 0.5}},
     };
     for (const InsertRow& row : rows) {
         SCOPED_TRACE(row.name);
