@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/excavation_face.h"
+#include "engine/forces/wedge_force_analysis.h"
+#include "engine/loads/excavation_segment.h"
+#include "engine/loads/wedge_loads.h"
 #include "engine/wedge_face_group.h"
 #include "foundation/geometry/plane.h"
 #include "foundation/geometry/point2d.h"
@@ -39,6 +42,9 @@ struct CAxialExtent {
     double maximum = 0.0;
     double length = 0.0;
 };
+
+class CBoltModel;
+class CWedgeAnalysis;
 
 // One wedge slot of the analysis: slots 0-7 the perimeter wedges, 8 and 9 the
 // end wedges. Coordinates are in the section frame (x', y' in the section
@@ -90,6 +96,35 @@ public:
     double weight = 0.0;
     CPoint3D centroid;
     CPoint3D unscaled_centroid = CPoint3D::Unset();
+
+    // -- Loads, summed before each force analysis (wedge_loads.cpp)
+    void BuildExcavationSegments(const CWedgeAnalysis& engine);
+    void AssignShotcreteToSegments(const CWedgeAnalysis& engine);
+    // Weight, shotcrete weight, active pressure, water and seismic force.
+    CPoint3D ComputeDrivingForce(const CWedgeAnalysis& engine);
+    // Shotcrete resistance, passive pressure, trial pressure and bolts; sets
+    // the resisting-force flag.
+    CPoint3D ComputeResistingForce(const CWedgeAnalysis& engine);
+    bool HasResistingForce() const { return has_resisting_force; }
+    CPoint3D ComputeShotcreteWeight(const CWedgeAnalysis& engine) const;
+    CPoint3D ComputeActivePressureForce() const;
+    CPoint3D ComputeWaterForce(const CWedgeAnalysis& engine);
+    CPoint3D ComputeSeismicForce(const CWedgeAnalysis& engine);
+    CPoint3D ComputeShotcreteResistance(const CWedgeAnalysis& engine) const;
+    CPoint3D ComputePassivePressureForce() const;
+    CPoint3D ComputeTrialPressureForce() const;
+    CPoint3D ComputeBoltForce();
+
+    std::vector<CExcavationSegment> excavation_segments;
+    CWedgeForceAnalysis force_analysis;
+    std::array<double, 3> joint_water_forces = {0.0, 0.0, 0.0};
+    CWedgeLoads loads;
+    // The seismic force along the sliding direction ("Sliding" seismic only).
+    double seismic_magnitude = 0.0;
+    bool has_resisting_force = false;
+    double trial_pressure = 0.0;
+    // The bolt models installed on this wedge; the analysis owns them.
+    std::vector<CBoltModel*> bolt_models;
 
     // -- Results of the force analysis, at these values until it runs
     double factor_of_safety = 0.0;

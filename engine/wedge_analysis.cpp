@@ -79,6 +79,7 @@ void CWedgeAnalysis::Compute()
 {
     ComputeInputGeometry();
     FormPerimeterWedges();
+    ComputePerimeterFactorsOfSafety();
     BuildPerimeterWallFaces();
 }
 

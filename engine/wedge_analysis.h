@@ -10,6 +10,7 @@
 #include "model/joint_set.h"
 #include "model/scale_wedge_settings.h"
 #include "model/seismic_settings.h"
+#include "model/shotcrete_property_list.h"
 #include "model/wedge_flags.h"
 #include "render3d/frame3d.h"
 
@@ -58,6 +59,9 @@ public:
     void SetScaleWedgeSettings(const CScaleWedgeSettings& settings) { m_scale_settings = settings; }
     void SetPreviousAxialRange(double length, double minimum, double maximum);
     void SetWedgeFlags(const CWedgeFlags& flags) { m_wedge_flags = flags; }
+    void SetShotcreteProperties(const CShotcretePropertyList& list) { m_shotcrete_properties = list; }
+    // The shotcrete property index of each layer on the tunnel ends, in order.
+    void SetEndShotcrete(const std::vector<int>& layer_properties) { m_end_shotcrete = layer_properties; }
     // Joints, section and settings from the model source, in the order the
     // document hands them over.
     void LoadInputs(const IWedgeModelSource& source);
@@ -77,6 +81,23 @@ public:
     const CPoint3D& GetIntersectionLine(int line) const { return m_lines[line]; }
     // Null for a slot outside 0-9.
     const CWedge* GetSlot(int slot) const;
+    CWedge* GetSlot(int slot);
+    const CSeismicSettings& GetSeismicSettings() const { return m_seismic; }
+    // A default property for a joint that was not added.
+    const CJointProperty& GetJointProperty(int joint) const;
+    const CShotcretePropertyList& GetShotcreteProperties() const { return m_shotcrete_properties; }
+    const std::vector<CShotcreteLayerItem>& GetShotcreteLayers() const { return m_shotcrete_layers; }
+    const std::vector<int>& GetEndShotcreteLayers() const { return m_end_shotcrete; }
+
+    // -- Factor of safety (wedge_factor_of_safety.cpp)
+    void ComputePerimeterFactorsOfSafety();
+    // Loads, kinematics and factor of safety of a formed slot.
+    void ComputeFactorOfSafety(int slot);
+    // The factor of safety from the slot's current force analysis.
+    void EvaluateFactorOfSafety(int slot);
+    double GetJointShearStrength(double normal_stress, int joint) const;
+    double GetJointTensileCutoff(int joint) const;
+    bool IsSlidingJoint(int slot, int joint) const;
 
     // -- Frame mapping
     void GlobalToLocal(double x, double y, double z, double& a, double& b, double& c) const;
@@ -157,6 +178,8 @@ private:
     CPoint2DArray m_section;
     std::vector<CJointSet> m_joints;
     std::vector<CJointProperty> m_joint_properties;
+    CShotcretePropertyList m_shotcrete_properties;
+    std::vector<int> m_end_shotcrete;
     std::vector<CShotcreteLayerItem> m_shotcrete_layers;
     std::vector<CSupportPressureItem> m_support_pressures;
     std::optional<CSupportPressureItem> m_end_support_pressure;

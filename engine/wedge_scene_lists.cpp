@@ -37,6 +37,8 @@ void CWedgeAnalysis::GetWedgeResult(int slot, CWedgeResult& result) const
     result.volume = wedge->volume;
     result.weight = wedge->weight;
     result.factor_of_safety = wedge->factor_of_safety;
+    result.failure_mode = wedge->force_analysis.GetMode();
+    points.points[CWedgePointSet::kSlidingDirection] = wedge->force_analysis.GetSlidingDirection();
     result.shear_force = wedge->shear_force;
     result.driving_force = wedge->driving_force;
     result.resisting_force = wedge->resisting_force;

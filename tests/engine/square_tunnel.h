@@ -17,6 +17,7 @@ struct SquareTunnel {
     std::array<double, 3> dip_directions = {0.0, 120.0, 240.0};
     double trend = 0.0;
     double plunge = 0.0;
+    std::array<CJointProperty, 3> properties = {CJointProperty(0), CJointProperty(1), CJointProperty(2)};
 
     std::unique_ptr<CWedgeAnalysis> Fill() const
     {
@@ -25,7 +26,7 @@ struct SquareTunnel {
             CJointSet joint(c);
             joint.SetDip(dip);
             joint.SetDipDirection(dip_directions[c]);
-            engine->AddJoint(joint, CJointProperty(c));
+            engine->AddJoint(joint, properties[c]);
         }
         const double h = width / 2.0;
         const double corners[5][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}, {-h, -h}};
