@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/bolts/mechanically_anchored_bolt_model.h"
 #include "engine/forces/failure_modes.h"
 #include "engine/wedge_analysis.h"
 #include "tests/engine/square_tunnel.h"
@@ -163,6 +164,41 @@ TEST(WedgeFactorOfSafety, SeismicForces)
         EXPECT_NEAR(1.1 * kRoofWeight, wedge.driving_force, 1e-4);
         EXPECT_NEAR(3.0 * 2.0 * kJointFaceArea * 0.5 / (1.1 * kRoofWeight), wedge.factor_of_safety, 1e-6);
     }
+}
+
+// Support that resists the falling roof wedge along the fall holds it by
+// exactly that force: FS = R / W. A passive pressure p over the footprint
+// gives R = p A; the same as a trial pressure; a bolt carrying a simple force
+// F straight up gives R = F.
+TEST(WedgeFactorOfSafety, ResistingSupportOnTheRoofWedge)
+{
+    // Passive pressure on the roof segment of the section.
+    auto engine = SquareTunnel{}.Fill();
+    engine->AddSupportPressure({5, 5}, {-5, 5}, 0.5, true);
+    engine->Compute();
+    const int roof = SlotWithApexSide(*engine, 1.0);
+    const CWedge& wedge = *engine->GetSlot(roof);
+    EXPECT_NEAR(0.5 * kFootprintArea, wedge.loads.passive_pressure.y, 1e-4);
+    EXPECT_NEAR(0.5 * kFootprintArea / kRoofWeight, wedge.factor_of_safety, 1e-6);
+
+    // A trial pressure, as the required-pressure search sets it.
+    auto bare = SquareTunnel{}.Compute();
+    CWedge& trial = *bare->GetSlot(roof);
+    trial.trial_pressure = 0.25;
+    bare->ComputeFactorOfSafety(roof);
+    EXPECT_NEAR(0.25 * kFootprintArea, trial.loads.trial_pressure.y, 1e-4);
+    EXPECT_NEAR(0.25 * kFootprintArea / kRoofWeight, trial.factor_of_safety, 1e-6);
+
+    // A bolt on the wedge, evaluated for its fall.
+    trial.trial_pressure = 0.0;
+    CSimpleBoltForceModel bolt;
+    bolt.SetUp({0, 5, 0}, {0, 9, 0}, 40.0);
+    bolt.SetCrossingPoint({0, 7, 0});
+    trial.bolt_models.push_back(&bolt);
+    bare->ComputeFactorOfSafety(roof);
+    EXPECT_NEAR(40.0, trial.loads.bolts.y, 1e-12);
+    EXPECT_NEAR(40.0 / kRoofWeight, trial.factor_of_safety, 1e-6);
+    trial.bolt_models.clear();
 }
 
 }  // namespace
