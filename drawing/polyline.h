@@ -181,6 +181,9 @@ class CPolyLine : public CEntity {
   // The segment that ends at vertex `end` starts here (the closing segment
   // for end 0 starts at the last vertex).
   int SegmentStart(int end) const { return end == 0 ? GetLastIndex() : end - 1; }
+  // The nearer of the nearest vertex and the nearest segment's foot point.
+  CPoint2D NearestOutlinePoint(bool include_selected, double x, double y, bool* is_vertex,
+                               int* index) const;
   bool PassesFilter(int end, int segment_filter) const;
   void StrokeSegments(bool closed, CDrawingSurface& dc, const CViewTransform& viewport,
                       bool (*wanted)(const CPolyVertex&));

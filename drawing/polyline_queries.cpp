@@ -108,26 +108,8 @@ CPoint2D NearerOfVertexAndFoot(const CPoint2D& vertex, int vertex_index, const C
 
 }  // namespace
 
-CPoint2D CPolyLine::GetNearestOutlinePoint(CPoint2D& out, double x, double y, bool* is_vertex,
-                                           int* index) const {
-  const int vertex_index = FindNearestVertexIndex(x, y, true);
-  const int edge = GetNearestEdgeIndex(x, y);
-  const CPoint2D vertex = GetVertexPoint(vertex_index);
-  CPoint2D foot = vertex;
-  if (edge >= 0) {
-    CPointSegmentProjection projection;
-    projection.SetSegment(m_vertices[SegmentStart(edge)].Point(), m_vertices[edge].Point());
-    projection.SetPointCoords(x, y);
-    projection.GetFootPoint(foot);
-  }
-  out = NearerOfVertexAndFoot(vertex, vertex_index, foot, edge, x, y, is_vertex, index);
-  return out;
-}
-
-CPoint2D CPolyLine::GetNearestSnapOutlinePoint(CPoint2D& out, const CViewTransform& viewport,
-                                               double x, double y, bool* is_vertex,
-                                               int* index) const {
-  const bool include_selected = viewport.GetSnapSelected();
+CPoint2D CPolyLine::NearestOutlinePoint(bool include_selected, double x, double y,
+                                       bool* is_vertex, int* index) const {
   const int vertex_index = FindNearestVertexIndex(x, y, include_selected);
   const int edge = FindNearestSegmentEnd(m_closed, x, y, include_selected);
   const CPoint2D vertex = GetVertexPoint(vertex_index);
@@ -138,7 +120,19 @@ CPoint2D CPolyLine::GetNearestSnapOutlinePoint(CPoint2D& out, const CViewTransfo
     projection.SetPointCoords(x, y);
     projection.GetFootPoint(foot);
   }
-  out = NearerOfVertexAndFoot(vertex, vertex_index, foot, edge, x, y, is_vertex, index);
+  return NearerOfVertexAndFoot(vertex, vertex_index, foot, edge, x, y, is_vertex, index);
+}
+
+CPoint2D CPolyLine::GetNearestOutlinePoint(CPoint2D& out, double x, double y, bool* is_vertex,
+                                           int* index) const {
+  out = NearestOutlinePoint(true, x, y, is_vertex, index);
+  return out;
+}
+
+CPoint2D CPolyLine::GetNearestSnapOutlinePoint(CPoint2D& out, const CViewTransform& viewport,
+                                               double x, double y, bool* is_vertex,
+                                               int* index) const {
+  out = NearestOutlinePoint(viewport.GetSnapSelected(), x, y, is_vertex, index);
   return out;
 }
 
