@@ -76,11 +76,18 @@ int BCMesh::CreateQuadrilaterals()
     for (int i = 4; i < n; ++i)
         remove[i] = m_nodes[i].fixed == 0;
     RemoveNodes(remove);
-    std::vector<int> nodeOf;
-    nodeOf.reserve(points.size());
+    // Vertices the clean-up removed are in the list but no face uses them.
+    std::vector<bool> used(points.size(), false);
+    for (const QuadFace& f : faces) {
+        for (int v : f)
+            used[v] = true;
+    }
+    std::vector<int> nodeOf(points.size(), -1);
     for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!used[i])
+            continue;
         const int found = FindNode(points[i].x, points[i].y, 4, -1.0);
-        nodeOf.push_back(found >= 0 ? found : AddNode(points[i].x, points[i].y, 0, 0));
+        nodeOf[i] = found >= 0 ? found : AddNode(points[i].x, points[i].y, 0, 0);
         if ((i + 1) % kPointsPerProgressStep == 0)
             StepProgress();
     }
