@@ -11,6 +11,8 @@ struct CBoltForceDiagram
 {
     CPoint2DArray points;
     std::string name;
+
+    friend bool operator==(const CBoltForceDiagram&, const CBoltForceDiagram&) = default;
 };
 
 using CBoltForceDiagramArray = std::vector<CBoltForceDiagram>;

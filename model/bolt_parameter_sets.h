@@ -10,6 +10,7 @@
 class CMechanicallyAnchoredParams final : public CBoltTypeParams
 {
 public:
+    bool operator==(const CMechanicallyAnchoredParams&) const = default;
     explicit CMechanicallyAnchoredParams(int unitSystem = 1) { SetUnitDefaults(unitSystem); }
     void SetUnitDefaults(int unitSystem);
 
@@ -34,6 +35,7 @@ private:
 class CPlatedBondedBoltParams : public CBoltTypeParams
 {
 public:
+    bool operator==(const CPlatedBondedBoltParams&) const = default;
     double GetTensileCapacity() const { return m_tensile_capacity; }
     void SetTensileCapacity(double value) { m_tensile_capacity = value; }
     double GetPlateCapacity() const { return m_plate_capacity; }
@@ -60,6 +62,7 @@ private:
 class CGroutedDowelParams final : public CPlatedBondedBoltParams
 {
 public:
+    bool operator==(const CGroutedDowelParams&) const = default;
     explicit CGroutedDowelParams(int unitSystem = 1) { SetUnitDefaults(unitSystem); }
     void SetUnitDefaults(int unitSystem);
 
@@ -88,6 +91,7 @@ private:
 class CCableBoltParams final : public CPlatedBondedBoltParams
 {
 public:
+    bool operator==(const CCableBoltParams&) const = default;
     explicit CCableBoltParams(int unitSystem = 1) { SetUnitDefaults(unitSystem); }
     void SetUnitDefaults(int unitSystem);
 
@@ -100,6 +104,7 @@ private:
 class CFrictionBoltParams : public CBoltTypeParams
 {
 public:
+    bool operator==(const CFrictionBoltParams&) const = default;
     double GetTensileCapacity() const { return m_tensile_capacity; }
     void SetTensileCapacity(double value) { m_tensile_capacity = value; }
     double GetBondStrength() const { return m_bond_strength; }
@@ -123,6 +128,7 @@ private:
 class CSplitSetParams final : public CFrictionBoltParams
 {
 public:
+    bool operator==(const CSplitSetParams&) const = default;
     explicit CSplitSetParams(int unitSystem = 1) { SetUnitDefaults(unitSystem); }
     void SetUnitDefaults(int unitSystem);
 };
@@ -130,6 +136,7 @@ public:
 class CSwellexParams final : public CFrictionBoltParams
 {
 public:
+    bool operator==(const CSwellexParams&) const = default;
     explicit CSwellexParams(int unitSystem = 1) { SetUnitDefaults(unitSystem); }
     void SetUnitDefaults(int unitSystem);
 };
@@ -139,6 +146,7 @@ public:
 class CSimpleBoltForceParams final : public CBoltTypeParams
 {
 public:
+    bool operator==(const CSimpleBoltForceParams&) const = default;
     explicit CSimpleBoltForceParams(int unitSystem = 1) { SetUnitDefaults(unitSystem); }
     void SetUnitDefaults(int unitSystem);
 
@@ -157,6 +165,7 @@ private:
 class CUserDefinedBoltParams final : public CBoltTypeParams
 {
 public:
+    bool operator==(const CUserDefinedBoltParams&) const = default;
     explicit CUserDefinedBoltParams(int /*unitSystem*/ = 1) {}
 
     int GetBoltForceDiagramId() const { return m_bolt_force_diagram_id; }

@@ -65,6 +65,10 @@ public:
     bool GetBondedPoint2D(const CPoint2D& collar, const CPoint2D& tip, CPoint2D& bonded) const;
     bool GetBondedPoint3D(const CPoint3D& collar, const CPoint3D& tip, CPoint3D& bonded) const;
 
+    // Type, name, colour and all seven sets equal.
+    bool IsEqual(const CBoltProperty& other) const { return *this == other; }
+    bool operator==(const CBoltProperty&) const = default;
+
     // The type line and the current set's lines.
     void AddToInfoReport(CReport& report, CReportSection& section, const CBoltPropertyList* list) const;
 

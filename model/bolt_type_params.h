@@ -55,6 +55,9 @@ public:
     void AddToInfoReport(CReport& report, CReportSection& section, const CBoltPropertyList* list,
                          int boltType) const;
 
+    // Every value equal; the sets of each type compare their own values too.
+    bool operator==(const CBoltTypeParams&) const = default;
+
 protected:
     CBoltTypeParams() = default;
     CBoltTypeParams(const CBoltTypeParams&) = default;

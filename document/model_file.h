@@ -1,0 +1,107 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/model_content.h"
+#include "document/model_repair_log.h"
+#include "document/model_text_reader.h"
+
+class CModelTextWriter;
+class CScaleWedgeSettings;
+
+// The caller's objects that a model file reads into and writes from in place.
+// A file object without links (an import of items from another model) reads
+// and writes the value records only.
+struct CModelLinks
+{
+    CScaleWedgeSettings* scale_wedge_settings = nullptr;
+};
+
+// The text model file (.tkx): the program's document format and the format of
+// every undo snapshot and recovery file. It is made of named sections of key
+// and value lines; the writer writes them in a fixed order, the reader takes
+// them in any order, passes over what it does not know and repairs what it
+// cannot use, listing every repair in one warning.
+class CModelFile
+{
+public:
+    static constexpr const char* kHeaderLine = "teskra model:";
+    static constexpr const char* kMessageCannotWrite = "Could not open file for writing";
+    static constexpr const char* kMessageCannotRead = "Could not open file for reading";
+    static constexpr const char* kMessageNotModelFile = "This is not an Teskra file";
+    static constexpr const char* kMessageDamaged =
+        "Error reading file. The file maybe corrupt or in use by another application";
+    static constexpr const char* kMessageTooLarge = "The file is too large to be a Teskra model file";
+    // No model file comes near this; a larger file is refused before it is read.
+    static constexpr std::uintmax_t kMaxFileSize = 64u << 20;
+
+    // The records with their own defaults; no links.
+    CModelFile() = default;
+
+    // -- Writing: the whole text goes to a temporary file beside the target,
+    // which then replaces it, so a failed save leaves the old file whole.
+    bool Write(const std::filesystem::path& path, const std::string& version);
+    std::string WriteText(const std::string& version) const;
+
+    // -- Reading. False with the error message when the file cannot be read
+    // or is no model file; a true result may still carry a warning.
+    bool Read(const std::filesystem::path& path);
+    bool ReadText(std::string_view text);
+
+    const std::string& GetErrorMessage() const { return m_error; }
+    // What the reader repaired, empty when nothing.
+    std::string GetWarningMessage() const { return m_repairs.FormatWarning(); }
+
+    CModelContent m_content;
+    CModelLinks m_links;
+
+private:
+    // -- Sections of the project, stress, joint and analysis settings
+    void WriteProjectSettings(CModelTextWriter& out) const;
+    void WriteStresses(CModelTextWriter& out) const;
+    void WriteMaterials(CModelTextWriter& out) const;
+    void WriteJoints(CModelTextWriter& out) const;
+    void WriteJointCombinations(CModelTextWriter& out) const;
+    void WriteScaleWedgeInfo(CModelTextWriter& out) const;
+    void WriteOptimizationSettings(CModelTextWriter& out) const;
+    void WriteSeismicForces(CModelTextWriter& out) const;
+    bool ReadProjectSettings();
+    bool ReadStresses();
+    bool ReadMaterials();
+    void ReadMaterial(int index);
+    bool ReadJoints();
+    bool ReadJointCombinations();
+    bool ReadScaleWedgeInfo();
+    bool ReadOptimizationSettings();
+    bool ReadSeismicForces();
+
+    // -- Sections of the support properties
+    void WriteBoltProperties(CModelTextWriter& out) const;
+    void WriteForceDiagrams(CModelTextWriter& out) const;
+    void WriteShotcreteProperties(CModelTextWriter& out) const;
+    bool ReadBoltProperties();
+    void ReadBoltProperty(CBoltProperty& property, int number);
+    bool ReadForceDiagrams();
+    void ReadForceDiagram(CBoltForceDiagram& diagram, int number);
+    bool ReadShotcreteProperties();
+    void ReadShotcreteProperty(CShotcreteProperty& property, int number);
+
+    // -- Reading helpers
+    bool ReadHeader();
+    bool ReadSections();
+    // The count of a list section from the line right after its header; a
+    // count the rest of the file cannot hold is cut down and reported.
+    int ReadCount(std::string_view section, std::string_view key, int current);
+    // Reports a section that ran into the end of the text or another
+    // section's header instead of its end line.
+    void CheckSectionEnd(std::string_view section);
+    // The repairs made after every section was read.
+    void RepairContent();
+
+    std::string m_error;
+    CModelTextReader m_reader;
+    CModelRepairLog m_repairs;
+};

@@ -1,0 +1,245 @@
+// The joint property (materials), joint set and scale-wedge sections of the
+// model file.
+#include <cfloat>
+
+#include "document/model_file.h"
+#include "document/model_text_writer.h"
+#include "document/model_values.h"
+#include "foundation/text/printf_text.h"
+#include "model/scale_data_type.h"
+#include "model/scale_wedge_settings.h"
+
+namespace {
+
+using RealGetter = double (CJointProperty::*)() const;
+using RealSetter = void (CJointProperty::*)(double);
+
+struct SJointReal
+{
+    const char* key;
+    RealGetter get;
+    RealSetter set;
+};
+
+// The real keys of a joint property in writing order, around the three keys
+// written apart ("name", "wp type gravity", "strength type").
+constexpr SJointReal kWaterAndSpacing[] = {
+    {"wp const value", &CJointProperty::GetConstantWaterPressure, &CJointProperty::SetConstantWaterPressure},
+    {"wp gravity elevation", &CJointProperty::GetGroundWaterElevation, &CJointProperty::SetGroundWaterElevation},
+    {"spacing", &CJointProperty::GetSpacing, &CJointProperty::SetSpacing},
+    {"waviness", &CJointProperty::GetWaviness, &CJointProperty::SetWaviness},
+};
+
+constexpr SJointReal kStrengthValues[] = {
+    {"cohesion", &CJointProperty::GetCohesion, &CJointProperty::SetCohesion},
+    {"friction", &CJointProperty::GetFrictionAngle, &CJointProperty::SetFrictionAngle},
+    {"tensile strength", &CJointProperty::GetTensileStrength, &CJointProperty::SetTensileStrength},
+    {"jrc", &CJointProperty::GetJrc, &CJointProperty::SetJrc},
+    {"jcs", &CJointProperty::GetJcs, &CJointProperty::SetJcs},
+    {"phib", &CJointProperty::GetPhiB, &CJointProperty::SetPhiB},
+    {"hoek m", &CJointProperty::GetHoekM, &CJointProperty::SetHoekM},
+    {"hoek s", &CJointProperty::GetHoekS, &CJointProperty::SetHoekS},
+    {"hoek ucs", &CJointProperty::GetHoekUcs, &CJointProperty::SetHoekUcs},
+    {"gen hb ucs", &CJointProperty::GetGenHoekBrownUcs, &CJointProperty::SetGenHoekBrownUcs},
+    {"gen hb mb", &CJointProperty::GetGenHoekBrownMb, &CJointProperty::SetGenHoekBrownMb},
+    {"gen hb s", &CJointProperty::GetGenHoekBrownS, &CJointProperty::SetGenHoekBrownS},
+    {"gen hb a", &CJointProperty::GetGenHoekBrownA, &CJointProperty::SetGenHoekBrownA},
+    {"hoek mi", &CJointProperty::GetHoekMi, &CJointProperty::SetHoekMi},
+    {"hoek gsi", &CJointProperty::GetHoekGsi, &CJointProperty::SetHoekGsi},
+    {"power a", &CJointProperty::GetPowerA, &CJointProperty::SetPowerA},
+    {"power b", &CJointProperty::GetPowerB, &CJointProperty::SetPowerB},
+    {"power c", &CJointProperty::GetPowerC, &CJointProperty::SetPowerC},
+    {"power d", &CJointProperty::GetPowerD, &CJointProperty::SetPowerD},
+};
+
+// The reader's keywords: the three written apart, then every real.
+std::vector<std::string> MaterialKeywords()
+{
+    std::vector<std::string> keys{"name", "wp type gravity", "strength type"};
+    for (const SJointReal& field : kWaterAndSpacing)
+        keys.emplace_back(field.key);
+    for (const SJointReal& field : kStrengthValues)
+        keys.emplace_back(field.key);
+    return keys;
+}
+
+const SJointReal& MaterialReal(int keyIndex)
+{
+    constexpr int kWaterCount = static_cast<int>(std::size(kWaterAndSpacing));
+    const int real = keyIndex - 3;
+    return real < kWaterCount ? kWaterAndSpacing[real] : kStrengthValues[real - kWaterCount];
+}
+
+}  // namespace
+
+// -- Materials
+
+void CModelFile::WriteMaterials(CModelTextWriter& out) const
+{
+    const CJointPropertyList& properties = m_content.joint_properties;
+    out.SectionHeader("start materials", true);
+    out.Int(2, "num", properties.GetSize());
+    for (int i = 0; i < properties.GetSize(); ++i) {
+        const CJointProperty& property = *properties.GetProperty(i);
+        out.SectionHeader(FormatText("  material %d", i + 1), true);
+        out.Name(4, "name", property.GetName());
+        out.Flag(4, "wp type gravity", property.IsGravityWaterPressure());
+        for (const SJointReal& field : kWaterAndSpacing)
+            out.Real(4, field.key, (property.*field.get)());
+        out.Value(4, "strength type", CJointProperty::GetStrengthModelName(property.GetStrengthModel(), false));
+        for (const SJointReal& field : kStrengthValues)
+            out.Real(4, field.key, (property.*field.get)());
+        out.SectionHeader(FormatText("  end material %d", i + 1), false);
+    }
+    out.SectionHeader("end materials", true);
+}
+
+bool CModelFile::ReadMaterials()
+{
+    CJointPropertyList& properties = m_content.joint_properties;
+    const int count = ReadCount("materials", "num", properties.GetSize());
+    properties.SetSize(count);
+    std::string line;
+    for (int n; (n = m_reader.FindNumberedItem("material", count, line, "end materials")) > 0;)
+        ReadMaterial(n - 1);
+    CheckSectionEnd("materials");
+    return true;
+}
+
+void CModelFile::ReadMaterial(int index)
+{
+    static const std::vector<std::string> kKeys = MaterialKeywords();
+    CJointProperty& property = *m_content.joint_properties.GetProperty(index);
+    const std::string terminator = FormatText("end material %d", index + 1);
+    std::string line;
+    for (int key; (key = m_reader.FindSection(kKeys, line, terminator)) >= 0;) {
+        const std::string& name = kKeys[static_cast<std::size_t>(key)];
+        if (key == 0) {
+            property.SetName(GetModelValueText(line, name, property.GetName()));
+        } else if (key == 1) {
+            property.SetGravityWaterPressure(ReadModelBool(line, name, property.IsGravityWaterPressure()));
+        } else if (key == 2) {
+            property.SetStrengthModel(CJointProperty::ParseStrengthModel(GetModelValueText(line, name), false));
+        } else {
+            const SJointReal& field = MaterialReal(key);
+            (property.*field.set)(ReadModelDouble(line, name, (property.*field.get)()));
+        }
+    }
+}
+
+// -- Joint sets
+
+void CModelFile::WriteJoints(CModelTextWriter& out) const
+{
+    const CJointSetList& joints = m_content.joint_sets;
+    out.SectionHeader("start joints", true);
+    out.Int(2, "num", joints.GetSize());
+    for (int i = 0; i < joints.GetSize(); ++i) {
+        const CJointSet& joint = *joints.GetJointSet(i);
+        out.SectionHeader(FormatText("  joint %d", i + 1), true);
+        out.Real(4, "dip", joint.GetDip());
+        out.Real(4, "dip direction", joint.GetDipDirection());
+        out.Name(4, "joint material name", joint.GetJointPropertyName());
+        out.SectionHeader(FormatText("  end joint %d", i + 1), false);
+    }
+    out.SectionHeader("end joints", true);
+}
+
+bool CModelFile::ReadJoints()
+{
+    static const std::vector<std::string> kKeys{"dip", "dip direction", "joint material name"};
+    CJointSetList& joints = m_content.joint_sets;
+    const int count = ReadCount("joints", "num", joints.GetSize());
+    joints.SetSize(count);
+    std::string line;
+    for (int n; (n = m_reader.FindNumberedItem("joint", count, line, "end joints")) > 0;) {
+        CJointSet& joint = *joints.GetJointSet(n - 1);
+        const std::string terminator = FormatText("end joint %d", n);
+        for (int key; (key = m_reader.FindSection(kKeys, line, terminator)) >= 0;) {
+            if (key == 0)
+                joint.SetDip(ReadModelDouble(line, "dip", joint.GetDip()));
+            else if (key == 1)
+                joint.SetDipDirection(ReadModelDouble(line, "dip direction", joint.GetDipDirection()));
+            else
+                joint.SetJointPropertyName(
+                    GetModelValueText(line, "joint material name", joint.GetJointPropertyName()));
+        }
+    }
+    CheckSectionEnd("joints");
+    return true;
+}
+
+// -- Scale-wedge targets
+
+void CModelFile::WriteScaleWedgeInfo(CModelTextWriter& out) const
+{
+    const CScaleWedgeSettings* settings = m_links.scale_wedge_settings;
+    if (!settings || settings->GetSize() < 1)
+        return;
+    out.SectionHeader("start scale wedge info", true);
+    for (int i = 0; i < settings->GetSize(); ++i) {
+        const CWedgeScaleInfo& info = *settings->GetInfo(i);
+        for (int type = kFirstScaleDataType; type <= kLastScaleDataType; ++type) {
+            const CScaleEntry& entry = info.GetScaleEntry(type);
+            if (!entry.IsEnabled() || GetScaleDataTypeName(type).empty())
+                continue;
+            out.SectionHeader("  scale info", true);
+            out.Value(6, "wedge selection", info.GetWedgeFlags().ToText());
+            out.Value(6, "data type", GetScaleDataTypeName(type));
+            out.Real(6, "scaled value", entry.GetScaledValue());
+            out.SectionHeader("  end scale info", false);
+        }
+    }
+    out.SectionHeader("end scale wedge info", true);
+}
+
+// The file lists every enabled target, so the reader first disables them all:
+// a target switched on in the settings and absent from the file (an undo back
+// to a snapshot taken before it was added) must not survive the read.
+bool CModelFile::ReadScaleWedgeInfo()
+{
+    static const std::vector<std::string> kBlock{"scale info"};
+    static const std::vector<std::string> kKeys{"wedge selection", "data type", "scaled value"};
+    CScaleWedgeSettings* settings = m_links.scale_wedge_settings;
+    if (!settings)
+        return true;
+    for (int i = 0; i < settings->GetSize(); ++i) {
+        for (int type = kFirstScaleDataType; type <= kLastScaleDataType; ++type) {
+            if (CScaleEntry* entry = settings->GetInfo(i)->EditScaleEntry(type))
+                entry->SetEnabled(false);
+        }
+    }
+    std::string line;
+    while (m_reader.FindSection(kBlock, line, "end scale wedge info") == 0) {
+        const std::size_t blockLine = m_reader.GetLineNumber();
+        std::string wedges;
+        std::string dataType;
+        double value = DBL_MAX;
+        for (int key; (key = m_reader.FindSection(kKeys, line, "end scale info")) >= 0;) {
+            if (key == 0)
+                wedges = GetModelValueText(line, "wedge selection");
+            else if (key == 1)
+                dataType = GetModelValueText(line, "data type");
+            else
+                value = ReadModelDouble(line, "scaled value", value);
+        }
+        CWedgeFlags flags;
+        const int type = ParseScaleDataType(dataType);
+        if (!flags.FromText(wedges) || type < 0 || value == DBL_MAX) {
+            m_repairs.Add(FormatText("scale wedge info: the target at line %zu is incomplete and was left out",
+                                     blockLine));
+            continue;
+        }
+        for (int i = 0; i < settings->GetSize(); ++i) {
+            CWedgeScaleInfo& info = *settings->GetInfo(i);
+            if (!info.GetWedgeFlags().IsEqual(flags))
+                continue;
+            CScaleEntry& entry = *info.EditScaleEntry(type);
+            entry.SetEnabled(true);
+            entry.SetScaledValue(value);
+            break;
+        }
+    }
+    CheckSectionEnd("scale wedge info");
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/geometry/point2d.h"
+#include "foundation/geometry/point3d.h"
+
+// Builds the text of a model file line by line. Lines end in CR LF, as the
+// program has always written them; numbers are locale-independent and reals
+// take the shortest form that reads back to the same double.
+class CModelTextWriter
+{
+public:
+    // The line as given, followed by the line end.
+    void Line(std::string_view text);
+    // An empty line when asked, then the name followed by a colon.
+    void SectionHeader(std::string_view name, bool blankBefore);
+    // Indent, key, colon, a blank and the value.
+    void Value(int indent, std::string_view key, std::string_view value);
+    void Real(int indent, std::string_view key, double value);
+    void Int(int indent, std::string_view key, int value);
+    void Flag(int indent, std::string_view key, bool value);
+    // A user's name, made safe to stand on one value line.
+    void Name(int indent, std::string_view key, std::string_view name);
+
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+// Shortest round-trip text of a real; negative zero is written as "0", which
+// the reader takes for zero.
+std::string FormatModelReal(double value);
+// "x,y" or, with a blank, "x, y".
+std::string FormatModelPoint(const CPoint2D& point, bool blankAfterComma);
+std::string FormatModelPoint(const CPoint3D& point);
+// The name with every CR and LF replaced by a blank, surrounding blanks and
+// trailing colons removed: what the reader will take back from a value line.
+std::string MakeModelName(std::string_view name);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Older model and input files were written in the Windows-1252 code page;
+// the program itself keeps text as UTF-8.
+
+// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+// Each byte as its Windows-1252 character in UTF-8; the five bytes the code
+// page leaves undefined become U+FFFD.
+std::string Windows1252ToUtf8(std::string_view text);
+// The text itself when it is valid UTF-8, otherwise read as Windows-1252.
+std::string DecodeTextLine(std::string_view text);
