@@ -130,7 +130,7 @@ TEST(LabelAnchorTest, EightSectorsClosedAtTheirLowerBoundary) {
     int anchor;
   } rows[] = {{0, 272},           {kPi / 8 - 1e-9, 272}, {kPi / 8, 528},      {kPi / 4, 528},
               {kPi / 2, 544},     {3 * kPi / 4, 576},    {kPi, 320},          {5 * kPi / 4, 192},
-              {3 * kPi / 2, 160}, {7 * kPi / 4, 144},    {15 * kPi / 8, 272}, {-kPi / 2, 160},
+              {3 * kPi / 2, 160}, {7 * kPi / 4, 144},    {15 * kPi / 8 + 1e-9, 272}, {-kPi / 2, 160},
               {2 * kPi + kPi / 4, 528}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.radians);

@@ -88,9 +88,15 @@ TEST_F(RulerFixture, MetricRulersHaveTenMinorTicksImperialEight) {
   EXPECT_EQ(left.size(), 38u);
   EXPECT_EQ(BottomTicks(surface, 384).size(), 38u);
   for (const auto& tick : left) {
-    if (tick.points[0].y == 300) EXPECT_EQ(tick.points[1].x, 16 - 5);  // labelled
-    if (tick.points[0].y == 250) EXPECT_EQ(tick.points[1].x, 16 - 4);  // half
-    if (tick.points[0].y == 270) EXPECT_EQ(tick.points[1].x, 16 - 2);
+    if (tick.points[0].y == 300) {
+      EXPECT_EQ(tick.points[1].x, 16 - 5);  // labelled
+    }
+    if (tick.points[0].y == 250) {
+      EXPECT_EQ(tick.points[1].x, 16 - 4);  // half
+    }
+    if (tick.points[0].y == 270) {
+      EXPECT_EQ(tick.points[1].x, 16 - 2);
+    }
   }
   surface.Clear();
   UseUnits(kUnitsImperialTons);
@@ -101,8 +107,12 @@ TEST_F(RulerFixture, MetricRulersHaveTenMinorTicksImperialEight) {
   const auto bottom = BottomTicks(surface, 384);
   EXPECT_EQ(bottom.size(), 30u);
   for (const auto& tick : bottom) {
-    if (tick.points[0].x == 150) EXPECT_EQ(tick.points[1].y, 384 + 4);  // half
-    if (tick.points[0].x == 125) EXPECT_EQ(tick.points[1].y, 384 + 3);  // quarter
+    if (tick.points[0].x == 150) {
+      EXPECT_EQ(tick.points[1].y, 384 + 4);  // half
+    }
+    if (tick.points[0].x == 125) {
+      EXPECT_EQ(tick.points[1].y, 384 + 3);  // quarter
+    }
   }
 }
 
