@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "tests/drawing/square_viewport.h"
+#include "tests/model/report_lines.h"
+
+#include "drawing/polygon.h"
+#include "foundation/report/report.h"
+#include "model/bolt_property_list.h"
+#include "model/end_bolt_patterns_entity.h"
+#include "platform/recording_surface.h"
+
+namespace {
+
+// A 10 x 6 rectangle from the origin.
+void MakeRectangle(CPolygon& section, double width, double height)
+{
+    section.SetPoints({{0, 0}, {width, 0}, {width, height}, {0, height}});
+}
+
+CEndBoltPattern Pattern(CPoint2D centre, double h, double v, int property = 0)
+{
+    CEndBoltPattern pattern;
+    pattern.SetCentre(centre);
+    pattern.SetHorizontalSpacing(h);
+    pattern.SetVerticalSpacing(v);
+    pattern.SetBoltProperty(property);
+    pattern.SetBoltLength(3.0);
+    return pattern;
+}
+
+class EndBoltLattice : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeRectangle(section, 10, 6);
+        entity.SetSection(&section);
+        entity.SetBoltPropertyList(&properties);
+    }
+    bool Install(const CEndBoltPattern& pattern)
+    {
+        entity.PreviewPattern(pattern);
+        return entity.ApplyPreview();
+    }
+
+    CPolygon section;
+    CBoltPropertyList properties;
+    CEnt_Ends_BoltPatterns entity;
+};
+
+TEST(EndBoltPattern, TipsFollowLengthAndFaces)
+{
+    CEndBoltPattern pattern;
+    EXPECT_EQ(pattern.GetBoltLength(), 1.0);
+    EXPECT_EQ(pattern.GetBoltProperty(), -1);
+    pattern.SetEndPositions(-4.0, 6.0);
+    pattern.SetBoltLength(2.5);
+    EXPECT_EQ(pattern.GetFarEnd().face, -4.0);
+    EXPECT_EQ(pattern.GetFarEnd().tip, -6.5);
+    EXPECT_EQ(pattern.GetNearEnd().face, 6.0);
+    EXPECT_EQ(pattern.GetNearEnd().tip, 8.5);
+}
+
+TEST(EndBoltPattern, CentresCompareWithinTolerance)
+{
+    const CEndBoltPattern a = Pattern({1000, 1000}, 1, 1);
+    CEndBoltPattern b = Pattern({1000 + 1e-12, 1000}, 1, 1);
+    b.SetEndPositions(5, 9);  // faces belong to the analysis, not compared
+    EXPECT_TRUE(a.IsEqual(b));
+    EXPECT_FALSE(a.IsEqual(Pattern({1000 + 1e-5, 1000}, 1, 1)));
+    EXPECT_FALSE(a.IsEqual(Pattern({1000, 1000}, 1, 1, 1)));
+}
+
+TEST_F(EndBoltLattice, ClippedGridOfTheExample)
+{
+    // Extents 0..10 by 0..6, centre (5, 3), spacing 2: columns -2..2 and rows
+    // -1..1 give x in {1, 3, 5, 7, 9} and y in {1, 3, 5}, all inside.
+    ASSERT_TRUE(Install(Pattern({5, 3}, 2, 2)));
+    const CPoint2DArray& points = entity.GetBoltPoints();
+    ASSERT_EQ(points.size(), 15u);
+    EXPECT_EQ(points.front(), (CPoint2D{1, 1}));
+    EXPECT_EQ(points[1], (CPoint2D{1, 3}));  // rows run inside columns
+    EXPECT_EQ(points.back(), (CPoint2D{9, 5}));
+    ASSERT_EQ(entity.GetBolts().size(), 15u);
+    EXPECT_EQ(entity.GetBolts()[4].GetKind(), kBoltKindEndGrid);
+    EXPECT_EQ(entity.GetBolts()[4].GetCollarPoint(), points[4]);
+}
+
+TEST_F(EndBoltLattice, ExportsFarEndBoltsFirst)
+{
+    ASSERT_TRUE(Install(Pattern({5, 3}, 4, 4)));  // columns x 1, 5, 9; one row y 3
+    CEndBoltPattern pattern = entity.GetPattern();
+    pattern.SetEndPositions(-10.0, 20.0);
+    entity.SetPattern(pattern);  // equal pattern: faces not compared, nothing changes
+    ASSERT_EQ(entity.GetBoltPoints().size(), 3u);
+
+    CEnt_Ends_BoltPatterns placed;
+    placed.SetSection(&section);
+    placed.PreviewPattern(pattern);
+    ASSERT_TRUE(placed.ApplyPreview());
+    CInstalledBolt record;
+    placed.ExportBoltsForAnalysis(record);
+    ASSERT_EQ(record.GetBoltCount(), 6);
+    EXPECT_EQ(record.m_collar_points[0], (CPoint3D{1, 3, -10}));
+    EXPECT_EQ(record.m_tip_points[0], (CPoint3D{1, 3, -13}));
+    EXPECT_EQ(record.m_collar_points[3], (CPoint3D{1, 3, 20}));
+    EXPECT_EQ(record.m_tip_points[5], (CPoint3D{9, 3, 23}));
+    EXPECT_EQ(record.m_pattern_index, -1);
+    // Property 0 is not in a list the entity was never given: none.
+    EXPECT_EQ(record.m_bolt_property, -1);
+}
+
+TEST_F(EndBoltLattice, CentreLeftOfSectionStartsAtItsColumn)
+{
+    // cx < left: no columns to the left; columns x = -1, 1, 3, ... only the
+    // inside ones kept.
+    ASSERT_TRUE(Install(Pattern({-1, 3}, 2, 10)));
+    EXPECT_EQ(entity.GetBoltPoints().front(), (CPoint2D{1, 3}));
+    EXPECT_EQ(entity.GetBoltPoints().size(), 5u);
+
+    EXPECT_FALSE(Install(Pattern({-1, 3}, 20, 10)));  // only the centre, outside
+    EXPECT_EQ(entity.GetMessage(),
+              "No bolts installed inside the Opening Section.\nCheck horizontal and/or vertical bolt spacing");
+}
+
+TEST_F(EndBoltLattice, QuickDragIsClippedBeforeTheAnalysis)
+{
+    ASSERT_TRUE(Install(Pattern({5, 3}, 2, 2)));
+    entity.SaveForEdit();
+    ASSERT_TRUE(entity.HitTestCentre(CViewTransform(), {5000, 5000}, true));  // start flag: always
+    entity.ContinueDrag({-1, 3});
+    // Quick: every candidate, even the centre column left of the section.
+    EXPECT_EQ(entity.GetBoltPoints().front(), (CPoint2D{-1, 1}));
+    CInstalledBolt record;
+    entity.ExportBoltsForAnalysis(record);
+    ASSERT_EQ(record.GetBoltCount(), 2 * 15);
+    for (const CPoint3D& collar : record.m_collar_points)
+        EXPECT_GT(collar.x, 0.0);
+    EXPECT_TRUE(entity.CancelEdit());  // restores the saved centre
+    EXPECT_EQ(entity.GetPattern().GetCentre(), (CPoint2D{5, 3}));
+}
+
+TEST_F(EndBoltLattice, BadSpacingsAreRefused)
+{
+    struct Row {
+        double h;
+        double v;
+        const char* message;
+    };
+    const Row rows[] = {
+        {0.0, 1.0, "The horizontal and vertical bolt spacing must be greater than zero."},
+        {1.0, -2.0, "The horizontal and vertical bolt spacing must be greater than zero."},
+        // 10 / 0.01 columns x 6 / 0.01 rows: far above 10000 bolts.
+        {0.01, 0.01, "The bolt spacing is too small: more than 10000 bolts would be installed on each end."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.h);
+        EXPECT_FALSE(Install(Pattern({5, 3}, row.h, row.v)));
+        EXPECT_EQ(entity.GetMessage(), row.message);
+        EXPECT_TRUE(entity.GetBoltPoints().empty());
+    }
+    // 101 x 61 candidates = 6161 bolts: allowed.
+    EXPECT_TRUE(Install(Pattern({5, 3}, 0.1, 0.1)));
+}
+
+TEST_F(EndBoltLattice, PropertyProtocolAndReport)
+{
+    properties.SetSize(3);
+    ASSERT_TRUE(Install(Pattern({5, 3}, 2, 2, 2)));
+    PropertyUsedFlags flags = properties.MakeUsedFlags();
+    entity.MarkUsedBoltProperties(flags);
+    EXPECT_EQ(flags, (PropertyUsedFlags{0, 0, 1}));
+    PropertyIndexTable table = CBoltPropertyList::BuildIndexTable(flags);
+    RemovePropertyIndexEntry(table, 0);
+    entity.RemapBoltProperties(table);
+    EXPECT_EQ(entity.GetPattern().GetBoltProperty(), 1);
+
+    CReport report(nullptr, nullptr);
+    entity.WriteInfoSummary(report);
+    const CReportSection* section = report.FindSection(kReportSectionSupportSummary);
+    ASSERT_NE(section, nullptr);
+    const std::vector<std::string> lines = SectionLines(*section);
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[0], "Support Summary");
+    EXPECT_EQ(lines[2], "  Summary of End Bolt Patterns");
+    EXPECT_EQ(lines[3], "    End Bolt Pattern");
+    EXPECT_EQ(lines[4], "      Property: " + properties.GetProperty(1)->GetName());
+    EXPECT_EQ(lines[8].rfind("      Pattern Spacing - Vertical: 2", 0), 0u);
+
+    CEnt_Ends_BoltPatterns empty;
+    CReport none(nullptr, nullptr);
+    empty.WriteInfoSummary(none);
+    EXPECT_EQ(SectionLines(*none.FindSection(kReportSectionSupportSummary)).back(), "    No Bolt Pattern on Ends");
+}
+
+TEST_F(EndBoltLattice, DrawsDotsOnlyInTheEndDesigner)
+{
+    ASSERT_TRUE(Install(Pattern({5, 3}, 4, 4)));
+    CRecordingSurface surface;
+    CViewTransform viewport;
+    MapWorldSquare(viewport, 100, 10);
+    viewport.SetDC(&surface);
+    entity.Draw(surface, viewport);
+    EXPECT_TRUE(surface.CallsOf(SurfaceCallKind::Ellipse).empty());
+
+    viewport.SetViewSource(nullptr, nullptr, nullptr, nullptr, "", kViewEndSupportDesigner);
+    entity.Draw(surface, viewport);
+    const auto dots = surface.CallsOf(SurfaceCallKind::Ellipse);
+    ASSERT_EQ(dots.size(), 3u);
+    // Point (1, 3) is pixel (10, 70); 0.9 mm at 96 dpi is 3 pixels.
+    EXPECT_EQ(dots[0].rect.left + dots[0].rect.right, 20);
+    EXPECT_EQ(dots[0].rect.top + dots[0].rect.bottom, 140);
+    EXPECT_EQ(dots[0].rect.right - dots[0].rect.left, 6);
+    EXPECT_EQ(dots[0].state.pen.style, kPenNull);
+    EXPECT_TRUE(entity.IntersectsRect(3.5, 0.5, 2.5, 1.5, nullptr, 0));
+    EXPECT_FALSE(entity.IntersectsRect(3.5, 2, 2.5, 4, nullptr, 0));
+}
+
+} // namespace
