@@ -63,6 +63,8 @@ std::string CModelFile::WriteText(const std::string& version) const
     WriteBoltProperties(out);
     WriteForceDiagrams(out);
     WriteShotcreteProperties(out);
+    WriteBoltPatterns(out);
+    WriteGeometry(out);
     return out.Text();
 }
 
@@ -108,6 +110,7 @@ bool CModelFile::ReadText(std::string_view text)
         return false;
     const bool complete = ReadSections();
     RepairContent();
+    PostLoadFixup();
     if (complete)
         m_error.clear();
     return complete;
@@ -138,6 +141,14 @@ bool CModelFile::ReadSections()
         &CModelFile::ReadBoltProperties,
         &CModelFile::ReadForceDiagrams,
         &CModelFile::ReadShotcreteProperties,
+        nullptr,
+        nullptr,
+        &CModelFile::ReadBoltPatterns,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        &CModelFile::ReadGeometry,
     };
     const std::vector<std::string> names = SectionNameList();
     std::string line;

@@ -9,7 +9,10 @@
 #include "document/model_repair_log.h"
 #include "document/model_text_reader.h"
 
+class CBoltPattern;
+class CEnt_BoltPatterns;
 class CModelTextWriter;
+class COpeningSectionEntity;
 class CScaleWedgeSettings;
 
 // The caller's objects that a model file reads into and writes from in place.
@@ -17,6 +20,8 @@ class CScaleWedgeSettings;
 // and writes the value records only.
 struct CModelLinks
 {
+    COpeningSectionEntity* opening_section = nullptr;
+    CEnt_BoltPatterns* bolt_patterns = nullptr;
     CScaleWedgeSettings* scale_wedge_settings = nullptr;
 };
 
@@ -88,6 +93,16 @@ private:
     void ReadForceDiagram(CBoltForceDiagram& diagram, int number);
     bool ReadShotcreteProperties();
     void ReadShotcreteProperty(CShotcreteProperty& property, int number);
+
+    // -- Sections of the installed support and the opening section
+    void WriteBoltPatterns(CModelTextWriter& out) const;
+    void WriteGeometry(CModelTextWriter& out) const;
+    bool ReadBoltPatterns();
+    void ReadBoltPattern(CBoltPattern& pattern, int number);
+    bool ReadGeometry();
+    // Drops the patterns whose anchors lie off the section and repairs their
+    // indices and spacings, then fits the support to the section.
+    void PostLoadFixup();
 
     // -- Reading helpers
     bool ReadHeader();

@@ -1,0 +1,217 @@
+// The installed perimeter bolt pattern and opening section (geometry) sections
+// of the model file, and the fit of the support to the section after a read.
+#include <cfloat>
+#include <cmath>
+
+#include "document/model_file.h"
+#include "document/model_text_writer.h"
+#include "document/model_values.h"
+#include "foundation/text/printf_text.h"
+#include "model/bolt_patterns_entity.h"
+#include "model/opening_section_entity.h"
+
+namespace {
+
+enum EPatternKey
+{
+    kProperty,
+    kOrientation,
+    kAngle,
+    kDrillPoint,
+    kLength,
+    kInPlaneSpacing,
+    kOutOfPlaneSpacing,
+    kStartVertex,
+    kEndVertex,
+    kStartDistance,
+    kEndDistance,
+    kOffset,
+};
+
+const std::vector<std::string> kPatternKeys{
+    "bolt property",  "orientation", "angle from x",   "drill point",    "bolt length",    "spacing in plane",
+    "spacing out of plane", "vertex start", "vertex end", "distance start", "distance end", "out of plane offset"};
+
+// A bolt spacing beyond 100 km is a damaged value; the patterns themselves
+// refuse spacings that would put too many bolts in the model.
+constexpr double kMaxBoltSpacing = 1e5;
+constexpr double kDefaultBoltSpacing = 1.0;
+
+bool IsUsableSpacing(double spacing)
+{
+    return std::isfinite(spacing) && spacing > 0.0 && spacing <= kMaxBoltSpacing;
+}
+
+}  // namespace
+
+// -- Perimeter bolt patterns
+
+void CModelFile::WriteBoltPatterns(CModelTextWriter& out) const
+{
+    const CEnt_BoltPatterns* patterns = m_links.bolt_patterns;
+    if (!patterns || !m_links.opening_section)
+        return;
+    out.SectionHeader("start installed bolt patterns", true);
+    out.Int(2, "num", patterns->GetPatternCount());
+    for (int i = 0; i < patterns->GetPatternCount(); ++i) {
+        const CBoltPattern& pattern = *patterns->GetPattern(i);
+        out.SectionHeader(FormatText("  start pattern %d", i + 1), true);
+        out.Int(4, "bolt property", pattern.GetBoltPropertyIndex());
+        out.Value(4, "orientation", CBoltPattern::GetOrientationName(pattern.GetOrientation()));
+        out.Real(4, "angle from x", pattern.GetAngle());
+        const CPoint2D drill = pattern.GetDrillPoint();
+        if (drill.x != DBL_MAX && drill.y != DBL_MAX)
+            out.Value(4, "drill point", FormatModelPoint(drill, false));
+        out.Real(4, "bolt length", pattern.GetBoltLength());
+        out.Real(4, "spacing in plane", pattern.GetInPlaneSpacing());
+        out.Real(4, "spacing out of plane", pattern.GetOutOfPlaneSpacing());
+        out.Real(4, "out of plane offset", pattern.GetOutOfPlaneOffset());
+        out.Int(4, "vertex start", pattern.GetStartVertex());
+        out.Int(4, "vertex end", pattern.GetEndVertex());
+        out.Real(4, "distance start", pattern.GetStartDistance());
+        out.Real(4, "distance end", pattern.GetEndDistance());
+        out.SectionHeader(FormatText("  end pattern %d", i + 1), false);
+    }
+    out.SectionHeader("end installed bolt patterns", true);
+}
+
+bool CModelFile::ReadBoltPatterns()
+{
+    if (!m_links.opening_section || !m_links.bolt_patterns)
+        return true;
+    const int count = ReadCount("installed bolt patterns", "num", 0);
+    CBoltPatternArray patterns(static_cast<std::size_t>(count));
+    std::string line;
+    for (int n; (n = m_reader.FindNumberedItem("start pattern", count, line, "end installed bolt patterns")) > 0;)
+        ReadBoltPattern(patterns[static_cast<std::size_t>(n - 1)], n);
+    CheckSectionEnd("installed bolt patterns");
+    m_links.bolt_patterns->SetPatterns(patterns);
+    return true;
+}
+
+void CModelFile::ReadBoltPattern(CBoltPattern& pattern, int number)
+{
+    const std::string terminator = FormatText("end pattern %d", number);
+    std::string line;
+    for (int key; (key = m_reader.FindSection(kPatternKeys, line, terminator)) >= 0;) {
+        const std::string& name = kPatternKeys[static_cast<std::size_t>(key)];
+        switch (key) {
+        case kProperty:
+            pattern.SetBoltPropertyIndex(ReadModelInt(line, name, pattern.GetBoltPropertyIndex()));
+            break;
+        case kOrientation:
+            pattern.SetOrientation(CBoltPattern::ParseOrientation(GetModelValueText(line, name)));
+            break;
+        case kAngle:
+            pattern.SetAngle(ReadModelDouble(line, name, pattern.GetAngle()));
+            break;
+        case kDrillPoint:
+            pattern.SetDrillPoint(ReadModelPoint2D(line, name, pattern.GetDrillPoint()));
+            break;
+        case kLength:
+            pattern.SetBoltLength(ReadModelDouble(line, name, pattern.GetBoltLength()));
+            break;
+        case kInPlaneSpacing:
+            pattern.SetInPlaneSpacing(ReadModelDouble(line, name, pattern.GetInPlaneSpacing()));
+            break;
+        case kOutOfPlaneSpacing:
+            pattern.SetOutOfPlaneSpacing(ReadModelDouble(line, name, pattern.GetOutOfPlaneSpacing()));
+            break;
+        case kStartVertex:
+            pattern.SetStartVertex(ReadModelInt(line, name, pattern.GetStartVertex()));
+            break;
+        case kEndVertex:
+            pattern.SetEndVertex(ReadModelInt(line, name, pattern.GetEndVertex()));
+            break;
+        case kStartDistance:
+            pattern.SetStartDistance(ReadModelDouble(line, name, pattern.GetStartDistance()));
+            break;
+        case kEndDistance:
+            pattern.SetEndDistance(ReadModelDouble(line, name, pattern.GetEndDistance()));
+            break;
+        default:
+            pattern.SetOutOfPlaneOffset(ReadModelDouble(line, name, pattern.GetOutOfPlaneOffset()));
+            break;
+        }
+    }
+}
+
+// -- Opening section
+
+void CModelFile::WriteGeometry(CModelTextWriter& out) const
+{
+    const COpeningSectionEntity* section = m_links.opening_section;
+    if (!section)
+        return;
+    out.SectionHeader("geometry", true);
+    out.Int(2, "numvert", section->GetVertexCount());
+    for (int i = 0; i < section->GetVertexCount(); ++i)
+        out.Line("    " + FormatModelPoint(section->GetVertexPoint(i), true));
+}
+
+// The vertices follow their count line by line; a line that is not two
+// numbers ends the read as damaged, keeping the vertices read before it.
+bool CModelFile::ReadGeometry()
+{
+    COpeningSectionEntity* section = m_links.opening_section;
+    if (!section)
+        return true;
+    const int count = ReadCount("geometry", "numvert", 0);
+    section->RemoveAllVertices();
+    for (int i = 0; i < count; ++i) {
+        const auto point = ParseModelPoint2D(*m_reader.NextLine());
+        if (!point) {
+            section->SetVisible(section->GetVertexCount() > 0);
+            return false;
+        }
+        section->AppendPoint(point->x, point->y);
+    }
+    section->SetVisible(count > 0);
+    return true;
+}
+
+// -- Fit after a read
+
+void CModelFile::PostLoadFixup()
+{
+    COpeningSectionEntity* section = m_links.opening_section;
+    CEnt_BoltPatterns* patterns = m_links.bolt_patterns;
+    if (!section || !patterns)
+        return;
+    const int segments = section->GetVertexCount();
+    const int properties = m_content.bolt_properties.GetSize();
+    for (int i = patterns->GetPatternCount() - 1; i >= 0; --i) {
+        CBoltPattern& pattern = *patterns->GetPattern(i);
+        const bool anchored = pattern.GetStartVertex() >= 0 && pattern.GetStartVertex() < segments &&
+                              pattern.GetEndVertex() >= 0 && pattern.GetEndVertex() < segments;
+        if (!anchored) {
+            m_repairs.Add(FormatText("bolt pattern %d: its ends lie on segments %d and %d, which the opening section "
+                                     "does not have; the pattern was removed",
+                                     i + 1, pattern.GetStartVertex(), pattern.GetEndVertex()));
+            patterns->DeletePattern(i);
+            continue;
+        }
+        if (pattern.GetBoltPropertyIndex() != -1 && (pattern.GetBoltPropertyIndex() < 0 ||
+                                                      pattern.GetBoltPropertyIndex() >= properties)) {
+            m_repairs.Add(FormatText("bolt pattern %d: there is no bolt property %d; it names none", i + 1,
+                                     pattern.GetBoltPropertyIndex()));
+            pattern.SetBoltPropertyIndex(-1);
+        }
+        if (!IsUsableSpacing(pattern.GetInPlaneSpacing())) {
+            m_repairs.Add(FormatText("bolt pattern %d: the spacing in plane %g was replaced by %g", i + 1,
+                                     pattern.GetInPlaneSpacing(), kDefaultBoltSpacing));
+            pattern.SetInPlaneSpacing(kDefaultBoltSpacing);
+        }
+        if (!IsUsableSpacing(pattern.GetOutOfPlaneSpacing())) {
+            m_repairs.Add(FormatText("bolt pattern %d: the spacing out of plane %g was replaced by %g", i + 1,
+                                     pattern.GetOutOfPlaneSpacing(), kDefaultBoltSpacing));
+            pattern.SetOutOfPlaneSpacing(kDefaultBoltSpacing);
+        }
+    }
+    const int before = patterns->GetPatternCount();
+    patterns->UpdatePatternsToSection(true);
+    if (patterns->GetPatternCount() < before)
+        m_repairs.Add(FormatText("installed bolt patterns: %d pattern(s) could not be placed on the opening section "
+                                 "and were removed",
+                                 before - patterns->GetPatternCount()));
+}

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "tests/document/model_file_fixtures.h"
+#include "tests/model/section_document.h"
+
+namespace {
+
+void LinkTo(CModelFile& file, SectionDocument& document)
+{
+    file.m_links.opening_section = document.section;
+    file.m_links.bolt_patterns = document.patterns;
+}
+
+// What the file holds of a pattern; its bolts are regenerated from these.
+void ExpectSamePattern(const CBoltPattern& a, const CBoltPattern& b)
+{
+    EXPECT_EQ(a.GetBoltPropertyIndex(), b.GetBoltPropertyIndex());
+    EXPECT_EQ(a.GetOrientation(), b.GetOrientation());
+    EXPECT_EQ(a.GetAngle(), b.GetAngle());
+    EXPECT_EQ(a.GetDrillPoint(), b.GetDrillPoint());
+    EXPECT_EQ(a.GetBoltLength(), b.GetBoltLength());
+    EXPECT_EQ(a.GetInPlaneSpacing(), b.GetInPlaneSpacing());
+    EXPECT_EQ(a.GetOutOfPlaneSpacing(), b.GetOutOfPlaneSpacing());
+    EXPECT_EQ(a.GetOutOfPlaneOffset(), b.GetOutOfPlaneOffset());
+    EXPECT_EQ(a.GetStartVertex(), b.GetStartVertex());
+    EXPECT_EQ(a.GetEndVertex(), b.GetEndVertex());
+    EXPECT_EQ(a.GetStartDistance(), b.GetStartDistance());
+    EXPECT_EQ(a.GetEndDistance(), b.GetEndDistance());
+    EXPECT_EQ(a.GetBoltCount(), b.GetBoltCount());
+}
+
+TEST(ModelFileSectionSupport, OpeningSectionAndBoltPatternsReadBackEqual)
+{
+    SectionDocument saved;
+    saved.section->RemoveAllVertices();
+    for (const CPoint2D& p : CPoint2DArray{{-2.5, 0}, {2.5, 0}, {2.5, 3.1}, {0, 4.3}, {-2.5, 3.1}})
+        saved.section->AppendPoint(p.x, p.y);
+    ASSERT_EQ(saved.AddPattern({-1, 0}, {1, 0}, 0.75), 0);
+    ASSERT_EQ(saved.AddPattern({2.5, 1}, {0, 4.3}, 1.1), 1);
+    CBoltPattern& radial = *saved.patterns->GetPattern(1);
+    radial.SetOrientation(kBoltRadialFromDrillPoint);
+    radial.SetDrillPoint({0.1, 1.7});
+    radial.SetBoltLength(3.5);
+    radial.SetOutOfPlaneSpacing(1.3);
+    radial.SetOutOfPlaneOffset(0.2);
+    radial.SetBoltPropertyIndex(2);
+    saved.patterns->UpdatePatternsToSection(false);
+
+    CModelFile out;
+    FillEveryInput(out.m_content);
+    LinkTo(out, saved);
+    const std::string text = out.WriteText("3.009");
+
+    SectionDocument loaded;
+    CModelFile in;
+    LinkTo(in, loaded);
+    ASSERT_TRUE(in.ReadText(text)) << in.GetErrorMessage();
+    EXPECT_EQ(in.GetWarningMessage(), "");
+    ASSERT_EQ(loaded.section->GetVertexCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(loaded.section->GetVertexPoint(i), saved.section->GetVertexPoint(i));
+    EXPECT_TRUE(loaded.section->IsVisible());
+    ASSERT_EQ(loaded.patterns->GetPatternCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ExpectSamePattern(*saved.patterns->GetPattern(i), *loaded.patterns->GetPattern(i));
+    }
+    CModelFile again;
+    again.m_content = in.m_content;
+    LinkTo(again, loaded);
+    EXPECT_EQ(again.WriteText("3.009"), text);
+}
+
+struct SDamagedSupportCase
+{
+    const char* name;
+    std::string body;
+    const char* warning;
+    int patterns;  // left after the read
+};
+
+TEST(ModelFileSectionSupport, DamagedPatternsAreRepairedOrDropped)
+{
+    const std::string geometry = ModelLines({"", "geometry:", "  numvert: 4", "    0, 0", "    4, 0", "    4, 4",
+                                             "    0, 4"});
+    const auto pattern = [](const char* extra) {
+        return ModelLines({"", "start installed bolt patterns:", "  num: 1", "", "  start pattern 1:",
+                           "    bolt property: 0", "    vertex start: 0", "    vertex end: 0",
+                           "    distance start: 0.25", "    distance end: 0.75", extra, "  end pattern 1:", "",
+                           "end installed bolt patterns:"});
+    };
+    const SDamagedSupportCase cases[] = {
+        {"a segment the section lacks", pattern("    vertex end: 9") + geometry, "which the opening section does not have", 0},
+        {"a bolt property out of range", pattern("    bolt property: 9") + geometry, "there is no bolt property 9", 1},
+        {"a 10^9 spacing", pattern("    spacing in plane: 1e9") + geometry, "the spacing in plane 1e+09 was replaced by 1", 1},
+        {"a negative spacing", pattern("    spacing out of plane: -1") + geometry, "the spacing out of plane -1 was replaced", 1},
+        {"patterns without a section", pattern(""), "which the opening section does not have", 0},
+    };
+    for (const SDamagedSupportCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        SectionDocument document;
+        if (row.body.find("geometry") == std::string::npos)
+            document.section->RemoveAllVertices();
+        CModelFile file;
+        LinkTo(file, document);
+        ASSERT_TRUE(file.ReadText(kModelHeader + row.body)) << file.GetErrorMessage();
+        EXPECT_NE(file.GetWarningMessage().find(row.warning), std::string::npos) << file.GetWarningMessage();
+        EXPECT_EQ(document.patterns->GetPatternCount(), row.patterns);
+    }
+}
+
+TEST(ModelFileSectionSupport, GeometryRules)
+{
+    SectionDocument document;
+    CModelFile file;
+    LinkTo(file, document);
+    ASSERT_TRUE(file.ReadText(kModelHeader + ModelLines({"", "geometry:", "  numvert: 0"})));
+    EXPECT_EQ(document.section->GetVertexCount(), 0);
+    EXPECT_FALSE(document.section->IsVisible());
+
+    EXPECT_FALSE(file.ReadText(kModelHeader + ModelLines({"", "geometry:", "  numvert: 3", "    0, 0", "    1;0",
+                                                          "    1, 1"})));
+    EXPECT_EQ(file.GetErrorMessage(), CModelFile::kMessageDamaged);
+    EXPECT_EQ(document.section->GetVertexCount(), 1);
+
+    // An announced count beyond the file reads what is there and says so.
+    ASSERT_TRUE(file.ReadText(kModelHeader + ModelLines({"", "geometry:", "  numvert: 900000000", "    0, 0"})));
+    EXPECT_NE(file.GetWarningMessage().find("geometry: 900000000 items announced"), std::string::npos);
+    EXPECT_EQ(document.section->GetVertexCount(), 1);
+
+    CModelFile unlinked;
+    ASSERT_TRUE(unlinked.ReadText(kModelHeader + ModelLines({"", "geometry:", "  numvert: 2", "  x"})));
+}
+
+}  // namespace
