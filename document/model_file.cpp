@@ -63,6 +63,8 @@ std::string CModelFile::WriteText(const std::string& version) const
     WriteBoltProperties(out);
     WriteForceDiagrams(out);
     WriteShotcreteProperties(out);
+    WriteShotcreteLayers(out);
+    WriteTractions(out);
     WriteBoltPatterns(out);
     WriteGeometry(out);
     return out.Text();
@@ -141,8 +143,8 @@ bool CModelFile::ReadSections()
         &CModelFile::ReadBoltProperties,
         &CModelFile::ReadForceDiagrams,
         &CModelFile::ReadShotcreteProperties,
-        nullptr,
-        nullptr,
+        &CModelFile::ReadShotcreteLayers,
+        &CModelFile::ReadTractions,
         &CModelFile::ReadBoltPatterns,
         nullptr,
         nullptr,

@@ -11,6 +11,8 @@
 
 class CBoltPattern;
 class CEnt_BoltPatterns;
+class CEnt_ShotcreteLayers;
+class CEnt_SupportPressure;
 class CModelTextWriter;
 class COpeningSectionEntity;
 class CScaleWedgeSettings;
@@ -21,6 +23,8 @@ class CScaleWedgeSettings;
 struct CModelLinks
 {
     COpeningSectionEntity* opening_section = nullptr;
+    CEnt_ShotcreteLayers* shotcrete_layers = nullptr;
+    CEnt_SupportPressure* support_pressures = nullptr;
     CEnt_BoltPatterns* bolt_patterns = nullptr;
     CScaleWedgeSettings* scale_wedge_settings = nullptr;
 };
@@ -95,6 +99,11 @@ private:
     void ReadShotcreteProperty(CShotcreteProperty& property, int number);
 
     // -- Sections of the installed support and the opening section
+    void WriteShotcreteLayers(CModelTextWriter& out) const;
+    void WriteTractions(CModelTextWriter& out) const;
+    bool ReadShotcreteLayers();
+    bool ReadTractions();
+    void FitPerimeterLayers();
     void WriteBoltPatterns(CModelTextWriter& out) const;
     void WriteGeometry(CModelTextWriter& out) const;
     bool ReadBoltPatterns();

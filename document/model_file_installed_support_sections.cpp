@@ -174,6 +174,7 @@ bool CModelFile::ReadGeometry()
 
 void CModelFile::PostLoadFixup()
 {
+    FitPerimeterLayers();
     COpeningSectionEntity* section = m_links.opening_section;
     CEnt_BoltPatterns* patterns = m_links.bolt_patterns;
     if (!section || !patterns)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/document/model_file_fixtures.h"
+#include "model/shotcrete_layers_entity.h"
+#include "model/support_pressure_entity.h"
 #include "tests/model/section_document.h"
 
 namespace {
@@ -130,6 +132,64 @@ TEST(ModelFileSectionSupport, GeometryRules)
 
     CModelFile unlinked;
     ASSERT_TRUE(unlinked.ReadText(kModelHeader + ModelLines({"", "geometry:", "  numvert: 2", "  x"})));
+}
+
+TEST(ModelFileSectionSupport, ShotcreteLayersAndPressuresReadBackOnTheirSegments)
+{
+    CShotcretePropertyList shotcrete;
+    shotcrete.SetSize(2);
+    SectionDocument saved;
+    CEnt_ShotcreteLayers layers;
+    layers.SetSectionAndProperties(saved.section, &shotcrete, false);
+    CEnt_SupportPressure pressures;
+    pressures.SetSection(saved.section, false);
+    CShotcreteLayer layer;
+    layer.SetPropertyIndex(1);
+    layer.SetStartAnchor({0, 0.25});
+    layer.SetEndAnchor({2, 0.5});
+    CShotcreteLayer bad = layer;
+    bad.SetEndAnchor({7, 0.5});
+    layers.SetLayers({layer, bad});
+    CTraction traction;
+    traction.SetPressure(0.125);
+    traction.SetPassive(false);
+    traction.SetStartAnchor({3, 0.1});
+    traction.SetEndAnchor({3, 0.9});
+    pressures.SetTractions({traction});
+
+    CModelFile out;
+    out.m_content.shotcrete_properties = shotcrete;
+    out.m_links.opening_section = saved.section;
+    out.m_links.shotcrete_layers = &layers;
+    out.m_links.support_pressures = &pressures;
+    const std::string text = out.WriteText("3.009");
+
+    SectionDocument loaded;
+    CEnt_ShotcreteLayers readLayers;
+    readLayers.SetSectionAndProperties(loaded.section, &shotcrete, false);
+    CEnt_SupportPressure readPressures;
+    readPressures.SetSection(loaded.section, false);
+    CModelFile in;
+    in.m_links.opening_section = loaded.section;
+    in.m_links.shotcrete_layers = &readLayers;
+    in.m_links.support_pressures = &readPressures;
+    ASSERT_TRUE(in.ReadText(text)) << in.GetErrorMessage();
+    EXPECT_NE(in.GetWarningMessage().find("shotcrete layer 2: it lies on segments"), std::string::npos);
+    ASSERT_EQ(readLayers.GetLayerCount(), 1);
+    CShotcreteLayer readLayer;
+    readLayers.GetLayer(0, readLayer);
+    EXPECT_EQ(readLayer.GetPropertyIndex(), 1);
+    EXPECT_EQ(readLayer.GetStartAnchor(), layer.GetStartAnchor());
+    EXPECT_EQ(readLayer.GetEndAnchor(), layer.GetEndAnchor());
+    // The end points are recomputed from the anchors on the square (0,0)-(4,4).
+    EXPECT_EQ(readLayer.GetStartPoint(), CPoint2D(1.0, 0.0));
+    ASSERT_EQ(readPressures.GetTractionCount(), 1);
+    CTraction readTraction;
+    readPressures.GetTraction(0, readTraction);
+    EXPECT_EQ(readTraction.GetPressure(), 0.125);
+    EXPECT_FALSE(readTraction.IsPassive());
+    EXPECT_EQ(readTraction.GetStartAnchor(), traction.GetStartAnchor());
+    EXPECT_EQ(readTraction.GetEndAnchor(), traction.GetEndAnchor());
 }
 
 }  // namespace

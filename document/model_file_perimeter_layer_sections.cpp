@@ -1,0 +1,183 @@
+// The perimeter shotcrete layer and support pressure (traction) sections of
+// the model file: items anchored on the opening section by segment and
+// fraction, their end points recomputed after the read.
+#include "document/model_file.h"
+#include "document/model_text_writer.h"
+#include "document/model_values.h"
+#include "foundation/text/printf_text.h"
+#include "model/opening_section_entity.h"
+#include "model/shotcrete_layers_entity.h"
+#include "model/support_pressure_entity.h"
+
+namespace {
+
+void WriteAnchors(CModelTextWriter& out, const CPerimeterItem& item)
+{
+    out.Int(4, "vertex start", item.GetStartAnchor().segment);
+    out.Int(4, "vertex end", item.GetEndAnchor().segment);
+    out.Real(4, "distance start", item.GetStartAnchor().fraction);
+    out.Real(4, "distance end", item.GetEndAnchor().fraction);
+}
+
+// One of the four anchor keys; false for any other key.
+bool ReadAnchorKey(CPerimeterItem& item, const std::string& key, const std::string& line)
+{
+    CPerimeterAnchor start = item.GetStartAnchor();
+    CPerimeterAnchor end = item.GetEndAnchor();
+    if (key == "vertex start")
+        start.segment = ReadModelInt(line, key, start.segment);
+    else if (key == "vertex end")
+        end.segment = ReadModelInt(line, key, end.segment);
+    else if (key == "distance start")
+        start.fraction = ReadModelDouble(line, key, start.fraction);
+    else if (key == "distance end")
+        end.fraction = ReadModelDouble(line, key, end.fraction);
+    else
+        return false;
+    item.SetStartAnchor(start);
+    item.SetEndAnchor(end);
+    return true;
+}
+
+bool IsOnSection(const CPerimeterItem& item, int segments)
+{
+    const int start = item.GetStartAnchor().segment;
+    const int end = item.GetEndAnchor().segment;
+    return start >= 0 && start < segments && end >= 0 && end < segments;
+}
+
+}  // namespace
+
+void CModelFile::WriteShotcreteLayers(CModelTextWriter& out) const
+{
+    const CEnt_ShotcreteLayers* layers = m_links.shotcrete_layers;
+    if (!layers)
+        return;
+    out.SectionHeader("start installed shotcrete", true);
+    out.Int(2, "num", layers->GetLayerCount());
+    for (int i = 0; i < layers->GetLayerCount(); ++i) {
+        CShotcreteLayer layer;
+        layers->GetLayer(i, layer);
+        out.SectionHeader(FormatText("  start layer %d", i + 1), true);
+        out.Int(4, "property index", layer.GetPropertyIndex());
+        WriteAnchors(out, layer);
+        out.SectionHeader(FormatText("  end layer %d", i + 1), false);
+    }
+    out.SectionHeader("end installed shotcrete", true);
+}
+
+void CModelFile::WriteTractions(CModelTextWriter& out) const
+{
+    const CEnt_SupportPressure* pressures = m_links.support_pressures;
+    if (!pressures)
+        return;
+    out.SectionHeader("start installed tractions", true);
+    out.Int(2, "num", pressures->GetTractionCount());
+    for (int i = 0; i < pressures->GetTractionCount(); ++i) {
+        CTraction traction;
+        pressures->GetTraction(i, traction);
+        out.SectionHeader(FormatText("  start traction %d", i + 1), true);
+        out.Real(4, "pressure", traction.GetPressure());
+        out.Flag(4, "passive", traction.IsPassive());
+        WriteAnchors(out, traction);
+        out.SectionHeader(FormatText("  end traction %d", i + 1), false);
+    }
+    out.SectionHeader("end installed tractions", true);
+}
+
+bool CModelFile::ReadShotcreteLayers()
+{
+    static const std::vector<std::string> kKeys{"property index", "vertex start", "vertex end", "distance start",
+                                                "distance end"};
+    if (!m_links.opening_section || !m_links.shotcrete_layers)
+        return true;
+    const int count = ReadCount("installed shotcrete", "num", 0);
+    CShotcreteLayerArray layers(static_cast<std::size_t>(count));
+    std::string line;
+    for (int n; (n = m_reader.FindNumberedItem("start layer", count, line, "end installed shotcrete")) > 0;) {
+        CShotcreteLayer& layer = layers[static_cast<std::size_t>(n - 1)];
+        const std::string terminator = FormatText("end layer %d", n);
+        for (int key; (key = m_reader.FindSection(kKeys, line, terminator)) >= 0;) {
+            const std::string& name = kKeys[static_cast<std::size_t>(key)];
+            if (!ReadAnchorKey(layer, name, line))
+                layer.SetPropertyIndex(ReadModelInt(line, name, layer.GetPropertyIndex()));
+        }
+    }
+    CheckSectionEnd("installed shotcrete");
+    m_links.shotcrete_layers->SetLayers(layers);
+    return true;
+}
+
+bool CModelFile::ReadTractions()
+{
+    static const std::vector<std::string> kKeys{"pressure", "vertex start", "vertex end", "distance start",
+                                                "distance end", "passive"};
+    if (!m_links.opening_section || !m_links.support_pressures)
+        return true;
+    const int count = ReadCount("installed tractions", "num", 0);
+    CTractionArray tractions(static_cast<std::size_t>(count));
+    std::string line;
+    for (int n; (n = m_reader.FindNumberedItem("start traction", count, line, "end installed tractions")) > 0;) {
+        CTraction& traction = tractions[static_cast<std::size_t>(n - 1)];
+        const std::string terminator = FormatText("end traction %d", n);
+        for (int key; (key = m_reader.FindSection(kKeys, line, terminator)) >= 0;) {
+            const std::string& name = kKeys[static_cast<std::size_t>(key)];
+            if (key == 0)
+                traction.SetPressure(ReadModelDouble(line, name, traction.GetPressure()));
+            else if (key == 5)
+                traction.SetPassive(ReadModelBool(line, name, traction.IsPassive()));
+            else
+                ReadAnchorKey(traction, name, line);
+        }
+    }
+    CheckSectionEnd("installed tractions");
+    m_links.support_pressures->SetTractions(tractions);
+    return true;
+}
+
+// Layers and pressures anchored on segments the section lacks are dropped;
+// a layer naming no shotcrete property of the model names none.
+void CModelFile::FitPerimeterLayers()
+{
+    const COpeningSectionEntity* section = m_links.opening_section;
+    if (!section)
+        return;
+    const int segments = section->GetVertexCount();
+    if (CEnt_ShotcreteLayers* entity = m_links.shotcrete_layers) {
+        CShotcreteLayerArray kept;
+        for (int i = 0; i < entity->GetLayerCount(); ++i) {
+            CShotcreteLayer layer;
+            entity->GetLayer(i, layer);
+            if (!IsOnSection(layer, segments)) {
+                m_repairs.Add(FormatText("shotcrete layer %d: it lies on segments the opening section does not "
+                                         "have; the layer was removed",
+                                         i + 1));
+                continue;
+            }
+            if (!m_content.shotcrete_properties.GetProperty(layer.GetPropertyIndex()) &&
+                layer.GetPropertyIndex() != -1) {
+                m_repairs.Add(FormatText("shotcrete layer %d: there is no shotcrete property %d; it names none",
+                                         i + 1, layer.GetPropertyIndex()));
+                layer.SetPropertyIndex(-1);
+            }
+            kept.push_back(layer);
+        }
+        entity->SetLayers(kept);
+        entity->UpdateToSection();
+    }
+    if (CEnt_SupportPressure* entity = m_links.support_pressures) {
+        CTractionArray kept;
+        for (int i = 0; i < entity->GetTractionCount(); ++i) {
+            CTraction traction;
+            entity->GetTraction(i, traction);
+            if (IsOnSection(traction, segments))
+                kept.push_back(traction);
+            else
+                m_repairs.Add(FormatText("support pressure %d: it lies on segments the opening section does not "
+                                         "have; the pressure was removed",
+                                         i + 1));
+        }
+        entity->SetTractions(kept);
+        entity->UpdateToSection();
+    }
+}
