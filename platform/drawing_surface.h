@@ -202,18 +202,18 @@ std::vector<CPixelPoint> LinePixels(CPixelPoint from, CPixelPoint to);
 
 // -- Scoped selection: each restores what was selected before it.
 
-template <typename Spec, Spec (CDrawingSurface::*Select)(const Spec&)>
+template <typename Style, Style (CDrawingSurface::*Select)(const Style&)>
 class CScopedSelection {
  public:
-  CScopedSelection(CDrawingSurface& surface, const Spec& spec)
-      : m_surface(surface), m_previous((surface.*Select)(spec)) {}
+  CScopedSelection(CDrawingSurface& surface, const Style& style)
+      : m_surface(surface), m_previous((surface.*Select)(style)) {}
   ~CScopedSelection() { (m_surface.*Select)(m_previous); }
   CScopedSelection(const CScopedSelection&) = delete;
   CScopedSelection& operator=(const CScopedSelection&) = delete;
 
  private:
   CDrawingSurface& m_surface;
-  Spec m_previous;
+  Style m_previous;
 };
 
 using CPenSelection = CScopedSelection<CPenSpec, &CDrawingSurface::SelectPen>;

@@ -198,11 +198,11 @@ void CQtRasterSurface::DoFillSolidRect(const CPixelRect& rect, COLORREF colour) 
 
 namespace {
 
-QFont ToQFont(const CFontSpec& spec, int pixel_height) {
-  QFont font(QString::fromStdString(spec.face));
+QFont ToQFont(const CFontSpec& style, int pixel_height) {
+  QFont font(QString::fromStdString(style.face));
   font.setPixelSize(std::max(1, pixel_height));
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 1, 1000)));
-  font.setItalic(spec.italic);
+  font.setWeight(static_cast<QFont::Weight>(std::clamp(style.weight, 1, 1000)));
+  font.setItalic(style.italic);
   return font;
 }
 
