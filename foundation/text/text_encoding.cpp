@@ -1,5 +1,6 @@
 #include "foundation/text/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -10,6 +11,20 @@ constexpr std::array<std::uint16_t, 32> kHighControlRow{
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Code points of the bytes 0x80-0xFF of the DOS code page 437.
+constexpr std::array<std::uint16_t, 128> kCodePage437High{
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
+    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
+    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -32,12 +47,16 @@ bool IsContinuation(unsigned char byte)
     return (byte & 0xC0) == 0x80;
 }
 
-// Length of the well-formed sequence starting at pos, 0 when there is none.
-std::size_t SequenceLength(std::string_view text, std::size_t pos)
+// Length of the well-formed sequence starting at pos, 0 when there is none;
+// its code point goes to `decoded` when asked.
+std::size_t SequenceLength(std::string_view text, std::size_t pos, char32_t* decoded = nullptr)
 {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead < 0x80)
+    if (lead < 0x80) {
+        if (decoded)
+            *decoded = lead;
         return 1;
+    }
     std::size_t length = 0;
     char32_t minimum = 0;
     char32_t code = 0;
@@ -61,6 +80,8 @@ std::size_t SequenceLength(std::string_view text, std::size_t pos)
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
     if (code < minimum || code > 0x10FFFF || surrogate)
         return 0;
+    if (decoded)
+        *decoded = code;
     return length;
 }
 
@@ -96,4 +117,48 @@ std::string DecodeTextLine(std::string_view text)
     if (IsValidUtf8(text))
         return std::string(text);
     return Windows1252ToUtf8(text);
+}
+
+std::string CodePage437ToUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        AppendUtf8(out, byte < 0x80 ? char32_t{byte} : char32_t{kCodePage437High[byte - 0x80]});
+    }
+    return out;
+}
+
+std::string Utf8ToCodePage437(std::string_view text, int* unmapped)
+{
+    std::string out;
+    out.reserve(text.size());
+    int missing = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t code = 0;
+        const std::size_t length = SequenceLength(text, pos, &code);
+        pos += length == 0 ? 1 : length;
+        if (length != 0 && code < 0x80) {
+            out += static_cast<char>(code);
+            continue;
+        }
+        const auto* found = std::find(kCodePage437High.begin(), kCodePage437High.end(), code);
+        if (length != 0 && found != kCodePage437High.end()) {
+            out += static_cast<char>(0x80 + (found - kCodePage437High.begin()));
+            continue;
+        }
+        out += '?';
+        ++missing;
+    }
+    if (unmapped)
+        *unmapped = missing;
+    return out;
+}
+
+std::string DecodeDosTextLine(std::string_view text)
+{
+    if (IsValidUtf8(text))
+        return std::string(text);
+    return CodePage437ToUtf8(text);
 }

@@ -14,3 +14,12 @@ bool IsValidUtf8(std::string_view text);
 std::string Windows1252ToUtf8(std::string_view text);
 // The text itself when it is valid UTF-8, otherwise read as Windows-1252.
 std::string DecodeTextLine(std::string_view text);
+
+// The older DOS input files use code page 437 (box lines, the degree sign as
+// byte 0xF8, the superscript two as 0xFD).
+std::string CodePage437ToUtf8(std::string_view text);
+// The characters code page 437 holds as its bytes; any other character (and
+// any byte that is not well-formed UTF-8) becomes '?', counted in `unmapped`.
+std::string Utf8ToCodePage437(std::string_view text, int* unmapped = nullptr);
+// The text itself when it is valid UTF-8, otherwise read as code page 437.
+std::string DecodeDosTextLine(std::string_view text);

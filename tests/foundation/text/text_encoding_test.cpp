@@ -43,4 +43,27 @@ TEST(TextEncoding, ValidatesUtf8)
     EXPECT_FALSE(IsValidUtf8("\xE0\x80\xAF"));      // overlong three-byte form
 }
 
+// Code page 437 as published for the DOS code page: 0x82 e acute (U+00E9),
+// 0xB3 the light vertical box line (U+2502), 0xE1 sharp s (U+00DF), 0xF8 the
+// degree sign (U+00B0), 0xFD superscript two (U+00B2), 0xFF no-break space.
+TEST(TextEncoding, CodePage437BothWays)
+{
+    const std::string dos = "A\x82\xB3\xE1\xF8\xFD\xFF";
+    const std::string utf8 = "A\xC3\xA9\xE2\x94\x82\xC3\x9F\xC2\xB0\xC2\xB2\xC2\xA0";
+    EXPECT_EQ(CodePage437ToUtf8(dos), utf8);
+    int unmapped = -1;
+    EXPECT_EQ(Utf8ToCodePage437(utf8, &unmapped), dos);
+    EXPECT_EQ(unmapped, 0);
+    // Every byte survives the trip through UTF-8.
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    EXPECT_EQ(Utf8ToCodePage437(CodePage437ToUtf8(all)), all);
+    // The euro sign and a CJK character have no byte; a stray byte neither.
+    EXPECT_EQ(Utf8ToCodePage437("\xE2\x82\xAC x \xE5\x9D\x91 \x80", &unmapped), "? x ? ?");
+    EXPECT_EQ(unmapped, 3);
+    EXPECT_EQ(DecodeDosTextLine("\xF8"), "\xC2\xB0");
+    EXPECT_EQ(DecodeDosTextLine("\xC2\xB0"), "\xC2\xB0");
+}
+
 }  // namespace

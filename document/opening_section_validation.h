@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+class CPolygon;
+
+// The reasons a polygon cannot serve as the opening section.
+inline constexpr const char* kSectionTooFewVertices = "Must have at least 3 non-duplicate vertices";
+inline constexpr const char* kSectionCrossesItself = "Opening Section boundary cannot cross itself";
+inline constexpr const char* kSectionWithoutArea = "Area of the Opening Section must be greater than zero";
+
+// Makes the ring usable as the opening section: counter-clockwise, without
+// repeated consecutive vertices, not crossing itself and enclosing an area.
+// On success the section is shown (hidden with fewer than three vertices)
+// and `reason` is left alone; otherwise `reason` says why and the section may
+// already be turned and cleaned of repeats. Used for a drawn section, after
+// vertex deletions and for imported sections.
+bool ValidateOpeningSection(CPolygon& section, std::string& reason);
