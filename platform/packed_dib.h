@@ -20,7 +20,7 @@ class CPackedDib {
   bool IsEmpty() const { return m_bytes.empty(); }
   int Width() const { return m_width; }
   int Height() const { return m_height; }
-  std::size_t RowStride() const { return (static_cast<std::size_t>(m_width) * 3 + 3) & ~std::size_t{3}; }
+  std::size_t RowStride() const;
 
   // Pixel access with y from the top, as the drawing surface counts.
   void SetPixel(int x, int y, COLORREF colour);

@@ -1,5 +1,5 @@
 #include "drawing/jpeg/jpeg_writer.h"
-#include "drawing/jpeg/packed_dib.h"
+#include "platform/dib_layout.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <jpeglib.h>
 
-#include "drawing/jpeg/packed_dib.h"
+#include "platform/dib_layout.h"
 #include "platform/atomic_file.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "foundation/registry/little_endian.h"
+#include "platform/little_endian.h"
 #include "foundation/registry/registry_store_access.h"
 #include "platform/registry_names.h"
 #include "platform/registry_store.h"

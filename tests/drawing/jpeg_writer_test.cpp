@@ -7,7 +7,7 @@
 #include <jpeglib.h>
 
 #include "drawing/jpeg/jpeg_writer.h"
-#include "drawing/jpeg/packed_dib.h"
+#include "platform/dib_layout.h"
 #include "tests/platform/temp_folder.h"
 
 namespace {

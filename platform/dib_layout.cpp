@@ -1,21 +1,15 @@
-#include "drawing/jpeg/packed_dib.h"
+#include "platform/dib_layout.h"
 
-#include "foundation/registry/little_endian.h"
+#include "platform/little_endian.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr std::size_t kWidthOffset = 4;
 constexpr std::size_t kHeightOffset = 8;
 constexpr std::size_t kBitCountOffset = 14;
-
-int ReadUint16LE(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
-  return bytes[offset] | (bytes[offset + 1] << 8);
-}
-
-void AppendUint16LE(std::vector<std::uint8_t>& bytes, int value) {
-  bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-  bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-}
+constexpr std::uint32_t kPixelsPerMetreAt96Ppi = 3780;
 
 }  // namespace
 
@@ -55,16 +49,26 @@ std::optional<CDibLayout> ReadDibLayout(const std::vector<std::uint8_t>& bytes) 
   return layout;
 }
 
+void AppendDibInfoHeader(std::vector<std::uint8_t>& bytes, int width, int height, int bit_count,
+                         std::size_t image_size) {
+  AppendUint32LE(bytes, kDibInfoHeaderSize);
+  AppendInt32LE(bytes, width);
+  AppendInt32LE(bytes, height);  // positive: rows stored bottom-up
+  AppendUint16LE(bytes, 1);      // planes
+  AppendUint16LE(bytes, static_cast<std::uint16_t>(bit_count));
+  AppendUint32LE(bytes, 0);  // uncompressed
+  AppendUint32LE(bytes, static_cast<std::uint32_t>(image_size));
+  AppendUint32LE(bytes, kPixelsPerMetreAt96Ppi);
+  AppendUint32LE(bytes, kPixelsPerMetreAt96Ppi);
+  AppendUint32LE(bytes, 0);  // colours used: all the bit count allows
+  AppendUint32LE(bytes, 0);  // all colours important
+}
+
 std::vector<std::uint8_t> MakePackedDib(int width, int height, int bit_count,
                                         const std::vector<std::uint32_t>& palette,
                                         const std::vector<std::uint8_t>& rows) {
   std::vector<std::uint8_t> bytes;
-  AppendUint32LE(bytes, kDibInfoHeaderSize);
-  AppendInt32LE(bytes, width);
-  AppendInt32LE(bytes, height);
-  AppendUint16LE(bytes, 1);
-  AppendUint16LE(bytes, bit_count);
-  bytes.resize(kDibInfoHeaderSize, 0);  // compression, sizes and colour counts left 0
+  AppendDibInfoHeader(bytes, width, height, bit_count, rows.size());
   for (const std::uint32_t rgb : palette) {
     bytes.push_back(static_cast<std::uint8_t>(rgb & 0xFF));
     bytes.push_back(static_cast<std::uint8_t>((rgb >> 8) & 0xFF));

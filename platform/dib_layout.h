@@ -31,6 +31,10 @@ std::size_t DibRowStride(int width, int bit_count);
 // height that is not positive. The bit count is not judged here.
 std::optional<CDibLayout> ReadDibLayout(const std::vector<std::uint8_t>& bytes);
 
+// The 40-byte info header of a bitmap stored bottom-up at 96 ppi.
+void AppendDibInfoHeader(std::vector<std::uint8_t>& bytes, int width, int height, int bit_count,
+                         std::size_t image_size);
+
 // A packed bitmap with a 40-byte header, the given colour table (0x00RRGGBB
 // words stored blue, green, red, reserved) and the rows, bottom row first.
 std::vector<std::uint8_t> MakePackedDib(int width, int height, int bit_count,

@@ -1,4 +1,4 @@
-#include "foundation/registry/little_endian.h"
+#include "platform/little_endian.h"
 
 #include <bit>
 
@@ -20,6 +20,12 @@ std::uint64_t ReadUint64LE(const std::vector<std::uint8_t>& bytes, std::size_t o
 
 } // namespace
 
+void AppendUint16LE(std::vector<std::uint8_t>& bytes, std::uint16_t value)
+{
+    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
 void AppendUint32LE(std::vector<std::uint8_t>& bytes, std::uint32_t value)
 {
     for (int shift = 0; shift < 32; shift += 8)
@@ -34,6 +40,11 @@ void AppendInt32LE(std::vector<std::uint8_t>& bytes, std::int32_t value)
 void AppendDoubleLE(std::vector<std::uint8_t>& bytes, double value)
 {
     AppendUint64LE(bytes, std::bit_cast<std::uint64_t>(value));
+}
+
+std::uint16_t ReadUint16LE(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+{
+    return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
 }
 
 std::uint32_t ReadUint32LE(const std::vector<std::uint8_t>& bytes, std::size_t offset)
