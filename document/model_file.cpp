@@ -13,9 +13,8 @@ namespace {
 
 using SectionReader = bool (CModelFile::*)();
 
-// Every section of the file in writing order. A section this version does not
-// read yet is passed over line by line; its header still ends the section
-// before it, should that one lack its end line.
+// Every section of the file in writing order. A section header also ends the
+// section before it, should that one lack its end line.
 constexpr std::array<const char*, 19> kSectionNames{
     "project settings",
     "stresses",
@@ -66,6 +65,10 @@ std::string CModelFile::WriteText(const std::string& version) const
     WriteShotcreteLayers(out);
     WriteTractions(out);
     WriteBoltPatterns(out);
+    WriteSpotBolts(out);
+    WriteEndBoltPattern(out);
+    WriteEndShotcrete(out);
+    WriteEndPressure(out);
     WriteGeometry(out);
     return out.Text();
 }
@@ -146,10 +149,10 @@ bool CModelFile::ReadSections()
         &CModelFile::ReadShotcreteLayers,
         &CModelFile::ReadTractions,
         &CModelFile::ReadBoltPatterns,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
+        &CModelFile::ReadSpotBolts,
+        &CModelFile::ReadEndBoltPattern,
+        &CModelFile::ReadEndShotcrete,
+        &CModelFile::ReadEndPressure,
         &CModelFile::ReadGeometry,
     };
     const std::vector<std::string> names = SectionNameList();
@@ -159,7 +162,7 @@ bool CModelFile::ReadSections()
         if (section < 0)
             return true;
         const SectionReader reader = kReaders[static_cast<std::size_t>(section)];
-        if (reader && !(this->*reader)())
+        if (!(this->*reader)())
             return false;
     }
 }

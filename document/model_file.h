@@ -11,8 +11,13 @@
 
 class CBoltPattern;
 class CEnt_BoltPatterns;
+class CEnt_Ends_BoltPatterns;
+class CEnt_Ends_Shotcrete;
+class CEnt_Ends_SupportPressure;
 class CEnt_ShotcreteLayers;
+class CEnt_SpotBolts;
 class CEnt_SupportPressure;
+class CSpotBolt;
 class CModelTextWriter;
 class COpeningSectionEntity;
 class CScaleWedgeSettings;
@@ -27,6 +32,10 @@ struct CModelLinks
     CEnt_SupportPressure* support_pressures = nullptr;
     CEnt_BoltPatterns* bolt_patterns = nullptr;
     CScaleWedgeSettings* scale_wedge_settings = nullptr;
+    CEnt_SpotBolts* spot_bolts = nullptr;
+    CEnt_Ends_BoltPatterns* end_bolt_pattern = nullptr;
+    CEnt_Ends_Shotcrete* end_shotcrete = nullptr;
+    CEnt_Ends_SupportPressure* end_support_pressure = nullptr;
 };
 
 // The text model file (.tkx): the program's document format and the format of
@@ -109,8 +118,23 @@ private:
     bool ReadBoltPatterns();
     void ReadBoltPattern(CBoltPattern& pattern, int number);
     bool ReadGeometry();
-    // Drops the patterns whose anchors lie off the section and repairs their
-    // indices and spacings, then fits the support to the section.
+
+    // -- Sections of the spot bolts and the support on the tunnel ends
+    void WriteSpotBolts(CModelTextWriter& out) const;
+    void WriteEndBoltPattern(CModelTextWriter& out) const;
+    void WriteEndShotcrete(CModelTextWriter& out) const;
+    void WriteEndPressure(CModelTextWriter& out) const;
+    bool ReadSpotBolts();
+    void ReadSpotBolt(CSpotBolt& bolt);
+    bool ReadEndBoltPattern();
+    bool ReadEndShotcrete();
+    bool ReadEndPressure();
+    // Drops spot bolts the analysis cannot place, repairs the indices and
+    // the lattice's spacings, then regenerates the lattice over the section.
+    void FitEndSupport();
+    void FitBoltPatterns();
+    // Brings the support into line with the section read: drops what cannot
+    // be placed, repairs indices and spacings, regenerates the bolts.
     void PostLoadFixup();
 
     // -- Reading helpers

@@ -1,9 +1,9 @@
 // The installed perimeter bolt pattern and opening section (geometry) sections
 // of the model file, and the fit of the support to the section after a read.
 #include <cfloat>
-#include <cmath>
 
 #include "document/model_file.h"
+#include "document/model_repair_limits.h"
 #include "document/model_text_writer.h"
 #include "document/model_values.h"
 #include "foundation/text/printf_text.h"
@@ -32,15 +32,9 @@ const std::vector<std::string> kPatternKeys{
     "bolt property",  "orientation", "angle from x",   "drill point",    "bolt length",    "spacing in plane",
     "spacing out of plane", "vertex start", "vertex end", "distance start", "distance end", "out of plane offset"};
 
-// A bolt spacing beyond 100 km is a damaged value; the patterns themselves
-// refuse spacings that would put too many bolts in the model.
-constexpr double kMaxBoltSpacing = 1e5;
+// The patterns themselves refuse spacings that would put too many bolts in
+// the model; what is left are values no one could have meant.
 constexpr double kDefaultBoltSpacing = 1.0;
-
-bool IsUsableSpacing(double spacing)
-{
-    return std::isfinite(spacing) && spacing > 0.0 && spacing <= kMaxBoltSpacing;
-}
 
 }  // namespace
 
@@ -175,6 +169,14 @@ bool CModelFile::ReadGeometry()
 void CModelFile::PostLoadFixup()
 {
     FitPerimeterLayers();
+    FitBoltPatterns();
+    FitEndSupport();
+}
+
+// Patterns anchored on segments the section lacks are dropped, their
+// property indices and spacings repaired, then every pattern is re-anchored.
+void CModelFile::FitBoltPatterns()
+{
     COpeningSectionEntity* section = m_links.opening_section;
     CEnt_BoltPatterns* patterns = m_links.bolt_patterns;
     if (!section || !patterns)
@@ -192,18 +194,17 @@ void CModelFile::PostLoadFixup()
             patterns->DeletePattern(i);
             continue;
         }
-        if (pattern.GetBoltPropertyIndex() != -1 && (pattern.GetBoltPropertyIndex() < 0 ||
-                                                      pattern.GetBoltPropertyIndex() >= properties)) {
+        if (!IsPropertyIndexOrNone(pattern.GetBoltPropertyIndex(), properties)) {
             m_repairs.Add(FormatText("bolt pattern %d: there is no bolt property %d; it names none", i + 1,
                                      pattern.GetBoltPropertyIndex()));
             pattern.SetBoltPropertyIndex(-1);
         }
-        if (!IsUsableSpacing(pattern.GetInPlaneSpacing())) {
+        if (!IsUsableModelLength(pattern.GetInPlaneSpacing())) {
             m_repairs.Add(FormatText("bolt pattern %d: the spacing in plane %g was replaced by %g", i + 1,
                                      pattern.GetInPlaneSpacing(), kDefaultBoltSpacing));
             pattern.SetInPlaneSpacing(kDefaultBoltSpacing);
         }
-        if (!IsUsableSpacing(pattern.GetOutOfPlaneSpacing())) {
+        if (!IsUsableModelLength(pattern.GetOutOfPlaneSpacing())) {
             m_repairs.Add(FormatText("bolt pattern %d: the spacing out of plane %g was replaced by %g", i + 1,
                                      pattern.GetOutOfPlaneSpacing(), kDefaultBoltSpacing));
             pattern.SetOutOfPlaneSpacing(kDefaultBoltSpacing);

@@ -2,6 +2,7 @@
 // the model file: items anchored on the opening section by segment and
 // fraction, their end points recomputed after the read.
 #include "document/model_file.h"
+#include "document/model_repair_limits.h"
 #include "document/model_text_writer.h"
 #include "document/model_values.h"
 #include "foundation/text/printf_text.h"
@@ -154,8 +155,7 @@ void CModelFile::FitPerimeterLayers()
                                          i + 1));
                 continue;
             }
-            if (!m_content.shotcrete_properties.GetProperty(layer.GetPropertyIndex()) &&
-                layer.GetPropertyIndex() != -1) {
+            if (!IsPropertyIndexOrNone(layer.GetPropertyIndex(), m_content.shotcrete_properties.GetSize())) {
                 m_repairs.Add(FormatText("shotcrete layer %d: there is no shotcrete property %d; it names none",
                                          i + 1, layer.GetPropertyIndex()));
                 layer.SetPropertyIndex(-1);

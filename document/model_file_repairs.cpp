@@ -1,21 +1,13 @@
 // Checks of what a model file held, made once every section is read: values
 // the analysis cannot use are replaced by safe ones and each repair is listed.
-#include <cmath>
-
 #include "document/model_file.h"
+#include "document/model_repair_limits.h"
 #include "foundation/text/printf_text.h"
 
 namespace {
 
-// A joint spacing beyond 100 km is a damaged value, not a rock mass.
-constexpr double kMaxJointSpacing = 1e5;
 constexpr double kDefaultJointSpacing = 1.0;
 constexpr int kAnalysedJoints = 3;
-
-bool IsUsableSpacing(double spacing)
-{
-    return std::isfinite(spacing) && spacing > 0.0 && spacing <= kMaxJointSpacing;
-}
 
 }  // namespace
 
@@ -28,7 +20,7 @@ void CModelFile::RepairContent()
     }
     for (int i = 0; i < properties.GetSize(); ++i) {
         CJointProperty& property = *properties.GetProperty(i);
-        if (IsUsableSpacing(property.GetSpacing()))
+        if (IsUsableModelLength(property.GetSpacing()))
             continue;
         m_repairs.Add(FormatText("material %d: the spacing %g was replaced by %g", i + 1, property.GetSpacing(),
                                  kDefaultJointSpacing));

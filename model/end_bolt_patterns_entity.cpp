@@ -124,6 +124,13 @@ bool CEnt_Ends_BoltPatterns::SetPattern(const CEndBoltPattern& pattern)
     return true;
 }
 
+void CEnt_Ends_BoltPatterns::LoadPattern(const CEndBoltPattern& pattern, bool installed)
+{
+    ClearBolts();
+    m_pattern = pattern;
+    m_installed = installed;
+}
+
 void CEnt_Ends_BoltPatterns::PreviewPattern(const CEndBoltPattern& pattern)
 {
     ClearPreview();

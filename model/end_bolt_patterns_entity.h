@@ -50,6 +50,10 @@ public:
     // -- The pattern
     CEndBoltPattern GetPattern() const { return m_pattern; }
     bool SetPattern(const CEndBoltPattern& pattern);
+    // The pattern and flag exactly as a model file holds them (SetPattern
+    // keeps a centre within the tolerance); the bolts are cleared until the
+    // next generation.
+    void LoadPattern(const CEndBoltPattern& pattern, bool installed);
     // The property the pattern names; null for none.
     const CBoltProperty* GetProperty() const;
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "document/model_repair_limits.h"
 #include "tests/document/model_file_fixtures.h"
+#include "tests/document/supported_model.h"
 
 namespace {
 
@@ -130,25 +132,44 @@ TEST(ModelFileDamaged, AScaleTargetSwitchedOnSinceTheSnapshotIsSwitchedOffByTheR
     EXPECT_FALSE(targets.GetInfo(0)->GetScaleEntry(kScaleApexHeight).IsEnabled());
 }
 
-// Every cut of a complete file, and a few thousand bytes overwritten at
-// random, must read without a crash (the suite runs under the sanitizers).
+// Every cut of a complete file with every kind of support, and a few
+// thousand bytes overwritten at random, must read without a crash (the
+// suite runs under the sanitizers); what loads is usable.
+void ExpectUsable(const CModelFile& file, const SupportedModel& model)
+{
+    EXPECT_GE(file.m_content.joint_sets.GetSize(), 3);
+    for (const CSpotBolt& bolt : model.spotBolts.GetSpotBolts())
+        EXPECT_TRUE(bolt.HasBothPoints());
+    const CEndBoltPattern lattice = model.endPattern.GetPattern();
+    EXPECT_TRUE(IsUsableModelLength(lattice.GetHorizontalSpacing()));
+    EXPECT_TRUE(IsUsableModelLength(lattice.GetVerticalSpacing()));
+    EXPECT_LE(model.endPattern.GetBoltPoints().size(), static_cast<std::size_t>(kMaxEndBolts));
+}
+
 TEST(ModelFileDamaged, CutsAndRandomDamageNeverCrash)
 {
-    CScaleWedgeSettings targets;
-    FillScaleTargets(targets);
-    CModelFile full;
-    FillEveryInput(full.m_content);
-    full.m_links.scale_wedge_settings = &targets;
-    const std::string text = full.WriteText("3.009");
+    SupportedModel full;
+    FillEverySupport(full);
+    FillScaleTargets(full.scaleTargets);
+    CModelFile fullFile;
+    FillEveryInput(fullFile.m_content);
+    full.Link(fullFile);
+    const std::string text = fullFile.WriteText("3.009");
 
-    for (std::size_t cut = 0; cut <= text.size(); cut += 7) {
-        CScaleWedgeSettings readTargets;
-        readTargets.SetDefaults();
+    // Cut after every line, and in the middle of every fourth line.
+    std::vector<std::size_t> cuts{0};
+    int line = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 1)) {
+        if (++line % 4 == 0)
+            cuts.push_back((cuts.back() + end) / 2);
+        cuts.push_back(end + 1);
+    }
+    for (std::size_t cut : cuts) {
+        SupportedModel model;
         CModelFile file;
-        file.m_links.scale_wedge_settings = &readTargets;
-        if (file.ReadText(text.substr(0, cut))) {
-            EXPECT_GE(file.m_content.joint_sets.GetSize(), 3);
-        }
+        model.Link(file);
+        if (file.ReadText(text.substr(0, cut)))
+            ExpectUsable(file, model);
     }
 
     std::mt19937 random(20240611);
@@ -158,10 +179,11 @@ TEST(ModelFileDamaged, CutsAndRandomDamageNeverCrash)
         std::string damaged = text;
         for (int i = 0; i < 8; ++i)
             damaged[position(random)] = static_cast<char>(byte(random));
+        SupportedModel model;
         CModelFile file;
-        if (file.ReadText(damaged)) {
-            EXPECT_GE(file.m_content.joint_sets.GetSize(), 3);
-        }
+        model.Link(file);
+        if (file.ReadText(damaged))
+            ExpectUsable(file, model);
     }
 }
 

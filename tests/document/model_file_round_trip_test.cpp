@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/document/model_file_fixtures.h"
+#include "tests/document/supported_model.h"
 
 namespace {
 
@@ -36,25 +37,92 @@ protected:
     std::filesystem::path folder;
 };
 
+// The anchors the file holds and the end points the read recomputes from them.
+void ExpectSamePlace(const CPerimeterItem& a, const CPerimeterItem& b)
+{
+    EXPECT_EQ(b.GetStartAnchor(), a.GetStartAnchor());
+    EXPECT_EQ(b.GetEndAnchor(), a.GetEndAnchor());
+    EXPECT_EQ(b.GetStartPoint(), a.GetStartPoint());
+    EXPECT_EQ(b.GetEndPoint(), a.GetEndPoint());
+}
+
+void ExpectSameSupport(const SupportedModel& a, const SupportedModel& b)
+{
+    const COpeningSectionEntity& sectionA = *a.document.section;
+    const COpeningSectionEntity& sectionB = *b.document.section;
+    ASSERT_EQ(sectionB.GetVertexCount(), sectionA.GetVertexCount());
+    for (int i = 0; i < sectionA.GetVertexCount(); ++i)
+        EXPECT_EQ(sectionB.GetVertexPoint(i), sectionA.GetVertexPoint(i));
+    EXPECT_TRUE(sectionB.IsVisible());
+
+    ASSERT_EQ(b.document.patterns->GetPatternCount(), a.document.patterns->GetPatternCount());
+    for (int i = 0; i < a.document.patterns->GetPatternCount(); ++i) {
+        SCOPED_TRACE(testing::Message() << "bolt pattern " << i);
+        ExpectSamePattern(*a.document.patterns->GetPattern(i), *b.document.patterns->GetPattern(i));
+    }
+
+    ASSERT_EQ(b.layers.GetLayerCount(), a.layers.GetLayerCount());
+    for (int i = 0; i < a.layers.GetLayerCount(); ++i) {
+        CShotcreteLayer layerA;
+        CShotcreteLayer layerB;
+        a.layers.GetLayer(i, layerA);
+        b.layers.GetLayer(i, layerB);
+        EXPECT_EQ(layerB.GetPropertyIndex(), layerA.GetPropertyIndex());
+        ExpectSamePlace(layerA, layerB);
+    }
+    ASSERT_EQ(b.pressures.GetTractionCount(), a.pressures.GetTractionCount());
+    for (int i = 0; i < a.pressures.GetTractionCount(); ++i) {
+        CTraction tractionA;
+        CTraction tractionB;
+        a.pressures.GetTraction(i, tractionA);
+        b.pressures.GetTraction(i, tractionB);
+        EXPECT_EQ(tractionB.GetPressure(), tractionA.GetPressure());
+        EXPECT_EQ(tractionB.IsPassive(), tractionA.IsPassive());
+        ExpectSamePlace(tractionA, tractionB);
+    }
+
+    ASSERT_EQ(b.spotBolts.GetSpotBolts().size(), a.spotBolts.GetSpotBolts().size());
+    for (std::size_t i = 0; i < a.spotBolts.GetSpotBolts().size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "spot bolt " << i);
+        ExpectSameSpotBolt(a.spotBolts.GetSpotBolts()[i], b.spotBolts.GetSpotBolts()[i]);
+    }
+
+    const CEndBoltPattern latticeA = a.endPattern.GetPattern();
+    const CEndBoltPattern latticeB = b.endPattern.GetPattern();
+    EXPECT_EQ(b.endPattern.GetInstalledFlag(), a.endPattern.GetInstalledFlag());
+    EXPECT_EQ(latticeB.GetBoltLength(), latticeA.GetBoltLength());
+    EXPECT_EQ(latticeB.GetCentre(), latticeA.GetCentre());
+    EXPECT_EQ(latticeB.GetHorizontalSpacing(), latticeA.GetHorizontalSpacing());
+    EXPECT_EQ(latticeB.GetVerticalSpacing(), latticeA.GetVerticalSpacing());
+    EXPECT_EQ(latticeB.GetBoltProperty(), latticeA.GetBoltProperty());
+    EXPECT_EQ(b.endPattern.GetBoltPoints(), a.endPattern.GetBoltPoints());
+
+    EXPECT_TRUE(b.endShotcrete.IsEqual(a.endShotcrete));
+    EXPECT_TRUE(b.endPressure.IsEqual(a.endPressure));
+    EXPECT_TRUE(b.scaleTargets.IsEqual(a.scaleTargets));
+}
+
 // Undo snapshots and recovery are model files too: a field the file drops or
 // rounds is lost three ways. Fields the file does not hold, and that this test
 // therefore leaves at their defaults: the field stress's contour count, a
 // colour's palette flag, a scale entry's maximum and the scaled value of a
-// disabled entry; the waviness tangent is recomputed from the angle.
-TEST_F(ModelFileFolder, EveryInputReadsBackEqualAndASecondSaveIsByteIdentical)
+// disabled entry, a spot bolt's placing orientation (its points carry its
+// direction); the waviness tangent, the support's end points and every bolt
+// position are recomputed from what the file holds.
+TEST_F(ModelFileFolder, EveryInputAndSupportReadsBackEqualAndASecondSaveIsByteIdentical)
 {
-    CScaleWedgeSettings scaleTargets;
-    FillScaleTargets(scaleTargets);
+    SupportedModel savedModel;
+    FillEverySupport(savedModel);
+    FillScaleTargets(savedModel.scaleTargets);
     CModelFile saved;
     FillEveryInput(saved.m_content);
-    saved.m_links.scale_wedge_settings = &scaleTargets;
+    savedModel.Link(saved);
     const std::filesystem::path path = folder / "every input.tkx";
     ASSERT_TRUE(saved.Write(path, "3.009")) << saved.GetErrorMessage();
 
-    CScaleWedgeSettings readTargets;
-    readTargets.SetDefaults();
+    SupportedModel loadedModel;
     CModelFile loaded;
-    loaded.m_links.scale_wedge_settings = &readTargets;
+    loadedModel.Link(loaded);
     ASSERT_TRUE(loaded.Read(path)) << loaded.GetErrorMessage();
     EXPECT_EQ(loaded.GetWarningMessage(), "");
 
@@ -71,13 +139,18 @@ TEST_F(ModelFileFolder, EveryInputReadsBackEqualAndASecondSaveIsByteIdentical)
     EXPECT_TRUE(a.bolt_properties.IsEqual(b.bolt_properties));
     EXPECT_EQ(a.bolt_properties.GetForceDiagrams(), b.bolt_properties.GetForceDiagrams());
     EXPECT_TRUE(a.shotcrete_properties.IsEqual(b.shotcrete_properties));
-    EXPECT_TRUE(scaleTargets.IsEqual(readTargets));
     EXPECT_TRUE(IsEqual(a, b));
     // The simple bolt force's shear strength used to be written and never read.
     EXPECT_EQ(b.bolt_properties.GetProperty(1)->GetSimpleBoltForce().GetShearStrength(), 25.0);
     EXPECT_TRUE(b.bolt_properties.GetProperty(1)->GetSimpleBoltForce().IsUseShearStrength());
+    ExpectSameSupport(savedModel, loadedModel);
+    // The lattice at 1 m x 1 m through (0.1, 1.2) on the pentagon: columns at
+    // x = -1.9 .. 2.1 and rows at y = 0.2 .. 4.2. Rows 0.2, 1.2 and 2.2 lie
+    // below the eaves (3.1): 3 x 5 bolts. The roof rises as
+    // y = 3.1 + 0.48 (2.5 - |x|); row 3.2 needs |x| < 2.29 (all 5 columns),
+    // row 4.2 needs |x| < 0.21 (only x = 0.1): 15 + 5 + 1 = 21 bolts.
+    EXPECT_EQ(loadedModel.endPattern.GetBoltPoints().size(), 21u);
 
-    loaded.m_links.scale_wedge_settings = &readTargets;
     const std::filesystem::path again = folder / "again.tkx";
     ASSERT_TRUE(loaded.Write(again, "3.009"));
     EXPECT_EQ(Contents(again), Contents(path));

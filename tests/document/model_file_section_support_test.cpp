@@ -3,7 +3,7 @@
 #include "tests/document/model_file_fixtures.h"
 #include "model/shotcrete_layers_entity.h"
 #include "model/support_pressure_entity.h"
-#include "tests/model/section_document.h"
+#include "tests/document/supported_model.h"
 
 namespace {
 
@@ -11,24 +11,6 @@ void LinkTo(CModelFile& file, SectionDocument& document)
 {
     file.m_links.opening_section = document.section;
     file.m_links.bolt_patterns = document.patterns;
-}
-
-// What the file holds of a pattern; its bolts are regenerated from these.
-void ExpectSamePattern(const CBoltPattern& a, const CBoltPattern& b)
-{
-    EXPECT_EQ(a.GetBoltPropertyIndex(), b.GetBoltPropertyIndex());
-    EXPECT_EQ(a.GetOrientation(), b.GetOrientation());
-    EXPECT_EQ(a.GetAngle(), b.GetAngle());
-    EXPECT_EQ(a.GetDrillPoint(), b.GetDrillPoint());
-    EXPECT_EQ(a.GetBoltLength(), b.GetBoltLength());
-    EXPECT_EQ(a.GetInPlaneSpacing(), b.GetInPlaneSpacing());
-    EXPECT_EQ(a.GetOutOfPlaneSpacing(), b.GetOutOfPlaneSpacing());
-    EXPECT_EQ(a.GetOutOfPlaneOffset(), b.GetOutOfPlaneOffset());
-    EXPECT_EQ(a.GetStartVertex(), b.GetStartVertex());
-    EXPECT_EQ(a.GetEndVertex(), b.GetEndVertex());
-    EXPECT_EQ(a.GetStartDistance(), b.GetStartDistance());
-    EXPECT_EQ(a.GetEndDistance(), b.GetEndDistance());
-    EXPECT_EQ(a.GetBoltCount(), b.GetBoltCount());
 }
 
 TEST(ModelFileSectionSupport, OpeningSectionAndBoltPatternsReadBackEqual)
