@@ -53,7 +53,7 @@ class CDxfFile {
   void WriteTables();
   void BeginEntities();
   void EndFile();
-  // A LINE, or a 3DLINE when the two z differ.
+  // A LINE between two points in space.
   void WriteLine(double x1, double y1, double z1, double x2, double y2, double z2, COLORREF colour,
                  const std::string& layer);
   // As above; a width above 0 writes a two-point POLYLINE of that width.
@@ -64,6 +64,9 @@ class CDxfFile {
   void Write3DFace(const CPoint3D& c1, const CPoint3D& c2, const CPoint3D& c3, COLORREF colour,
                    const std::string& layer);
   void Write3DFace(const CPoint3D corners[4], COLORREF colour, const std::string& layer);
+  // As above with the DXF colour number itself.
+  void Write3DFaceWithColourNumber(const CPoint3D corners[4], int colour_number,
+                                   const std::string& layer);
 
   // Puts the written text into the file; a file that cannot be created or
   // written is reported through `prompts` (when given) and gives false.
@@ -75,6 +78,7 @@ class CDxfFile {
   void WriteGroup(int code, const std::string& value);
   void WriteGroup(int code, double value);
   void WriteColourGroup(COLORREF colour);
+  void WriteColourNumberGroup(int colour_number);
   void WriteLayerGroup(const std::string& layer);
 
  private:

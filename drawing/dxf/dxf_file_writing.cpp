@@ -58,8 +58,10 @@ void CDxfFile::WriteGroup(int code, const std::string& value) {
 
 void CDxfFile::WriteGroup(int code, double value) { WriteGroup(code, FormatDxfNumber(value)); }
 
-void CDxfFile::WriteColourGroup(COLORREF colour) {
-  WriteGroup(62, FormatText("%6d", NearestColourNumber(colour)));
+void CDxfFile::WriteColourGroup(COLORREF colour) { WriteColourNumberGroup(NearestColourNumber(colour)); }
+
+void CDxfFile::WriteColourNumberGroup(int colour_number) {
+  WriteGroup(62, FormatText("%6d", colour_number));
 }
 
 void CDxfFile::WriteLayerGroup(const std::string& layer) { WriteGroup(8, DxfSafeText(layer)); }
@@ -118,7 +120,9 @@ void CDxfFile::EndFile() {
 
 void CDxfFile::WriteLine(double x1, double y1, double z1, double x2, double y2, double z2,
                          COLORREF colour, const std::string& layer) {
-  WriteGroup(0, std::string(z1 != z2 ? "3DLINE" : "LINE"));
+  // A LINE carries z at both ends; the old "3DLINE" kind is dropped or
+  // ignored by current readers, which would lose every sloping bolt.
+  WriteGroup(0, std::string("LINE"));
   WriteLayerGroup(layer);
   WriteColourGroup(colour);
   WriteGroup(10, x1);
@@ -181,9 +185,14 @@ void CDxfFile::Write3DFace(const CPoint3D& c1, const CPoint3D& c2, const CPoint3
 }
 
 void CDxfFile::Write3DFace(const CPoint3D corners[4], COLORREF colour, const std::string& layer) {
+  Write3DFaceWithColourNumber(corners, NearestColourNumber(colour), layer);
+}
+
+void CDxfFile::Write3DFaceWithColourNumber(const CPoint3D corners[4], int colour_number,
+                                           const std::string& layer) {
   WriteGroup(0, std::string("3DFACE"));
   WriteLayerGroup(layer);
-  WriteColourGroup(colour);
+  WriteColourNumberGroup(colour_number);
   for (int k = 0; k < 4; ++k) {
     WriteGroup(10 + k, corners[k].x);
     WriteGroup(20 + k, corners[k].y);

@@ -49,7 +49,9 @@ TEST(DxfWriterTest, LinesNameTheirKindLayerAndColour) {
                                          " 11", "1",    " 21", "1",     " 31", "0"};
   ASSERT_GE(lines.size(), flat.size() * 2);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + flat.size()), flat);
-  EXPECT_EQ(lines[flat.size() + 1], "3DLINE");
+  // A sloping line is a LINE too: its ends carry their own z.
+  EXPECT_EQ(lines[flat.size() + 1], "LINE");
+  EXPECT_EQ(lines.back(), "5");
 }
 
 TEST(DxfWriterTest, WideLineIsATwoPointPolyline) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "document/dxf_scene_sink.h"
+#include "drawing/dxf/dxf_file.h"
+
+class COpeningSectionEntity;
+
+// The DXF exchange of the document: reading the opening section from the
+// line work of a drawing, and writing the 3D export (faces and bolts) that
+// the wedge scene hands over through the sink.
+class CDxfSectionExchange : public CDxfFile, public CDxfSceneSink
+{
+public:
+    // `section` is null when the object serves the 3D export only.
+    CDxfSectionExchange(CDxfTextStream* file, CDocumentLink* document, COpeningSectionEntity* section);
+
+    void SetPrompts(teskra::platform::Prompts* prompts) { m_prompts = prompts; }
+
+    // Replaces the section's vertices by the first chain on a layer whose
+    // name starts with "EXCAVATION" (any case), or failing that the first
+    // closed chain; the ring is turned counter-clockwise. Without a usable
+    // chain the section keeps its vertices, the reason is shown and kept.
+    bool ReadOpeningSection();
+    const std::string& GetImportError() const { return m_import_error; }
+
+    // -- 3D export
+    void BeginExport(double min_x, double min_y, double min_z, double max_x, double max_y,
+                     double max_z);
+    // Ends the file and lets go of it; the text written.
+    std::string FinishExport();
+    // Every face is written: a triangle as one 3DFACE (its fourth corner the
+    // third), a larger face as the triangles that cover it.
+    void WriteFace(const CPoint3D* face, int count, int colour, const CPoint3D& offset,
+                   const std::string& layer) override;
+    // A LINE on the layer "Bolts".
+    void WriteBoltLine(const CPoint3D& start, const CPoint3D& end, COLORREF colour) override;
+
+private:
+    void WriteTriangle(const CPoint3D& a, const CPoint3D& b, const CPoint3D& c, int colour,
+                       const std::string& layer);
+
+    COpeningSectionEntity* m_section = nullptr;
+    teskra::platform::Prompts* m_prompts = nullptr;
+    std::string m_import_error;
+};
+
+// The message shown when a drawing holds no chain that can be the section.
+extern const char* const kDxfSectionNotFoundMessage;

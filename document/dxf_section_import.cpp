@@ -1,0 +1,54 @@
+#include "document/dxf_section_import.h"
+
+#include <filesystem>
+
+#include "document/dxf_section_exchange.h"
+#include "document/opening_section_validation.h"
+#include "model/opening_section_entity.h"
+#include "platform/prompts.h"
+
+namespace {
+
+void Show(teskra::platform::Prompts* prompts, const std::string& text)
+{
+    if (!prompts)
+        return;
+    teskra::platform::MessageRequest request;
+    request.text = text;
+    prompts->ShowMessage(request);
+}
+
+}  // namespace
+
+bool ReadDxfSectionIntoScratch(const std::string& path, COpeningSectionEntity& section,
+                               teskra::platform::Prompts* prompts, std::string& error)
+{
+    CDxfTextStream stream;
+    std::string reason;
+    if (!stream.LoadFile(path, &reason)) {
+        error = "The file " + path + " could not be opened.\n" + reason;
+        Show(prompts, error);
+        return false;
+    }
+    CDxfSectionExchange exchange(&stream, nullptr, &section);
+    exchange.SetPrompts(prompts);
+    if (!exchange.ReadOpeningSection()) {
+        error = exchange.GetImportError();
+        return false;
+    }
+    if (!ValidateOpeningSection(section, reason)) {
+        error = "Cannot import opening section from dxf file:\n  - " + reason;
+        Show(prompts, error);
+        return false;
+    }
+    return true;
+}
+
+std::string ProposeDxfExportName(const std::string& model_path)
+{
+    if (model_path.empty())
+        return "*.dxf";
+    std::filesystem::path path(model_path);
+    path.replace_extension(".dxf");
+    return path.string();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+class COpeningSectionEntity;
+
+namespace teskra::platform {
+class Prompts;
+}
+
+// Reads the opening section of a DXF drawing into `section`, a scratch
+// section the caller owns, and validates it, so that a drawing without a
+// usable section never reaches the document's own section, its support or
+// its undo history. A failure is shown through `prompts` (when given) and
+// kept in `error`.
+bool ReadDxfSectionIntoScratch(const std::string& path, COpeningSectionEntity& section,
+                               teskra::platform::Prompts* prompts, std::string& error);
+
+// The file name offered for the 2D DXF export of a model: its path with the
+// extension ".dxf", appended when the path has none; "*.dxf" without a path.
+std::string ProposeDxfExportName(const std::string& model_path);

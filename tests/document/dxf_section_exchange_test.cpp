@@ -1,0 +1,169 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/dxf_section_exchange.h"
+#include "document/dxf_section_import.h"
+#include "model/opening_section_entity.h"
+#include "platform/recording_prompts.h"
+#include "tests/platform/temp_folder.h"
+
+namespace {
+
+using teskra::platform::RecordingPrompts;
+using teskra::platform::TempFolder;
+using teskra::platform::WriteFileText;
+
+// An LWPOLYLINE entity through the points.
+std::string Polyline(const std::string& layer, const CPoint2DArray& points, bool closed)
+{
+    std::string text = "  0\nLWPOLYLINE\n  8\n" + layer + "\n 90\n" + std::to_string(points.size()) +
+                       "\n 70\n" + (closed ? "1" : "0") + "\n";
+    for (const CPoint2D& p : points)
+        text += " 10\n" + std::to_string(p.x) + "\n 20\n" + std::to_string(p.y) + "\n";
+    return text;
+}
+
+std::string Drawing(const std::string& entities)
+{
+    return "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+const CPoint2DArray kOpenHorseshoe = {{0, 0}, {6, 0}, {6, 4}, {3, 6}, {0, 4}};
+const CPoint2DArray kRectangle = {{20, 0}, {30, 0}, {30, 5}, {20, 5}};
+const CPoint2DArray kTriangle = {{40, 0}, {45, 0}, {40, 5}};
+
+// Reads the drawing into a section that already holds a 1 x 1 square.
+struct ReadResult {
+    bool taken = false;
+    CPoint2DArray vertices;
+    std::vector<std::string> messages;
+};
+
+ReadResult ReadSection(const std::string& text)
+{
+    CDxfTextStream stream(text);
+    COpeningSectionEntity section;
+    for (const CPoint2D& p : CPoint2DArray{{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+        section.AppendPoint(p.x, p.y);
+    RecordingPrompts prompts;
+    CDxfSectionExchange exchange(&stream, nullptr, &section);
+    exchange.SetPrompts(&prompts);
+    ReadResult result;
+    result.taken = exchange.ReadOpeningSection();
+    section.GetPoints(result.vertices);
+    result.messages = prompts.MessageTexts();
+    return result;
+}
+
+TEST(DxfSectionImport, AnOpenChainOnAnExcavationLayerWinsOverAnEarlierClosedOne)
+{
+    // Layer names compare in upper case, and a name that merely starts with
+    // "EXCAVATION" counts.
+    for (const std::string layer : {"excavation", "Excavations-2"}) {
+        SCOPED_TRACE(layer);
+        const ReadResult result =
+            ReadSection(Drawing(Polyline("0", kRectangle, true) + Polyline(layer, kOpenHorseshoe, false)));
+        EXPECT_TRUE(result.taken);
+        EXPECT_EQ(result.vertices, kOpenHorseshoe);
+        EXPECT_TRUE(result.messages.empty());
+    }
+}
+
+TEST(DxfSectionImport, TheFirstExcavationChainIsTakenAndLaterOnesIgnored)
+{
+    const ReadResult result = ReadSection(Drawing(Polyline("EXCAVATION", kOpenHorseshoe, false) +
+                                                  Polyline("EXCAVATION_B", kTriangle, true)));
+    EXPECT_EQ(result.vertices, kOpenHorseshoe);
+}
+
+TEST(DxfSectionImport, WithoutAnExcavationLayerTheFirstClosedChainIsTaken)
+{
+    const ReadResult result = ReadSection(Drawing(Polyline("A", kOpenHorseshoe, false) +
+                                                  Polyline("B", kRectangle, true) + Polyline("C", kTriangle, true)));
+    // A closed chain repeats its first point at its end.
+    CPoint2DArray expected = kRectangle;
+    expected.push_back(kRectangle.front());
+    EXPECT_EQ(result.vertices, expected);
+}
+
+TEST(DxfSectionImport, AClockwiseSquareArrivesCounterClockwiseWithItsClosingPoint)
+{
+    const ReadResult result = ReadSection(Drawing(Polyline("0", {{0, 0}, {0, 4}, {4, 4}, {4, 0}}, true)));
+    ASSERT_TRUE(result.taken);
+    ASSERT_EQ(result.vertices.size(), 5u);
+    EXPECT_EQ(result.vertices.front(), result.vertices.back());
+    // Shoelace sum of the ring: positive for counter-clockwise, 2 x 16.
+    double twice_area = 0;
+    for (std::size_t i = 0; i + 1 < result.vertices.size(); ++i) {
+        twice_area += result.vertices[i].x * result.vertices[i + 1].y -
+                      result.vertices[i + 1].x * result.vertices[i].y;
+    }
+    EXPECT_DOUBLE_EQ(twice_area, 32.0);
+}
+
+TEST(DxfSectionImport, NoUsableChainKeepsTheOldSectionAndSaysWhy)
+{
+    const CPoint2DArray old_square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    struct Row {
+        const char* name;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"only open chains", Drawing(Polyline("A", kOpenHorseshoe, false))},
+        {"truncated inside ENTITIES", Drawing(Polyline("0", kRectangle, true)).substr(0, 60)},
+        {"not a DXF file", "hello\nworld\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ReadResult result = ReadSection(row.text);
+        EXPECT_FALSE(result.taken);
+        EXPECT_EQ(result.vertices, old_square);
+        ASSERT_EQ(result.messages.size(), 1u);
+        EXPECT_EQ(result.messages[0].rfind(kDxfSectionNotFoundMessage, 0), 0u);
+    }
+}
+
+TEST(DxfSectionImport, ScratchImportValidatesBeforeTheCallerTakesAnything)
+{
+    TempFolder folder;
+    RecordingPrompts prompts;
+    std::string error;
+
+    const std::string good = (folder.path() / "good.dxf").string();
+    WriteFileText(good, Drawing(Polyline("0", {{0, 0}, {0, 4}, {4, 4}, {4, 0}}, true)));
+    COpeningSectionEntity section;
+    ASSERT_TRUE(ReadDxfSectionIntoScratch(good, section, &prompts, error)) << error;
+    // Validation dropped the repeated closing point.
+    EXPECT_EQ(section.GetVertexCount(), 4);
+    EXPECT_FALSE(section.IsClockwise());
+
+    const std::string bow_tie = (folder.path() / "bowtie.dxf").string();
+    WriteFileText(bow_tie, Drawing(Polyline("EXCAVATION", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, true)));
+    COpeningSectionEntity refused;
+    EXPECT_FALSE(ReadDxfSectionIntoScratch(bow_tie, refused, &prompts, error));
+    EXPECT_EQ(error, "Cannot import opening section from dxf file:\n  - Opening Section boundary cannot cross itself");
+    EXPECT_EQ(prompts.MessageTexts().back(), error);
+
+    EXPECT_FALSE(ReadDxfSectionIntoScratch((folder.path() / "absent.dxf").string(), refused, &prompts, error));
+    EXPECT_NE(error.find("could not be opened"), std::string::npos);
+}
+
+TEST(DxfExportName, TakesTheDxfExtensionWithoutManglingTheName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/models/tunnel.tkx", "/models/tunnel.dxf"},
+        {"/models/tunnel", "/models/tunnel.dxf"},
+        {"/models.v2/tunnel", "/models.v2/tunnel.dxf"},
+        {"/models/a.b.tkx", "/models/a.b.dxf"},
+        {"", "*.dxf"},
+    };
+    for (const auto& [model, offered] : cases) {
+        SCOPED_TRACE(model);
+        EXPECT_EQ(ProposeDxfExportName(model), offered);
+    }
+}
+
+}  // namespace
