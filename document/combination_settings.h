@@ -1,12 +1,17 @@
 #pragma once
 
+#include <string>
+
+#include "document/combination_result.h"
 #include "document/quantity_names.h"
 #include "document/wedge_selection.h"
 
-// How the joint-combination results are summarised: which wedges count and
-// which two quantities are shown. The model file keeps these three codes; the
-// results themselves are recomputed, never stored.
-class CCombinationSettings
+class CClipboard;
+
+// The joint-combination results with how they are summarised: which wedges
+// count and which two quantities are shown. The model file keeps the three
+// codes; the results themselves are recomputed, never stored.
+class CCombinationSettings : public CCombinationResults
 {
 public:
     int GetWedgeSelection() const { return m_wedge_selection; }
@@ -16,12 +21,22 @@ public:
     int GetQuantityTwo() const { return m_quantity_two; }
     void SetQuantityTwo(int code) { m_quantity_two = code; }
 
-    // The three codes compare equal.
+    // The three codes compare equal; the results are not compared.
     bool IsEqual(const CCombinationSettings& other) const
     {
         return m_wedge_selection == other.m_wedge_selection && m_quantity_one == other.m_quantity_one &&
                m_quantity_two == other.m_quantity_two;
     }
+
+    bool IncludesSlot(int slot) const { return IsSlotInWedgeSelection(slot, m_wedge_selection); }
+    // Every record summarised by the two quantities over the selection.
+    void ComputeSummaries() { CCombinationResults::ComputeSummaries(m_quantity_one, m_quantity_two, m_wedge_selection); }
+    std::string GetExportText(const CDecimalPlaces& decimals, const CUnitSystem& units) const
+    {
+        return CCombinationResults::GetExportText(decimals, units, m_quantity_one, m_quantity_two);
+    }
+    // The export text as plain text; false when the clipboard refuses.
+    bool CopyListToClipboard(const CDecimalPlaces& decimals, const CUnitSystem& units, CClipboard& clipboard) const;
 
 private:
     int m_wedge_selection = kWedgeSelectionPerimeter;
