@@ -1,6 +1,7 @@
 #include "drawing/dxf/database_dxf_exporter.h"
 
 #include <cfloat>
+#include <filesystem>
 
 #include "drawing/entity.h"
 #include "drawing/vtr_database.h"
@@ -32,6 +33,8 @@ bool CDatabaseDxfExporter::AskFileName() {
   const auto chosen = m_prompts->PromptSaveFile(request);
   if (!chosen || chosen->empty()) return false;
   m_path = *chosen;
+  // A name typed without an extension gets the drawing's own.
+  if (!std::filesystem::path(m_path).has_extension()) m_path += ".dxf";
   const std::size_t slash = m_path.find_last_of("/\\");
   m_file_name = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
   return !m_file_name.empty();

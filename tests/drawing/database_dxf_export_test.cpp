@@ -96,6 +96,15 @@ TEST_F(ExportFixture, AsksForTheNameAndStopsWhenCancelled) {
   EXPECT_TRUE(std::filesystem::exists(path));
 }
 
+TEST_F(ExportFixture, ANameWithoutExtensionGetsDotDxf) {
+  CDatabaseDxfExporter exporter(&database, kStateExport, &prompts);
+  prompts.AnswerFile((folder.path() / "section").string());
+  EXPECT_TRUE(exporter.Export(nullptr));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "section.dxf"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "section"));
+  EXPECT_EQ(exporter.GetPath(), (folder.path() / "section.dxf").string());
+}
+
 TEST_F(ExportFixture, UnwritableTargetIsReportedAndKeepsTheOldFile) {
   const auto path = folder.path() / "locked" / "out.dxf";
   CDatabaseDxfExporter exporter(&database, kStateExport, &prompts);
