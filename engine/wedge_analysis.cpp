@@ -1,5 +1,6 @@
 #include "engine/wedge_analysis.h"
 
+#include "engine/bolts/bolt_model.h"
 #include "engine/wedge_model_source.h"
 #include "foundation/geometry/tolerance.h"
 
@@ -8,6 +9,8 @@ CWedgeAnalysis::CWedgeAnalysis(IWedgeModelSource* source) : m_source(source)
     if (m_source != nullptr)
         m_source->ResetMaxFaceRatio();
 }
+
+CWedgeAnalysis::~CWedgeAnalysis() = default;
 
 void CWedgeAnalysis::AddJoint(CJointSet joint, CJointProperty property)
 {
@@ -79,6 +82,8 @@ void CWedgeAnalysis::Compute()
 {
     ComputeInputGeometry();
     FormPerimeterWedges();
+    InstallSupport();
+    IntersectPerimeterBolts();
     ComputePerimeterFactorsOfSafety();
     BuildPerimeterWallFaces();
 }

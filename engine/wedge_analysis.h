@@ -6,6 +6,8 @@
 #include "engine/wedge_result.h"
 #include "foundation/geometry/point2d.h"
 #include "foundation/settings/project_settings.h"
+#include "model/bolt_property_list.h"
+#include "model/installed_bolt.h"
 #include "model/joint_property.h"
 #include "model/joint_set.h"
 #include "model/scale_wedge_settings.h"
@@ -15,9 +17,11 @@
 #include "render3d/frame3d.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class CBoltModel;
 class CExcavationSurface;
 class IWedgeModelSource;
 
@@ -41,7 +45,7 @@ public:
     // The source, when given, is the model the analysis runs for; it is told
     // to forget the face ratio of the previous analysis.
     explicit CWedgeAnalysis(IWedgeModelSource* source = nullptr);
-    virtual ~CWedgeAnalysis() = default;
+    virtual ~CWedgeAnalysis();
     CWedgeAnalysis(const CWedgeAnalysis&) = delete;
     CWedgeAnalysis& operator=(const CWedgeAnalysis&) = delete;
 
@@ -98,6 +102,31 @@ public:
     double GetJointShearStrength(double normal_stress, int joint) const;
     double GetJointTensileCutoff(int joint) const;
     bool IsSlidingJoint(int slot, int joint) const;
+
+    // -- Support installation and bolt models (support_installation.cpp)
+    // Takes the model's bolts from the source; nothing without a source.
+    void InstallSupport();
+    void SetBoltProperties(const CBoltPropertyList& list) { m_bolt_properties = list; }
+    void AddPerimeterBolts(const CInstalledBolt& record) { m_perimeter_bolts.push_back(record); }
+    void AddEndBolts(const CInstalledBolt& record) { m_end_bolts.push_back(record); }
+    const CBoltPropertyList& GetBoltProperties() const { return m_bolt_properties; }
+    const CInstalledBoltArray& GetPerimeterInstalledBolts() const { return m_perimeter_bolts; }
+    const CInstalledBoltArray& GetEndInstalledBolts() const { return m_end_bolts; }
+    // The z' range of the excavation faces of the formed perimeter wedges;
+    // false (DBL_MAX, -DBL_MAX) when none formed.
+    bool GetPerimeterWedgeAxialRange(double& minimum, double& maximum) const;
+    // One bolt model per installed bolt whose collar lies on a formed
+    // wedge's excavation face and which crosses one of its joint faces.
+    void IntersectPerimeterBolts();
+    void IntersectEndBolts();
+    // The model of bolt `bolt` of installed-bolt record `record`, listed on
+    // the slot and owned by the analysis; null when the bolt's property is
+    // missing or gives no force law.
+    CBoltModel* CreateBoltModel(int slot, int record, int bolt, bool end_bolt);
+    // Hands every bolt model over to the caller; the slots keep listing
+    // them, so the caller keeps them alive while it reads the analysis.
+    void DetachBoltModels(std::vector<std::unique_ptr<CBoltModel>>& models);
+    int GetBoltModelCount() const { return static_cast<int>(m_bolt_models.size()); }
 
     // -- Frame mapping
     void GlobalToLocal(double x, double y, double z, double& a, double& b, double& c) const;
@@ -158,6 +187,8 @@ private:
     void AssignExcavationFaceSegments();
     void ComputeAxialExtent();
     int DistinctSectionVertexCount() const;
+    void IntersectBolts(int first_slot, int last_slot, bool end_bolts);
+    void IntersectBolt(int slot, int record, int bolt, bool end_bolt);
 
     std::array<CWedge, kSlotCount> m_slots;
     CWedgeFlags m_wedge_flags{true};
@@ -183,6 +214,10 @@ private:
     std::vector<CShotcreteLayerItem> m_shotcrete_layers;
     std::vector<CSupportPressureItem> m_support_pressures;
     std::optional<CSupportPressureItem> m_end_support_pressure;
+    CBoltPropertyList m_bolt_properties;
+    CInstalledBoltArray m_perimeter_bolts;
+    CInstalledBoltArray m_end_bolts;
+    std::vector<std::unique_ptr<CBoltModel>> m_bolt_models;
     CScaleWedgeSettings m_scale_settings;
     double m_previous_length = DBL_MAX;
     double m_previous_minimum = DBL_MAX;

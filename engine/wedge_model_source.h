@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/installed_support.h"
 #include "foundation/geometry/point_list.h"
 #include "foundation/settings/project_settings.h"
 #include "model/joint_property.h"
@@ -31,6 +32,10 @@ public:
     virtual CProjectSettings GetProjectSettings() const = 0;
     virtual CSeismicSettings GetSeismicSettings() const = 0;
     virtual CScaleWedgeSettings GetScaleWedgeSettings() const = 0;
+    // The bolt properties and every bolt of the model, placed over the given
+    // axial range. Const so that an analysis may run on a frozen copy of the
+    // model: the source places the bolts without changing what it holds.
+    virtual CInstalledSupport GetInstalledSupport(const CBoltPlacementRange& range) const = 0;
 
     // The largest normal force per joint face area of the current analysis.
     virtual void ResetMaxFaceRatio() = 0;

@@ -1,4 +1,5 @@
 #include "square_tunnel.h"
+#include "square_tunnel_source.h"
 
 #include "engine/wedge_analysis.h"
 #include "engine/wedge_model_source.h"
@@ -138,31 +139,8 @@ TEST(WedgeResult, TraceLengthsAreTheFootprintSides)
     }
 }
 
-class CountingSource : public IWedgeModelSource {
+class CountingSource : public SquareTunnelSource {
 public:
-    std::vector<CAnalysedJoint> GetAnalysedJoints() const override
-    {
-        std::vector<CAnalysedJoint> joints;
-        for (int c = 0; c < 3; ++c) {
-            CAnalysedJoint joint{CJointSet(c), CJointProperty(c)};
-            joint.set.SetDip(60.0);
-            joint.set.SetDipDirection(120.0 * c);
-            joints.push_back(joint);
-        }
-        return joints;
-    }
-    CPointList2D GetSectionPolygon() const override
-    {
-        return CPointList2D({{-5, -5}, {5, -5}, {5, 5}, {-5, 5}, {-5, -5}}, true);
-    }
-    CProjectSettings GetProjectSettings() const override
-    {
-        CProjectSettings project;
-        project.SetRockUnitWeight(2.6);
-        return project;
-    }
-    CSeismicSettings GetSeismicSettings() const override { return CSeismicSettings(); }
-    CScaleWedgeSettings GetScaleWedgeSettings() const override { return CScaleWedgeSettings(); }
     void ResetMaxFaceRatio() override { ++resets; }
     void UpdateMaxFaceRatio(double ratio) override
     {
