@@ -35,6 +35,7 @@ const std::vector<std::string> kPatternKeys{
 // The patterns themselves refuse spacings that would put too many bolts in
 // the model; what is left are values no one could have meant.
 constexpr double kDefaultBoltSpacing = 1.0;
+constexpr double kDefaultBoltLength = 2.0;
 
 }  // namespace
 
@@ -208,6 +209,11 @@ void CModelFile::FitBoltPatterns()
             m_repairs.Add(FormatText("bolt pattern %d: the spacing out of plane %g was replaced by %g", i + 1,
                                      pattern.GetOutOfPlaneSpacing(), kDefaultBoltSpacing));
             pattern.SetOutOfPlaneSpacing(kDefaultBoltSpacing);
+        }
+        if (!IsUsableModelLength(pattern.GetBoltLength())) {
+            m_repairs.Add(FormatText("bolt pattern %d: the bolt length %g was replaced by %g", i + 1,
+                                     pattern.GetBoltLength(), kDefaultBoltLength));
+            pattern.SetBoltLength(kDefaultBoltLength);
         }
     }
     const int before = patterns->GetPatternCount();

@@ -138,6 +138,12 @@ TEST(ModelFileDamaged, AScaleTargetSwitchedOnSinceTheSnapshotIsSwitchedOffByTheR
 void ExpectUsable(const CModelFile& file, const SupportedModel& model)
 {
     EXPECT_GE(file.m_content.joint_sets.GetSize(), 3);
+    for (int i = 0; i < model.document.patterns->GetPatternCount(); ++i) {
+        const CBoltPattern& pattern = *model.document.patterns->GetPattern(i);
+        EXPECT_TRUE(IsUsableModelLength(pattern.GetBoltLength()));
+        EXPECT_TRUE(IsUsableModelLength(pattern.GetInPlaneSpacing()));
+        EXPECT_TRUE(IsUsableModelLength(pattern.GetOutOfPlaneSpacing()));
+    }
     for (const CSpotBolt& bolt : model.spotBolts.GetSpotBolts())
         EXPECT_TRUE(bolt.HasBothPoints());
     const CEndBoltPattern lattice = model.endPattern.GetPattern();

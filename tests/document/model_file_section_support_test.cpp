@@ -78,6 +78,8 @@ TEST(ModelFileSectionSupport, DamagedPatternsAreRepairedOrDropped)
         {"a bolt property out of range", pattern("    bolt property: 9") + geometry, "there is no bolt property 9", 1},
         {"a 10^9 spacing", pattern("    spacing in plane: 1e9") + geometry, "the spacing in plane 1e+09 was replaced by 1", 1},
         {"a negative spacing", pattern("    spacing out of plane: -1") + geometry, "the spacing out of plane -1 was replaced", 1},
+        {"a zero bolt length", pattern("    bolt length: 0") + geometry, "the bolt length 0 was replaced by 2", 1},
+        {"a 10^9 bolt length", pattern("    bolt length: 1e9") + geometry, "the bolt length 1e+09 was replaced", 1},
         {"patterns without a section", pattern(""), "which the opening section does not have", 0},
     };
     for (const SDamagedSupportCase& row : cases) {
