@@ -76,8 +76,8 @@ void CWedgeAnalysis::LoadInputs(const IWedgeModelSource& source)
 }
 
 // The steps run in this fixed order, each on the results of those before it.
-// Support installation, the loads and factors of safety, the end wedges and
-// the required support pressure join here as they are built.
+// The end wedges join between the wall faces and the required support
+// pressure, which needs the factors of safety of every slot.
 void CWedgeAnalysis::Compute()
 {
     ComputeInputGeometry();
@@ -86,6 +86,8 @@ void CWedgeAnalysis::Compute()
     IntersectPerimeterBolts();
     ComputePerimeterFactorsOfSafety();
     BuildPerimeterWallFaces();
+    if (m_required_pressure_request)
+        ComputeRequiredSupportPressures(m_design_factor_of_safety);
 }
 
 void CWedgeAnalysis::FormPerimeterWedges()

@@ -128,6 +128,14 @@ public:
     void DetachBoltModels(std::vector<std::unique_ptr<CBoltModel>>& models);
     int GetBoltModelCount() const { return static_cast<int>(m_bolt_models.size()); }
 
+    // -- Required support pressure (required_pressure.cpp)
+    // For every flagged, formed slot below the design factor: the uniform
+    // pressure on its excavation face that brings it to that factor.
+    void ComputeRequiredSupportPressures(double design_factor);
+    // False when the search fails; the slot's results are then, as after a
+    // success, those without the trial pressure.
+    bool ComputeWedgeSupportPressure(int slot, double design_factor, double& pressure);
+
     // -- Frame mapping
     void GlobalToLocal(double x, double y, double z, double& a, double& b, double& c) const;
     CPoint3D GlobalToLocal(const CPoint3D& p) const;
@@ -188,6 +196,7 @@ private:
     void ComputeAxialExtent();
     int DistinctSectionVertexCount() const;
     void IntersectBolts(int first_slot, int last_slot, bool end_bolts);
+    double FactorOfSafetyUnderTrialPressure(int slot, double pressure);
     void IntersectBolt(int slot, int record, int bolt, bool end_bolt);
 
     std::array<CWedge, kSlotCount> m_slots;

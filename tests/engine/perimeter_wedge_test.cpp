@@ -20,15 +20,6 @@ std::vector<int> FormedPerimeterSlots(const CWedgeAnalysis& engine)
     return formed;
 }
 
-// The formed slot whose apex lies above (roof) or below (floor) the section.
-int SlotWithApexSide(const CWedgeAnalysis& engine, double side)
-{
-    for (int slot : FormedPerimeterSlots(engine))
-        if (engine.GetSlot(slot)->apex.y * side > 0.0)
-            return slot;
-    return -1;
-}
-
 double TriangleArea(const CPoint3D& a, const CPoint3D& b, const CPoint3D& c)
 {
     CPoint3D n;

@@ -47,3 +47,15 @@ struct SquareTunnel {
         return engine;
     }
 };
+
+// The formed perimeter slot whose apex lies on the given side of the section
+// centre (side +1: the roof wedge, -1: the floor wedge); -1 when none.
+inline int SlotWithApexSide(const CWedgeAnalysis& engine, double side)
+{
+    for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot) {
+        const CWedge* wedge = engine.GetSlot(slot);
+        if (wedge->formed && wedge->apex.y * side > 0.0)
+            return slot;
+    }
+    return -1;
+}

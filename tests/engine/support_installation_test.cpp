@@ -57,15 +57,6 @@ std::unique_ptr<CWedgeAnalysis> Analyse(BoltedSource& source)
     return engine;
 }
 
-int RoofSlot(const CWedgeAnalysis& engine)
-{
-    for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot) {
-        if (engine.GetSlot(slot)->formed && engine.GetSlot(slot)->apex.y > 0.0)
-            return slot;
-    }
-    return -1;
-}
-
 // Vertical bolts up through the roof wedge. The wedge's upper surface over a
 // point h (x', z') of the roof lies at y' = 10 - tan 60 * max_i(h . D_i),
 // D_i the horizontal dip directions of the joints in (x', z'): joint 1
@@ -88,7 +79,7 @@ TEST(SupportInstallation, BoltsCrossingTheRoofWedgeHoldItByTheirForce)
     source.support.perimeter_bolts.push_back(Record(3, {{{0, 5, -1}, {0, 12, -1}}}));
     const auto engine = Analyse(source);
 
-    const int roof = RoofSlot(*engine);
+    const int roof = SlotWithApexSide(*engine, 1.0);
     ASSERT_GE(roof, 0);
     const CWedge& wedge = *engine->GetSlot(roof);
     EXPECT_NEAR(0.0, wedge.apex.x, 1e-9);
@@ -161,7 +152,7 @@ TEST(SupportInstallation, DetachedBoltModelsOutliveTheAnalysis)
     source.support.bolt_properties.Add(SimpleForceProperty(40.0));
     source.support.perimeter_bolts.push_back(Record(1, {{{1, 5, 0}, {1, 12, 0}}}));
     auto engine = Analyse(source);
-    const CWedge& wedge = *engine->GetSlot(RoofSlot(*engine));
+    const CWedge& wedge = *engine->GetSlot(SlotWithApexSide(*engine, 1.0));
     ASSERT_EQ(1u, wedge.bolt_models.size());
 
     std::vector<std::unique_ptr<CBoltModel>> taken;
@@ -189,8 +180,8 @@ TEST(SupportInstallation, BrokenRecordsInstallNothing)
     source.support.perimeter_bolts[0].m_tip_points.clear();
     engine = Analyse(source);
     EXPECT_EQ(0, engine->GetBoltModelCount());
-    EXPECT_EQ(nullptr, engine->CreateBoltModel(RoofSlot(*engine), 0, 0, false));
-    EXPECT_EQ(nullptr, engine->CreateBoltModel(RoofSlot(*engine), 5, 0, false));
+    EXPECT_EQ(nullptr, engine->CreateBoltModel(SlotWithApexSide(*engine, 1.0), 0, 0, false));
+    EXPECT_EQ(nullptr, engine->CreateBoltModel(SlotWithApexSide(*engine, 1.0), 5, 0, false));
 }
 
 }  // namespace

@@ -20,16 +20,6 @@ constexpr double kRoofWeight = 187.6388;
 constexpr double kFootprintArea = 43.30127;
 constexpr double kJointFaceArea = 28.86751;
 
-int SlotWithApexSide(const CWedgeAnalysis& engine, double side)
-{
-    for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot) {
-        const CWedge* wedge = engine.GetSlot(slot);
-        if (wedge->formed && wedge->apex.y * side > 0.0)
-            return slot;
-    }
-    return -1;
-}
-
 // Joints with cohesion (10, the default) but no tensile strength carry
 // nothing once the roof wedge hangs free: it falls with factor of safety 0.
 // The floor wedge rests in a bowl of joints: unconditionally stable.
