@@ -137,5 +137,7 @@ public:
     // -- Scaling and required support
     double scale_factor = 1.0;
     int scaled_by = -1;
+    // The wall point the apex moves toward when the wedge is scaled (z' = 0).
+    CPoint3D scale_centre;
     double required_support_pressure = 0.0;
 };

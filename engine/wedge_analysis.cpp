@@ -94,6 +94,7 @@ void CWedgeAnalysis::FormPerimeterWedges()
 {
     BuildPerimeterFacePolygons();
     BuildPerimeterFaceLists();
+    ScaleWedges();
     ComputeAxialExtent();
 }
 

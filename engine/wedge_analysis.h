@@ -136,6 +136,31 @@ public:
     // success, those without the trial pressure.
     bool ComputeWedgeSupportPressure(int slot, double design_factor, double& pressure);
 
+    // -- Wedge scaling to the user's size limits (wedge_scaling.cpp)
+    // Shrinks every perimeter wedge that exceeds a limit toward a centre on
+    // the wall until its governing measure meets the limit.
+    void ScaleWedges();
+    bool IsScalingActive() const;
+    // The slot's current value of a scale data type; DBL_MAX for another type.
+    double GetScaleQuantity(int slot, int type) const;
+    // The scale that would bring the slot's governing measure (written to
+    // `type`) to its limit; DBL_MAX when no limit applies, 1 when unformed.
+    double GetScaleRatio(int slot, int& type) const;
+    int FindScaleCentres(int slot, CPoint3DArray& centres) const;
+    bool ProjectToSection(int slot, CPoint3D& point) const;
+    // Kind 0: where the line from the apex through the centroid meets the
+    // excavation face; 1 and 2: the start and end of face group 0's trace.
+    bool FindCentroidExit(int kind, int slot, CPoint3D& point) const;
+    void ApplyWedgeScale();
+    void RetraceScaledWedges();
+    // The slot's wedge rebuilt alone at the scale; the ratio and type of
+    // `GetScaleRatio` and the objective the scale search minimises.
+    double EvaluateWedgeScale(int slot, double scale, double& ratio, int& type);
+    bool MinimiseWedgeScale(int slot, double first, double second, double third, double& scale);
+    // The largest value of every measure per scale group, written with the
+    // engine's scale settings into the caller's.
+    void GetScaleWedgeResults(CScaleWedgeSettings& settings) const;
+
     // -- Frame mapping
     void GlobalToLocal(double x, double y, double z, double& a, double& b, double& c) const;
     CPoint3D GlobalToLocal(const CPoint3D& p) const;
@@ -197,6 +222,9 @@ private:
     int DistinctSectionVertexCount() const;
     void IntersectBolts(int first_slot, int last_slot, bool end_bolts);
     double FactorOfSafetyUnderTrialPressure(int slot, double pressure);
+    bool RetraceScaledWedge(int slot);
+    void RebuildScaledWedges();
+    double SearchScaleForCentre(int slot, double scale);
     void IntersectBolt(int slot, int record, int bolt, bool end_bolt);
 
     std::array<CWedge, kSlotCount> m_slots;
