@@ -143,4 +143,28 @@ TEST(RequiredSupportPressure, UnformedSlotFails)
     }
 }
 
+// Searches that cannot succeed leave the wedge as it was: one without an
+// excavation face to press on fails at once; one whose excavation polygons
+// are gone gets no force from the pressure, so two evaluations agree and
+// the secant has no slope.
+TEST(RequiredSupportPressure, SearchesThatCannotSucceedChangeNothing)
+{
+    for (const bool no_area : {true, false}) {
+        SCOPED_TRACE(no_area);
+        auto engine = Cohesionless().Compute();
+        const int roof = SlotWithApexSide(*engine, 1.0);
+        CWedge& wedge = *engine->GetSlot(roof);
+        if (no_area)
+            wedge.excavation_face.area = 0.0;
+        else
+            wedge.excavation_face.polygons.clear();
+        double pressure = -1.0;
+        EXPECT_FALSE(engine->ComputeWedgeSupportPressure(roof, 1.5, pressure));
+        EXPECT_EQ(-1.0, pressure);
+        EXPECT_EQ(0.0, wedge.required_support_pressure);
+        EXPECT_EQ(0.0, wedge.factor_of_safety);
+        EXPECT_EQ(0.0, wedge.trial_pressure);
+    }
+}
+
 }  // namespace
