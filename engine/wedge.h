@@ -115,6 +115,16 @@ public:
     CPoint3D ComputeTrialPressureForce() const;
     CPoint3D ComputeBoltForce();
 
+    // -- Induced stress on the joint faces (joint_face_stress.cpp)
+    // Covers joint faces 0-2 with sample triangles and gives each the stress
+    // at its centroid: from the engine's boundary-element solution, or from
+    // the far field when the analysis uses no elements.
+    void ComputeJointStressSamples(CWedgeAnalysis& engine);
+    // Normal and limited shear stress of every valid sample; the normal force
+    // of each joint (along its inward normal) and their sum.
+    void ComputeJointStressForces(const CWedgeAnalysis& engine, CPoint3D& total,
+                                  std::array<CPoint3D, 3>& joint_forces);
+
     std::vector<CExcavationSegment> excavation_segments;
     CWedgeForceAnalysis force_analysis;
     std::array<double, 3> joint_water_forces = {0.0, 0.0, 0.0};

@@ -73,21 +73,31 @@ void CWedgeAnalysis::LoadInputs(const IWedgeModelSource& source)
     SetProjectSettings(project);
     SetComputeEndWedges(project.GetComputeEndWedges());
     SetScaleWedgeSettings(source.GetScaleWedgeSettings());
+    SetFieldStressSettings(source.GetFieldStressSettings());
 }
 
 // The steps run in this fixed order, each on the results of those before it.
-// The end wedges join between the wall faces and the required support
+// The end wedges join between the perimeter analysis and the required support
 // pressure, which needs the factors of safety of every slot.
 void CWedgeAnalysis::Compute()
 {
+    m_errors.StartAnalysis();
     ComputeInputGeometry();
     FormPerimeterWedges();
     InstallSupport();
+    AnalysePerimeterWedges();
+    if (m_required_pressure_request)
+        ComputeRequiredSupportPressures(m_design_factor_of_safety);
+}
+
+// The section stresses come first: the stress pass of every factor of safety
+// samples the one solution.
+void CWedgeAnalysis::AnalysePerimeterWedges()
+{
+    ComputeSectionStresses();
     IntersectPerimeterBolts();
     ComputePerimeterFactorsOfSafety();
     BuildPerimeterWallFaces();
-    if (m_required_pressure_request)
-        ComputeRequiredSupportPressures(m_design_factor_of_safety);
 }
 
 void CWedgeAnalysis::FormPerimeterWedges()

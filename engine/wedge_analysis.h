@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/stress/analysis_error_reporter.h"
 #include "engine/support_items.h"
 #include "engine/wedge.h"
 #include "engine/wedge_face.h"
 #include "engine/wedge_result.h"
 #include "foundation/geometry/point2d.h"
+#include "foundation/settings/field_stress_settings.h"
 #include "foundation/settings/project_settings.h"
 #include "model/bolt_property_list.h"
 #include "model/installed_bolt.h"
@@ -15,6 +17,7 @@
 #include "model/shotcrete_property_list.h"
 #include "model/wedge_flags.h"
 #include "render3d/frame3d.h"
+#include "stress/bem/boundary_element_engine.h"
 
 #include <array>
 #include <memory>
@@ -66,6 +69,10 @@ public:
     void SetShotcreteProperties(const CShotcretePropertyList& list) { m_shotcrete_properties = list; }
     // The shotcrete property index of each layer on the tunnel ends, in order.
     void SetEndShotcrete(const std::vector<int>& layer_properties) { m_end_shotcrete = layer_properties; }
+    void SetFieldStressSettings(const CFieldStressSettings& settings) { m_field_stress = settings; }
+    // Where stress failures go (once per analysis each); without one they
+    // are kept in the analysis (GetOwnErrorMessages).
+    void SetErrorReporter(IErrorReporter* reporter) { m_errors.SetTarget(reporter); }
     // Joints, section and settings from the model source, in the order the
     // document hands them over.
     void LoadInputs(const IWedgeModelSource& source);
@@ -92,6 +99,17 @@ public:
     const CShotcretePropertyList& GetShotcreteProperties() const { return m_shotcrete_properties; }
     const std::vector<CShotcreteLayerItem>& GetShotcreteLayers() const { return m_shotcrete_layers; }
     const std::vector<int>& GetEndShotcreteLayers() const { return m_end_shotcrete; }
+    const CFieldStressSettings& GetFieldStressSettings() const { return m_field_stress; }
+    IErrorReporter& GetErrorReporter() { return m_errors; }
+    const CRecordingErrorReporter& GetOwnErrorMessages() const { return m_errors.GetOwnMessages(); }
+
+    // -- Field stress (section_stress.cpp, joint_face_stress.cpp)
+    // The boundary-element analysis of the opening section under the field
+    // stress; leaves a solved stress engine, or none.
+    void ComputeSectionStresses();
+    // Null when the field stress is off or its analysis failed.
+    CBoundaryElementEngine* GetStressEngine() { return m_stress_engine.get(); }
+    const CBoundaryElementEngine* GetStressEngine() const { return m_stress_engine.get(); }
 
     // -- Factor of safety (wedge_factor_of_safety.cpp)
     void ComputePerimeterFactorsOfSafety();
@@ -181,6 +199,8 @@ public:
     // -- Steps of Compute, public for the steps that later build on them
     void ComputeInputGeometry();
     void FormPerimeterWedges();
+    // Section stresses, then the factors of safety and wall faces of slots 0-7.
+    void AnalysePerimeterWedges();
     void BuildPerimeterWallFaces();
 
     // -- Helpers of the formation
@@ -195,6 +215,14 @@ public:
     bool GetExcavationFaceZRange(int slot, double x, double y, double& z_min, double& z_max) const;
 
 private:
+    // -- Factor of safety passes
+    // The driving force, kinematics, resisting force and evaluation of a
+    // slot whose joint normals and segments are set; returns the driving force.
+    CPoint3D AnalyseSlotForces(CWedge& wedge, int slot);
+    // Again with the normal forces the induced stress presses onto the
+    // joints (stressed_factor_of_safety.cpp).
+    void ComputeStressedFactorOfSafety(CWedge& wedge, int slot, const CPoint3D& driving);
+
     // -- Input geometry
     void ComputeSectionTolerance();
     void ComputeTunnelAxis();
@@ -259,6 +287,10 @@ private:
     double m_previous_length = DBL_MAX;
     double m_previous_minimum = DBL_MAX;
     double m_previous_maximum = DBL_MAX;
+    CFieldStressSettings m_field_stress;
+    // Declared before the stress engine, which reports into it.
+    CAnalysisErrorReporter m_errors;
+    std::unique_ptr<CBoundaryElementEngine> m_stress_engine;
     IWedgeModelSource* m_source = nullptr;
     bool m_required_pressure_request = false;
     double m_design_factor_of_safety = 0.0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/stress/joint_stress_sample.h"
 #include "engine/wedge_face.h"
+
+#include <vector>
 
 class CWedge;
 
@@ -36,6 +39,8 @@ public:
     CPoint3D normal;
     double largest_chord = 0.0;
     double trace_length = 0.0;
+    // The induced stress over the face, when the field stress is on.
+    std::vector<CJointStressSample> stress_samples;
 
 private:
     const CWedge* m_slot = nullptr;

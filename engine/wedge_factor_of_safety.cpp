@@ -53,12 +53,23 @@ void CWedgeAnalysis::ComputeFactorOfSafety(int slot)
     }
     analysis.SetJointNormals(inward[0], inward[1], inward[2]);
     wedge->BuildExcavationSegments(*this);
-    analysis.SetDrivingForce(wedge->ComputeDrivingForce(*this), wedge->loads.weight);
+    const CPoint3D driving = AnalyseSlotForces(*wedge, slot);
+    // End wedges reach past the section the stresses were solved for.
+    if (slot < kPerimeterSlotCount && m_field_stress.IsFieldStressOn())
+        ComputeStressedFactorOfSafety(*wedge, slot, driving);
+}
+
+CPoint3D CWedgeAnalysis::AnalyseSlotForces(CWedge& wedge, int slot)
+{
+    CWedgeForceAnalysis& analysis = wedge.force_analysis;
+    const CPoint3D driving = wedge.ComputeDrivingForce(*this);
+    analysis.SetDrivingForce(driving, wedge.loads.weight);
     analysis.AnalyseKinematics();
     analysis.DecomposeDrivingForce();
-    analysis.SetResistingForce(wedge->ComputeResistingForce(*this));
+    analysis.SetResistingForce(wedge.ComputeResistingForce(*this));
     analysis.DecomposeResistingForce();
     EvaluateFactorOfSafety(slot);
+    return driving;
 }
 
 void CWedgeAnalysis::EvaluateFactorOfSafety(int slot)

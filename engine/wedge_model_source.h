@@ -2,6 +2,7 @@
 
 #include "engine/installed_support.h"
 #include "foundation/geometry/point_list.h"
+#include "foundation/settings/field_stress_settings.h"
 #include "foundation/settings/project_settings.h"
 #include "model/joint_property.h"
 #include "model/joint_set.h"
@@ -36,6 +37,8 @@ public:
     // axial range. Const so that an analysis may run on a frozen copy of the
     // model: the source places the bolts without changing what it holds.
     virtual CInstalledSupport GetInstalledSupport(const CBoltPlacementRange& range) const = 0;
+    // A model without field stress need not say so.
+    virtual CFieldStressSettings GetFieldStressSettings() const { return CFieldStressSettings(); }
 
     // The largest normal force per joint face area of the current analysis.
     virtual void ResetMaxFaceRatio() = 0;

@@ -15,6 +15,39 @@ std::string JointCodeText(const std::array<int, 3>& digits)
     return text;
 }
 
+// The value of a sample that the contour data type shows.
+double ContourValue(const CJointStressSample& sample, int contour_data_type)
+{
+    switch (contour_data_type) {
+    case kContourDataNormalStress: return sample.normal_stress;
+    case kContourDataShearStress: return sample.shear_stress;
+    case kContourDataSigmaOne: return sample.major_principal;
+    case kContourDataSigmaThree: return sample.minor_principal;
+    case kContourDataSigmaX: return sample.stress[0];
+    case kContourDataSigmaY: return sample.stress[4];
+    case kContourDataTauXY: return sample.stress[1];
+    default: return DBL_MAX;
+    }
+}
+
+// One triangle per stress sample of joint faces 0-2, owned by its face's
+// joint; a sample without stress keeps the face's unset contour value.
+void AppendStressSampleTriangles(const CWedge& wedge, int contour_data_type, CWedgeFaceList& faces)
+{
+    for (int g = 0; g < 3; ++g) {
+        const CWedgeFaceGroup& group = wedge.face_groups[g];
+        const int owner = group.faces.empty() ? group.joint_index : group.faces.front().GetOwnerCode();
+        for (const CJointStressSample& sample : group.stress_samples) {
+            CWedgeFace face(CPoint3DArray(sample.vertices.begin(), sample.vertices.end()));
+            face.ComputeAreaAndNormal();
+            face.SetOwnerCode(owner);
+            if (sample.valid)
+                face.SetContourValue(ContourValue(sample, contour_data_type));
+            faces.push_back(std::move(face));
+        }
+    }
+}
+
 }  // namespace
 
 void CWedgeAnalysis::GetWedgeResult(int slot, CWedgeResult& result) const
@@ -93,17 +126,23 @@ bool CWedgeAnalysis::GetWedgeVertices(int slot, CPoint3DArray& vertices, int fra
     return true;
 }
 
-// The wall triangles of the wedge followed by its joint face triangles. The
-// contoured stress samples of the joint faces take the place of the latter
-// once the stress analysis of the joint faces provides them.
+// The wall triangles of the wedge followed by its joint face triangles. When
+// stress contours are shown and every joint face of a perimeter wedge holds
+// stress samples, the sample triangles with their contoured value take the
+// place of the joint face triangles.
 int CWedgeAnalysis::GetJointStressTriangles(int slot, CWedgeFaceList& faces, int frame) const
 {
     const CWedge* wedge = GetSlot(slot);
     if (wedge == nullptr || !wedge->formed)
         return 0;
     faces = wedge->excavation_face.polygons;
-    for (int g = 0; g < 3; ++g)
-        faces.insert(faces.end(), wedge->face_groups[g].faces.begin(), wedge->face_groups[g].faces.end());
+    const bool sampled = std::all_of(wedge->face_groups.begin(), wedge->face_groups.begin() + 3,
+                                     [](const CWedgeFaceGroup& g) { return !g.stress_samples.empty(); });
+    if (slot < kPerimeterSlotCount && sampled && m_field_stress.HasStressContours())
+        AppendStressSampleTriangles(*wedge, m_field_stress.GetContourDataType(), faces);
+    else
+        for (int g = 0; g < 3; ++g)
+            faces.insert(faces.end(), wedge->face_groups[g].faces.begin(), wedge->face_groups[g].faces.end());
     if (frame == kGlobalFrame)
         FacesToGlobal(faces);
     return static_cast<int>(faces.size());

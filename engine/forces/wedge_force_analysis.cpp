@@ -191,12 +191,14 @@ void CWedgeForceAnalysis::DecomposeResistingForce()
     DecomposeForce(m_resisting, m_resisting_normal, m_resisting_sliding, true);
 }
 
+// Each force lies along its joint's inward normal; taken along that normal
+// (not as a length) a joint that the stress pulls open keeps its sign and
+// gains no friction from the pull.
 void CWedgeForceAnalysis::SetStressNormalForces(const CPoint3D& p1, const CPoint3D& p2, const CPoint3D& p3)
 {
-    m_driving_sliding = 0.0;
-    m_driving_normal[0] = Length3D(p1);
-    m_driving_normal[1] = Length3D(p2);
-    m_driving_normal[2] = Length3D(p3);
+    m_driving_normal[0] = Dot(p1, m_normal[0]);
+    m_driving_normal[1] = Dot(p2, m_normal[1]);
+    m_driving_normal[2] = Dot(p3, m_normal[2]);
     m_driving_sliding = Dot(m_sliding_direction, m_driving);
 }
 

@@ -37,8 +37,10 @@ public:
     void DecomposeDrivingForce();
     void DecomposeResistingForce();
 
-    // Induced-stress normal forces replace the driving normal components, and
-    // the driving sliding component is taken afresh along the sliding direction.
+    // Induced-stress normal forces (vectors along the inward joint normals)
+    // replace the driving normal components, signed: negative for a joint
+    // pulled open. The driving sliding component is taken afresh along the
+    // sliding direction.
     void SetStressNormalForces(const CPoint3D& p1, const CPoint3D& p2, const CPoint3D& p3);
 
     // The unit driving direction, the driving magnitude along it and the

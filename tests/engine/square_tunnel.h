@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 // A square opening of the given width centred on the origin of the section,
 // counter-clockwise and closed, under three joints of one dip whose dip
@@ -18,6 +19,8 @@ struct SquareTunnel {
     double trend = 0.0;
     double plunge = 0.0;
     std::array<CJointProperty, 3> properties = {CJointProperty(0), CJointProperty(1), CJointProperty(2)};
+    // Another section (closed, counter-clockwise) in place of the square.
+    std::vector<CPoint2D> section;
 
     std::unique_ptr<CWedgeAnalysis> Fill() const
     {
@@ -29,9 +32,9 @@ struct SquareTunnel {
             engine->AddJoint(joint, properties[c]);
         }
         const double h = width / 2.0;
-        const double corners[5][2] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}, {-h, -h}};
-        for (const auto& p : corners)
-            engine->AddSectionVertex(p[0], p[1]);
+        const std::vector<CPoint2D> square = {{-h, -h}, {h, -h}, {h, h}, {-h, h}, {-h, -h}};
+        for (const CPoint2D& p : section.empty() ? square : section)
+            engine->AddSectionVertex(p.x, p.y);
         CProjectSettings project;
         project.SetTrend(trend);
         project.SetPlunge(plunge);
