@@ -1,5 +1,7 @@
 #include "model/designer_picking.h"
 
+#include <cmath>
+
 #include "drawing/entity_codes.h"
 #include "drawing/view_transform.h"
 #include "foundation/settings/decimal_places.h"
@@ -24,4 +26,12 @@ const CUnitSystem& DataTipUnits(const CViewTransform& viewport)
 {
     static const CUnitSystem defaults;
     return viewport.GetUnitSystem() ? *viewport.GetUnitSystem() : defaults;
+}
+
+double DesignerMillimetresToWorld(const CViewTransform& viewport, const CDrawingSurface* surface, double mm)
+{
+    if (surface)
+        return viewport.MillimetresToWorld(surface, mm, mm).width;
+    const int pixels = static_cast<int>(viewport.GetScreenResolution() * mm / 25.4);
+    return std::fabs(viewport.PixelsToWorld(pixels));
 }

@@ -12,3 +12,9 @@ bool IsPickableInDesigner(const CViewTransform* viewport, int designer_view, int
 // viewport's, or the defaults (no unit labels) without them.
 const CDecimalPlaces& DataTipDecimals(const CViewTransform& viewport);
 const CUnitSystem& DataTipUnits(const CViewTransform& viewport);
+
+class CDrawingSurface;
+
+// A length in millimetres in world units: on the surface being drawn, or on
+// the screen when a pick has no surface of its own.
+double DesignerMillimetresToWorld(const CViewTransform& viewport, const CDrawingSurface* surface, double mm);

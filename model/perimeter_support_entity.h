@@ -1,11 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "drawing/entity.h"
 #include "drawing/polygon.h"
 #include "model/checked_index.h"
+#include "model/designer_picking.h"
+#include "model/perimeter_handles.h"
 #include "model/perimeter_item.h"
 #include "model/perimeter_stretches.h"
 #include "model/perimeter_tables.h"
@@ -21,6 +24,36 @@ class CPerimeterSupportEntity : public CEntity, public CSectionFollower
 public:
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     int GetHoverIndex() const { return m_hover; }
+    int GetCurrentIndex() const { return m_current; }
+    bool IsPlacing() const { return m_placing; }
+    std::string GetMessage() const { return m_message; }
+    int CountSelected() const
+    {
+        return static_cast<int>(std::count_if(m_items.begin(), m_items.end(),
+                                              [](const Item& item) { return item.IsSelected(); }));
+    }
+
+    // -- Handles of the item being edited
+    bool HitHandles(const CViewTransform& viewport, CPixelPoint point, bool grab)
+    {
+        const Item* current = ElementAt(m_items, m_current);
+        return current && m_handles.Hit(viewport, point, current->GetStartPoint(), current->GetEndPoint(), grab);
+    }
+    bool IsStartHandleHeld() const { return m_handles.start_held; }
+    bool IsEndHandleHeld() const { return m_handles.end_held; }
+    bool IsHandleEditing() const { return m_handle_edit; }
+
+    // -- Picking in the perimeter support designer
+    void SetEditing(bool editing) override
+    {
+        CEntity::SetEditing(editing);
+        if (Item* hover = ElementAt(m_items, m_hover))
+            hover->SetSelected(editing);
+    }
+    bool IsPickable(CPixelPoint /*point*/, const CViewTransform* viewport, int pick_mode) const override
+    {
+        return IsPickableInDesigner(viewport, kPerimeterDesignerView, pick_mode, m_editable);
+    }
 
     void DeleteItem(int i)
     {
@@ -88,6 +121,49 @@ public:
     }
 
 protected:
+    static constexpr int kPerimeterDesignerView = 116;
+
+    // The markers at the ends of the item being placed (those given so far)
+    // or edited.
+    void DrawHandles(CDrawingSurface& dc, const CViewTransform& viewport)
+    {
+        if (m_placing) {
+            if (m_items.empty())
+                return;
+            if (m_handles.show_start)
+                m_handles.DrawMarker(dc, viewport, m_items.back().GetStartPoint());
+            if (m_handles.show_end)
+                m_handles.DrawMarker(dc, viewport, m_items.back().GetEndPoint());
+        } else if (const Item* current = ElementAt(m_items, m_current)) {
+            m_handles.DrawMarker(dc, viewport, current->GetStartPoint());
+            m_handles.DrawMarker(dc, viewport, current->GetEndPoint());
+        }
+    }
+    // Drops the item being placed, if any, and ends the placement.
+    void CancelPlacement()
+    {
+        if (m_placing && !m_items.empty()) {
+            m_items.pop_back();
+            RebuildItemTable();
+        }
+        m_placing = false;
+        m_handles.show_start = false;
+        m_handles.show_end = false;
+    }
+    // The item of the first selected flag, -1 for none.
+    int FirstSelected() const
+    {
+        for (int i = 0; i < GetItemCount(); ++i)
+            if (m_items[static_cast<size_t>(i)].IsSelected())
+                return i;
+        return -1;
+    }
+    void ToggleSelected(const std::vector<int>& hits)
+    {
+        for (int i : hits)
+            if (Item* item = ElementAt(m_items, i))
+                item->SetSelected(!item->IsSelected());
+    }
     // The items' ends as the point table wants them; `counts` from the predicate.
     template <class Counts>
     std::vector<CPerimeterItemEnds> ItemEnds(Counts counts) const
@@ -106,10 +182,21 @@ protected:
         m_vertices = other.m_vertices;
         m_table = other.m_table;
         m_section = other.m_section;
+        m_placing = other.m_placing;
+        m_handle_edit = other.m_handle_edit;
+        m_edit_copy = other.m_edit_copy;
+        m_handles.CopyFrom(other.m_handles);
+        m_message = other.m_message;
     }
 
     int m_current = -1;
-    int m_hover = -1;
+    // Picks are const queries that leave the item under the cursor behind.
+    mutable int m_hover = -1;
+    bool m_placing = false;
+    bool m_handle_edit = false;
+    Item m_edit_copy;
+    CPerimeterHandles m_handles;
+    std::string m_message;
     std::vector<Item> m_items;
     CPerimeterVertexTable m_vertices;
     CPerimeterPointTable m_table;

@@ -1,7 +1,7 @@
 #include "drawing/polygon.h"
 #include "drawing/view_transform.h"
 #include "foundation/report/report.h"
-#include "model/bolt_patterns_entity.h"
+#include "model/designer_picking.h"
 #include "model/shotcrete_layers_entity.h"
 #include "model/shotcrete_property_list.h"
 #include "model/support_summary_section.h"
@@ -33,26 +33,27 @@ void CEnt_ShotcreteLayers::DrawLayer(CDrawingSurface& dc, const CViewTransform& 
     CPenSelection pen(dc, CPenSpec{selected ? kPenDash : kPenSolid, viewport.ScaleToDevice(&dc, 1),
                                    viewport.MapColor(selected ? kPureRed : MakeColour(0, 0, 0))});
     CBrushSelection brush(dc, CBrushSpec::Solid(viewport.MapColor(fill, true)));
-    for (size_t j = 0; j + 1 < m_table.size(); ++j) {
-        const std::vector<int>& stack = m_table[j].payload;
-        for (size_t slot = 0; slot < stack.size(); ++slot) {
-            if (stack[slot] != layer)
-                continue;
+    ForEachBand(width, [&](int owner, const std::vector<CPoint2D>& band) {
+        if (owner == layer) {
             std::vector<CPixelPoint> corners;
-            for (const CPoint2D& p : BuildBand(static_cast<int>(j), static_cast<int>(j + 1), width,
-                                               static_cast<int>(slot)))
+            for (const CPoint2D& p : band)
                 corners.push_back(viewport.WorldToScreen(p));
             dc.Polygon(corners);
         }
-    }
+        return false;
+    });
+}
+
+double CEnt_ShotcreteLayers::BandWidth(const CViewTransform& viewport, const CDrawingSurface* surface)
+{
+    return DesignerMillimetresToWorld(viewport, surface, kBandMillimetres) * viewport.GetSymbolScale();
 }
 
 void CEnt_ShotcreteLayers::Draw(CDrawingSurface& dc, const CViewTransform& viewport)
 {
-    if (viewport.GetViewId() != kViewPerimeterSupportDesigner || !m_section || m_vertices.empty() || !m_properties)
+    if (viewport.GetViewId() != kPerimeterDesignerView || !CanPick())
         return;
-    const double width =
-        viewport.MillimetresToWorld(&dc, kBandMillimetres, kBandMillimetres).width * viewport.GetSymbolScale();
+    const double width = BandWidth(viewport, &dc);
     for (bool selected_pass : {false, true}) {
         for (int i = 0; i < GetLayerCount(); ++i) {
             const CShotcreteLayer& layer = m_items[static_cast<size_t>(i)];
@@ -60,6 +61,20 @@ void CEnt_ShotcreteLayers::Draw(CDrawingSurface& dc, const CViewTransform& viewp
                 DrawLayer(dc, viewport, i, width);
         }
     }
+    DrawHandles(dc, viewport);
+}
+
+void CEnt_ShotcreteLayers::get_data_tip_text(double /*x*/, double /*y*/, int /*pick_mode*/,
+                                             const CViewTransform* viewport, std::string& text) const
+{
+    if (!viewport || !m_properties || !ElementAt(m_items, m_hover))
+        return;
+    if (const CShotcreteProperty* property = m_properties->GetProperty(GetLayerProperty(m_hover)))
+        text += property->GetToolTipText(DataTipUnits(*viewport), viewport->GetDataTipMode());
+    else
+        text += "Shotcrete property: (none)";
+    if (viewport->GetViewId() != kPerimeterDesignerView)
+        text += "\n\n***  Switch to Perimeter Support Designer View to edit  ***";
 }
 
 void CEnt_ShotcreteLayers::WriteInfoSummary(CReport& report) const

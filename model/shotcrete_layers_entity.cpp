@@ -71,41 +71,18 @@ void CEnt_ShotcreteLayers::BeginNewLayer(int property)
     m_items.push_back(layer);
 }
 
-void CEnt_ShotcreteLayers::SetNewLayerStart(const CPoint2D& point)
-{
-    if (!m_placing || !m_section)
-        return;
-    CShotcreteLayer& layer = m_items.back();
-    layer.SetStartPoint(point);
-    layer.AnchorStartPoint(*m_section);
-    RebuildThicknessTable();
-}
-
-void CEnt_ShotcreteLayers::SetNewLayerEnd(const CPoint2D& point)
-{
-    if (!m_placing || !m_section)
-        return;
-    CShotcreteLayer& layer = m_items.back();
-    layer.SetVisible(true);
-    layer.SetEndPoint(point);
-    layer.AnchorEndPoint(*m_section);
-    RebuildThicknessTable();
-}
-
 bool CEnt_ShotcreteLayers::FinishNewLayer()
 {
     m_message.clear();
     m_placing = false;
+    m_handles.show_start = false;
+    m_handles.show_end = false;
     return true;
 }
 
 void CEnt_ShotcreteLayers::CancelNewLayer()
 {
-    if (m_placing && !m_items.empty()) {
-        m_items.pop_back();
-        RebuildThicknessTable();
-    }
-    m_placing = false;
+    CancelPlacement();
 }
 
 void CEnt_ShotcreteLayers::ShowOnlyCurrent(bool only)
@@ -170,7 +147,5 @@ void CEnt_ShotcreteLayers::CopyFrom(const CEntity& other)
         return;
     CopyItemsFrom(*source);
     m_show_only_current = source->m_show_only_current;
-    m_placing = source->m_placing;
-    m_message = source->m_message;
     m_properties = source->m_properties;
 }

@@ -14,6 +14,12 @@ CEnt_SupportPressure::CEnt_SupportPressure()
     SetDrawLevel(kDrawLevelSupportPressures);
     SetExtentKind(kExtentsAlwaysDrawn);
     SetEditable(true);
+    // Each arrow runs from its point on the perimeter to its outer point,
+    // which carries a slim head.
+    m_arrows.SetAngle(13.0);
+    m_arrows.SetLabelOffsets(true, 4, 4);
+    m_arrows.SetProportions(0.18, 0.16, 1.0);
+    m_arrows.SetHeadAtStart(false);
 }
 
 void CEnt_SupportPressure::SetSection(const CPolygon* section, bool rebuild)
@@ -118,5 +124,5 @@ void CEnt_SupportPressure::CopyFrom(const CEntity& other)
     if (!source)
         return;
     CopyItemsFrom(*source);
-    m_message = source->m_message;
+    m_arrows = source->m_arrows;
 }
