@@ -4,6 +4,7 @@
 
 #include "drawing/polygon.h"
 #include "drawing/view_transform.h"
+#include "drawing/vtr_database.h"
 #include "model/bolt_property_list.h"
 
 namespace
@@ -187,16 +188,24 @@ bool CEnt_Ends_BoltPatterns::HitTestCentre(const CViewTransform& viewport, CPixe
     return PointInRect(centre, {box.left, box.top}, {box.right, box.bottom});
 }
 
-void CEnt_Ends_BoltPatterns::DragCentre(const CPoint2D& point)
+void CEnt_Ends_BoltPatterns::DragCentre(CVTRDatabase& database, const CViewTransform& viewport,
+                                        const CPoint2D& point)
 {
-    m_pattern.SetCentre(point);
+    CPoint2D centre = point;
+    if (m_section && database.GetOption(kOptionSnap)) {
+        const CPoint2D snapped = SnapToSectionOutline(database, viewport, *m_section, point);
+        if (!snapped.IsUnset() && viewport.IsNearScreen(snapped, point))
+            centre = snapped;
+    }
+    m_pattern.SetCentre(centre);
     GenerateBolts(true);
 }
 
-void CEnt_Ends_BoltPatterns::ContinueDrag(const CPoint2D& point)
+void CEnt_Ends_BoltPatterns::ContinueDrag(CVTRDatabase& database, const CViewTransform& viewport,
+                                          const CPoint2D& point)
 {
     if (m_dragging)
-        DragCentre(point);
+        DragCentre(database, viewport, point);
 }
 
 void CEnt_Ends_BoltPatterns::ExportBoltsForAnalysis(CInstalledBolt& record)

@@ -8,6 +8,9 @@
 #include "model/end_bolt_pattern.h"
 #include "model/installed_bolt.h"
 #include "model/property_index_table.h"
+#include "model/section_snapping.h"
+
+class CVTRDatabase;
 
 class CBoltProperty;
 class CBoltPropertyList;
@@ -15,7 +18,6 @@ class CPolygon;
 
 inline constexpr int kTypeEndBoltPattern = 7480;
 inline constexpr int kDrawLevelEndBoltPattern = 7335;
-inline constexpr int kViewEndSupportDesigner = 117;
 // More bolts than this on one end face is a spacing typed by mistake; such
 // a lattice is refused rather than generated.
 inline constexpr int kMaxEndBolts = 10000;
@@ -67,8 +69,10 @@ public:
     bool HitTestCentre(const CViewTransform& viewport, CPixelPoint point, bool start);
     // Moves the centre to the drag point (already snapped by the caller when
     // snapping is on) and regenerates quickly.
-    void DragCentre(const CPoint2D& point);
-    void ContinueDrag(const CPoint2D& point);
+    // The centre follows the mouse; with snapping on it lands on the
+    // section's outline when that lies within 12 pixels of the mouse.
+    void DragCentre(CVTRDatabase& database, const CViewTransform& viewport, const CPoint2D& point);
+    void ContinueDrag(CVTRDatabase& database, const CViewTransform& viewport, const CPoint2D& point);
     bool IsDragging() const { return m_dragging; }
 
     // -- Analysis and property protocol

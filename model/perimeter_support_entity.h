@@ -13,6 +13,7 @@
 #include "model/perimeter_stretches.h"
 #include "model/perimeter_tables.h"
 #include "model/section_follower.h"
+#include "model/section_snapping.h"
 
 // What the support pressures and the shotcrete layers share: their items
 // anchored on the opening section, the perimeter tables rebuilt from them,
@@ -52,7 +53,7 @@ public:
     }
     bool IsPickable(CPixelPoint /*point*/, const CViewTransform* viewport, int pick_mode) const override
     {
-        return IsPickableInDesigner(viewport, kPerimeterDesignerView, pick_mode, m_editable);
+        return IsPickableInDesigner(viewport, kViewPerimeterDesigner, pick_mode, m_editable);
     }
 
     void DeleteItem(int i)
@@ -121,8 +122,6 @@ public:
     }
 
 protected:
-    static constexpr int kPerimeterDesignerView = 116;
-
     // The markers at the ends of the item being placed (those given so far)
     // or edited.
     void DrawHandles(CDrawingSurface& dc, const CViewTransform& viewport)

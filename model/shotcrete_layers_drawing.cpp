@@ -51,7 +51,7 @@ double CEnt_ShotcreteLayers::BandWidth(const CViewTransform& viewport, const CDr
 
 void CEnt_ShotcreteLayers::Draw(CDrawingSurface& dc, const CViewTransform& viewport)
 {
-    if (viewport.GetViewId() != kPerimeterDesignerView || !CanPick())
+    if (viewport.GetViewId() != kViewPerimeterDesigner || !CanPick())
         return;
     const double width = BandWidth(viewport, &dc);
     for (bool selected_pass : {false, true}) {
@@ -73,7 +73,7 @@ void CEnt_ShotcreteLayers::get_data_tip_text(double /*x*/, double /*y*/, int /*p
         text += property->GetToolTipText(DataTipUnits(*viewport), viewport->GetDataTipMode());
     else
         text += "Shotcrete property: (none)";
-    if (viewport->GetViewId() != kPerimeterDesignerView)
+    if (viewport->GetViewId() != kViewPerimeterDesigner)
         text += "\n\n***  Switch to Perimeter Support Designer View to edit  ***";
 }
 

@@ -8,6 +8,7 @@
 #include "model/bolt_property_list.h"
 #include "model/checked_index.h"
 #include "model/perimeter_anchor.h"
+#include "model/section_snapping.h"
 
 namespace
 {
@@ -115,8 +116,10 @@ void CEnt_SpotBolts::PlaceOnEnd(const CViewTransform& viewport, const CPoint2D& 
     m_scratch.ComputeRockPoint();
 }
 
-bool CEnt_SpotBolts::PlaceOnPerimeter(const CPoint2D& point, const CPolygon& section)
+bool CEnt_SpotBolts::PlaceOnPerimeter(CVTRDatabase& database, const CViewTransform& viewport, CPoint2D& point,
+                                      const CPolygon& section)
 {
+    point = SnapToSectionOutline(database, viewport, section, point);
     const int index = GetSectionInsertIndex(section, point);
     if (index < 0) {
         m_message = kOffSectionMessage;

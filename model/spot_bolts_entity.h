@@ -7,6 +7,8 @@
 #include "model/property_index_table.h"
 #include "model/spot_bolt.h"
 
+class CVTRDatabase;
+
 class CBoltProperty;
 class CBoltPropertyList;
 class CPolygon;
@@ -59,7 +61,10 @@ public:
     // and the bolt points along the outward normal of the segment under it.
     // False, with the message set and the scratch bolt unchanged, when the
     // point lies on no segment of the section.
-    bool PlaceOnPerimeter(const CPoint2D& point, const CPolygon& section);
+    // The point snaps onto the section's outline (and is written back);
+    // false, with the reason in the message, when it lies on no segment.
+    bool PlaceOnPerimeter(CVTRDatabase& database, const CViewTransform& viewport, CPoint2D& point,
+                          const CPolygon& section);
     bool ValidatePlacement(const CPolygon& section, bool is_end);
     bool AddSpotBolt(const CPolygon& section, bool is_end);
     std::string GetMessage() const { return m_message; }

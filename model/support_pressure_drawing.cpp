@@ -98,7 +98,7 @@ void CEnt_SupportPressure::DrawTraction(int k, CDrawingSurface& dc, const CViewT
 
 void CEnt_SupportPressure::Draw(CDrawingSurface& dc, const CViewTransform& viewport)
 {
-    if (viewport.GetViewId() != kPerimeterDesignerView || !m_section || m_vertices.empty())
+    if (viewport.GetViewId() != kViewPerimeterDesigner || !m_section || m_vertices.empty())
         return;
     const CPressureArrowSizes sizes = ArrowSizes(viewport, &dc);
     m_arrows.CreateLabelFont(dc, 10, viewport.GetSymbolScale(), 0, kFontWeightNormal, "Arial", false);
@@ -125,7 +125,7 @@ void CEnt_SupportPressure::get_data_tip_text(double /*x*/, double /*y*/, int /*p
         return;
     if (viewport->GetDataTipMode() == kDataTipMaximum)
         text += "Pressure: " + PressureLabel(traction->GetPressure(), DataTipUnits(*viewport));
-    if (viewport->GetViewId() != kPerimeterDesignerView)
+    if (viewport->GetViewId() != kViewPerimeterDesigner)
         text += "\n\n***  Switch to Perimeter Support Designer View to edit  ***";
 }
 

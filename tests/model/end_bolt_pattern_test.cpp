@@ -4,6 +4,7 @@
 #include "tests/model/report_lines.h"
 
 #include "drawing/polygon.h"
+#include "drawing/vtr_database.h"
 #include "foundation/report/report.h"
 #include "model/bolt_property_list.h"
 #include "model/end_bolt_patterns_entity.h"
@@ -122,12 +123,40 @@ TEST_F(EndBoltLattice, CentreLeftOfSectionStartsAtItsColumn)
               "No bolts installed inside the Opening Section.\nCheck horizontal and/or vertical bolt spacing");
 }
 
+// With snapping on the dragged centre lands on the outline when that lies
+// within 12 pixels of the mouse, here at 10 pixels per unit.
+TEST_F(EndBoltLattice, DraggedCentreSnapsOntoTheOutline)
+{
+    ASSERT_TRUE(Install(Pattern({5, 3}, 2, 2)));
+    CVTRDatabase database;
+    CViewTransform viewport;
+    MapWorldSquare(viewport, 100, 10);
+    struct Row {
+        bool snap;
+        CPoint2D mouse;
+        CPoint2D centre;
+    };
+    const Row rows[] = {
+        {true, {10.3, 3}, {10, 3}},  // 3 pixels from the right side
+        {true, {5, 4}, {5, 4}},      // 20 pixels from the top side: the mouse point
+        {false, {10.3, 3}, {10.3, 3}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.mouse.x << ", " << row.mouse.y << (row.snap ? " snap" : ""));
+        database.SetOption(kOptionSnap, row.snap ? 170 : 171, false);
+        entity.DragCentre(database, viewport, row.mouse);
+        EXPECT_EQ(entity.GetPattern().GetCentre(), row.centre);
+    }
+}
+
 TEST_F(EndBoltLattice, QuickDragIsClippedBeforeTheAnalysis)
 {
     ASSERT_TRUE(Install(Pattern({5, 3}, 2, 2)));
     entity.SaveForEdit();
     ASSERT_TRUE(entity.HitTestCentre(CViewTransform(), {5000, 5000}, true));  // start flag: always
-    entity.ContinueDrag({-1, 3});
+    CVTRDatabase database;
+    database.SetOption(kOptionSnap, 171, false);  // off: the mouse point itself
+    entity.ContinueDrag(database, CViewTransform(), {-1, 3});
     // Quick: every candidate, even the centre column left of the section.
     EXPECT_EQ(entity.GetBoltPoints().front(), (CPoint2D{-1, 1}));
     CInstalledBolt record;

@@ -6,6 +6,7 @@
 #include "tests/drawing/square_viewport.h"
 
 #include "drawing/polygon.h"
+#include "drawing/vtr_database.h"
 #include "model/bolt_pattern.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/bolt_property_list.h"
@@ -120,7 +121,7 @@ protected:
     void AddPerimeterBolt(CPoint2D point)
     {
         bolts.BeginPlacement(false, false);
-        ASSERT_TRUE(bolts.PlaceOnPerimeter(point, section));
+        ASSERT_TRUE(bolts.PlaceOnPerimeter(database, viewport, point, section));
         ASSERT_TRUE(bolts.AddSpotBolt(section, false));
     }
     void AddEndBolt(CPoint2D point, bool near_end)
@@ -135,6 +136,7 @@ protected:
     CRecordingSurface surface;
     CBoltPropertyList properties;
     CEnt_SpotBolts bolts;
+    CVTRDatabase database;
 };
 
 TEST_F(SpotBolts, PerimeterBoltPointsOutward)
@@ -149,12 +151,20 @@ TEST_F(SpotBolts, PerimeterBoltPointsOutward)
 TEST_F(SpotBolts, PlacementChecks)
 {
     bolts.BeginPlacement(false, false);
-    EXPECT_FALSE(bolts.PlaceOnPerimeter({4, 3}, section));  // inside, on no segment
+    CPoint2D inside{4, 3};
+    CPolygon open_section;  // no vertices: nothing to snap onto
+    EXPECT_FALSE(bolts.PlaceOnPerimeter(database, viewport, inside, open_section));
     EXPECT_EQ(bolts.GetMessage(), "The point is not on the opening section.");
     EXPECT_TRUE(bolts.GetScratchBolt().GetExcavationPoint().IsUnset());
+    // A point beside the outline snaps onto it first.
+    CPoint2D beside{4, 0.3};
+    ASSERT_TRUE(bolts.PlaceOnPerimeter(database, viewport, beside, section));
+    EXPECT_EQ(beside, (CPoint2D{4, 0}));
+    ExpectNear(bolts.GetScratchBolt().GetRockPoint(), {4, -2, 0});
 
     // A perimeter bolt pointing into the section fails; the edge counts as inside.
-    ASSERT_TRUE(bolts.PlaceOnPerimeter({4, 0}, section));
+    CPoint2D on_bottom{4, 0};
+    ASSERT_TRUE(bolts.PlaceOnPerimeter(database, viewport, on_bottom, section));
     bolts.GetScratchBolt().SetRockPoint(4, 6, 0);
     EXPECT_FALSE(bolts.AddSpotBolt(section, false));
     EXPECT_EQ(bolts.GetMessage(), "Bolts is inside the excavation");
