@@ -203,6 +203,29 @@ TEST_F(PressurePlacement, MovedEndsKeepToTheirRun)
     EXPECT_EQ(pressures.GetCurrentIndex(), -1);
 }
 
+// With snapping on, a moving end does not stick to the point that exists
+// only because of its own anchor: the end (10, 5) dragged to (10.2, 5.4)
+// lies 4 pixels from where it was, yet moves to the foot (10, 5.4). The
+// other pressure's start (10, 7), 16 pixels off, is no snap either.
+TEST_F(PressurePlacement, EditedEndDoesNotStickToItself)
+{
+    ASSERT_TRUE(Place(2.0, {3, 0}, {10, 5}));
+    ASSERT_TRUE(Place(1.0, {10, 7}, {3, 0}));
+    database.SetOption(kOptionSnap, kOptionOn, false);
+    CPoint2D first, second;
+    BoxAt({5, -0.5}, first, second);
+    ASSERT_TRUE(pressures.SelectAt(viewport, first, second));
+    pressures.BeginTractionEdit();
+    CPoint2D point{10.2, 5.4};
+    ASSERT_TRUE(pressures.MoveCurrentEnd(database, viewport, point));
+    EXPECT_EQ(point, (CPoint2D{10, 5.4}));
+    // Near a vertex of the run the end does snap: (10.3, 0.4) is 3 and 4
+    // pixels from the corner (10, 0).
+    point = {10.3, 0.4};
+    ASSERT_TRUE(pressures.MoveCurrentEnd(database, viewport, point));
+    EXPECT_EQ(point, (CPoint2D{10, 0}));
+}
+
 TEST_F(PressurePlacement, HandleDragAndValues)
 {
     ASSERT_TRUE(Place(2.0, {3, 0}, {10, 5}));
