@@ -6,6 +6,7 @@
 #include "tests/engine/stress/field_stress_model.h"
 #include "tests/stress/bem/bem_test_support.h"
 
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -108,6 +109,27 @@ TEST(JointFaceStress, ContouredSampleTrianglesOfAnAnisotropicField)
             EXPECT_NEAR(joint == 0 ? row.joint1 : row.joints23, faces[k].GetContourValue(), 1e-9);
         }
     }
+}
+
+// Without contours (data type None) the scene gets the plain joint face
+// triangles even though the faces hold stress samples.
+TEST(JointFaceStress, NoContoursGiveThePlainJointFaces)
+{
+    auto engine = SquareTunnel{}.Fill();
+    CFieldStressSettings settings = HydrostaticFieldStress(10.0, 0);
+    settings.SetContourDataType(kContourDataNone);
+    engine->SetFieldStressSettings(settings);
+    engine->Compute();
+    const int roof = SlotWithApexSide(*engine, 1.0);
+    const CWedge& wedge = *engine->GetSlot(roof);
+    ASSERT_FALSE(wedge.face_groups[0].stress_samples.empty());
+    size_t plain = wedge.excavation_face.polygons.size();
+    for (int g = 0; g < 3; ++g)
+        plain += wedge.face_groups[g].faces.size();
+    CWedgeFaceList faces;
+    EXPECT_EQ(plain, static_cast<size_t>(engine->GetJointStressTriangles(roof, faces, kSectionFrame)));
+    for (const CWedgeFace& face : faces)
+        EXPECT_EQ(DBL_MAX, face.GetContourValue());
 }
 
 // The shear a sample stores is limited by the joint's strength at the
