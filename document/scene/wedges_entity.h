@@ -163,6 +163,7 @@ private:
     void LoadCustomVisibility();
     void StoreCustomVisibility() const;
     void BuildStressRange();
+    void TakeBolts(CWedgeAnalysis& engine);
     void BuildSectionOutlines(const CWedgeAnalysis& engine);
     const CUnitSystem& Units() const;
 

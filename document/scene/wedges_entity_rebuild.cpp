@@ -52,6 +52,7 @@ void CEnt_Wedges::Rebuild(CWedgeAnalysis* engine)
     for (CSceneBox* box : {&m_scene_box_global, &m_tunnel_box_global})
         box->Grow(m_tunnel->SurfaceFaces(kGlobalFrame));
 
+    TakeBolts(*engine);
     BuildSectionOutlines(*engine);
 
     m_frame = engine->GetSectionFrame();

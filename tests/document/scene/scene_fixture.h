@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../engine/square_tunnel.h"
+#include "tests/engine/square_tunnel.h"
 
 #include "document/scene/measure_line_entity.h"
 #include "document/scene/wedge_scene_host.h"
