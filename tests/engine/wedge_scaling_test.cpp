@@ -41,7 +41,9 @@ std::unique_ptr<CWedgeAnalysis> ComputeScaled(const CScaleWedgeSettings& setting
 // The footprint lies on the flat roof, so shrinking the pyramid toward a
 // point of the roof by s keeps its shape: lengths go with s, the footprint
 // area with s^2, volume and weight with s^3. Each limit below is met by
-// s = 0.5 exactly: V/8, A/4, apex height 2.5, a trace of 5.
+// s = 0.5 exactly: V/8, A/4, apex height 2.5, a trace of 5, and half the
+// footprint's extent along the axis: from the corner at z' = 10 / sqrt 3 to
+// the opposite side at -5 / sqrt 3 it spans 15 / sqrt 3.
 TEST(WedgeScaling, EachLimitScalesThePyramidByItsPower)
 {
     const struct {
@@ -51,6 +53,7 @@ TEST(WedgeScaling, EachLimitScalesThePyramidByItsPower)
         {kScaleWedgeVolume, kVolume / 8.0},        {kScaleWedgeWeight, 2.6 * kVolume / 8.0},
         {kScaleFaceArea, kFootprint / 4.0},        {kScaleApexHeight, 2.5},
         {kScaleJointTwoTraceLength, 5.0},          {kScaleJointThreePersistence, 5.0},
+        {kScaleOutOfPlaneLength, 7.5 / std::sqrt(3.0)},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.type);
@@ -89,6 +92,38 @@ TEST(WedgeScaling, TheTightestLimitGoverns)
     EXPECT_NEAR(0.4, roof.scale_factor, 1e-6);
     EXPECT_EQ(kScaleApexHeight, roof.scaled_by);
     EXPECT_NEAR(kVolume * 0.064, roof.volume, 1e-4);
+}
+
+// A limit on one joint's trace acts on that joint's face, wherever the
+// formation put it among the face groups. Joints dipping toward 0, 100 and
+// 240 cut a roof footprint with three different sides; on the flat roof the
+// shrink is uniform, so one trace limit T gives T / L2 when it is set on
+// joint 2 and T / L1 on joint 1 (L1, L2 the full traces, T below both).
+TEST(WedgeScaling, TraceLimitActsOnItsOwnJoint)
+{
+    SquareTunnel tunnel;
+    tunnel.dip_directions = {0.0, 100.0, 240.0};
+    const auto full = tunnel.Compute();
+    const int roof = SlotWithApexSide(*full, 1.0);
+    ASSERT_GE(roof, 0);
+    const double l1 = full->GetSlot(roof)->JointFaceGroup(0)->trace_length;
+    const double l2 = full->GetSlot(roof)->JointFaceGroup(1)->trace_length;
+    ASSERT_GT(std::fabs(l1 - l2), 0.1);
+    CWedgeFlags roof_only(false);
+    roof_only.Set(roof, true);
+    const double limit = 0.5 * std::min(l1, l2);
+    const struct {
+        int type;
+        double scale;
+    } cases[] = {{kScaleJointTwoTraceLength, limit / l2}, {kScaleJointOneTraceLength, limit / l1}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.type);
+        const auto engine = ComputeScaled(OneLimit(row.type, limit, roof_only), tunnel);
+        const CWedge& wedge = *engine->GetSlot(roof);
+        EXPECT_NEAR(row.scale, wedge.scale_factor, 1e-6);
+        EXPECT_EQ(row.type, wedge.scaled_by);
+        EXPECT_NEAR(limit, wedge.JointFaceGroup(row.type - kScaleJointOneTraceLength)->trace_length, 1e-6);
+    }
 }
 
 // Limits that are not exceeded, or that select other slots, change nothing.
