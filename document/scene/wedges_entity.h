@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/scene/wedge_display.h"
+#include "drawing/contour/contour_legend_data.h"
 #include "drawing/entity.h"
 #include "engine/bolts/bolt_model.h"
 #include "engine/excavation_surface.h"
@@ -109,6 +110,10 @@ public:
     const CWedgeDisplay* GetTunnel() const { return m_tunnel.get(); }
     int GetLastWedgeIndex() const { return static_cast<int>(m_wedges.size()) - 1; }
 
+    // -- Draw passes: the 3D scene, then the traces of the support designers
+    int GetDrawLevelCount() const override { return 2; }
+    int GetDrawLevel(int pass) const override { return pass == 1 ? kDrawLevelWedgeTraces : kDrawLevelWedges; }
+
     // -- Scene geometry
     // Scene flag 1: the opening and every formed wedge; 0: the opening alone.
     const CSceneBox& GetSceneBox(int scene) const;
@@ -123,6 +128,11 @@ public:
     const CDisplayOptions& GetDisplayOptions() const;
     bool HasStressContours() const;
     const CMinMax& GetStressRange() const { return m_stress_range; }
+    // The legend of the stress contours on the joint faces.
+    const CContourLegendData& GetStressLegend() const { return m_legend; }
+    // The legend colour of a stress value, through the display options'
+    // grey scale.
+    COLORREF GetStressColour(double value) const;
     bool UseDesignFactorOfSafety() const { return true; }
 
     // -- Bolts
@@ -162,12 +172,13 @@ private:
     void ApplySelection();
     void LoadCustomVisibility();
     void StoreCustomVisibility() const;
-    void BuildStressRange();
+    void BuildStressLegend();
     void TakeBolts(CWedgeAnalysis& engine);
     void BuildSectionOutlines(const CWedgeAnalysis& engine);
     const CUnitSystem& Units() const;
 
     const IWedgeSceneHost* m_host;
+    CContourLegendData m_legend;
     int m_bolt_failure_modes = -1;
     CSceneBox m_scene_box_global;
     CSceneBox m_scene_box_local;

@@ -1,6 +1,11 @@
 #include "document/scene/wedge_scene_host.h"
 #include "document/scene/wedges_entity.h"
+#include "drawing/contour/colour_scale.h"
+#include "drawing/contour/contour_interval.h"
 #include "engine/wedge_analysis.h"
+#include "foundation/settings/display_options.h"
+#include "foundation/settings/field_stress_names.h"
+#include "foundation/settings/field_stress_settings.h"
 #include "foundation/geometry/point_list.h"
 #include "foundation/geometry/polygon_measure.h"
 #include "foundation/settings/project_settings.h"
@@ -91,7 +96,7 @@ void CEnt_Wedges::Rebuild(CWedgeAnalysis* engine)
     }
 
     ApplySelection();
-    BuildStressRange();
+    BuildStressLegend();
 }
 
 // The section polygon at both ends of the opening, the near end at the
@@ -111,13 +116,15 @@ void CEnt_Wedges::BuildSectionOutlines(const CWedgeAnalysis& engine)
         m_section_far_global.push_back(engine.LocalToGlobal(p));
 }
 
-// The range of the stresses on the joint faces of the formed wedges; the
-// legend of the 3D view is cut from it.
-void CEnt_Wedges::BuildStressRange()
+// The range of the stresses on the joint faces of the formed wedges, cut
+// into round intervals of the contour count the field-stress settings ask
+// for, each interval coloured from the colour scale.
+void CEnt_Wedges::BuildStressLegend()
 {
     if (!HasStressContours())
         return;
     m_stress_range.Reset();
+    m_legend = CContourLegendData();
     for (int slot = 0; slot <= GetLastWedgeIndex(); ++slot) {
         const CWedgeDisplay& wedge = *m_wedges[static_cast<std::size_t>(slot)];
         if (!wedge.IsFormed())
@@ -127,4 +134,32 @@ void CEnt_Wedges::BuildStressRange()
             if (faces[f].GetContourValue() != DBL_MAX)
                 m_stress_range.Add(faces[f].GetContourValue(), slot, static_cast<int>(f));
     }
+    if (!m_stress_range.IsValid())
+        return;
+
+    const CFieldStressSettings& settings = m_host->GetFieldStressSettings();
+    CColourScale scale;
+    const int count = settings.GetContourCount();
+    if (count >= 2 && count <= kMaxColourSteps)
+        scale.SetSteps(count);
+    double low = m_stress_range.GetMin(), high = m_stress_range.GetMax(), step = 0.0;
+    if (!ComputeContourInterval(low, high, step, scale.GetSteps()))
+        return;
+    scale.SetValueRange(low, high);
+    scale.BuildColourTable();
+    m_legend.SetMinimum(low);
+    m_legend.SetMaximum(high);
+    m_legend.SetIntervalCount(scale.GetSteps());
+    m_legend.titles = {FieldStressContourName(settings.GetContourDataType())};
+    for (int i = 0; i < scale.GetSteps(); ++i) {
+        const CColourTableEntry& entry = scale.GetEntry(i);
+        CLegendFillEntry fill;
+        fill.Set(entry.colour, entry.hatch, entry.brush_style == kBrushSolid);
+        m_legend.fills.Add(fill);
+    }
+}
+
+COLORREF CEnt_Wedges::GetStressColour(double value) const
+{
+    return GetDisplayOptions().MapColour(m_legend.GetEntryForValue(value).colour);
 }

@@ -2,6 +2,10 @@
 
 #include "foundation/report/report.h"
 #include "foundation/units/unit_system.h"
+#include "model/scale_data_type.h"
+#include "model/scale_wedge_settings.h"
+
+#include <cmath>
 
 namespace {
 
@@ -194,6 +198,63 @@ TEST_F(SceneTexts, FiltersStartWithNameSafetyFactorAndWeightAndPersist)
     CEnt_Wedges scene(&host);
     EXPECT_EQ(kWedgeInfoSafetyFactor | kWedgeInfoWeight | kWedgeInfoVolume, CEnt_Wedges::GetWedgeDataFilterFlags());
     EXPECT_EQ(63 & ~8, CEnt_Wedges::GetBoltDataFilterFlags());
+}
+
+}  // namespace
+
+namespace {
+
+// One scale limit on the wedge volume: V/8 is met by shrinking the pyramid to
+// half its size (volume goes with the cube of the factor), so the scaled
+// wedges carry factor 0.5.
+class ScaledSquareTunnel : public SceneTest {
+protected:
+    void Rebuild(CEnt_Wedges& scene, const CWedgeFlags& slots)
+    {
+        CWedgeScaleInfo info;
+        info.GetWedgeFlags() = slots;
+        CScaleEntry& entry = *info.EditScaleEntry(kScaleWedgeVolume);
+        entry.SetEnabled(true);
+        entry.SetScaledValue(1000.0 * std::sqrt(3.0) / 24.0 / 8.0);
+        CScaleWedgeSettings settings;
+        settings.Add(info);
+        auto engine = SquareTunnel{}.Fill();
+        engine->SetScaleWedgeSettings(settings);
+        engine->Compute();
+        scene.Rebuild(engine.get());
+        scene.SetWedgeSelection(kSelectAllWedges);
+    }
+};
+
+TEST_F(ScaledSquareTunnel, NoteCountsTheShownWedgesTheDocumentScaled)
+{
+    CEnt_Wedges scene(&host);
+    CWedgeFlags roof_only;
+    roof_only.Set(kRoof, true);
+    Rebuild(scene, roof_only);
+    host.scaled_slots = {kRoof};
+    EXPECT_EQ("Wedge 8 Scaled", scene.GetScaledWedgesText());
+    // The document's entry alone does not make the unscaled floor wedge scaled.
+    host.scaled_slots = {kRoof, kFloor};
+    EXPECT_EQ("Wedge 8 Scaled", scene.GetScaledWedgesText());
+
+    Rebuild(scene, CWedgeFlags(true));
+    EXPECT_EQ("All Wedges Scaled", scene.GetScaledWedgesText());
+    scene.SetWedgeSelection(kSelectPerimeterWedges);
+    scene.SetVisible(kFloor, false);
+    EXPECT_EQ("All Wedges Scaled", scene.GetScaledWedgesText());
+}
+
+TEST_F(ScaledSquareTunnel, LabelsShowTheScalingAndWhatGovernedIt)
+{
+    CEnt_Wedges scene(&host);
+    Rebuild(scene, CWedgeFlags(true));
+    const CWedgeDisplay& roof = *scene.GetWedge(kRoof);
+    EXPECT_TRUE(roof.IsScaled());
+    EXPECT_EQ("Scaling Parameter: 0.500", roof.GetLabel(kWedgeInfoScaling, CUnitSystem(kUnitsMetricTonnes), host.joints,
+                                                        "", host.options));
+    EXPECT_EQ("Scaled by: " + GetScaleDataTypeName(kScaleWedgeVolume),
+              roof.GetLabel(kWedgeInfoScaledBy, CUnitSystem(kUnitsMetricTonnes), host.joints, "", host.options));
 }
 
 }  // namespace

@@ -80,6 +80,21 @@ TEST_F(SceneBasics, RoofWedgeApexAngleAndArrowAnchorMatchThePyramid)
     EXPECT_GE(roof.GetVertices(0).size(), 3u);
 }
 
+// The scene draws in two passes: the 3D scene at 7100, the support
+// designers' traces at 7325.
+TEST_F(SceneBasics, EntityCodesAndDrawPasses)
+{
+    CEnt_Wedges scene(&host);
+    EXPECT_EQ(7440, scene.GetTypeId());
+    EXPECT_EQ(2, scene.GetDrawLevelCount());
+    EXPECT_EQ(7100, scene.GetDrawLevel(0));
+    EXPECT_EQ(7325, scene.GetDrawLevel(1));
+    EXPECT_EQ(kSelectPerimeterWedges, scene.GetWedgeSelection());
+    EXPECT_EQ(0, scene.GetCoordinateSystem());
+    scene.SetCoordinateSystem(1);
+    EXPECT_EQ(1, scene.GetFrame().global);
+}
+
 TEST_F(SceneBasics, RebuildWithoutEngineLeavesTheSceneEmpty)
 {
     CEnt_Wedges scene(&host);
