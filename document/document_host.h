@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+namespace teskra::platform {
+class Prompts;
+}
+
+class CTeskraDoc;
+
+// What a document asks of the application around it: its views, the side
+// bar, the main frame's prompt line and modes, the progress window and the
+// dialogs. The Qt application implements it; tests and batch runs use the
+// headless host.
+class IDocumentHost {
+public:
+    virtual ~IDocumentHost() = default;
+
+    // -- Views and frames
+    virtual void UpdateAllViews(const CTeskraDoc& document) = 0;
+    virtual void RefreshSideBar(const CTeskraDoc& document) = 0;
+    // The frames of the document's views show its title and modified mark.
+    virtual void UpdateFrameTitles(const CTeskraDoc& document) = 0;
+    virtual void ZoomExtents(const CTeskraDoc& document) = 0;
+    // Open views of a kind (113 orientation contours, 114 orientation chart, ...).
+    virtual bool HasViewOfKind(const CTeskraDoc& document, int view_kind) const = 0;
+
+    // -- Main frame
+    virtual void EndInteractiveCommand() = 0;
+    virtual void CloseRollups() = 0;
+    virtual void UpdateModelessDialogs(const CTeskraDoc& document) = 0;
+    virtual void SetPrompt(const std::string& text) = 0;
+    virtual void FocusPrompt() = 0;
+    // The once-per-run warnings of the inclined tunnel, for all documents together.
+    virtual bool& ElevationWaterWarned() = 0;
+    virtual bool& GravityStressWarned() = 0;
+
+    // -- Messages and dialogs
+    virtual teskra::platform::Prompts& GetPrompts() = 0;
+    // The warning that the user can switch off; true when the box
+    // "In the future, Do not show this warning" was ticked.
+    virtual bool ShowWarningDialog(const std::string& message, int help_id) = 0;
+
+    // -- Progress of a long run; false when the user cancelled.
+    virtual void BeginProgress(const std::string& caption, int steps) = 0;
+    virtual bool StepProgress(int step) = 0;
+    virtual void EndProgress() = 0;
+
+    // -- Program
+    // The developer menu and features are switched on.
+    virtual bool HasDeveloperFeatures() const = 0;
+    // The folder the program runs from ("debug_file.TKX" lies there).
+    virtual std::string GetProgramFolder() const = 0;
+    virtual std::string GetVersionText() const = 0;
+};

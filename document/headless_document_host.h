@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/document_host.h"
+#include "platform/recording_prompts.h"
+
+// A host without windows: it counts what the document asked for and answers
+// messages from its recording prompts, so tests can script and check them.
+class CHeadlessDocumentHost : public IDocumentHost {
+public:
+    void UpdateAllViews(const CTeskraDoc&) override { ++view_updates; }
+    void RefreshSideBar(const CTeskraDoc&) override { ++side_bar_refreshes; }
+    void UpdateFrameTitles(const CTeskraDoc&) override { ++title_updates; }
+    void ZoomExtents(const CTeskraDoc&) override { ++zoom_extents; }
+    bool HasViewOfKind(const CTeskraDoc&, int view_kind) const override;
+
+    void EndInteractiveCommand() override { ++ended_commands; }
+    void CloseRollups() override { ++rollup_closes; }
+    void UpdateModelessDialogs(const CTeskraDoc&) override { ++modeless_updates; }
+    void SetPrompt(const std::string& text) override { prompt = text; }
+    void FocusPrompt() override {}
+    bool& ElevationWaterWarned() override { return elevation_water_warned; }
+    bool& GravityStressWarned() override { return gravity_stress_warned; }
+
+    teskra::platform::Prompts& GetPrompts() override { return prompts; }
+    bool ShowWarningDialog(const std::string& message, int help_id) override;
+
+    void BeginProgress(const std::string&, int) override {}
+    bool StepProgress(int) override { return !cancel_progress; }
+    void EndProgress() override {}
+
+    bool HasDeveloperFeatures() const override { return developer_features; }
+    std::string GetProgramFolder() const override { return program_folder; }
+    std::string GetVersionText() const override { return version_text; }
+
+    // -- Script
+    std::vector<int> open_view_kinds;
+    bool tick_do_not_show = false;
+    bool cancel_progress = false;
+    bool developer_features = false;
+    std::string program_folder;
+    std::string version_text = "3.009";
+
+    // -- What happened
+    teskra::platform::RecordingPrompts prompts;
+    struct ShownWarning {
+        std::string message;
+        int help_id = 0;
+    };
+    std::vector<ShownWarning> warnings;
+    std::string prompt;
+    int view_updates = 0;
+    int side_bar_refreshes = 0;
+    int title_updates = 0;
+    int zoom_extents = 0;
+    int ended_commands = 0;
+    int rollup_closes = 0;
+    int modeless_updates = 0;
+    bool elevation_water_warned = false;
+    bool gravity_stress_warned = false;
+};

@@ -1,0 +1,241 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "document/analysis_input.h"
+#include "document/model_content.h"
+#include "document/model_file.h"
+#include "document/support_defaults.h"
+#include "document/undo_manager.h"
+#include "drawing/database_owner.h"
+#include "drawing/vtr_database.h"
+#include "engine/wedge_result.h"
+#include "foundation/lists/info_filter_list.h"
+#include "foundation/options/option_provider.h"
+#include "foundation/settings/display_options.h"
+#include "model/scale_wedge_settings.h"
+
+class CEnt_BoltPatterns;
+class CEnt_ContourLegend;
+class CEnt_ContourPlot;
+class CEnt_DrawPolyline;
+class CEnt_Ends_BoltPatterns;
+class CEnt_Ends_Shotcrete;
+class CEnt_Ends_SupportPressure;
+class CEnt_IconEndsSupport;
+class CEnt_Ruler;
+class CEnt_ShotcreteLayers;
+class CEnt_SpotBolts;
+class CEnt_SupportPressure;
+class COpeningSectionEntity;
+class CWedgeAnalysis;
+class IDocumentHost;
+
+// View kinds the document works with.
+inline constexpr int kViewKindOptimizationContours = 113;
+inline constexpr int kViewKindOptimizationChart = 114;
+inline constexpr int kViewKindOpeningSection = 115;
+
+// A bounding box of the 3D scene.
+struct CSceneExtents {
+    CPoint3D minimum;
+    CPoint3D maximum;
+};
+
+// One model for its whole life: every input record, every support entity and
+// the drawing database that draws them, the results of the last computation,
+// the undo history and the interaction mode shared by all its views. Views
+// and dialogs keep no model data: they read the document and change it
+// through the operations below. What it needs of the application goes
+// through its host.
+class CTeskraDoc : public CDatabaseOwner {
+public:
+    static constexpr const char* kModelExtension = "tkx";
+    static constexpr const char* kDebugFileName = "debug_file.TKX";
+    static constexpr const char* kMessageUndoLoad = "Could not load undo information. Undo file maybe corrupted";
+    static constexpr const char* kMessageUndoSave = "Could not save undo information. Undo is not available for this step";
+    static constexpr const char* kMessageFewVertices =
+        "The opening section has fewer than three distinct vertices and cannot be used";
+
+    explicit CTeskraDoc(IDocumentHost& host);
+    ~CTeskraDoc() override;
+    CTeskraDoc(const CTeskraDoc&) = delete;
+    CTeskraDoc& operator=(const CTeskraDoc&) = delete;
+
+    // -- Lifecycle
+    bool OnNewDocument();
+    // `recovered`: the file is a recovery snapshot (the caller then calls MarkAsRecovered).
+    bool OnOpenDocument(const std::filesystem::path& path, bool recovered = false);
+    bool OnSaveDocument(const std::filesystem::path& path);
+    void MarkAsRecovered(const std::string& name);
+    void OnCloseDocument();
+
+    // -- Files
+    bool LoadModel(const std::filesystem::path& path, bool snapshot);
+    // Reads a file of the older DOS format into the document.
+    bool ImportDosFile(const std::filesystem::path& path);
+    bool SaveModel(const std::filesystem::path& path, bool snapshot);
+    // The model in the text model format, as a save would write it.
+    std::string GetModelText() const;
+
+    // -- Title, path and the modified flag
+    const std::string& GetTitle() const { return m_title; }
+    void SetTitle(const std::string& title);
+    const std::filesystem::path& GetPathName() const { return m_path; }
+    void SetPathName(const std::filesystem::path& path);
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified);
+
+    // -- Committing edits, undo and redo
+    // Writes the whole model to the next undo snapshot, marks the document
+    // modified, recomputes and refreshes.
+    void RecordUndoableAction(const std::string& description, bool update_views = true, bool recompute = true);
+    // A change without an undo step (Apply of a modeless dialog).
+    void DataChanged(bool cancel_modes = true);
+    // A change written straight into the model without an undo step (the side
+    // bar's axis and joints): still marks the document modified, so closing
+    // asks to save it.
+    void ModelChangedWithoutUndo();
+    void UndoRedo(int steps, bool undo);
+    void OnEditUndo();
+    void OnEditRedo();
+    const CUndoManager& GetUndoManager() const { return m_undo; }
+    void UpdateAllViewsAndSideBar();
+    void UpdateAllViews(const CEntity* hint) override;
+
+    // -- Interaction modes
+    void CancelAllModes();
+    int GetEditMode() const { return m_edit_mode; }
+    void SetEditMode(int mode) { m_edit_mode = mode; }
+    int GetEditStep() const { return m_edit_step; }
+    void SetEditStep(int step) { m_edit_step = step; }
+    void SaveEditMode();
+    void RestoreEditMode();
+    void UpdatePrompt();
+
+    // -- Analysis
+    void Compute(bool keep_scan = false);
+    // The frozen copy of the model that one analysis runs on; a clockwise
+    // section is made counter-clockwise in the document first.
+    CAnalysisInput MakeAnalysisInput();
+    void CopyInputToAnalysis(CWedgeAnalysis& engine);
+    void SetTunnelAxis(double trend, double plunge);
+    const COptimizationSettings& GetOptimizationSettings() const { return m_content.optimization; }
+    void SetOptimizationSettings(const COptimizationSettings& settings);
+    CSceneExtents GetSceneExtents() const;
+    // The results of the last computation, one per wedge slot.
+    const std::array<CWedgeResult, 10>& GetWedgeResults() const { return m_wedge_results; }
+    bool HasWedgeResults() const { return m_has_results; }
+    const CAxialRange& GetAxialRange() const { return m_axial_range; }
+
+    // -- Warnings, face ratio, filters and option providers
+    bool ShowWarningOnce(const std::string& value_name, int help_id, const std::string& message);
+    void CheckInclinedTunnelWarnings();
+    void UpdateMaxFaceRatio(double ratio);
+    std::optional<double> GetMaxFaceRatio() const { return m_max_face_ratio; }
+    void ResetMaxFaceRatio() { m_max_face_ratio.reset(); }
+    static CInfoFilterList& GetInfoViewerFilter();
+    static void RegisterInfoViewerSections();
+    void SetInfoViewerFilter(const CInfoFilterList& list);
+    void ApplyOptionProviders();
+    COptionProviderTable& GetOptionProviders() { return m_option_providers; }
+
+    // -- The model
+    CModelContent& GetContent() { return m_content; }
+    const CModelContent& GetContent() const { return m_content; }
+    CScaleWedgeSettings& GetScaleWedgeSettings() { return m_scale_wedges; }
+    CDisplayOptions& GetDisplayOptions() { return m_display; }
+    CSupportDefaults& GetSupportDefaults() { return m_support_defaults; }
+    CVTRDatabase& GetDatabase() { return m_database; }
+    COpeningSectionEntity* GetOpeningSection() const { return m_section; }
+    CEnt_ShotcreteLayers* GetShotcreteLayers() const { return m_shotcrete_layers; }
+    CEnt_SupportPressure* GetSupportPressures() const { return m_pressures; }
+    CEnt_BoltPatterns* GetBoltPatterns() const { return m_bolt_patterns; }
+    CEnt_SpotBolts* GetSpotBolts() const { return m_spot_bolts; }
+    CEnt_Ends_BoltPatterns* GetEndBoltPattern() const { return m_end_bolt_pattern; }
+    CEnt_Ends_Shotcrete* GetEndShotcrete() const { return m_end_shotcrete; }
+    CEnt_Ends_SupportPressure* GetEndSupportPressure() const { return m_end_pressure; }
+    CEnt_DrawPolyline* GetDrawPolyline() const { return m_draw_polyline; }
+    CEnt_ContourPlot* GetContourPlot() const { return m_contour_plot; }
+    bool HasOpeningSection() const;
+    bool GetWedgeViewLocked() const { return m_wedge_view_locked; }
+    void SetWedgeViewLocked(bool locked) { m_wedge_view_locked = locked; }
+    int GetViewKindToCreate() const { return m_view_kind_to_create; }
+    IDocumentHost& GetHost() const { return m_host; }
+
+private:
+    CModelLinks MakeModelLinks();
+    // Reads a model file into the document without a message: the reader's
+    // error, or the refusal of a section that keeps too few vertices.
+    std::optional<std::string> ReadModel(const std::filesystem::path& path);
+    bool OpenModelFile(const std::filesystem::path& path);
+    void LoadSnapshot(const std::filesystem::path& file, int steps, bool undo);
+    void LoadDefaultSettings();
+    void SetUpDatabase();
+    void SetUpEntities();
+    void RebuildEntities();
+    // Two consecutive section vertices closer than this are one.
+    static constexpr double kCoincidentTolerance = 1e-6;
+    // False, with the message shown, when the section would keep fewer than
+    // three distinct vertices.
+    bool RemoveCoincidentSectionVertices();
+    void ShowMessage(const std::string& text) const;
+    void ShowUndoFolderFailureOnce();
+    // Writes the current undo step's snapshot again (after a change without
+    // an undo step); drops the step when the write fails.
+    void RewriteCurrentSnapshot();
+    bool WriteSnapshot(const std::filesystem::path& path);
+    void StoreResults(const CWedgeAnalysis* engine);
+    void AppendSectionWithSupportPoints(CAnalysisInput& input) const;
+    void AppendSupportItems(CAnalysisInput& input) const;
+
+    IDocumentHost& m_host;
+    std::string m_title = "Untitled";
+    std::filesystem::path m_path;
+    bool m_modified = false;
+    // The model changed since the current undo snapshot was written.
+    bool m_changed_since_snapshot = false;
+    std::string m_read_warning;
+    int m_view_kind_to_create = kViewKindOpeningSection;
+
+    // -- Records
+    CModelContent m_content;
+    CDisplayOptions m_display;
+    CSupportDefaults m_support_defaults;
+    CScaleWedgeSettings m_scale_wedges;
+    COptionProviderTable m_option_providers{};
+
+    // -- Entities, owned by the database
+    CVTRDatabase m_database;
+    COpeningSectionEntity* m_section = nullptr;
+    CEnt_ShotcreteLayers* m_shotcrete_layers = nullptr;
+    CEnt_SupportPressure* m_pressures = nullptr;
+    CEnt_BoltPatterns* m_bolt_patterns = nullptr;
+    CEnt_SpotBolts* m_spot_bolts = nullptr;
+    CEnt_Ends_BoltPatterns* m_end_bolt_pattern = nullptr;
+    CEnt_Ends_Shotcrete* m_end_shotcrete = nullptr;
+    CEnt_Ends_SupportPressure* m_end_pressure = nullptr;
+    CEnt_IconEndsSupport* m_end_legend = nullptr;
+    CEnt_Ruler* m_ruler = nullptr;
+    CEnt_ContourPlot* m_contour_plot = nullptr;
+    CEnt_ContourLegend* m_contour_legend = nullptr;
+    CEnt_DrawPolyline* m_draw_polyline = nullptr;
+
+    // -- Undo and edit state
+    CUndoManager m_undo;
+    int m_edit_mode = 0;
+    int m_edit_step = 0;
+    int m_saved_edit_mode = 0;
+    int m_saved_edit_step = 0;
+    bool m_edit_mode_saved = false;
+
+    // -- Results
+    std::array<CWedgeResult, 10> m_wedge_results;
+    bool m_has_results = false;
+    std::optional<double> m_max_face_ratio;
+    CAxialRange m_axial_range;
+    bool m_wedge_view_locked = false;
+};

@@ -1,0 +1,200 @@
+#include <algorithm>
+
+#include "document/document_host.h"
+#include "document/teskra_doc.h"
+#include "engine/wedge_analysis.h"
+#include "model/end_support_entities.h"
+#include "model/opening_section_entity.h"
+#include "model/shotcrete_layers_entity.h"
+#include "model/support_pressure_entity.h"
+
+namespace {
+
+// A point of the section handed to the analysis: where it lies on the
+// outline (segment, fraction along it) and its coordinates.
+struct SectionPoint {
+    int segment = 0;
+    double fraction = 0.0;
+    CPoint2D point;
+};
+
+bool LiesBefore(const SectionPoint& a, const SectionPoint& b)
+{
+    return a.segment < b.segment || (a.segment == b.segment && a.fraction < b.fraction);
+}
+
+// Merges one support's boundary points, given in order along the outline,
+// into the list. Each search starts where the previous point went; a point
+// goes before the first entry that lies after it, and at the latest before
+// the closing vertex. A point already in the list (the end of another
+// support at the same place) is not added twice, which would give the
+// analysis a segment of zero length.
+void MergeBoundaryPoints(std::vector<SectionPoint>& list, const CPoint2DArray& points,
+                         const std::vector<int>& segments, const std::vector<double>& fractions)
+{
+    size_t from = 1;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const SectionPoint item{segments[i], fractions[i], points[i]};
+        size_t at = from;
+        while (at + 1 < list.size() && !LiesBefore(item, list[at]))
+            ++at;
+        const SectionPoint& before = list[at - 1];
+        if (before.segment == item.segment && before.fraction == item.fraction) {
+            from = at;
+            continue;
+        }
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
+        from = at;
+    }
+}
+
+} // namespace
+
+void CTeskraDoc::AppendSectionWithSupportPoints(CAnalysisInput& input) const
+{
+    std::vector<SectionPoint> list;
+    const int count = m_section->GetVertexCount();
+    for (int i = 0; i < count; ++i)
+        list.push_back({i, 0.0, m_section->GetVertexPoint(i)});
+    list.push_back({count, 0.0, m_section->GetVertexPoint(0)});
+
+    CPoint2DArray points;
+    std::vector<int> segments;
+    std::vector<double> fractions;
+    m_shotcrete_layers->GetExtraPerimeterPoints(points, segments, fractions);
+    MergeBoundaryPoints(list, points, segments, fractions);
+    points.clear();
+    segments.clear();
+    fractions.clear();
+    m_pressures->GetExtraPerimeterPoints(points, segments, fractions);
+    MergeBoundaryPoints(list, points, segments, fractions);
+
+    for (const SectionPoint& item : list)
+        input.section.push_back(item.point);
+}
+
+void CTeskraDoc::AppendSupportItems(CAnalysisInput& input) const
+{
+    CPoint2DArray starts, ends;
+    std::vector<int> properties;
+    m_shotcrete_layers->GetShotcreteStretches(starts, ends, properties);
+    for (size_t i = 0; i < starts.size(); ++i)
+        input.shotcrete_layers.push_back({starts[i], ends[i], properties[i]});
+    if (m_end_shotcrete->GetLayerCount() > 0)
+        for (int i = 0; i < m_end_shotcrete->GetLayerCount(); ++i)
+            input.end_shotcrete.push_back(m_end_shotcrete->GetLayerProperty(i));
+
+    starts.clear();
+    ends.clear();
+    std::vector<double> pressures;
+    std::vector<unsigned char> passive;
+    m_pressures->GetPressureStretches(starts, ends, pressures, passive);
+    for (size_t i = 0; i < starts.size(); ++i)
+        input.pressures.push_back({starts[i], ends[i], pressures[i], passive[i] != 0, -1});
+    if (m_end_pressure->IsApplied())
+        input.end_pressure = CSupportPressureItem{{}, {}, m_end_pressure->GetPressure(), m_end_pressure->IsPassive(), -1};
+}
+
+CAnalysisInput CTeskraDoc::MakeAnalysisInput()
+{
+    CAnalysisInput input;
+    const CJointSetList& sets = m_content.joint_sets;
+    const CJointPropertyList& properties = m_content.joint_properties;
+    if (properties.GetSize() == 0) {
+        input.complete = false;
+        return input;
+    }
+    for (int slot = 1; slot <= 3; ++slot) {
+        const CJointSet* set = sets.GetJointSet(sets.GetSelectedJoint(slot));
+        if (set == nullptr)
+            continue;
+        const int property = properties.FindByNameOrFirst(set->GetJointPropertyName());
+        input.joints.push_back({*set, *properties.GetProperty(property)});
+    }
+    // The analysis wants the outline counter-clockwise; the document keeps it so.
+    if (m_section->GetVertexCount() >= 3 && m_section->IsClockwise())
+        m_section->SetCounterClockwise(true);
+    AppendSectionWithSupportPoints(input);
+    input.seismic = m_content.seismic;
+    input.project = m_content.project_settings;
+    input.shotcrete_properties = m_content.shotcrete_properties;
+    AppendSupportItems(input);
+    input.scale_wedges = m_scale_wedges;
+    input.previous_range = m_axial_range;
+    input.field_stress = m_content.field_stress;
+    return input;
+}
+
+void CTeskraDoc::CopyInputToAnalysis(CWedgeAnalysis& engine) { MakeAnalysisInput().ApplyTo(engine); }
+
+void CTeskraDoc::Compute(bool /*keep_scan*/)
+{
+    CheckInclinedTunnelWarnings();
+    if (m_section->GetVertexCount() < 3) {
+        StoreResults(nullptr);
+        return;
+    }
+    CAnalysisInput input = MakeAnalysisInput();
+    CWedgeAnalysis engine(&input);
+    input.ApplyTo(engine);
+    engine.Compute();
+    m_max_face_ratio = input.GetMaxFaceRatio();
+    StoreResults(&engine);
+}
+
+// Until the wedge scene takes the results, the document keeps the result
+// record of every slot.
+void CTeskraDoc::StoreResults(const CWedgeAnalysis* engine)
+{
+    m_has_results = engine != nullptr;
+    for (int slot = 0; slot < CWedgeAnalysis::kSlotCount; ++slot) {
+        m_wedge_results[slot] = CWedgeResult();
+        if (engine != nullptr)
+            engine->GetWedgeResult(slot, m_wedge_results[slot]);
+    }
+    if (engine == nullptr)
+        return;
+    m_axial_range.length = engine->GetAxialRange(m_axial_range.start, m_axial_range.end);
+}
+
+void CTeskraDoc::SetTunnelAxis(double trend, double plunge)
+{
+    const COptimizationSettings& settings = m_content.optimization;
+    if (!settings.IsAxisInRange(trend, plunge))
+        return;
+    CProjectSettings& project = m_content.project_settings;
+    if (project.GetTrend() == trend && project.GetPlunge() == plunge)
+        return;
+    project.SetTrend(trend);
+    project.SetPlunge(plunge);
+    Compute(true);
+    m_host.UpdateModelessDialogs(*this);
+    ModelChangedWithoutUndo();
+    UpdateAllViewsAndSideBar();
+}
+
+void CTeskraDoc::SetOptimizationSettings(const COptimizationSettings& settings)
+{
+    if (m_content.optimization.IsEqual(settings))
+        return;
+    m_content.optimization = settings;
+    ModelChangedWithoutUndo();
+    m_host.UpdateAllViews(*this);
+}
+
+CSceneExtents CTeskraDoc::GetSceneExtents() const
+{
+    CSceneExtents box{{0, 0, 0}, {0, 0, 0}};
+    if (m_section == nullptr)
+        return box;
+    box.minimum = {DBL_MAX, DBL_MAX, 0.0};
+    box.maximum = {-DBL_MAX, -DBL_MAX, 10.0};
+    for (int i = 0; i < m_section->GetVertexCount(); ++i) {
+        const CPoint2D p = m_section->GetVertexPoint(i);
+        box.minimum.x = std::min(box.minimum.x, p.x);
+        box.minimum.y = std::min(box.minimum.y, p.y);
+        box.maximum.x = std::max(box.maximum.x, p.x);
+        box.maximum.y = std::max(box.maximum.y, p.y);
+    }
+    return box;
+}

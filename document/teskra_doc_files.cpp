@@ -1,0 +1,172 @@
+#include <cctype>
+#include <fstream>
+
+#include "document/document_host.h"
+#include "document/model_file.h"
+#include "document/teskra_doc.h"
+#include "document/undo_files.h"
+#include "model/opening_section_entity.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file starts with the model header. A trailing carriage return is no
+// part of the line, so a model saved with CR LF line ends is never taken for
+// a DOS file; letter case counts.
+bool StartsWithModelHeader(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line == CModelFile::kHeaderLine;
+}
+
+bool EndsWithModelExtension(const std::string& name)
+{
+    static const std::string extension = ".tkx";
+    if (name.size() < extension.size())
+        return false;
+    for (size_t i = 0; i < extension.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[name.size() - extension.size() + i]);
+        if (std::tolower(c) != extension[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CModelLinks CTeskraDoc::MakeModelLinks()
+{
+    CModelLinks links;
+    links.opening_section = m_section;
+    links.shotcrete_layers = m_shotcrete_layers;
+    links.support_pressures = m_pressures;
+    links.bolt_patterns = m_bolt_patterns;
+    links.scale_wedge_settings = &m_scale_wedges;
+    return links;
+}
+
+std::optional<std::string> CTeskraDoc::ReadModel(const fs::path& path)
+{
+    m_database.SetOwnerDocument(nullptr);
+    CModelFile file;
+    file.m_links = MakeModelLinks();
+    std::optional<std::string> error;
+    if (!file.Read(path))
+        error = file.GetErrorMessage();
+    else if (!RemoveCoincidentSectionVertices())
+        error = kMessageFewVertices;
+    else
+        m_content = file.m_content;
+    m_database.SetOwnerDocument(this);
+    if (!error)
+        m_read_warning = file.GetWarningMessage();
+    return error;
+}
+
+bool CTeskraDoc::LoadModel(const fs::path& path, bool snapshot)
+{
+    m_read_warning.clear();
+    if (const std::optional<std::string> error = ReadModel(path)) {
+        ShowMessage(snapshot ? kMessageUndoLoad : *error);
+        return false;
+    }
+    if (!snapshot && !m_read_warning.empty())
+        ShowMessage(m_read_warning);
+    return true;
+}
+
+bool CTeskraDoc::RemoveCoincidentSectionVertices()
+{
+    bool refused = false;
+    m_section->RemoveCoincidentVertices(&refused, kCoincidentTolerance);
+    return !refused;
+}
+
+std::string CTeskraDoc::GetModelText() const
+{
+    CModelFile file;
+    file.m_content = m_content;
+    file.m_links = const_cast<CTeskraDoc*>(this)->MakeModelLinks();
+    return file.WriteText(m_host.GetVersionText());
+}
+
+bool CTeskraDoc::SaveModel(const fs::path& path, bool snapshot)
+{
+    CModelFile file;
+    file.m_content = m_content;
+    file.m_links = MakeModelLinks();
+    if (file.Write(path, m_host.GetVersionText()))
+        return true;
+    ShowMessage(snapshot ? kMessageUndoSave : file.GetErrorMessage());
+    return false;
+}
+
+bool CTeskraDoc::OnNewDocument()
+{
+    if (m_host.HasDeveloperFeatures()) {
+        const fs::path debug_file = fs::path(m_host.GetProgramFolder()) / kDebugFileName;
+        std::error_code ignored;
+        if (fs::is_regular_file(debug_file, ignored))
+            OpenModelFile(debug_file);
+    }
+    RecordUndoableAction("Created New Document", false, true);
+    SetModifiedFlag(false);
+    m_undo.MarkCurrentSaved();
+    return true;
+}
+
+bool CTeskraDoc::OpenModelFile(const fs::path& path)
+{
+    const bool read = StartsWithModelHeader(path) ? LoadModel(path, false) : ImportDosFile(path);
+    if (!read)
+        return false;
+    RecordUndoableAction("Open Document", false, true);
+    SetModifiedFlag(false);
+    m_undo.MarkCurrentSaved();
+    m_host.ZoomExtents(*this);
+    UpdateAllViewsAndSideBar();
+    return true;
+}
+
+bool CTeskraDoc::OnOpenDocument(const fs::path& path, bool recovered)
+{
+    if (recovered)
+        return LoadModel(path, true);
+    if (!OpenModelFile(path))
+        return false;
+    SetPathName(path);
+    return true;
+}
+
+bool CTeskraDoc::OnSaveDocument(const fs::path& path)
+{
+    m_host.EndInteractiveCommand();
+    if (!SaveModel(path, false))
+        return false;
+    if (m_changed_since_snapshot)
+        RewriteCurrentSnapshot();
+    SetPathName(path);
+    SetModifiedFlag(false);
+    m_undo.MarkCurrentSaved();
+    if (GetClearUndosAfterSave())
+        m_undo.ClearAll(true);
+    return true;
+}
+
+void CTeskraDoc::MarkAsRecovered(const std::string& name)
+{
+    std::string title = name;
+    if (EndsWithModelExtension(title))
+        title.erase(title.size() - 4);
+    m_path.clear();
+    SetTitle(AddRecoveredSuffix(title));
+    m_host.ZoomExtents(*this);
+    RecordUndoableAction("Recovered Document", true, true);
+    SetModifiedFlag(true);
+}

@@ -1,0 +1,190 @@
+#include "document/document_host.h"
+#include "document/edit_prompts.h"
+#include "document/teskra_doc.h"
+#include "document/undo_files.h"
+#include "drawing/draw_polyline_entity.h"
+#include "model/bolt_patterns_entity.h"
+#include "model/end_bolt_patterns_entity.h"
+#include "model/opening_section_entity.h"
+#include "model/shotcrete_layers_entity.h"
+#include "model/spot_bolts_entity.h"
+#include "model/support_pressure_entity.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The state code that marks an entity under an interactive edit.
+constexpr int kStateEditing = 24;
+
+fs::path SnapshotFile(const fs::path& path) { return WithExtension(path, CTeskraDoc::kModelExtension); }
+
+} // namespace
+
+// -- Snapshots
+
+bool CTeskraDoc::WriteSnapshot(const fs::path& path)
+{
+    if (path.empty()) {
+        ShowUndoFolderFailureOnce();
+        return false;
+    }
+    return SaveModel(SnapshotFile(path), true);
+}
+
+void CTeskraDoc::ShowUndoFolderFailureOnce()
+{
+    static bool shown = false;
+    std::string error;
+    if (shown || GetUndoFileSettings().sub_folder.empty() || !GetUndoTempFolder(&error).empty())
+        return;
+    shown = true;
+    ShowMessage("Undo is switched off: no private folder for its files can be made.\n" + error);
+}
+
+void CTeskraDoc::RewriteCurrentSnapshot()
+{
+    const CUndoEntry* current = m_undo.GetEntry(m_undo.GetCurrentIndex());
+    if (current == nullptr)
+        return;
+    if (!WriteSnapshot(current->path))
+        m_undo.DropCurrentEntry();
+    m_changed_since_snapshot = false;
+}
+
+// -- Commits
+
+void CTeskraDoc::RecordUndoableAction(const std::string& description, bool update_views, bool recompute)
+{
+    CancelAllModes();
+    const fs::path previous = m_undo.GetCurrentFile();
+    // A step whose snapshot cannot be written is no step: undo would read an empty file.
+    if (!WriteSnapshot(m_undo.PushAction(description)))
+        m_undo.DropCurrentEntry();
+    m_changed_since_snapshot = false;
+    SetModifiedFlag(true);
+    if (recompute) {
+        Compute(false);
+        m_host.UpdateModelessDialogs(*this);
+    }
+    if (update_views)
+        UpdateAllViewsAndSideBar();
+    m_undo.UpdateRecovery(previous, m_title);
+}
+
+void CTeskraDoc::DataChanged(bool cancel_modes)
+{
+    if (cancel_modes)
+        CancelAllModes();
+    Compute(false);
+    m_host.UpdateModelessDialogs(*this);
+    ModelChangedWithoutUndo();
+    UpdateAllViewsAndSideBar();
+}
+
+void CTeskraDoc::ModelChangedWithoutUndo()
+{
+    m_changed_since_snapshot = true;
+    SetModifiedFlag(true);
+}
+
+// -- Undo and redo
+
+void CTeskraDoc::UndoRedo(int steps, bool undo)
+{
+    const fs::path previous = m_undo.GetCurrentFile();
+    const fs::path path = m_undo.Step(steps, undo);
+    if (!path.empty())
+        LoadSnapshot(SnapshotFile(path), steps, undo);
+    m_undo.UpdateRecovery(previous, m_title);
+}
+
+void CTeskraDoc::LoadSnapshot(const fs::path& file, int steps, bool undo)
+{
+    CancelAllModes();
+    // Tried first on a model of its own, so a snapshot that does not load
+    // leaves this one as it was.
+    CTeskraDoc scratch(m_host);
+    if (scratch.ReadModel(file)) {
+        ShowMessage(kMessageUndoLoad);
+        m_undo.Step(steps, !undo);
+        return;
+    }
+    RebuildEntities();
+    m_scale_wedges.SetDefaults();
+    ReadModel(file);
+    m_changed_since_snapshot = false;
+    Compute(false);
+    SetModifiedFlag(!m_undo.IsCurrentSaved());
+    UpdateAllViewsAndSideBar();
+}
+
+void CTeskraDoc::OnEditUndo()
+{
+    m_host.EndInteractiveCommand();
+    UndoRedo(1, true);
+}
+
+void CTeskraDoc::OnEditRedo()
+{
+    m_host.EndInteractiveCommand();
+    UndoRedo(1, false);
+}
+
+// -- Interaction modes
+
+void CTeskraDoc::CancelAllModes()
+{
+    m_host.CloseRollups();
+    m_draw_polyline->ResetDrawing();
+    m_draw_polyline->SetVisible(false);
+    m_section->ClearVertexMarks();
+    m_section->SetEditFlags(false, false);
+    m_shotcrete_layers->CancelNewLayer();
+    m_shotcrete_layers->SetCurrentIndex(-1);
+    m_shotcrete_layers->ClearSelection();
+    m_bolt_patterns->ClearCreationFlags();
+    m_bolt_patterns->ClearSelection();
+    m_spot_bolts->CancelModes();
+    m_pressures->ClearSelection();
+    m_end_bolt_pattern->ClearPreview();
+    m_end_bolt_pattern->CancelEdit();
+    m_end_bolt_pattern->RegenerateIfQuick();
+    for (int i = 0; i < m_database.GetEntityCount(); ++i)
+        m_database.GetEntity(i)->SetEditing(false);
+    m_database.ClearStateAll(kStateEditing);
+    m_database.ClearAllVertexSelections();
+    m_database.ClearAllSegmentSelections();
+    m_database.ClearSnapPoint();
+    m_database.ClearSnapCandidates();
+    m_edit_mode = 0;
+    m_edit_step = 0;
+    UpdatePrompt();
+    UpdateAllViewsAndSideBar();
+}
+
+void CTeskraDoc::SaveEditMode()
+{
+    m_saved_edit_mode = m_edit_mode;
+    m_saved_edit_step = m_edit_step;
+    m_edit_mode_saved = true;
+}
+
+void CTeskraDoc::RestoreEditMode()
+{
+    if (!m_edit_mode_saved)
+        return;
+    m_edit_mode = m_saved_edit_mode;
+    m_edit_step = m_saved_edit_step;
+    m_edit_mode_saved = false;
+}
+
+void CTeskraDoc::UpdatePrompt()
+{
+    const int vertices = m_draw_polyline->GetVertexCount();
+    const std::optional<std::string> text =
+        GetEditPrompt(m_edit_mode, m_edit_step, vertices, m_draw_polyline->GetArcSegmentCount());
+    if (text)
+        m_host.SetPrompt(*text);
+    m_host.FocusPrompt();
+}

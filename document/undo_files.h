@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+
+// The module-wide set-up of the undo snapshots and the recovery entries, one
+// for the whole program: the main frame configures it once; tests point it
+// at their own folder, clock and registry store.
+struct CUndoFileSettings {
+    // Below the private temporary folder; empty: no snapshot folder, every
+    // file operation of the module does nothing.
+    std::string sub_folder;
+    // The registry key (under HKEY_CURRENT_USER) of "Clear Undos After Save";
+    // empty: the option reads as off and is not written.
+    std::string options_key;
+    // The application key followed by a backslash; empty: no recovery entries.
+    std::string recovery_prefix;
+    // Without the dot; the first one is the snapshot's own. Without any, no
+    // snapshot name can be made.
+    std::vector<std::string> extensions{"tkx"};
+    // Where the sub-folder is made; empty: the user's private temporary folder.
+    std::filesystem::path base_folder;
+    // Null: the system clock.
+    const teskra::platform::Clock* clock = nullptr;
+};
+
+void SetUndoTempFolder(const std::string& sub_folder, const std::string& options_key);
+void SetRecoveryRegistryKey(const std::string& prefix);
+void SetUndoFileExtensions(const std::vector<std::string>& extensions);
+void SetUndoBaseFolder(const std::filesystem::path& base_folder);
+void SetUndoClock(const teskra::platform::Clock* clock);
+const CUndoFileSettings& GetUndoFileSettings();
+// Puts the settings back to their start (nothing configured).
+void ResetUndoFileSettings();
+
+// The snapshot folder, made private to this user (mode 0700, owned by the
+// user) when missing. Empty when no sub-folder is set or the folder cannot
+// be used; the reason is then in `error` when given.
+std::filesystem::path GetUndoTempFolder(std::string* error = nullptr);
+
+// A new snapshot name in the folder: the UTC time as nine digits (hours,
+// minutes, seconds, milliseconds). Each extension's file is created empty and
+// exclusively; a name already taken moves the time on by one millisecond
+// (carrying into seconds, minutes and hours). Only "already exists" is
+// retried, and only so many times; any other failure gives an empty result.
+std::filesystem::path MakeTimestampSnapshotName(const std::filesystem::path& folder, teskra::platform::UtcTime time,
+                                                const std::vector<std::string>& extensions);
+inline constexpr int kMaxSnapshotNameTries = 1000;
+
+// The path followed by "." and the extension.
+std::filesystem::path WithExtension(const std::filesystem::path& path, const std::string& extension);
+// Deletes the path's file of each extension (the path itself without extensions).
+void DeleteSnapshotFiles(const std::filesystem::path& path);
+
+// -- "Clear Undos After Save"
+bool SetClearUndosAfterSave(bool on);
+bool GetClearUndosAfterSave();
+
+// -- Recovery
+// The snapshot paths and document titles of a run that did not end cleanly;
+// the registry entries are emptied, entries whose snapshot is gone are
+// dropped, and the folder's other model files are deleted. True when at
+// least one snapshot remains.
+bool GetRecoveryFiles(std::vector<std::string>& paths, std::vector<std::string>& titles);
+// Deletes every model file of the snapshot folder that no kept path names.
+void DeleteStaleTempFiles(const std::vector<std::string>& keep);
+// The title with " (Recovered)" unless it already ends with it.
+std::string AddRecoveredSuffix(const std::string& title);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One undo step: the whole model as it was after the edit, in a snapshot
+// file (the path is kept without its extension).
+struct CUndoEntry {
+    std::string description;
+    std::filesystem::path path;
+    // This snapshot equals the file the user saved last.
+    bool saved = false;
+};
+
+// The undo history of one document. Entries 0 to top are the history:
+// current is the state shown, those above it can be redone. Entries after top
+// are spare; their files are reused by the next pushes. Entry 0 is the state
+// the document was created or opened with.
+class CUndoManager {
+public:
+    CUndoManager() = default;
+    virtual ~CUndoManager() = default;
+    CUndoManager(const CUndoManager&) = delete;
+    CUndoManager& operator=(const CUndoManager&) = delete;
+
+    virtual std::unique_ptr<CUndoEntry> CreateEntry(const std::string& description) const;
+
+    // -- History
+    // The path of the new step, without extension; the caller writes the
+    // snapshot there. Empty when no snapshot file can be made (the step is
+    // then still in the history: drop it with DropCurrentEntry).
+    std::filesystem::path PushAction(const std::string& description);
+    // Removes the current entry and its files after a snapshot that could not
+    // be written, so no step points at an empty file. The redo steps a push
+    // replaced stay gone.
+    void DropCurrentEntry();
+    // Moves n steps back (undo) or forward (redo) when the target exists;
+    // the new current path, empty when nothing moved.
+    std::filesystem::path Step(int n, bool undo);
+    // Empty when there is no current entry or it is the saved one.
+    std::filesystem::path GetCurrentFile() const;
+    void MarkCurrentSaved();
+    bool IsCurrentSaved() const;
+    // Deletes every entry and its files, the current one too unless kept.
+    void ClearAll(bool keep_current);
+
+    // -- Recovery: the entry of the previous path goes, the current one (when
+    // not saved) is recorded with the title.
+    void UpdateRecovery(const std::filesystem::path& previous, const std::string& title) const;
+
+    // -- Texts of the menu, the toolbar tips and the drop-down lists
+    std::string GetActionName(bool undo) const;
+    std::string GetActionTip(bool undo) const;
+    std::vector<std::string> GetActionList(bool undo) const;
+    bool CanUndo() const { return m_current > 0; }
+    bool CanRedo() const { return m_current < m_top; }
+    std::string GetUndoMenuText() const;
+    std::string GetRedoMenuText() const;
+
+    int GetCurrentIndex() const { return m_current; }
+    int GetTopIndex() const { return m_top; }
+    int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
+    const CUndoEntry* GetEntry(int i) const;
+
+private:
+    std::filesystem::path MakeSnapshotPath() const;
+
+    int m_current = -1;
+    int m_top = -1;
+    std::vector<std::unique_ptr<CUndoEntry>> m_entries;
+};

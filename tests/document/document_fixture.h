@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "document/headless_document_host.h"
+#include "document/registry_paths.h"
+#include "document/teskra_doc.h"
+#include "document/undo_files.h"
+#include "foundation/registry/registry_store_access.h"
+#include "platform/clock.h"
+#include "platform/memory_registry_store.h"
+
+inline std::filesystem::path ExampleModel(const char* name)
+{
+    return std::filesystem::path(TESKRA_SOURCE_DIR) / "examples" / name;
+}
+
+inline std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteText(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+// What every document test needs around it: a registry in memory, a folder
+// of its own for saved models and for the undo snapshots (set up as the main
+// frame sets up the program's), a clock that stands still and a host without
+// windows.
+class DocumentTest : public testing::Test
+{
+protected:
+    static constexpr const char* kSnapshotFolder = "StravikTempTeskra3";
+    static constexpr const char* kPreferencesKey = "Software\\Stravik\\Teskra 3.0\\Preferences";
+
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "teskra-doc-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        SetUndoTempFolder(kSnapshotFolder, kPreferencesKey);
+        SetRecoveryRegistryKey(std::string(kAppRegistryKey) + "\\");
+        SetUndoFileExtensions({"tkx"});
+        SetUndoBaseFolder(folder);
+        SetUndoClock(&clock);
+    }
+    void TearDown() override
+    {
+        ResetUndoFileSettings();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+
+    std::filesystem::path SnapshotFolder() const { return folder / kSnapshotFolder; }
+    // The model files in the snapshot folder.
+    int CountSnapshotFiles() const
+    {
+        int count = 0;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(SnapshotFolder(), error))
+            count += entry.path().extension() == ".tkx" ? 1 : 0;
+        return count;
+    }
+
+    teskra::platform::MemoryRegistryStore store;
+    CRegistryStoreScope scope{&store};
+    teskra::platform::ManualClock clock{teskra::platform::FromFields({2026, 12, 14, 10, 20, 30, 400}).value()};
+    CHeadlessDocumentHost host;
+    std::filesystem::path folder;
+};

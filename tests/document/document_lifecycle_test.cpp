@@ -1,0 +1,201 @@
+#include <cmath>
+#include <memory>
+
+#include "engine/wedge_analysis.h"
+#include "model/bolt_patterns_entity.h"
+#include "model/opening_section_entity.h"
+#include "tests/document/document_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSquareExample = "tunnel_square_three_joints.tkx";
+constexpr const char* kHorseshoeExample = "tunnel_horseshoe_rock_bolts.tkx";
+
+class DocumentLifecycle : public DocumentTest
+{
+protected:
+    std::unique_ptr<CTeskraDoc> Open(const fs::path& path)
+    {
+        auto document = std::make_unique<CTeskraDoc>(host);
+        EXPECT_TRUE(document->OnOpenDocument(path)) << path;
+        return document;
+    }
+    static CPoint2DArray SectionPoints(const CTeskraDoc& document)
+    {
+        CPoint2DArray points;
+        document.GetOpeningSection()->GetPoints(points);
+        return points;
+    }
+    // The formed perimeter wedge whose apex lies above the section's top.
+    static int RoofSlot(const CTeskraDoc& document, double top)
+    {
+        for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot) {
+            const CWedgeResult& result = document.GetWedgeResults()[slot];
+            if (result.formed && result.local_points.points[CWedgePointSet::kApex].y > top)
+                return slot;
+        }
+        return -1;
+    }
+    static void ExpectSameModel(const CTeskraDoc& a, const CTeskraDoc& b)
+    {
+        EXPECT_TRUE(IsEqual(a.GetContent(), b.GetContent()));
+        EXPECT_EQ(SectionPoints(a), SectionPoints(b));
+        EXPECT_EQ(a.GetBoltPatterns()->GetPatternCount(), b.GetBoltPatterns()->GetPatternCount());
+        EXPECT_EQ(a.GetModelText(), b.GetModelText());
+    }
+};
+
+// The square example: a 6 m square opening from y = 0 to the roof at y = 6, trend 30,
+// plunge 0, three joints dipping 45 toward 180, 60 and 296, rock unit weight
+// 0.0265 MN/m3. The roof wedge is a pyramid on the horizontal roof: each face
+// dips 45 outward, so its footprint is the triangle whose sides have outward
+// normals at azimuths 60, 180 and 296 and the apex stands over the incentre
+// at h = r tan 45 = r (r the inradius).
+//   Interior angles: 180 - (180 - 60) = 60, 180 - (296 - 180) = 64, 180 - (420 - 296) = 56.
+//   A vertex between sides with normals a and b lies at r (a + b) / (1 + cos(b - a)).
+//   Across the tunnel (azimuth 120) the vertices lie at
+//     (cos -60 + cos 60) / (1 + cos 120) r = 2 r,
+//     (cos 60 + cos 176) / (1 + cos 116) r = -0.885930 r,
+//     (cos 176 + cos -60) / (1 + cos 124) r = -1.128757 r;
+//   the largest pyramid spans the roof's width 6: 3.128757 r = 6, r = 1.917695.
+//   Area A = r^2 (cot 30 + cot 32 + cot 28) = r^2 5.213112 = 19.17149.
+//   Volume V = A h / 3 = 12.25502; weight 0.0265 V = 0.3247581; apex height 1.917695
+//   above the roof, over the incentre 3 - 2 r = 0.835 from the axis.
+TEST_F(DocumentLifecycle, OpenedExampleComputesTheRoofPyramid)
+{
+    const auto document = Open(ExampleModel(kSquareExample));
+    ASSERT_TRUE(document->HasWedgeResults());
+    const int roof = RoofSlot(*document, 6.0);
+    ASSERT_GE(roof, 0);
+    const CWedgeResult& result = document->GetWedgeResults()[roof];
+    EXPECT_NEAR(result.volume, 12.25502, 1e-5 * 12.25502);
+    EXPECT_NEAR(result.weight, 0.3247581, 1e-5 * 0.3247581);
+    EXPECT_NEAR(result.apex_height, 1.917695, 1e-5 * 1.917695);
+    EXPECT_NEAR(std::fabs(result.local_points.points[CWedgePointSet::kApex].x), 0.835389, 1e-5);
+    EXPECT_EQ(document->GetTitle(), kSquareExample);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_FALSE(document->GetUndoManager().CanUndo()) << "the open snapshot is the first entry";
+}
+
+// Two commits undone step by step: the flag clears on the state that was
+// saved (opened) and undo is then disabled; redo leaves it again.
+TEST_F(DocumentLifecycle, CommitsUndoAndRedoTrackTheModifiedFlag)
+{
+    const auto document = Open(ExampleModel(kSquareExample));
+    const CModelContent opened = document->GetContent();
+
+    document->GetContent().joint_sets.GetJointSet(0)->SetDip(60.0);
+    document->RecordUndoableAction("Joint Orientations");
+    const CModelContent first = document->GetContent();
+    document->GetContent().project_settings.SetTrend(75.0);
+    document->RecordUndoableAction("Project Settings");
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(document->GetUndoManager().GetUndoMenuText(), "&Undo Project Settings \tCtrl+Z");
+
+    document->OnEditUndo();
+    EXPECT_TRUE(IsEqual(document->GetContent(), first));
+    EXPECT_TRUE(document->IsModified());
+    document->OnEditUndo();
+    EXPECT_TRUE(IsEqual(document->GetContent(), opened));
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_FALSE(document->GetUndoManager().CanUndo());
+
+    document->OnEditRedo();
+    EXPECT_TRUE(IsEqual(document->GetContent(), first));
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(document->GetUndoManager().GetRedoMenuText(), "&Redo Project Settings \tCtrl+Y");
+}
+
+TEST_F(DocumentLifecycle, SavedModelReopensEqual)
+{
+    const auto document = Open(ExampleModel(kHorseshoeExample));
+    document->GetContent().joint_sets.GetJointSet(2)->SetDipDirection(15.5);
+    document->RecordUndoableAction("Joint Orientations");
+    const fs::path saved = folder / "saved.tkx";
+    ASSERT_TRUE(document->OnSaveDocument(saved));
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(document->GetPathName(), saved);
+
+    const auto reopened = Open(saved);
+    ExpectSameModel(*document, *reopened);
+    for (int slot = 0; slot < CWedgeAnalysis::kSlotCount; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(reopened->GetWedgeResults()[slot].formed, document->GetWedgeResults()[slot].formed);
+        EXPECT_EQ(reopened->GetWedgeResults()[slot].volume, document->GetWedgeResults()[slot].volume);
+    }
+}
+
+// A run that ends without closing its documents leaves their recovery
+// entries; the next start lists them and opens the last committed state.
+TEST_F(DocumentLifecycle, CrashedDocumentIsRecoveredAsLastCommitted)
+{
+    const auto crashed = Open(ExampleModel(kHorseshoeExample));
+    crashed->GetContent().project_settings.SetTrend(140.0);
+    crashed->RecordUndoableAction("Project Settings");
+    crashed->GetContent().joint_sets.GetJointSet(1)->SetDip(72.0);
+    crashed->RecordUndoableAction("Joint Orientations");
+
+    std::vector<std::string> paths, titles;
+    ASSERT_TRUE(GetRecoveryFiles(paths, titles));
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(titles, std::vector<std::string>{kHorseshoeExample});
+
+    CTeskraDoc recovered(host);
+    ASSERT_TRUE(recovered.OnOpenDocument(WithExtension(paths[0], "tkx"), true));
+    recovered.MarkAsRecovered(titles[0]);
+    EXPECT_EQ(recovered.GetTitle(), "tunnel_horseshoe_rock_bolts (Recovered)");
+    EXPECT_TRUE(recovered.GetPathName().empty());
+    EXPECT_TRUE(recovered.IsModified());
+    ExpectSameModel(*crashed, recovered);
+}
+
+TEST_F(DocumentLifecycle, RecoveredTitles)
+{
+    struct Row {
+        const char* name;
+        const char* title;
+    };
+    const Row rows[] = {
+        {"Tunnel.tkx", "Tunnel (Recovered)"},
+        {"Tunnel.TKX", "Tunnel (Recovered)"},
+        {"Tunnel (Recovered)", "Tunnel (Recovered)"},
+        {"tkx", "tkx (Recovered)"},
+        {".tkx", " (Recovered)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CTeskraDoc document(host);
+        document.MarkAsRecovered(row.name);
+        EXPECT_EQ(document.GetTitle(), row.title);
+        EXPECT_TRUE(document.IsModified());
+    }
+}
+
+// A closed document leaves neither snapshots nor recovery entries.
+TEST_F(DocumentLifecycle, ClosingCleansUpSnapshotsAndRecovery)
+{
+    {
+        const auto document = Open(ExampleModel(kSquareExample));
+        document->GetContent().project_settings.SetTrend(10.0);
+        document->RecordUndoableAction("Project Settings");
+        EXPECT_EQ(CountSnapshotFiles(), 2);
+    }
+    EXPECT_EQ(CountSnapshotFiles(), 0);
+    std::vector<std::string> paths, titles;
+    EXPECT_FALSE(GetRecoveryFiles(paths, titles));
+}
+
+TEST_F(DocumentLifecycle, ClearUndosAfterSaveKeepsOnlyTheSavedSnapshot)
+{
+    ASSERT_TRUE(SetClearUndosAfterSave(true));
+    const auto document = Open(ExampleModel(kSquareExample));
+    document->GetContent().project_settings.SetTrend(10.0);
+    document->RecordUndoableAction("Project Settings");
+    ASSERT_TRUE(document->OnSaveDocument(folder / "saved.tkx"));
+    EXPECT_FALSE(document->GetUndoManager().CanUndo());
+    EXPECT_EQ(CountSnapshotFiles(), 1);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include <sys/stat.h>
+
+#include "foundation/registry/registry_key.h"
+#include "tests/document/document_fixture.h"
+
+namespace fs = std::filesystem;
+using teskra::platform::FromFields;
+using teskra::platform::UtcFields;
+
+namespace {
+
+class UndoFiles : public DocumentTest
+{
+protected:
+    fs::path Name(const UtcFields& time)
+    {
+        return MakeTimestampSnapshotName(SnapshotFolder(), FromFields(time).value(), {"tkx"});
+    }
+    static bool Exists(const fs::path& path) { return fs::exists(path); }
+
+    void SetRecovery(const std::string& name, const std::string& path, const std::string& title)
+    {
+        CRegistryKey paths;
+        ASSERT_TRUE(paths.OpenKey(std::string(kAppRegistryKey) + "\\RecoveryPath", true));
+        paths.WriteString(name, path);
+        CRegistryKey titles;
+        ASSERT_TRUE(titles.OpenKey(std::string(kAppRegistryKey) + "\\RecoveryName", true));
+        titles.WriteString(name, title);
+    }
+    std::vector<std::string> RecoveryNames(const char* key)
+    {
+        CRegistryKey reader;
+        std::vector<std::string> names, texts;
+        if (reader.OpenKey(std::string(kAppRegistryKey) + "\\" + key, false))
+            reader.EnumStringValues(names, texts);
+        return names;
+    }
+};
+
+// The snapshot folder is the user's own: made with mode 0700, and refused
+// (snapshots off) when something else already sits under its name.
+TEST_F(UndoFiles, SnapshotFolderIsPrivateAndRefusedWhenOthersCanReachIt)
+{
+    const fs::path made = GetUndoTempFolder();
+    ASSERT_EQ(made, SnapshotFolder());
+    struct stat info {};
+    ASSERT_EQ(::lstat(made.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    fs::remove(made);
+    ASSERT_EQ(::mkdir(made.c_str(), 0755), 0);
+    std::string error;
+    EXPECT_TRUE(GetUndoTempFolder(&error).empty());
+    EXPECT_NE(error.find("other users"), std::string::npos) << error;
+
+    CUndoManager manager;
+    EXPECT_TRUE(manager.PushAction("Edit").empty());
+}
+
+// The name is the UTC time as hours, minutes, seconds and milliseconds; a
+// name taken moves on by one millisecond, carrying into the next minute.
+TEST_F(UndoFiles, SnapshotNamesAreTimeStampsThatStepPastTakenNames)
+{
+    const fs::path folder = GetUndoTempFolder();
+    const fs::path first = Name({2026, 12, 14, 9, 5, 7, 42});
+    EXPECT_EQ(first, folder / "090507042");
+    EXPECT_TRUE(Exists(folder / "090507042.tkx"));
+    EXPECT_EQ(Name({2026, 12, 14, 9, 5, 7, 42}), folder / "090507043");
+
+    EXPECT_EQ(Name({2026, 12, 14, 13, 59, 59, 999}), folder / "135959999");
+    EXPECT_EQ(Name({2026, 12, 14, 13, 59, 59, 999}), folder / "140000000");
+}
+
+TEST_F(UndoFiles, NameSearchIsBoundedAndRetriesOnlyOnATakenName)
+{
+    const fs::path folder = GetUndoTempFolder();
+    // Every name of the next kMaxSnapshotNameTries milliseconds taken: the search gives up.
+    for (int ms = 0; ms < kMaxSnapshotNameTries; ++ms) {
+        char name[16];
+        std::snprintf(name, sizeof name, "1000%02d%03d.tkx", ms / 1000, ms % 1000);
+        WriteText(folder / name, "");
+    }
+    EXPECT_TRUE(Name({2026, 12, 14, 10, 0, 0, 0}).empty());
+    // A folder that does not exist fails at once instead of walking on.
+    EXPECT_TRUE(
+        MakeTimestampSnapshotName(folder / "missing", FromFields({2026, 1, 1, 0, 0, 0, 0}).value(), {"tkx"}).empty());
+}
+
+// At start-up only the folder's model files that no recovery entry names go;
+// other files stay, and so do the recovered snapshots.
+TEST_F(UndoFiles, StaleFileCleanUpKeepsRecoveredSnapshotsAndOtherFiles)
+{
+    const fs::path folder = GetUndoTempFolder();
+    for (const char* name : {"101010101.tkx", "202020202.TKX", "303030303.tkx", "notes.txt", "404040404.tkx.bak"})
+        WriteText(folder / name, "x");
+    DeleteStaleTempFiles({(folder / "303030303").string()});
+
+    EXPECT_FALSE(Exists(folder / "101010101.tkx"));
+    EXPECT_FALSE(Exists(folder / "202020202.TKX"));
+    EXPECT_TRUE(Exists(folder / "303030303.tkx"));
+    EXPECT_TRUE(Exists(folder / "notes.txt"));
+    EXPECT_TRUE(Exists(folder / "404040404.tkx.bak"));
+}
+
+// The entries of a run that ended abnormally are offered once: the registry
+// is emptied, an entry whose snapshot is gone is dropped, stale files go.
+TEST_F(UndoFiles, RecoveryListDropsEntriesWithoutSnapshotAndEmptiesTheRegistry)
+{
+    const fs::path folder = GetUndoTempFolder();
+    WriteText(folder / "111111111.tkx", "model");
+    WriteText(folder / "999999999.tkx", "stale");
+    SetRecovery("111111111", (folder / "111111111").string(), "Tunnel A");
+    SetRecovery("222222222", (folder / "222222222").string(), "Tunnel B");
+
+    std::vector<std::string> paths, titles;
+    ASSERT_TRUE(GetRecoveryFiles(paths, titles));
+    EXPECT_EQ(paths, std::vector<std::string>{(folder / "111111111").string()});
+    EXPECT_EQ(titles, std::vector<std::string>{"Tunnel A"});
+    EXPECT_TRUE(RecoveryNames("RecoveryPath").empty());
+    EXPECT_TRUE(RecoveryNames("RecoveryName").empty());
+    EXPECT_TRUE(Exists(folder / "111111111.tkx"));
+    EXPECT_FALSE(Exists(folder / "999999999.tkx"));
+
+    EXPECT_FALSE(GetRecoveryFiles(paths, titles));
+}
+
+TEST_F(UndoFiles, ClearUndosAfterSaveIsOffUntilWritten)
+{
+    EXPECT_FALSE(GetClearUndosAfterSave());
+    EXPECT_TRUE(SetClearUndosAfterSave(true));
+    EXPECT_TRUE(GetClearUndosAfterSave());
+    EXPECT_TRUE(SetClearUndosAfterSave(false));
+    EXPECT_FALSE(GetClearUndosAfterSave());
+
+    SetUndoTempFolder(kSnapshotFolder, "");
+    EXPECT_FALSE(SetClearUndosAfterSave(true));
+    EXPECT_FALSE(GetClearUndosAfterSave());
+}
+
+TEST(RecoveredSuffix, IsAddedOnce)
+{
+    EXPECT_EQ(AddRecoveredSuffix("Tunnel"), "Tunnel (Recovered)");
+    EXPECT_EQ(AddRecoveredSuffix("Tunnel (Recovered)"), "Tunnel (Recovered)");
+    EXPECT_EQ(AddRecoveredSuffix(""), " (Recovered)");
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+#include <chrono>
+
+#include "foundation/registry/registry_key.h"
+#include "tests/document/document_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class UndoHistory : public DocumentTest
+{
+protected:
+    // Pushes a step and writes its snapshot, as a commit does.
+    fs::path Push(const std::string& description)
+    {
+        const fs::path path = manager.PushAction(description);
+        WriteText(WithExtension(path, "tkx"), description);
+        clock.Advance(std::chrono::milliseconds(1));
+        return path;
+    }
+    std::string RecoveryPathOf(const fs::path& path)
+    {
+        CRegistryKey key;
+        if (!key.OpenKey(std::string(kAppRegistryKey) + "\\RecoveryPath", false))
+            return {};
+        return key.ReadString(path.filename().string(), "");
+    }
+
+    CUndoManager manager;
+};
+
+TEST_F(UndoHistory, StepsBackAndForthWithinTheHistoryOnly)
+{
+    const fs::path opened = Push("Open Document");
+    const fs::path first = Push("Add Vertex");
+    const fs::path second = Push("Delete Vertices");
+    EXPECT_EQ(manager.GetActionName(true), "Delete Vertices");
+    EXPECT_EQ(manager.GetUndoMenuText(), "&Undo Delete Vertices \tCtrl+Z");
+    EXPECT_EQ(manager.GetRedoMenuText(), "&Redo \tCtrl+Y");
+
+    EXPECT_TRUE(manager.Step(3, true).empty()) << "beyond the first entry";
+    EXPECT_TRUE(manager.Step(0, true).empty());
+    EXPECT_EQ(manager.Step(2, true), opened);
+    EXPECT_FALSE(manager.CanUndo());
+    EXPECT_EQ(manager.GetActionList(false), (std::vector<std::string>{"Add Vertex", "Delete Vertices"}));
+    EXPECT_EQ(manager.GetActionTip(true), "Undo the last action");
+    EXPECT_EQ(manager.GetActionTip(false), "Redo Add Vertex");
+    EXPECT_EQ(manager.Step(1, false), first);
+    EXPECT_TRUE(manager.Step(2, false).empty()) << "beyond the top";
+    EXPECT_EQ(manager.GetActionList(true), std::vector<std::string>{"Add Vertex"});
+    EXPECT_EQ(manager.Step(1, false), second);
+}
+
+// A commit after an undo reuses the redo entry's file; the redo list is gone.
+TEST_F(UndoHistory, CommitAfterUndoReusesTheRedoFileAndDropsRedo)
+{
+    Push("Open Document");
+    const fs::path undone = Push("Add Vertex");
+    Push("Delete Vertices");
+    manager.Step(2, true);
+
+    const fs::path reused = manager.PushAction("Move Vertices");
+    EXPECT_EQ(reused, undone);
+    EXPECT_FALSE(manager.CanRedo());
+    EXPECT_EQ(manager.GetTopIndex(), 1);
+    EXPECT_EQ(manager.GetActionName(true), "Move Vertices");
+    EXPECT_EQ(CountSnapshotFiles(), 3) << "the spare entry above the top keeps its file";
+}
+
+TEST_F(UndoHistory, ClearKeepingTheCurrentEntryDeletesEveryOtherFile)
+{
+    std::vector<fs::path> paths;
+    for (const char* name : {"Open Document", "A", "B", "C", "D"})
+        paths.push_back(Push(name));
+    manager.Step(1, true);
+    ASSERT_EQ(manager.GetCurrentIndex(), 3);
+
+    manager.ClearAll(true);
+    EXPECT_EQ(manager.GetEntryCount(), 1);
+    EXPECT_EQ(manager.GetCurrentIndex(), 0);
+    EXPECT_EQ(manager.GetTopIndex(), 0);
+    EXPECT_EQ(CountSnapshotFiles(), 1);
+    EXPECT_TRUE(fs::exists(WithExtension(paths[3], "tkx")));
+
+    manager.ClearAll(false);
+    EXPECT_EQ(manager.GetCurrentIndex(), -1);
+    EXPECT_EQ(CountSnapshotFiles(), 0);
+}
+
+// A step whose snapshot could not be written is taken back whole: no entry
+// points at an empty file, and the file made for it is gone.
+TEST_F(UndoHistory, DroppedEntryLeavesNoStepAndNoFile)
+{
+    Push("Open Document");
+    const fs::path failed = manager.PushAction("Add Vertex");
+    ASSERT_TRUE(fs::exists(WithExtension(failed, "tkx")));
+    manager.DropCurrentEntry();
+    EXPECT_FALSE(manager.CanUndo());
+    EXPECT_FALSE(fs::exists(WithExtension(failed, "tkx")));
+    EXPECT_EQ(manager.GetEntryCount(), 1);
+}
+
+// Every document not in its saved state has exactly one recovery entry, and
+// it follows the current snapshot.
+TEST_F(UndoHistory, RecoveryEntryFollowsTheCurrentUnsavedSnapshot)
+{
+    const fs::path opened = Push("Open Document");
+    manager.MarkCurrentSaved();
+    manager.UpdateRecovery({}, "Tunnel");
+    EXPECT_EQ(RecoveryPathOf(opened), "") << "the saved state needs no recovery";
+
+    const fs::path previous = manager.GetCurrentFile();
+    const fs::path edited = Push("Add Vertex");
+    manager.UpdateRecovery(previous, "Tunnel");
+    EXPECT_EQ(RecoveryPathOf(edited), edited.string());
+
+    const fs::path before_undo = manager.GetCurrentFile();
+    manager.Step(1, true);
+    manager.UpdateRecovery(before_undo, "Tunnel");
+    EXPECT_EQ(RecoveryPathOf(edited), "");
+    EXPECT_EQ(RecoveryPathOf(opened), "") << "back on the saved state";
+    EXPECT_TRUE(manager.IsCurrentSaved());
+}
+
+} // namespace
