@@ -7,7 +7,10 @@
 #include "engine/support_items.h"
 #include "engine/wedge_model_source.h"
 #include "foundation/settings/field_stress_settings.h"
+#include "model/bolt_pattern.h"
+#include "model/end_bolt_pattern.h"
 #include "model/shotcrete_property_list.h"
+#include "model/spot_bolt.h"
 
 class CWedgeAnalysis;
 
@@ -31,6 +34,9 @@ public:
     CProjectSettings GetProjectSettings() const override { return project; }
     CSeismicSettings GetSeismicSettings() const override { return seismic; }
     CScaleWedgeSettings GetScaleWedgeSettings() const override { return scale_wedges; }
+    // Places the copied bolts over the range on copies of the patterns, so
+    // the input itself stays as the document made it.
+    CInstalledSupport GetInstalledSupport(const CBoltPlacementRange& range) const override;
     void ResetMaxFaceRatio() override { m_face_ratio.reset(); }
     void UpdateMaxFaceRatio(double ratio) override;
 
@@ -58,6 +64,13 @@ public:
     std::vector<CSupportPressureItem> pressures;
     std::optional<CSupportPressureItem> end_pressure;
     CScaleWedgeSettings scale_wedges;
+    // -- Bolts: properties, the perimeter patterns, the spot bolts and the
+    // end pattern with the lattice points it installs.
+    CBoltPropertyList bolt_properties;
+    CBoltPatternArray bolt_patterns;
+    CSpotBoltArray spot_bolts;
+    CEndBoltPattern end_pattern;
+    CPoint2DArray end_bolt_points;
     CAxialRange previous_range;
     CFieldStressSettings field_stress;
 

@@ -68,13 +68,13 @@ struct SSelectedWedges
         case kQuantityCodeWedgeWeight:
             return wedge.weight;
         case kQuantityCodeFactorOfSafety:
-            return wedge.GetComparedFactorOfSafety();
+            return GetComparedFactorOfSafety(wedge);
         case kQuantityCodeBelowDesignCount:
             return below_design;
         case kQuantityCodeSupportPressure:
-            return wedge.pressure;
+            return wedge.support_pressure;
         case kQuantityCodeExcavationArea:
-            return wedge.area;
+            return wedge.excavation_face_area;
         default:
             return DBL_MAX;
         }
@@ -147,9 +147,9 @@ void CCombinationResults::ComputeSummary(CCombinationResult& record, int firstQu
             continue;
         selected.volume.Add(wedge.volume, slot, 0);
         selected.weight.Add(wedge.weight, slot, 0);
-        selected.pressure.Add(wedge.pressure, slot, 0);
-        selected.area.Add(wedge.area, slot, 0);
-        selected.factor_of_safety.Add(wedge.GetComparedFactorOfSafety(), slot, 0);
+        selected.pressure.Add(wedge.support_pressure, slot, 0);
+        selected.area.Add(wedge.excavation_face_area, slot, 0);
+        selected.factor_of_safety.Add(GetComparedFactorOfSafety(wedge), slot, 0);
         ++selected.count;
         if (wedge.failure_mode != kFailureModeStable && wedge.factor_of_safety < record.design_factor_of_safety)
             ++selected.below_design;

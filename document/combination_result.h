@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/wedge_result.h"
+
 class CClipboard;
 class CDecimalPlaces;
 class CUnitSystem;
@@ -16,24 +18,12 @@ inline constexpr int kFailureModeStable = 1;
 // summary value means no selected wedge formed.
 inline constexpr double kStableFactorOfSafety = FLT_MAX;
 
-// One wedge of a joint combination, as much of the engine's result as the
-// combination list shows. Slots 0-7 are perimeter wedges, 8-9 end wedges.
-struct CWedgeSummary
+// The factor of safety a wedge summary (the engine's record of one slot)
+// compares in the combination list: FLT_MAX for a stable wedge.
+inline double GetComparedFactorOfSafety(const CWedgeSummary& wedge)
 {
-    bool formed = false;
-    double volume = DBL_MAX;
-    double weight = DBL_MAX;
-    double pressure = DBL_MAX;  // required for the design factor of safety
-    double area = 0.0;          // excavation face area
-    double factor_of_safety = DBL_MAX;
-    int failure_mode = 0;
-
-    // The factor of safety a summary compares: FLT_MAX for a stable wedge.
-    double GetComparedFactorOfSafety() const
-    {
-        return failure_mode == kFailureModeStable ? kStableFactorOfSafety : factor_of_safety;
-    }
-};
+    return wedge.failure_mode == kFailureModeStable ? kStableFactorOfSafety : wedge.factor_of_safety;
+}
 
 // The ten wedges of one combination of three joint sets, and the two values
 // that summarise them in the combination list.

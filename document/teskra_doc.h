@@ -56,9 +56,8 @@ public:
     static constexpr const char* kModelExtension = "tkx";
     static constexpr const char* kDebugFileName = "debug_file.TKX";
     static constexpr const char* kMessageUndoLoad = "Could not load undo information. Undo file maybe corrupted";
+    static constexpr const char* kMessageUndoOff = "Undo is switched off: no private folder for its files can be made.";
     static constexpr const char* kMessageUndoSave = "Could not save undo information. Undo is not available for this step";
-    static constexpr const char* kMessageFewVertices =
-        "The opening section has fewer than three distinct vertices and cannot be used";
 
     explicit CTeskraDoc(IDocumentHost& host);
     ~CTeskraDoc() override;
@@ -75,8 +74,10 @@ public:
 
     // -- Files
     bool LoadModel(const std::filesystem::path& path, bool snapshot);
-    // Reads a file of the older DOS format into the document.
+    // The input file of the older DOS edition: read into the document, and
+    // written by Save As with a note of what the format cannot hold.
     bool ImportDosFile(const std::filesystem::path& path);
+    bool ExportDosFile(const std::filesystem::path& path);
     bool SaveModel(const std::filesystem::path& path, bool snapshot);
     // The model in the text model format, as a save would write it.
     std::string GetModelText() const;

@@ -3,7 +3,10 @@
 #include "document/document_host.h"
 #include "document/teskra_doc.h"
 #include "engine/wedge_analysis.h"
+#include "model/bolt_patterns_entity.h"
+#include "model/end_bolt_patterns_entity.h"
 #include "model/end_support_entities.h"
+#include "model/spot_bolts_entity.h"
 #include "model/opening_section_entity.h"
 #include "model/shotcrete_layers_entity.h"
 #include "model/support_pressure_entity.h"
@@ -120,6 +123,14 @@ CAnalysisInput CTeskraDoc::MakeAnalysisInput()
     input.shotcrete_properties = m_content.shotcrete_properties;
     AppendSupportItems(input);
     input.scale_wedges = m_scale_wedges;
+    input.bolt_properties = m_content.bolt_properties;
+    for (int i = 0; i < m_bolt_patterns->GetPatternCount(); ++i)
+        input.bolt_patterns.push_back(*m_bolt_patterns->GetPattern(i));
+    input.spot_bolts = m_spot_bolts->GetSpotBolts();
+    // A lattice generated in quick mode is clipped to the section before it goes over.
+    m_end_bolt_pattern->RegenerateIfQuick();
+    input.end_pattern = m_end_bolt_pattern->GetPattern();
+    input.end_bolt_points = m_end_bolt_pattern->GetBoltPoints();
     input.previous_range = m_axial_range;
     input.field_stress = m_content.field_stress;
     return input;

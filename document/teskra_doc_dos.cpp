@@ -1,10 +1,55 @@
-#include "document/model_file.h"
+#include "document/document_host.h"
+#include "document/dos_import.h"
+#include "document/dos_input_file.h"
 #include "document/teskra_doc.h"
+#include "model/bolt_patterns_entity.h"
+#include "model/end_bolt_patterns_entity.h"
+#include "model/opening_section_entity.h"
+#include "model/shotcrete_layers_entity.h"
+#include "model/spot_bolts_entity.h"
+#include "model/support_pressure_entity.h"
 
-// The older DOS input format is read by its own reader; until that reader is
-// part of the program a file without the model header is refused.
-bool CTeskraDoc::ImportDosFile(const std::filesystem::path& /*path*/)
+// The file is read into a scratch model first, so a refused file leaves the
+// document as it was. The supports then follow the new section; spot bolts,
+// placed on the old outline, go.
+bool CTeskraDoc::ImportDosFile(const std::filesystem::path& path)
 {
-    ShowMessage(CModelFile::kMessageNotModelFile);
-    return false;
+    CModelContent content;
+    COpeningSectionEntity section;
+    std::string error;
+    if (!ReadDosInputIntoScratch(path.string(), content, section, &m_host.GetPrompts(), error))
+        return false;
+    m_content.project_settings = content.project_settings;
+    m_content.joint_sets = content.joint_sets;
+    m_content.joint_properties = content.joint_properties;
+    CPoint2DArray points;
+    section.GetPoints(points);
+    m_section->SetPoints(points);
+    m_section->SetVisible(true);
+    m_section->UpdateSupports();
+    m_bolt_patterns->UpdatePatternsToSection(true);
+    m_spot_bolts->SetSpotBolts({});
+    if (m_end_bolt_pattern->GetInstalledFlag())
+        m_end_bolt_pattern->GenerateBolts(false);
+    return true;
+}
+
+bool CTeskraDoc::ExportDosFile(const std::filesystem::path& path)
+{
+    CDosInputFile file;
+    file.Bind(&m_content.project_settings, &m_content.joint_sets, m_section, &m_content.joint_properties);
+    CDosOtherInputs others;
+    others.support_installed = m_bolt_patterns->GetPatternCount() > 0 || m_shotcrete_layers->GetItemCount() > 0 ||
+                               m_pressures->GetItemCount() > 0 || !m_spot_bolts->GetSpotBolts().empty();
+    others.seismic_enabled = m_content.seismic.IsEnabled();
+    others.field_stress_on = m_content.field_stress.GetStressType() != 0;
+    file.SetOtherInputs(others);
+    if (!file.Write(path.string())) {
+        ShowMessage("Error when tring to write DOS format file");
+        return false;
+    }
+    if (!file.GetWarnings().empty())
+        ShowMessage("Warning!\nNot all features were supported in the DOS format.\nThe following changes were made:\n" +
+                    file.GetWarnings());
+    return true;
 }

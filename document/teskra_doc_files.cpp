@@ -3,6 +3,7 @@
 
 #include "document/document_host.h"
 #include "document/model_file.h"
+#include "document/opening_section_validation.h"
 #include "document/teskra_doc.h"
 #include "document/undo_files.h"
 #include "model/opening_section_entity.h"
@@ -60,7 +61,7 @@ std::optional<std::string> CTeskraDoc::ReadModel(const fs::path& path)
     if (!file.Read(path))
         error = file.GetErrorMessage();
     else if (!RemoveCoincidentSectionVertices())
-        error = kMessageFewVertices;
+        error = std::string("Cannot load opening section:\n  - ") + kSectionTooFewVertices;
     else
         m_content = file.m_content;
     m_database.SetOwnerDocument(this);

@@ -34,12 +34,8 @@ bool CTeskraDoc::WriteSnapshot(const fs::path& path)
 
 void CTeskraDoc::ShowUndoFolderFailureOnce()
 {
-    static bool shown = false;
-    std::string error;
-    if (shown || GetUndoFileSettings().sub_folder.empty() || !GetUndoTempFolder(&error).empty())
-        return;
-    shown = true;
-    ShowMessage("Undo is switched off: no private folder for its files can be made.\n" + error);
+    if (const std::optional<std::string> error = TakeUndoFolderFailure())
+        ShowMessage(std::string(kMessageUndoOff) + "\n" + *error);
 }
 
 void CTeskraDoc::RewriteCurrentSnapshot()

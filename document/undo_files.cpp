@@ -20,6 +20,13 @@ CUndoFileSettings& Settings()
     return settings;
 }
 
+// The folder failure was reported since the settings were last made.
+bool& FolderFailureReported()
+{
+    static bool reported = false;
+    return reported;
+}
+
 struct TimeOfDay {
     unsigned hour, minute, second, millisecond;
 
@@ -79,6 +86,7 @@ CreateResult ClaimCandidate(const fs::path& candidate, const std::vector<std::st
 
 void SetUndoTempFolder(const std::string& sub_folder, const std::string& options_key)
 {
+    FolderFailureReported() = false;
     Settings().sub_folder = sub_folder;
     Settings().options_key = options_key;
 }
@@ -88,7 +96,20 @@ void SetUndoFileExtensions(const std::vector<std::string>& extensions) { Setting
 void SetUndoBaseFolder(const fs::path& base_folder) { Settings().base_folder = base_folder; }
 void SetUndoClock(const teskra::platform::Clock* clock) { Settings().clock = clock; }
 const CUndoFileSettings& GetUndoFileSettings() { return Settings(); }
-void ResetUndoFileSettings() { Settings() = CUndoFileSettings(); }
+void ResetUndoFileSettings()
+{
+    Settings() = CUndoFileSettings();
+    FolderFailureReported() = false;
+}
+
+std::optional<std::string> TakeUndoFolderFailure()
+{
+    std::string error;
+    if (FolderFailureReported() || Settings().sub_folder.empty() || !GetUndoTempFolder(&error).empty())
+        return std::nullopt;
+    FolderFailureReported() = true;
+    return error;
+}
 
 fs::path GetUndoTempFolder(std::string* error)
 {

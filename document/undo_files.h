@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ void ResetUndoFileSettings();
 // user) when missing. Empty when no sub-folder is set or the folder cannot
 // be used; the reason is then in `error` when given.
 std::filesystem::path GetUndoTempFolder(std::string* error = nullptr);
+
+// The reason the snapshot folder cannot be used, the first time it is asked
+// for after the folder failed (once per configuration); nullopt otherwise.
+std::optional<std::string> TakeUndoFolderFailure();
 
 // A new snapshot name in the folder: the UTC time as nine digits (hours,
 // minutes, seconds, milliseconds). Each extension's file is created empty and

@@ -58,7 +58,7 @@ void BM_SummariseAndSortCombinations(benchmark::State& state)
             CWedgeSummary& wedge = record.wedges[static_cast<std::size_t>(slot)];
             wedge.formed = (k + slot) % 3 != 0;
             wedge.volume = (k * 7 + slot * 13) % 101 * 0.25;
-            wedge.pressure = (k * 11 + slot) % 37 * 0.001;
+            wedge.support_pressure = (k * 11 + slot) % 37 * 0.001;
             wedge.factor_of_safety = (k * 5 + slot * 3) % 29 * 0.1;
             wedge.failure_mode = slot % 4 == 0 ? kFailureModeStable : 2;
         }

@@ -15,8 +15,8 @@ CWedgeSummary Wedge(double volume, double pressure, double area, double factorOf
     wedge.formed = true;
     wedge.volume = volume;
     wedge.weight = 2.6 * volume;
-    wedge.pressure = pressure;
-    wedge.area = area;
+    wedge.support_pressure = pressure;
+    wedge.excavation_face_area = area;
     wedge.factor_of_safety = factorOfSafety;
     wedge.failure_mode = failureMode;
     return wedge;

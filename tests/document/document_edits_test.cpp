@@ -1,0 +1,229 @@
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+#include "document/opening_section_validation.h"
+#include "model/bolt_patterns_entity.h"
+#include "model/opening_section_entity.h"
+#include "tests/document/document_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSquareExample = "tunnel_square_three_joints.tkx";
+constexpr const char* kHorseshoeExample = "tunnel_horseshoe_rock_bolts.tkx";
+
+// Files may grow only to `bytes` while it lives: a write beyond fails (even
+// for root), which is how a full disk looks to the snapshot writer.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_old_handler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_old_handler)(int) = nullptr;
+};
+
+class DocumentEdits : public DocumentTest
+{
+protected:
+    std::unique_ptr<CTeskraDoc> Open(const char* example)
+    {
+        auto document = std::make_unique<CTeskraDoc>(host);
+        EXPECT_TRUE(document->OnOpenDocument(ExampleModel(example)));
+        return document;
+    }
+    fs::path CurrentSnapshot(const CTeskraDoc& document)
+    {
+        const CUndoManager& undo = document.GetUndoManager();
+        return WithExtension(undo.GetEntry(undo.GetCurrentIndex())->path, "tkx");
+    }
+};
+
+// A snapshot that cannot be written makes no undo step (undo would read an
+// empty file); the edit itself still counts.
+TEST_F(DocumentEdits, FailedSnapshotWriteLeavesNoUndoStep)
+{
+    const auto document = Open(kSquareExample);
+    document->GetContent().project_settings.SetTrend(50.0);
+    {
+        const FileSizeLimit limit(64);
+        document->RecordUndoableAction("Project Settings");
+    }
+    EXPECT_FALSE(document->GetUndoManager().CanUndo());
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(CountSnapshotFiles(), 1) << "only the open snapshot";
+    EXPECT_EQ(host.prompts.MessageTexts(), std::vector<std::string>{CTeskraDoc::kMessageUndoSave});
+}
+
+// Without a private folder there are no snapshots at all: one message, and
+// edits go on without undo.
+TEST_F(DocumentEdits, NoSnapshotFolderSwitchesUndoOffWithOneMessage)
+{
+    fs::create_directories(folder / kSnapshotFolder);
+    fs::permissions(folder / kSnapshotFolder, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    const auto document = Open(kSquareExample);
+    for (double trend : {50.0, 60.0}) {
+        document->GetContent().project_settings.SetTrend(trend);
+        document->RecordUndoableAction("Project Settings");
+    }
+    EXPECT_FALSE(document->GetUndoManager().CanUndo());
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(document->GetContent().project_settings.GetTrend(), 60.0);
+    const std::vector<std::string> messages = host.prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(CTeskraDoc::kMessageUndoOff, 0), 0u) << messages[0];
+    EXPECT_TRUE(fs::exists(folder / kSnapshotFolder)) << "the folder that was refused is left alone";
+}
+
+// A damaged snapshot is refused on a scratch model: the document stays on
+// the state it showed, and so does the history.
+TEST_F(DocumentEdits, UndoIntoADamagedSnapshotStaysPut)
+{
+    const auto document = Open(kSquareExample);
+    document->GetContent().project_settings.SetTrend(50.0);
+    document->RecordUndoableAction("Project Settings");
+    const std::string before = document->GetModelText();
+    WriteText(WithExtension(document->GetUndoManager().GetEntry(0)->path, "tkx"), "teskra model:\r\ngarbage");
+
+    document->OnEditUndo();
+    EXPECT_EQ(document->GetModelText(), before);
+    EXPECT_EQ(document->GetUndoManager().GetCurrentIndex(), 1);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(host.prompts.MessageTexts(), std::vector<std::string>{CTeskraDoc::kMessageUndoLoad});
+}
+
+// Undo and redo read into entities made new: a state without bolt patterns
+// comes back without them, not with the ones shown before the step.
+TEST_F(DocumentEdits, UndoAndRedoStartFromNewEntities)
+{
+    const auto document = Open(kHorseshoeExample);
+    ASSERT_EQ(document->GetBoltPatterns()->GetPatternCount(), 1);
+    document->GetBoltPatterns()->SetPatterns({});
+    document->RecordUndoableAction("Delete Bolt Pattern");
+
+    document->OnEditUndo();
+    EXPECT_EQ(document->GetBoltPatterns()->GetPatternCount(), 1);
+    document->OnEditRedo();
+    EXPECT_EQ(document->GetBoltPatterns()->GetPatternCount(), 0);
+    EXPECT_EQ(document->GetDatabase().GetFilterCount(kFilterBoltPatterns), 1) << "one pattern entity, not two";
+}
+
+// Changes without an undo step (side bar, axis pick) mark the document
+// modified; a save then rewrites the current snapshot, so undo never brings
+// back a state older than the saved one.
+TEST_F(DocumentEdits, ChangeWithoutUndoIsSavedIntoTheCurrentSnapshot)
+{
+    const auto document = Open(kSquareExample);
+    document->SetTunnelAxis(45.0, 0.0);
+    EXPECT_TRUE(document->IsModified());
+    ASSERT_TRUE(document->OnSaveDocument(folder / "saved.tkx"));
+
+    document->GetContent().joint_sets.GetJointSet(0)->SetDip(70.0);
+    document->RecordUndoableAction("Joint Orientations");
+    document->OnEditUndo();
+    EXPECT_EQ(document->GetContent().project_settings.GetTrend(), 45.0);
+    EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(DocumentEdits, SideBarChangeMarksModified)
+{
+    const auto document = Open(kSquareExample);
+    document->GetContent().joint_sets.GetJointSet(1)->SetDip(33.0);
+    document->ModelChangedWithoutUndo();
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_FALSE(document->GetUndoManager().CanUndo());
+}
+
+// The developer model beside the program opens into every new document, but
+// only with the developer features on.
+TEST_F(DocumentEdits, DebugModelOpensOnlyWithDeveloperFeatures)
+{
+    host.program_folder = folder.string();
+    fs::copy_file(ExampleModel(kSquareExample), folder / CTeskraDoc::kDebugFileName);
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer);
+        host.developer_features = developer;
+        CTeskraDoc document(host);
+        ASSERT_TRUE(document.OnNewDocument());
+        EXPECT_EQ(document.GetOpeningSection()->GetVertexCount(), developer ? 4 : 0);
+        EXPECT_FALSE(document.IsModified());
+        EXPECT_EQ(document.GetUndoManager().GetActionName(true), developer ? "Created New Document" : "");
+    }
+}
+
+// Whether a file is a model is decided by its first line without the line
+// end: CR LF and LF files are models; another letter case is not.
+TEST_F(DocumentEdits, FirstLineDecidesTheFormat)
+{
+    const std::string crlf = FileText(ExampleModel(kSquareExample));
+    ASSERT_NE(crlf.find("\r\n"), std::string::npos);
+    std::string lf;
+    for (char c : crlf)
+        if (c != '\r')
+            lf += c;
+    std::string upper = crlf;
+    upper.replace(0, 6, "Teskra");
+
+    struct Row {
+        const char* name;
+        std::string text;
+        bool model;
+    };
+    const Row rows[] = {{"crlf.tkx", crlf, true}, {"lf.tkx", lf, true}, {"upper.tkx", upper, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteText(folder / row.name, row.text);
+        CTeskraDoc document(host);
+        EXPECT_EQ(document.OnOpenDocument(folder / row.name), row.model);
+        EXPECT_EQ(document.GetOpeningSection()->GetVertexCount(), row.model ? 4 : 0);
+    }
+}
+
+// A section that would keep fewer than three distinct vertices is refused,
+// and the message says why.
+TEST_F(DocumentEdits, SectionWithTooFewDistinctVerticesIsRefusedWithItsReason)
+{
+    std::string text = FileText(ExampleModel(kSquareExample));
+    const std::string square = "  numvert: 4\r\n    -3, 0\r\n    3, 0\r\n    3, 6\r\n    -3, 6\r\n";
+    const size_t at = text.find(square);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, square.size(), "  numvert: 3\r\n    -3, 0\r\n    3, 0\r\n    3, 0\r\n");
+    WriteText(folder / "flat.tkx", text);
+
+    CTeskraDoc document(host);
+    EXPECT_FALSE(document.OnOpenDocument(folder / "flat.tkx"));
+    ASSERT_EQ(host.prompts.MessageTexts().size(), 1u);
+    EXPECT_NE(host.prompts.MessageTexts()[0].find(kSectionTooFewVertices), std::string::npos);
+}
+
+TEST_F(DocumentEdits, CancellingModesReturnsToIdleAndClearsThePrompt)
+{
+    CTeskraDoc document(host);
+    document.SetEditMode(7);
+    document.SetEditStep(1);
+    document.UpdatePrompt();
+    EXPECT_EQ(host.prompt, "Pick shotcrete layer to delete [esc=cancel] :");
+    const int closes = host.rollup_closes;
+    document.CancelAllModes();
+    EXPECT_EQ(document.GetEditMode(), 0);
+    EXPECT_EQ(document.GetEditStep(), 0);
+    EXPECT_EQ(host.prompt, "");
+    EXPECT_EQ(host.rollup_closes, closes + 1);
+}
+
+} // namespace
