@@ -34,6 +34,7 @@ public:
     CProjectSettings GetProjectSettings() const override { return project; }
     CSeismicSettings GetSeismicSettings() const override { return seismic; }
     CScaleWedgeSettings GetScaleWedgeSettings() const override { return scale_wedges; }
+    CFieldStressSettings GetFieldStressSettings() const override { return field_stress; }
     // Places the copied bolts over the range on copies of the patterns, so
     // the input itself stays as the document made it.
     CInstalledSupport GetInstalledSupport(const CBoltPlacementRange& range) const override;
