@@ -17,7 +17,7 @@ void CEnt_BoltPatterns::DrawHandle(CDrawingSurface& dc, const CViewTransform& vi
 
 void CEnt_BoltPatterns::Draw(CDrawingSurface& dc, const CViewTransform& viewport)
 {
-    if (viewport.GetViewId() != kViewPerimeterSupportDesigner)
+    if (viewport.GetViewId() != kViewPerimeterDesigner)
         return;
     const CBoltPattern* current = GetPattern(m_current);
     if (m_show_current_only && current) {
@@ -70,13 +70,13 @@ void CEnt_BoltPatterns::get_data_tip_text(double /*x*/, double /*y*/, int /*pick
         for (const std::string& line : PatternInputLines(*pattern, decimals, units, "Spacing"))
             text += "\n  " + line;
     }
-    if (viewport && viewport->GetViewId() != kViewPerimeterSupportDesigner)
+    if (viewport && viewport->GetViewId() != kViewPerimeterDesigner)
         text += "\n\n***  Switch to Perimeter Support Designer View to edit  ***";
 }
 
 bool CEnt_BoltPatterns::IsPickable(CPixelPoint /*point*/, const CViewTransform* viewport, int pick_mode) const
 {
-    if (!viewport || viewport->GetViewId() != kViewPerimeterSupportDesigner)
+    if (!viewport || viewport->GetViewId() != kViewPerimeterDesigner)
         return false;
     if (pick_mode == kPickDataTip)
         return true;

@@ -9,6 +9,7 @@
 #include "model/installed_bolt.h"
 #include "model/property_index_table.h"
 #include "model/section_follower.h"
+#include "model/view_kinds.h"
 
 class CBoltPropertyList;
 class CPolygon;
@@ -16,7 +17,6 @@ class CVTRDatabase;
 
 inline constexpr int kTypeBoltPatterns = 7415;
 inline constexpr int kDrawLevelBoltPatterns = 7330;
-inline constexpr int kViewPerimeterSupportDesigner = 116;
 
 // Handles of the pattern being edited.
 inline constexpr int kHandleDrillPoint = 0;

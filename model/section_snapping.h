@@ -1,16 +1,12 @@
 #pragma once
 
 #include "foundation/geometry/point2d.h"
+#include "model/view_kinds.h"
 
 class CEntity;
 class CViewTransform;
 class CVTRDatabase;
 
-// The opening section's views: 115 Opening Section, 116 Perimeter Support
-// Designer, 117 End Support Designer.
-inline constexpr int kViewOpeningSection = 115;
-inline constexpr int kViewPerimeterDesigner = 116;
-inline constexpr int kViewEndSupportDesigner = 117;
 bool IsSectionViewKind(const CViewTransform& viewport);
 
 // The nearest outline point over the entities of a filter; with the

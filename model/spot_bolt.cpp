@@ -78,7 +78,7 @@ bool CSpotBolt::IsShownInView(int view_id) const
 {
     if (view_id == kViewEndSupportDesigner)
         return m_end_bolt;
-    if (view_id == kViewPerimeterSupportDesigner)
+    if (view_id == kViewPerimeterDesigner)
         return !m_end_bolt;
     return false;
 }

@@ -36,7 +36,7 @@ protected:
         properties.SetSize(2);
         layers.SetSectionAndProperties(&section, &properties, false);
         MapWorldSquare(viewport, 100, 10);
-        viewport.SetViewSource(nullptr, nullptr, nullptr, nullptr, "", kViewPerimeterSupportDesigner);
+        viewport.SetViewSource(nullptr, nullptr, nullptr, nullptr, "", kViewPerimeterDesigner);
         database.SetOption(kOptionSnap, kOptionOff, false);
     }
     // Places a layer with two clicks; the points as snapped.
@@ -169,7 +169,7 @@ TEST_F(ShotcreteLayers, PropertiesReportAndDrawing)
     viewport.SetViewSource(nullptr, nullptr, nullptr, nullptr, "", 115);
     layers.Draw(surface, viewport);
     EXPECT_TRUE(surface.CallsOf(SurfaceCallKind::Polygon).empty());  // not the perimeter designer
-    viewport.SetViewSource(nullptr, nullptr, nullptr, nullptr, "", kViewPerimeterSupportDesigner);
+    viewport.SetViewSource(nullptr, nullptr, nullptr, nullptr, "", kViewPerimeterDesigner);
     layers.Draw(surface, viewport);
     // Stretches 2-4 and 6-8 one band each, 4-6 two.
     EXPECT_EQ(surface.CallsOf(SurfaceCallKind::Polygon).size(), 4u);

@@ -204,7 +204,7 @@ TEST_F(SpotBolts, IndicesAndSelection)
     // ClearState(24) unselects only the current bolt.
     bolts.SelectOnly(0);
     bolts.GetSpotBolt(1)->SetSelected(true);
-    EXPECT_EQ(bolts.FindSpotBoltInRect(0.5, 5.5, -3, 6.5, kViewPerimeterSupportDesigner), 1);
+    EXPECT_EQ(bolts.FindSpotBoltInRect(0.5, 5.5, -3, 6.5, kViewPerimeterDesigner), 1);
     bolts.ClearState(kStateHighlight);
     EXPECT_TRUE(bolts.IsSpotBoltSelected(0));
     EXPECT_FALSE(bolts.IsSpotBoltSelected(1));
@@ -223,7 +223,7 @@ TEST_F(SpotBolts, EachDesignerShowsItsOwnBolts)
         size_t dots;
         int found_at_end_bolt;
     };
-    const Row rows[] = {{kViewPerimeterSupportDesigner, 1, 0, -1}, {kViewEndSupportDesigner, 0, 1, 1}, {120, 0, 0, -1}};
+    const Row rows[] = {{kViewPerimeterDesigner, 1, 0, -1}, {kViewEndSupportDesigner, 0, 1, 1}, {120, 0, 0, -1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.view);
         CRecordingSurface fresh;
