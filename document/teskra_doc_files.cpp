@@ -49,6 +49,10 @@ CModelLinks CTeskraDoc::MakeModelLinks()
     links.support_pressures = m_pressures;
     links.bolt_patterns = m_bolt_patterns;
     links.scale_wedge_settings = &m_scale_wedges;
+    links.spot_bolts = m_spot_bolts;
+    links.end_bolt_pattern = m_end_bolt_pattern;
+    links.end_shotcrete = m_end_shotcrete;
+    links.end_support_pressure = m_end_pressure;
     return links;
 }
 
