@@ -5,6 +5,7 @@
 #include "document/contour_plot_entity.h"
 #include "document/document_host.h"
 #include "document/registry_paths.h"
+#include "document/support_entity_backup.h"
 #include "drawing/annotation/ruler_entity.h"
 #include "drawing/contour/contour_legend_entity.h"
 #include "drawing/draw_polyline_entity.h"
@@ -40,7 +41,8 @@ Entity* AddEntity(CVTRDatabase& database, Configure configure, bool notify = fal
 
 } // namespace
 
-CTeskraDoc::CTeskraDoc(IDocumentHost& host) : m_host(host)
+CTeskraDoc::CTeskraDoc(IDocumentHost& host)
+    : m_host(host), m_support_backup(std::make_unique<CSupportEntityBackup>())
 {
     ClearOptionProviders(m_option_providers);
     LoadDefaultSettings();
@@ -145,6 +147,7 @@ void CTeskraDoc::RebuildEntities()
 {
     m_database.SetOwnerDocument(nullptr);
     m_database.RemoveAll();
+    m_support_backup->Clear();
     SetUpEntities();
     m_database.SetOwnerDocument(this);
 }

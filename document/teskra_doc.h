@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,10 @@ class CEnt_ShotcreteLayers;
 class CEnt_SpotBolts;
 class CEnt_SupportPressure;
 class COpeningSectionEntity;
+class CSupportEntityBackup;
+class CViewTransform;
 class CWedgeAnalysis;
+struct CSectionSupportEntities;
 class IDocumentHost;
 
 // View kinds the document works with.
@@ -77,7 +81,14 @@ public:
     // The input file of the older DOS edition: read into the document, and
     // written by Save As with a note of what the format cannot hold.
     bool ImportDosFile(const std::filesystem::path& path);
+    // Writes the model as a file of the older DOS format, listing what the
+    // format cannot hold; the document keeps its path, title and modified flag.
     bool ExportDosFile(const std::filesystem::path& path);
+    // The opening section from a DXF drawing, chosen in the Open prompt or given.
+    bool ImportOpeningSectionDxf();
+    bool ImportOpeningSectionDxf(const std::filesystem::path& path);
+    // The 2D drawing as DXF, asking for the file.
+    bool ExportDxf(const CViewTransform* viewport);
     bool SaveModel(const std::filesystem::path& path, bool snapshot);
     // The model in the text model format, as a save would write it.
     std::string GetModelText() const;
@@ -115,6 +126,20 @@ public:
     void SetEditStep(int step) { m_edit_step = step; }
     void SaveEditMode();
     void RestoreEditMode();
+    bool IsEditModeSaved() const { return m_edit_mode_saved; }
+
+    // -- Opening section edits
+    // Makes the section usable or says why not (see opening_section_validation.h).
+    bool ValidateOpeningSection(std::string& reason);
+    // Takes the drawn polyline as the section (the document has none yet).
+    bool AddOpeningSection();
+    // Removes the section with all the support that hangs on it.
+    void DeleteOpeningSection();
+    bool DeleteSelectedVertices();
+    // Around an interactive vertex move: the section and its supports as
+    // they were when it started, put back when it is cancelled.
+    void BackupSupportEntities();
+    void RestoreSupportEntities();
     void UpdatePrompt();
 
     // -- Analysis
@@ -192,6 +217,10 @@ private:
     void StoreResults(const CWedgeAnalysis* engine);
     void AppendSectionWithSupportPoints(CAnalysisInput& input) const;
     void AppendSupportItems(CAnalysisInput& input) const;
+    CSectionSupportEntities GetSectionSupportEntities() const;
+    // Takes a validated scratch section's vertices as the section and lets
+    // the supports follow it.
+    void ReplaceSectionVertices(const COpeningSectionEntity& scratch);
 
     IDocumentHost& m_host;
     std::string m_title = "Untitled";
@@ -232,6 +261,7 @@ private:
     int m_saved_edit_mode = 0;
     int m_saved_edit_step = 0;
     bool m_edit_mode_saved = false;
+    std::unique_ptr<CSupportEntityBackup> m_support_backup;
 
     // -- Results
     std::array<CWedgeResult, 10> m_wedge_results;

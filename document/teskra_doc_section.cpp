@@ -1,0 +1,110 @@
+// The document's edits of the opening section: a drawn section taken over,
+// the section deleted with its support, vertices deleted, and the backup
+// around an interactive vertex move.
+
+#include "document/opening_section_validation.h"
+#include "document/support_entity_backup.h"
+#include "document/teskra_doc.h"
+#include "drawing/draw_polyline_entity.h"
+#include "model/end_support_entities.h"
+
+CSectionSupportEntities CTeskraDoc::GetSectionSupportEntities() const
+{
+    CSectionSupportEntities live;
+    live.section = m_section;
+    live.shotcrete_layers = m_shotcrete_layers;
+    live.bolt_patterns = m_bolt_patterns;
+    live.spot_bolts = m_spot_bolts;
+    live.support_pressures = m_pressures;
+    live.end_bolt_pattern = m_end_bolt_pattern;
+    return live;
+}
+
+bool CTeskraDoc::ValidateOpeningSection(std::string& reason)
+{
+    return m_section && ::ValidateOpeningSection(*m_section, reason);
+}
+
+bool CTeskraDoc::AddOpeningSection()
+{
+    if (!m_section || !m_draw_polyline)
+        return false;
+    for (int i = 0; i < m_draw_polyline->GetVertexCount(); ++i) {
+        CPolyVertex vertex;
+        m_section->AppendVertex(m_draw_polyline->GetVertex(vertex, i));
+    }
+    m_section->SetCounterClockwise(true);
+    std::string reason;
+    if (!ValidateOpeningSection(reason)) {
+        m_section->RemoveAllVertices();
+        ShowMessage("Cannot add opening section:\n  - " + reason);
+        return false;
+    }
+    m_section->UpdateSupports();
+    RecordUndoableAction("Draw Opening Section");
+    return true;
+}
+
+void CTeskraDoc::DeleteOpeningSection()
+{
+    m_section->RemoveAllVertices();
+    m_section->SetVisible(false);
+    m_shotcrete_layers->DeleteAllLayers();
+    m_bolt_patterns->DeleteAllPatterns();
+    for (int i = m_spot_bolts->GetLastIndex(); i >= 0; --i)
+        m_spot_bolts->RemoveSpotBolt(i);
+    m_pressures->DeleteAllTractions();
+    m_end_bolt_pattern->ClearBolts();
+    m_end_shotcrete->RemoveAllLayers();
+    m_end_pressure->SetApplied(false);
+    RecordUndoableAction("Delete Opening Section");
+}
+
+bool CTeskraDoc::DeleteSelectedVertices()
+{
+    const int count = m_section->GetVertexCount();
+    if (count - m_section->GetSelectedVertexCount() < 3) {
+        ShowMessage("Number of remaining vertices must be 3 or more");
+        return false;
+    }
+    // Each deletion re-anchors (or drops) the supports on the section, so a
+    // refused deletion puts them back together with the vertices.
+    const CSectionSupportEntities live = GetSectionSupportEntities();
+    auto before = std::make_unique<CSupportEntityBackup>();
+    before->Capture(live);
+    for (int i = count - 1; i >= 0; --i) {
+        if (m_section->IsVertexSelected(i))
+            m_section->DeleteVertex(i);
+    }
+    std::string reason;
+    if (ValidateOpeningSection(reason)) {
+        RecordUndoableAction("Delete Vertices");
+        return true;
+    }
+    before->Restore(live);
+    ShowMessage("Cannot delete vertice(s) due to the following reason:\n  - " + reason);
+    return false;
+}
+
+void CTeskraDoc::BackupSupportEntities()
+{
+    m_support_backup->Capture(GetSectionSupportEntities());
+}
+
+void CTeskraDoc::RestoreSupportEntities()
+{
+    // No undo step: the model returns to the state of the last snapshot.
+    if (m_support_backup->Restore(GetSectionSupportEntities()))
+        UpdateAllViewsAndSideBar();
+}
+
+void CTeskraDoc::ReplaceSectionVertices(const COpeningSectionEntity& scratch)
+{
+    m_section->RemoveAllVertices();
+    for (int i = 0; i < scratch.GetVertexCount(); ++i) {
+        CPolyVertex vertex;
+        m_section->AppendVertex(scratch.GetVertex(vertex, i));
+    }
+    m_section->SetVisible(true);
+    m_section->UpdateSupports();
+}

@@ -1,0 +1,309 @@
+#include <memory>
+
+#include "document/dos_input_file.h"
+#include "drawing/draw_polyline_entity.h"
+#include "drawing/dxf/dxf_file.h"
+#include "model/bolt_patterns_entity.h"
+#include "model/end_bolt_patterns_entity.h"
+#include "model/end_support_entities.h"
+#include "model/opening_section_entity.h"
+#include "model/shotcrete_layers_entity.h"
+#include "model/spot_bolts_entity.h"
+#include "model/support_pressure_entity.h"
+#include "tests/document/document_fixture.h"
+#include "tests/document/supported_model.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kHorseshoeExample = "tunnel_horseshoe_rock_bolts.tkx";
+
+class SectionCommands : public DocumentTest
+{
+protected:
+    std::unique_ptr<CTeskraDoc> Open(const char* example)
+    {
+        auto document = std::make_unique<CTeskraDoc>(host);
+        EXPECT_TRUE(document->OnOpenDocument(ExampleModel(example)));
+        return document;
+    }
+    // A document whose section is the given ring, committed as one step.
+    std::unique_ptr<CTeskraDoc> WithSection(const CPoint2DArray& ring)
+    {
+        auto document = Open(kHorseshoeExample);
+        COpeningSectionEntity& section = *document->GetOpeningSection();
+        section.RemoveAllVertices();
+        for (const CPoint2D& p : ring)
+            section.AppendPoint(p.x, p.y);
+        document->GetBoltPatterns()->DeleteAllPatterns();
+        section.UpdateSupports();
+        document->RecordUndoableAction("Test section");
+        return document;
+    }
+    static CPoint2DArray Points(const CTeskraDoc& document)
+    {
+        CPoint2DArray points;
+        document.GetOpeningSection()->GetPoints(points);
+        return points;
+    }
+    std::vector<std::string> Messages() const { return host.prompts.MessageTexts(); }
+};
+
+TEST_F(SectionCommands, DeletingVerticesKeepsAtLeastThree)
+{
+    // Of five vertices two selected would leave three... of the pentagon
+    // below only two may go; three selected would leave two.
+    const CPoint2DArray pentagon = {{-2.5, 0}, {2.5, 0}, {2.5, 3.1}, {0, 4.3}, {-2.5, 3.1}};
+    auto document = WithSection(pentagon);
+    COpeningSectionEntity& section = *document->GetOpeningSection();
+    for (int i : {0, 1, 2})
+        section.SetVertexSelection(i, true, false);
+    const int steps = document->GetUndoManager().GetEntryCount();
+    EXPECT_FALSE(document->DeleteSelectedVertices());
+    EXPECT_EQ(Messages().back(), "Number of remaining vertices must be 3 or more");
+    EXPECT_EQ(Points(*document), pentagon);
+    EXPECT_EQ(document->GetUndoManager().GetEntryCount(), steps);
+
+    // Two of six go: the hexagon loses its two lower corners.
+    document = WithSection({{-3, 0}, {3, 0}, {3, 3}, {1, 5}, {-1, 5}, {-3, 3}});
+    document->GetOpeningSection()->SetVertexSelection(0, true, false);
+    document->GetOpeningSection()->SetVertexSelection(1, true, false);
+    EXPECT_TRUE(document->DeleteSelectedVertices());
+    EXPECT_EQ(Points(*document), (CPoint2DArray{{3, 3}, {1, 5}, {-1, 5}, {-3, 3}}));
+    EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Delete Vertices");
+}
+
+TEST_F(SectionCommands, ADeletionThatWouldCrossLeavesSectionAndSupportAsTheyWere)
+{
+    // A 10 x 10 box with a deep notch down to (5, 1). Without its corner
+    // (10, 0) the side from (0, 0) to (10, 10) runs through the notch: it
+    // meets the notch's right edge at (5.5, 5.5) and its left at (4.6, 4.6).
+    const CPoint2DArray notched = {{0, 0}, {10, 0}, {10, 10}, {6, 10}, {5, 1}, {4, 10}, {0, 10}};
+    auto document = WithSection(notched);
+    CBoltPattern pattern;
+    pattern.SetStartPoint({2, 0});
+    pattern.SetEndPoint({10, 5});
+    pattern.SetInPlaneSpacing(1);
+    pattern.SetBoltPropertyIndex(0);
+    ASSERT_GE(document->GetBoltPatterns()->AddPattern(pattern), 0);
+    const CBoltPattern before = *document->GetBoltPatterns()->GetPattern(0);
+    const int steps = document->GetUndoManager().GetEntryCount();
+
+    document->GetOpeningSection()->SetVertexSelection(1, true, false);
+    EXPECT_FALSE(document->DeleteSelectedVertices());
+    EXPECT_EQ(Messages().back(),
+              "Cannot delete vertice(s) due to the following reason:\n  - Opening Section boundary cannot cross itself");
+    EXPECT_EQ(Points(*document), notched);
+    ASSERT_EQ(document->GetBoltPatterns()->GetPatternCount(), 1);
+    ExpectSamePattern(*document->GetBoltPatterns()->GetPattern(0), before);
+    EXPECT_EQ(document->GetUndoManager().GetEntryCount(), steps);
+}
+
+TEST_F(SectionCommands, DeleteOpeningSectionRemovesAllSupportAndUndoBringsItBack)
+{
+    auto document = Open(kHorseshoeExample);
+    const CPoint2DArray section = Points(*document);
+    const int patterns = document->GetBoltPatterns()->GetPatternCount();
+    ASSERT_GT(patterns, 0);
+    ASSERT_TRUE(document->GetEndBoltPattern()->GetInstalledFlag());
+
+    document->DeleteOpeningSection();
+    EXPECT_EQ(document->GetOpeningSection()->GetVertexCount(), 0);
+    EXPECT_FALSE(document->GetOpeningSection()->IsVisible());
+    EXPECT_EQ(document->GetBoltPatterns()->GetPatternCount(), 0);
+    EXPECT_EQ(document->GetShotcreteLayers()->GetItemCount(), 0);
+    EXPECT_EQ(document->GetSupportPressures()->GetItemCount(), 0);
+    EXPECT_EQ(document->GetSpotBolts()->GetLastIndex(), -1);
+    EXPECT_FALSE(document->GetEndBoltPattern()->GetInstalledFlag());
+    EXPECT_TRUE(document->GetEndBoltPattern()->GetBolts().empty());
+    EXPECT_EQ(document->GetEndShotcrete()->GetLayerCount(), 0);
+    EXPECT_FALSE(document->GetEndSupportPressure()->IsApplied());
+    EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Delete Opening Section");
+
+    document->OnEditUndo();
+    EXPECT_EQ(Points(*document), section);
+    EXPECT_EQ(document->GetBoltPatterns()->GetPatternCount(), patterns);
+    EXPECT_TRUE(document->GetEndBoltPattern()->GetInstalledFlag());
+}
+
+TEST_F(SectionCommands, ADrawnSectionIsValidatedAndStoredCounterClockwise)
+{
+    auto document = Open(kHorseshoeExample);
+    document->DeleteOpeningSection();
+    CEnt_DrawPolyline& drawn = *document->GetDrawPolyline();
+    const int steps = document->GetUndoManager().GetEntryCount();
+
+    // A triangle whose third point repeats the first.
+    drawn.RemoveAllVertices();
+    for (const CPoint2D& p : CPoint2DArray{{0, 0}, {4, 0}, {0, 0}})
+        drawn.AppendPoint(p.x, p.y);
+    EXPECT_FALSE(document->AddOpeningSection());
+    EXPECT_EQ(Messages().back(), "Cannot add opening section:\n  - Must have at least 3 non-duplicate vertices");
+    EXPECT_EQ(document->GetOpeningSection()->GetVertexCount(), 0);
+    EXPECT_EQ(document->GetUndoManager().GetEntryCount(), steps);
+
+    // A 4 x 3 rectangle drawn clockwise.
+    drawn.RemoveAllVertices();
+    for (const CPoint2D& p : CPoint2DArray{{0, 0}, {0, 3}, {4, 3}, {4, 0}})
+        drawn.AppendPoint(p.x, p.y);
+    ASSERT_TRUE(document->AddOpeningSection());
+    EXPECT_FALSE(document->GetOpeningSection()->IsClockwise());
+    EXPECT_TRUE(document->GetOpeningSection()->IsVisible());
+    // Shoelace area of the rectangle: 4 x 3.
+    EXPECT_DOUBLE_EQ(document->GetOpeningSection()->GetArea(), 12.0);
+    EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Draw Opening Section");
+}
+
+TEST_F(SectionCommands, CancellingAVertexMoveRestoresSectionAndSupportWithoutAStep)
+{
+    auto document = Open(kHorseshoeExample);
+    const CPoint2DArray section = Points(*document);
+    const CBoltPattern first = *document->GetBoltPatterns()->GetPattern(0);
+    const std::size_t end_bolts = document->GetEndBoltPattern()->GetBolts().size();
+    const int steps = document->GetUndoManager().GetEntryCount();
+
+    document->BackupSupportEntities();
+    COpeningSectionEntity& live = *document->GetOpeningSection();
+    live.SetVertexSelection(0, true, false);
+    live.MoveSelectedVertices(-0.75, -0.5);
+    live.UpdateSupports();
+    document->GetEndBoltPattern()->ClearBolts();
+    ASSERT_NE(Points(*document), section);
+
+    document->RestoreSupportEntities();
+    CPoint2DArray restored = Points(*document);
+    EXPECT_EQ(restored, section);
+    ExpectSamePattern(*document->GetBoltPatterns()->GetPattern(0), first);
+    EXPECT_EQ(document->GetEndBoltPattern()->GetBolts().size(), end_bolts);
+    EXPECT_EQ(document->GetUndoManager().GetEntryCount(), steps);
+}
+
+// A DXF section as a CAD drawing gives it: a closed rectangle on layer 0.
+std::string RectangleDxf(double width, double height)
+{
+    return "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n 90\n4\n 70\n1\n"
+           " 10\n0\n 20\n0\n 10\n" + std::to_string(width) + "\n 20\n0\n 10\n" + std::to_string(width) +
+           "\n 20\n" + std::to_string(height) + "\n 10\n0\n 20\n" + std::to_string(height) +
+           "\n  0\nENDSEC\n  0\nEOF\n";
+}
+
+TEST_F(SectionCommands, ARefusedDxfImportLeavesSectionSupportAndHistory)
+{
+    auto document = Open(kHorseshoeExample);
+    const CPoint2DArray section = Points(*document);
+    const int patterns = document->GetBoltPatterns()->GetPatternCount();
+    const int steps = document->GetUndoManager().GetEntryCount();
+    struct Row {
+        const char* name;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"broken file", RectangleDxf(6, 5).substr(0, 70)},
+        {"collinear section", "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\nEXCAVATION\n 90\n3\n 70\n1\n"
+                              " 10\n0\n 20\n0\n 10\n1\n 20\n0\n 10\n2\n 20\n0\n  0\nENDSEC\n  0\nEOF\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path path = folder / "import.dxf";
+        WriteText(path, row.text);
+        const std::size_t messages = Messages().size();
+        EXPECT_FALSE(document->ImportOpeningSectionDxf(path));
+        EXPECT_EQ(Messages().size(), messages + 1);
+        EXPECT_EQ(Points(*document), section);
+        EXPECT_EQ(document->GetBoltPatterns()->GetPatternCount(), patterns);
+        EXPECT_EQ(document->GetUndoManager().GetEntryCount(), steps);
+    }
+    EXPECT_EQ(Messages().back(), "Cannot import opening section from dxf file:\n  - Area of the Opening Section must be greater than zero");
+}
+
+TEST_F(SectionCommands, AnImportedDxfSectionReplacesTheSectionAsOneStep)
+{
+    auto document = Open(kHorseshoeExample);
+    const fs::path path = folder / "rectangle.dxf";
+    WriteText(path, RectangleDxf(8, 6));
+    host.prompts.AnswerFile(path.string());
+    ASSERT_TRUE(document->ImportOpeningSectionDxf());
+    EXPECT_EQ(host.prompts.records().front().file.default_extension, "dxf");
+    // The closed chain's repeated closing point is gone after validation.
+    // The closing vertex went, so the ring starts at the rectangle's second corner.
+    EXPECT_EQ(Points(*document), (CPoint2DArray{{8, 0}, {8, 6}, {0, 6}, {0, 0}}));
+    EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Import DXF");
+    host.prompts.AnswerFile(std::nullopt);
+    EXPECT_FALSE(document->ImportOpeningSectionDxf());
+}
+
+TEST_F(SectionCommands, TheDxfExportOffersTheModelNameAndWritesTheSection)
+{
+    auto document = Open(kHorseshoeExample);
+    const fs::path model = folder / "tunnel.tkx";
+    ASSERT_TRUE(document->OnSaveDocument(model));
+    // The view marks what its drawing shows for the export (state 25).
+    document->GetOpeningSection()->SetState(25);
+    host.prompts.AnswerFile((folder / "drawing").string());
+    ASSERT_TRUE(document->ExportDxf(nullptr));
+    const auto& request = host.prompts.records().back().file;
+    EXPECT_EQ(request.file_name, (folder / "tunnel.dxf").string());
+    ASSERT_TRUE(fs::exists(folder / "drawing.dxf"));
+
+    // The section comes back from the written drawing.
+    CDxfTextStream stream;
+    ASSERT_TRUE(stream.LoadFile(folder / "drawing.dxf"));
+    CDxfFile reader(&stream, nullptr);
+    CDxfChain chain;
+    bool found = false;
+    while (reader.ReadEntities(chain)) {
+        if (chain.layer == "EXCAVATIONS" && chain.closed) {
+            found = true;
+            CPoint2DArray ring(chain.points.begin(), chain.points.end() - 1);
+            // Sixteen significant digits: equal to within the last bit or two.
+            const CPoint2DArray section = Points(*document);
+            ASSERT_EQ(ring.size(), section.size());
+            for (std::size_t i = 0; i < ring.size(); ++i) {
+                EXPECT_NEAR(ring[i].x, section[i].x, 1e-14) << i;
+                EXPECT_NEAR(ring[i].y, section[i].y, 1e-14) << i;
+            }
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(SectionCommands, DosSaveAsWarnsKeepsTheDocumentAndReadsBack)
+{
+    auto document = Open(kHorseshoeExample);
+    document->GetContent().project_settings.SetTrend(135);
+    const fs::path path = folder / "dos.tkx";
+    const std::string title = document->GetTitle();
+    const bool modified = document->IsModified();
+    ASSERT_TRUE(document->ExportDosFile(path));
+    EXPECT_EQ(document->GetTitle(), title);
+    EXPECT_EQ(document->IsModified(), modified);
+    EXPECT_TRUE(document->GetPathName().empty() || document->GetPathName() != path);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back().rfind("Warning!\nNot all features were supported in the DOS format.\n"
+                                      "The following changes were made:\n\n\n",
+                                      0),
+              0u)
+        << Messages().back();
+    EXPECT_NE(Messages().back().find("\n\nSupport not supported\n review: "), std::string::npos);
+
+    // Opening the file goes through the DOS reader: the file has no model header.
+    auto reopened = std::make_unique<CTeskraDoc>(host);
+    ASSERT_TRUE(reopened->OnOpenDocument(path));
+    // Coordinates travel with six significant digits: within 5e-6 of their
+    // magnitude (below 6 m here, so 3e-5 m).
+    const CPoint2DArray original = Points(*document);
+    const CPoint2DArray read = Points(*reopened);
+    ASSERT_EQ(read.size(), original.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_NEAR(read[i].x, original[i].x, 3e-5) << i;
+        EXPECT_NEAR(read[i].y, original[i].y, 3e-5) << i;
+    }
+    EXPECT_EQ(reopened->GetContent().project_settings.GetTrend(), 135.0);
+    EXPECT_EQ(reopened->GetBoltPatterns()->GetPatternCount(), 0);
+
+    EXPECT_FALSE(document->ExportDosFile(folder / "missing" / "dos.tkx"));
+    EXPECT_EQ(Messages().back().rfind("Error when tring to write DOS format file", 0), 0u);
+}
+
+}  // namespace
