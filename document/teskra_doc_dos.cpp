@@ -4,6 +4,7 @@
 #include "document/teskra_doc.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/end_bolt_patterns_entity.h"
+#include "model/end_support_entities.h"
 #include "model/opening_section_entity.h"
 #include "model/shotcrete_layers_entity.h"
 #include "model/spot_bolts_entity.h"
@@ -39,8 +40,11 @@ bool CTeskraDoc::ExportDosFile(const std::filesystem::path& path)
     CDosInputFile file;
     file.Bind(&m_content.project_settings, &m_content.joint_sets, m_section, &m_content.joint_properties);
     CDosOtherInputs others;
+    // The format holds no support at all, on the perimeter or on the ends.
     others.support_installed = m_bolt_patterns->GetPatternCount() > 0 || m_shotcrete_layers->GetItemCount() > 0 ||
-                               m_pressures->GetItemCount() > 0 || !m_spot_bolts->GetSpotBolts().empty();
+                               m_pressures->GetItemCount() > 0 || !m_spot_bolts->GetSpotBolts().empty() ||
+                               m_end_bolt_pattern->GetInstalledFlag() || m_end_shotcrete->GetLayerCount() > 0 ||
+                               m_end_pressure->IsApplied();
     others.seismic_enabled = m_content.seismic.IsEnabled();
     others.field_stress_on = m_content.field_stress.GetStressType() != 0;
     file.SetOtherInputs(others);

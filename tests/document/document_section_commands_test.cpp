@@ -268,6 +268,20 @@ TEST_F(SectionCommands, TheDxfExportOffersTheModelNameAndWritesTheSection)
     EXPECT_TRUE(found);
 }
 
+TEST_F(SectionCommands, EndSupportAloneIsNamedWhenSavingAsDos)
+{
+    auto document = Open(kHorseshoeExample);
+    document->GetBoltPatterns()->DeleteAllPatterns();
+    document->GetShotcreteLayers()->DeleteAllLayers();
+    document->GetSupportPressures()->DeleteAllTractions();
+    document->GetSpotBolts()->SetSpotBolts({});
+    document->GetEndBoltPattern()->ClearBolts();
+    document->GetEndShotcrete()->RemoveAllLayers();
+    document->GetEndSupportPressure()->SetApplied(true);
+    ASSERT_TRUE(document->ExportDosFile(folder / "ends.tkx"));
+    EXPECT_NE(Messages().back().find("\n\nSupport not supported\n review: "), std::string::npos);
+}
+
 TEST_F(SectionCommands, DosSaveAsWarnsKeepsTheDocumentAndReadsBack)
 {
     auto document = Open(kHorseshoeExample);
