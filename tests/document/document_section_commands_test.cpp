@@ -52,8 +52,8 @@ protected:
 
 TEST_F(SectionCommands, DeletingVerticesKeepsAtLeastThree)
 {
-    // Of five vertices two selected would leave three... of the pentagon
-    // below only two may go; three selected would leave two.
+    // Three vertices must stay: of the pentagon two may go, but three
+    // selected would leave two.
     const CPoint2DArray pentagon = {{-2.5, 0}, {2.5, 0}, {2.5, 3.1}, {0, 4.3}, {-2.5, 3.1}};
     auto document = WithSection(pentagon);
     COpeningSectionEntity& section = *document->GetOpeningSection();
@@ -65,12 +65,10 @@ TEST_F(SectionCommands, DeletingVerticesKeepsAtLeastThree)
     EXPECT_EQ(Points(*document), pentagon);
     EXPECT_EQ(document->GetUndoManager().GetEntryCount(), steps);
 
-    // Two of six go: the hexagon loses its two lower corners.
-    document = WithSection({{-3, 0}, {3, 0}, {3, 3}, {1, 5}, {-1, 5}, {-3, 3}});
-    document->GetOpeningSection()->SetVertexSelection(0, true, false);
-    document->GetOpeningSection()->SetVertexSelection(1, true, false);
+    // Two of five may go: the floor corners, leaving the roof triangle.
+    section.SetVertexSelection(2, false, false);
     EXPECT_TRUE(document->DeleteSelectedVertices());
-    EXPECT_EQ(Points(*document), (CPoint2DArray{{3, 3}, {1, 5}, {-1, 5}, {-3, 3}}));
+    EXPECT_EQ(Points(*document), (CPoint2DArray{{2.5, 3.1}, {0, 4.3}, {-2.5, 3.1}}));
     EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Delete Vertices");
 }
 
