@@ -6,6 +6,7 @@
 #include "foundation/settings/display_options.h"
 #include "foundation/settings/field_stress_settings.h"
 #include "foundation/settings/project_settings.h"
+#include "drawing/view_services.h"
 #include "model/bolt_property_list.h"
 
 #include <algorithm>
@@ -202,4 +203,21 @@ COLORREF CEnt_Wedges::GetBoltPropertyColour(int index) const
 {
     const CBoltProperty* property = m_host->GetBoltProperties().GetProperty(index);
     return property != nullptr ? property->GetColour() : kRed;
+}
+
+bool CEnt_Wedges::IsPerimeterDesigner(const CViewServices* view)
+{
+    return view != nullptr && view->GetViewKind() == kViewPerimeterDesigner;
+}
+
+bool CEnt_Wedges::AddToExtents(CExtentsCollector& collector) const
+{
+    if (!IsPerimeterDesigner(collector.GetView()))
+        return false;
+    for (int slot = 0; slot <= GetLastWedgeIndex(); ++slot)
+        if (WedgeIsShown(slot)) {
+            const CPoint2D trace = m_wedges[static_cast<std::size_t>(slot)]->GetTracePoint();
+            collector.AddPoint(trace.x, trace.y);
+        }
+    return true;
 }

@@ -8,6 +8,8 @@
 #include "foundation/geometry/plane.h"
 #include "foundation/lists/info_filter_list.h"
 #include "foundation/values/min_max.h"
+#include "model/section_snapping.h"
+#include "model/wedge_name_source.h"
 #include "render3d/frame3d.h"
 
 #include <array>
@@ -31,8 +33,7 @@ inline constexpr int kSelectNoWedges = 6503;
 inline constexpr int kSelectPerimeterWedges = 6504;
 inline constexpr int kSelectEndWedges = 6505;
 
-// View kinds the scene tells apart.
-inline constexpr int kViewEndSupportDesigner = 117;
+// The 3D view kinds the scene tells apart (the section views are the model's).
 inline constexpr int kViewMultiPerspective = 118;
 inline constexpr int kViewEndWedges = 119;
 inline constexpr int kView3DWedges = 120;
@@ -54,7 +55,7 @@ struct CSceneBox {
 // the engine, the frame the scene is shown in, which wedges are visible and
 // how far each is moved, and the two information filters every view shares.
 // Nothing in it points back into the engine once it has been rebuilt.
-class CEnt_Wedges : public CEntity {
+class CEnt_Wedges : public CEntity, public IWedgeNameSource {
 public:
     static constexpr int kSlotCount = 10;
     static constexpr int kPerimeterSlotCount = 8;
@@ -103,12 +104,19 @@ public:
     // -- Slots
     std::string GetWedgeListLabel(int slot) const;
     std::string GetWedgeNameLabel(int slot) const;
+    // The name label, for the scale-wedge report.
+    std::string GetWedgeName(int slot) const override { return GetWedgeNameLabel(slot); }
     std::array<double, 3> GetWedgeViewAngles(int slot) const;
     CWedgeResult GetWedgeResult(int slot) const;
     // Null for a slot that does not exist.
     const CWedgeDisplay* GetWedge(int slot) const;
     const CWedgeDisplay* GetTunnel() const { return m_tunnel.get(); }
     int GetLastWedgeIndex() const { return static_cast<int>(m_wedges.size()) - 1; }
+
+    // Only the perimeter support designer takes the wedges' traces into its
+    // extents: the trace point of every formed visible wedge.
+    bool AddToExtents(CExtentsCollector& collector) const override;
+    static bool IsPerimeterDesigner(const CViewServices* view);
 
     // -- Draw passes: the 3D scene, then the traces of the support designers
     int GetDrawLevelCount() const override { return 2; }

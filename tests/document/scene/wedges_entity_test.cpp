@@ -1,5 +1,7 @@
 #include "scene_fixture.h"
 
+#include "drawing/testing/fake_view_services.h"
+#include "drawing/view_transform.h"
 #include "foundation/registry/app_registry_key.h"
 #include "foundation/registry/registry_key.h"
 #include "foundation/report/report.h"
@@ -302,6 +304,53 @@ TEST_F(SceneMovement, AnimationSwingsBetweenItsBounds)
     }
     out.AnimateMovement(1.0, false, false);
     EXPECT_NEAR(3.5, out.GetWedgeMovement(kSelectAllWedges), 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+using SceneLinks = SceneTest;
+
+// The trace point of a perimeter wedge is its apex in the section: the roof
+// pyramid's apex stands at (0, 10), the floor's at (0, -10).
+TEST_F(SceneLinks, PerimeterDesignerExtentsTakeTheVisibleWedgesApexes)
+{
+    CEnt_Wedges scene(&host);
+    RebuildSquareTunnel(scene);
+    scene.SetWedgeSelection(kSelectAllWedges);
+    CFakeViewServices designer(CPixelRect{0, 0, 200, 100}, 116);
+    CViewTransform viewport;
+    viewport.SetViewSource(&designer, nullptr, nullptr, nullptr, "", 116);
+    CExtentsCollector collector(&viewport);
+    EXPECT_TRUE(scene.AddToExtents(collector));
+    EXPECT_NEAR(-10.0, collector.min_y, 1e-9);
+    EXPECT_NEAR(10.0, collector.max_y, 1e-9);
+    EXPECT_NEAR(0.0, collector.min_x, 1e-9);
+
+    scene.SetWedgeSelection(7);
+    CExtentsCollector roof_only(&viewport);
+    scene.AddToExtents(roof_only);
+    EXPECT_NEAR(10.0, roof_only.min_y, 1e-9);
+
+    CFakeViewServices section(CPixelRect{0, 0, 200, 100}, 115);
+    CViewTransform other;
+    other.SetViewSource(&section, nullptr, nullptr, nullptr, "", 115);
+    CExtentsCollector untouched(&other);
+    EXPECT_FALSE(scene.AddToExtents(untouched));
+    EXPECT_EQ(DBL_MAX, untouched.min_x);
+}
+
+// The scale-wedge report names the wedges through the scene.
+TEST_F(SceneLinks, WedgeNamesForTheScaleWedgeReport)
+{
+    CEnt_Wedges scene(&host);
+    const IWedgeNameSource& names = scene;
+    EXPECT_EQ("", names.GetWedgeName(7));
+    RebuildSquareTunnel(scene);
+    EXPECT_EQ("Roof wedge [8]", names.GetWedgeName(7));
+    EXPECT_EQ("", names.GetWedgeName(3));
+    EXPECT_EQ("", names.GetWedgeName(10));
 }
 
 }  // namespace
