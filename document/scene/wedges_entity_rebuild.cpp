@@ -21,6 +21,7 @@ void CEnt_Wedges::ClearScene()
     m_section_far_local.clear();
     m_section_near_global.clear();
     m_section_far_global.clear();
+    m_segment_shotcrete.clear();
     m_surface.reset();
     m_tunnel.reset();
 }

@@ -114,6 +114,8 @@ TEST_F(SceneBasics, SegmentShotcreteIsKeptOnlyWhenItFitsTheSection)
     host.segment_layers = {{0}, {}, {1, 0}, {}};
     RebuildSquareTunnel(scene);
     EXPECT_EQ(host.segment_layers, scene.GetSegmentShotcrete());
+    scene.Rebuild(nullptr);
+    EXPECT_TRUE(scene.GetSegmentShotcrete().empty());
     host.segment_layers = {{0}, {}};
     RebuildSquareTunnel(scene);
     EXPECT_TRUE(scene.GetSegmentShotcrete().empty());
@@ -351,6 +353,39 @@ TEST_F(SceneLinks, WedgeNamesForTheScaleWedgeReport)
     EXPECT_EQ("Roof wedge [8]", names.GetWedgeName(7));
     EXPECT_EQ("", names.GetWedgeName(3));
     EXPECT_EQ("", names.GetWedgeName(10));
+}
+
+}  // namespace
+
+namespace {
+
+using SteepScene = SceneTest;
+
+// A tunnel plunging 75 degrees or more is named by the compass: the scene
+// hands the engine's steepness and trend to every wedge it builds.
+TEST_F(SteepScene, SteepTunnelNamesItsWedgesByTheCompass)
+{
+    const std::set<std::string> compass = {"North",      "North East", "East",  "South East",
+                                           "South",      "South West", "West",  "North West"};
+    host.project.SetPlunge(80.0);
+    SquareTunnel steep;
+    steep.plunge = 80.0;
+    steep.trend = 30.0;
+    CEnt_Wedges scene(&host);
+    RebuildSquareTunnel(scene, steep);
+    const std::vector<int> formed = FormedSlots(scene);
+    ASSERT_FALSE(formed.empty());
+    for (int slot : formed) {
+        SCOPED_TRACE(slot);
+        const CWedgeDisplay& wedge = *scene.GetWedge(slot);
+        if (wedge.IsEndWedge()) {
+            EXPECT_EQ(slot == 8 ? "Roof" : "Floor", wedge.GetLocationName());
+            continue;
+        }
+        EXPECT_EQ(1u, compass.count(wedge.GetLocationName())) << wedge.GetLocationName();
+        // The view looks down the axis of a steep tunnel.
+        EXPECT_EQ(-90.0, wedge.GetViewAngles()[0]);
+    }
 }
 
 }  // namespace
