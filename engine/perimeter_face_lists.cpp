@@ -3,11 +3,14 @@
 
 #include "foundation/geometry/tolerance.h"
 
+double CWedgeAnalysis::MinimumWedgeVolume() const
+{
+    return 1e-12 * m_section_size * m_section_size * m_section_size;
+}
+
 void CWedgeAnalysis::BuildPerimeterFaceLists()
 {
-    // A wedge smaller than this, relative to the section, encloses nothing
-    // the analysis could divide by.
-    const double minimum_volume = 1e-12 * m_section_size * m_section_size * m_section_size;
+    const double minimum_volume = MinimumWedgeVolume();
     for (int slot = 0; slot < kPerimeterSlotCount; ++slot) {
         CWedge& wedge = m_slots[slot];
         if (!wedge.formed)

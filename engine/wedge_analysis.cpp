@@ -86,6 +86,7 @@ void CWedgeAnalysis::Compute()
     FormPerimeterWedges();
     InstallSupport();
     AnalysePerimeterWedges();
+    ComputeEndWedges();
     if (m_required_pressure_request)
         ComputeRequiredSupportPressures(m_design_factor_of_safety);
 }

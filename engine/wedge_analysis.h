@@ -203,6 +203,28 @@ public:
     void AnalysePerimeterWedges();
     void BuildPerimeterWallFaces();
 
+    // -- End wedges (end_wedges.cpp, end_wedge_triangles.cpp)
+    static constexpr int kFirstEndSlot = 8;
+    // Forms slots 8 and 9 at the two tunnel ends and analyses them; they stay
+    // unformed when compute end wedges is off or no end wedge can be found.
+    void ComputeEndWedges();
+    // The footprints of the two end wedges in the section and the joint
+    // digits they get; false when either is missing.
+    bool FindEndWedgeTriangles();
+    // Half the sum of the section's width and height.
+    double GetSectionMeanSize() const;
+    // The common point of three planes; false, with `point` untouched, when
+    // they do not meet in a single point.
+    static bool IntersectThreePlanes(const CPlane& p1, const CPlane& p2, const CPlane& p3, CPoint3D& point);
+    // Slots 8 and 9 from the two footprints; the end faces around them only
+    // when `final`. False when an apex cannot be found.
+    bool FormEndWedges(bool final);
+    void PlaceEndWedges();
+    void BuildEndFaceSurfaces();
+    // Footprint of end wedge 0 (slot 8) or 1 (slot 9); empty until found.
+    const CPoint2DArray& GetEndWedgeTriangle(int end) const { return m_end_triangles[end]; }
+    const std::array<int, 3>& GetEndWedgeCode(int end) const { return m_end_codes[end]; }
+
     // -- Helpers of the formation
     // The ray from `point` along `direction` against the edges of the section
     // polygon (slot -1) or of a slot's section list. On a hit: the point,
@@ -254,6 +276,13 @@ private:
     void RebuildScaledWedges();
     double SearchScaleForCentre(int slot, double scale);
     void IntersectBolt(int slot, int record, int bolt, bool end_bolt);
+    // A wedge not larger than this, relative to the section, encloses nothing
+    // the analysis could divide by.
+    double MinimumWedgeVolume() const;
+    // -- End wedges
+    bool FindEndWedgeTriangle(double height, const std::array<int, 3>& digits, bool reversed, int end);
+    bool FormEndWedge(int end, const std::array<CPlane, 3>& planes, const CPoint3D& apex);
+    void MoveEndWedge(CWedge& wedge, double offset);
 
     std::array<CWedge, kSlotCount> m_slots;
     CWedgeFlags m_wedge_flags{true};
@@ -269,6 +298,9 @@ private:
     double m_axial_minimum = DBL_MAX;
     double m_axial_length = 0.0;
     bool m_compute_end_wedges = true;
+    // Footprints and joint digits of slots 8 and 9.
+    std::array<CPoint2DArray, 2> m_end_triangles;
+    std::array<std::array<int, 3>, 2> m_end_codes = {{{-1, -1, -1}, {-1, -1, -1}}};
     CSeismicSettings m_seismic;
     CProjectSettings m_project;
     CPoint2DArray m_section;

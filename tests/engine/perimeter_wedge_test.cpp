@@ -279,7 +279,8 @@ TEST(WallFaces, CoverTheWallAroundTheFootprint)
         ExpectRelative(area, 40.0 * length - 43.30127, 1e-6);
     }
     CWedgeFaceList untouched;
-    EXPECT_EQ(engine->GetExcavationSurfaceFaces(9, untouched, kSectionFrame), 0);
+    // Slot 1 does not form in the square.
+    EXPECT_EQ(engine->GetExcavationSurfaceFaces(1, untouched, kSectionFrame), 0);
     EXPECT_EQ(engine->GetExcavationSurfaceFaces(10, untouched, kSectionFrame), 0);
 }
 

@@ -76,11 +76,12 @@ TEST(WedgeResult, SlotsOutsideTheRangeLeaveTheRecordAloneAndUnformedSlotsReset)
     engine->GetWedgeResult(-1, result);
     engine->GetWedgeResult(10, result);
     EXPECT_EQ(result.volume, 12.0);
-    engine->GetWedgeResult(8, result);
+    // Slot 1 does not form in the square.
+    engine->GetWedgeResult(1, result);
     EXPECT_FALSE(result.formed);
     EXPECT_EQ(result.volume, DBL_MAX);
     CPoint3DArray vertices{{1, 1, 1}};
-    EXPECT_FALSE(engine->GetWedgeVertices(8, vertices, kSectionFrame));
+    EXPECT_FALSE(engine->GetWedgeVertices(1, vertices, kSectionFrame));
     EXPECT_TRUE(vertices.empty());
 }
 
@@ -170,10 +171,14 @@ TEST(WedgeModelSource, FeedsTheAnalysisAndHearsTheFaceRatios)
         EXPECT_EQ(from_source.formed, from_inputs.formed);
         EXPECT_EQ(from_source.volume, from_inputs.volume);
     }
-    // Two formed wedges with three joint faces of positive area each; no
-    // normal forces yet, so each ratio is 0.
-    EXPECT_EQ(source.updates, 6);
-    EXPECT_EQ(source.last_ratio, 0.0);
+    // The end wedges' private engine told the source to forget as well.
+    EXPECT_EQ(source.resets, 2);
+    // Four formed wedges (roof, floor and the two end wedges) with three
+    // joint faces of positive area each; the last ratio reported is that of
+    // slot 9's joint 3.
+    EXPECT_EQ(source.updates, 12);
+    const CWedge& last = *engine.GetSlot(9);
+    EXPECT_EQ(source.last_ratio, last.joint_normal_forces[2] / last.JointFaceGroup(2)->area);
 }
 
 TEST(SectionSurface, WallStripsPerSegmentAndEndCapsWhenEndsAreAnalysed)

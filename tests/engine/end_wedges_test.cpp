@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+#include "engine/forces/failure_modes.h"
+#include "engine/wedge_analysis.h"
+#include "foundation/geometry/point_in_polygon.h"
+#include "foundation/geometry/vector_ops.h"
+#include "tests/engine/square_tunnel.h"
+
+namespace {
+
+constexpr int kSlot8 = 8;
+constexpr int kSlot9 = 9;
+
+// The 10 x 10 square (trend 0, plunge 0: x' east, y' up, z' south) under
+// joints dipping 60 degrees toward 0, 120 and 240. The end faces are vertical
+// east-west planes. On them the joint dipping north traces a horizontal line,
+// the joints dipping toward 120 and 240 (upward normals (+-0.75, -0.433, 0.5))
+// trace lines of slope -+1.5. The end wedges' footprints are therefore
+// isosceles triangles with a horizontal side and a height of 1.5 times half
+// that side; the largest one inside the square has the side 10 (the width)
+// and the height 7.5 (< 10): area 37.5.
+//
+// Depth: from the footprint's top corner the line of joints 2 and 3 (along
+// n2 x n3 = (0, -0.75, -0.6495) globally) falls 0.866 per unit run north or
+// south, while joint 1 rises tan 60 = 1.732 per unit run away from the
+// footprint's bottom side, 7.5 lower. They meet after s = 7.5 / (1.732 +
+// 0.866) = 5 / sqrt 3 = 2.886751: the apex height. Volume = A s / 3 =
+// 37.5 * 2.886751 / 3 = 36.08439, weight 2.6 times that.
+constexpr double kFootprintArea = 37.5;
+const double kApexHeight = 5.0 / std::sqrt(3.0);
+const double kVolume = kFootprintArea * kApexHeight / 3.0;
+
+std::array<CJointProperty, 3> Frictional(double friction_angle)
+{
+    std::array<CJointProperty, 3> properties = {CJointProperty(0), CJointProperty(1), CJointProperty(2)};
+    for (CJointProperty& p : properties) {
+        p.SetCohesion(0.0);
+        p.SetFrictionAngle(friction_angle);
+    }
+    return properties;
+}
+
+double FacesArea(const CWedgeFaceList& faces)
+{
+    double area = 0.0;
+    for (CWedgeFace face : faces) {
+        face.ComputeAreaAndNormal();
+        area += face.GetArea();
+    }
+    return area;
+}
+
+TEST(EndWedges, SquareTunnelEndWedgesMatchTheHandGeometry)
+{
+    const auto engine = SquareTunnel{}.Compute();
+    double minimum = 0.0;
+    double maximum = 0.0;
+    engine->GetAxialExtent(minimum, maximum);
+    const CPoint2DArray section = {{-5.0, -5.0}, {5.0, -5.0}, {5.0, 5.0}, {-5.0, 5.0}};
+
+    for (const int slot : {kSlot8, kSlot9}) {
+        SCOPED_TRACE(slot);
+        const CWedge& wedge = *engine->GetSlot(slot);
+        ASSERT_TRUE(wedge.formed);
+        EXPECT_TRUE(wedge.end_wedge);
+        EXPECT_NEAR(kApexHeight, wedge.apex_height, 1e-6);
+        EXPECT_NEAR(kFootprintArea, wedge.excavation_face.area, 1e-6);
+        EXPECT_NEAR(kVolume, wedge.volume, 1e-5);
+        EXPECT_NEAR(2.6 * kVolume, wedge.weight, 1e-5);
+        // The footprint lies inside the square.
+        for (int k = 0; k < 3; ++k) {
+            const CPoint3D& p = wedge.excavation_face.outline[k];
+            EXPECT_TRUE(PointInPolygon2D(p.x, p.y, section, kOnEdgeInside, 1e-6)) << p.x << ", " << p.y;
+        }
+        // The centroid of a tetrahedron: the mean of its corners.
+        const CPoint3DArray& o = wedge.excavation_face.outline;
+        const CPoint3D mean = (o[0] + o[1] + o[2] + wedge.apex) * 0.25;
+        EXPECT_NEAR(0.0, Distance3D(mean, wedge.centroid), 1e-6);
+        // Every joint face points out of the wedge, the footprint into it.
+        for (int j = 0; j < 3; ++j) {
+            const CWedgeFaceGroup& group = wedge.face_groups[j];
+            EXPECT_EQ(j, group.joint_index);
+            EXPECT_LT(DotProduct3DVec(group.normal, wedge.centroid - group.outline[0]), 0.0);
+        }
+        EXPECT_GT(DotProduct3DVec(wedge.excavation_face.polygons[0].GetNormal(), wedge.apex - o[0]), 0.0);
+        // The end face around the footprint: the square less the footprint,
+        // which the mesh pulls in by 0.1 % to keep it off the square's sides
+        // it touches (area times 0.999 squared).
+        EXPECT_NEAR(100.0 - 0.999 * 0.999 * kFootprintArea, FacesArea(wedge.wall_faces), 1e-6);
+    }
+    // Slot 8 lies beyond the axial maximum, slot 9 beyond the minimum, each
+    // with its footprint and the end face around it on that end.
+    const CWedge& far_end = *engine->GetSlot(kSlot8);
+    const CWedge& near_end = *engine->GetSlot(kSlot9);
+    EXPECT_NEAR(maximum + kApexHeight, far_end.apex.z, 1e-6);
+    EXPECT_NEAR(minimum - kApexHeight, near_end.apex.z, 1e-6);
+    for (const CWedgeFace& face : far_end.wall_faces)
+        for (const CPoint3D& p : face.GetPoints())
+            EXPECT_EQ(maximum, p.z);
+    for (const CWedgeFace& face : near_end.wall_faces)
+        for (const CPoint3D& p : face.GetPoints())
+            EXPECT_EQ(minimum, p.z);
+    // The two ends hold point images of each other: every joint digit flips.
+    for (int l = 0; l < 3; ++l)
+        EXPECT_EQ(1, far_end.joint_digits[l] + near_end.joint_digits[l]);
+
+    CWedgeResult result;
+    engine->GetWedgeResult(kSlot8, result);
+    EXPECT_TRUE(result.formed);
+    EXPECT_NEAR(kVolume, result.volume, 1e-5);
+    CPoint3DArray vertices;
+    EXPECT_TRUE(engine->GetWedgeVertices(kSlot8, vertices, kSectionFrame));
+    EXPECT_EQ(4u, vertices.size());
+    CWedgeFaceList faces;
+    EXPECT_EQ(4, engine->GetJointStressTriangles(kSlot9, faces, kSectionFrame));
+}
+
+// Cohesionless joints of friction angle 35 degrees.
+// Slot 8 (south end) rests on joint 1 alone, which dips 60 toward the
+// tunnel; joints 2 and 3 open as it slides down the dip. Limit equilibrium
+// with the weight alone: N = W cos 60, S = W sin 60, FS = tan 35 / tan 60 =
+// 0.700208 / 1.732051 = 0.404265.
+// Slot 9 (north end) rests on joints 2 and 3 and slides along their line,
+// plunging psi with tan psi = 0.6495 / 0.75 = sqrt 3 / 2. By symmetry both
+// carry N; their inward normals sum to N (0, -0.866, 1) globally, of length
+// N sqrt 1.75, which balances W cos psi: N = W cos psi / sqrt 1.75, and
+// FS = 2 N tan 35 / (W sin psi) = 2 tan 35 / (sqrt 1.75 tan psi)
+//    = 4 tan 35 / sqrt 5.25 = 1.745743 * 0.700208 = 1.222383.
+TEST(EndWedges, FactorsOfSafetyMatchLimitEquilibrium)
+{
+    SquareTunnel tunnel;
+    tunnel.properties = Frictional(35.0);
+    const auto engine = tunnel.Compute();
+    const double tan35 = std::tan(35.0 * M_PI / 180.0);
+
+    CWedgeResult result;
+    engine->GetWedgeResult(kSlot8, result);
+    ASSERT_TRUE(result.formed);
+    EXPECT_EQ(kModeSlidingJoint1, result.failure_mode);
+    EXPECT_NEAR(tan35 / std::tan(60.0 * M_PI / 180.0), result.factor_of_safety, 1e-9);
+    EXPECT_NEAR(0.404265, result.factor_of_safety, 1e-6);
+
+    engine->GetWedgeResult(kSlot9, result);
+    ASSERT_TRUE(result.formed);
+    EXPECT_EQ(kModeSlidingJoints23, result.failure_mode);
+    EXPECT_NEAR(4.0 * tan35 / std::sqrt(5.25), result.factor_of_safety, 1e-9);
+}
+
+TEST(EndWedges, SwitchedOffTheEndSlotsStayUnformed)
+{
+    auto engine = SquareTunnel{}.Fill();
+    engine->SetComputeEndWedges(false);
+    engine->Compute();
+    for (const int slot : {kSlot8, kSlot9}) {
+        SCOPED_TRACE(slot);
+        EXPECT_FALSE(engine->GetSlot(slot)->formed);
+        CWedgeResult result;
+        engine->GetWedgeResult(slot, result);
+        EXPECT_FALSE(result.formed);
+        CPoint3DArray vertices;
+        EXPECT_FALSE(engine->GetWedgeVertices(slot, vertices, kSectionFrame));
+        CWedgeFaceList faces;
+        EXPECT_EQ(0, engine->GetExcavationSurfaceFaces(slot, faces, kSectionFrame));
+    }
+    EXPECT_TRUE(engine->GetEndWedgeTriangle(0).empty());
+}
+
+// The end support pressure acts on each footprint along its normal, into the
+// rock: p A = 2 * 37.5 = 75 along +z' on slot 8 and -z' on slot 9.
+TEST(EndWedges, EndSupportPressurePushesOnTheFootprints)
+{
+    for (const bool passive : {true, false}) {
+        SCOPED_TRACE(passive);
+        auto engine = SquareTunnel{}.Fill();
+        engine->SetEndSupportPressure(2.0, passive);
+        engine->Compute();
+        for (const int slot : {kSlot8, kSlot9}) {
+            const CWedge& wedge = *engine->GetSlot(slot);
+            ASSERT_TRUE(wedge.formed);
+            for (const CWedgeFace& polygon : wedge.excavation_face.polygons) {
+                EXPECT_EQ(passive, polygon.IsPassivePressure());
+                EXPECT_EQ(!passive, polygon.IsActivePressure());
+                EXPECT_EQ(2.0, polygon.GetPressure());
+            }
+            const CPoint3D force = passive ? wedge.loads.passive_pressure : wedge.loads.active_pressure;
+            EXPECT_NEAR(slot == kSlot8 ? 75.0 : -75.0, force.z, 1e-6);
+            EXPECT_NEAR(0.0, std::hypot(force.x, force.y), 1e-9);
+        }
+    }
+}
+
+// Whatever the axis, each end wedge lies beyond its end: footprint on the end
+// face, apex beyond it, on the side of every joint that its digit names
+// (digit 0: the side the joint's upward normal points to, seen from the apex,
+// as for the perimeter wedges), and its volume a third of footprint area
+// times apex height. Steep and reversed axes turn the private tunnel past
+// the vertical.
+TEST(EndWedges, EndWedgesLieBeyondTheirEndsForAnyAxis)
+{
+    struct Row {
+        double trend;
+        double plunge;
+    };
+    const Row rows[] = {{0.0, 0.0}, {200.0, 30.0}, {45.0, 60.0}, {300.0, 10.0}, {90.0, 89.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.trend << "/" << row.plunge);
+        SquareTunnel tunnel;
+        tunnel.trend = row.trend;
+        tunnel.plunge = row.plunge;
+        tunnel.dip_directions = {10.0, 130.0, 250.0};
+        const auto engine = tunnel.Compute();
+        double minimum = 0.0;
+        double maximum = 0.0;
+        engine->GetAxialExtent(minimum, maximum);
+        auto expect_digit_sides = [&](const CWedge& wedge) {
+            for (int l = 0; l < 3; ++l) {
+                const CPlane& plane = engine->GetSlot(0)->joint_planes[l];
+                const CPoint3D inside = wedge.centroid - wedge.apex;
+                const double side = plane.a * inside.x + plane.b * inside.y + plane.c * inside.z;
+                EXPECT_EQ(wedge.joint_digits[l] == 0, side > 0.0) << "joint " << l;
+            }
+        };
+        for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot) {
+            SCOPED_TRACE(slot);
+            if (engine->GetSlot(slot)->formed)
+                expect_digit_sides(*engine->GetSlot(slot));
+        }
+        for (const int slot : {kSlot8, kSlot9}) {
+            SCOPED_TRACE(slot);
+            const CWedge& wedge = *engine->GetSlot(slot);
+            ASSERT_TRUE(wedge.formed);
+            const double end = slot == kSlot8 ? maximum : minimum;
+            for (const CPoint3D& p : wedge.excavation_face.outline)
+                EXPECT_NEAR(end, p.z, 1e-9);
+            EXPECT_NEAR(end + (slot == kSlot8 ? 1.0 : -1.0) * wedge.apex_height, wedge.apex.z, 1e-9);
+            EXPECT_NEAR(wedge.excavation_face.area * wedge.apex_height / 3.0, wedge.volume, 1e-9 * wedge.volume);
+            expect_digit_sides(wedge);
+        }
+    }
+}
+
+}  // namespace
