@@ -26,15 +26,16 @@ void OrientOutline(CPoint3DArray& outline, const CPoint3D& towards, bool normal_
 
 }  // namespace
 
-// The end-wedge step of Compute: footprints, the two wedges (formed twice
-// when scaling shrinks them), then their factors of safety. End wedges get
-// no stress pass.
+// The end-wedge step of Compute: footprints, the two wedges, the end bolts
+// that cross them, then their factors of safety. End wedges get no stress
+// pass.
 void CWedgeAnalysis::ComputeEndWedges()
 {
     if (!m_compute_end_wedges || !FindEndWedgeTriangles())
         return;
     if (!FormEndWedges(true))
         return;
+    IntersectEndBolts();
     for (int slot = kFirstEndSlot; slot < kSlotCount; ++slot)
         ComputeFactorOfSafety(slot);
 }

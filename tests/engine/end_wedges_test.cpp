@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/bolts/bolt_model.h"
 #include "engine/forces/failure_modes.h"
+#include "model/bolt_type_params.h"
 #include "engine/wedge_analysis.h"
 #include "foundation/geometry/point_in_polygon.h"
 #include "foundation/geometry/vector_ops.h"
@@ -147,6 +149,59 @@ TEST(EndWedges, FactorsOfSafetyMatchLimitEquilibrium)
     ASSERT_TRUE(result.formed);
     EXPECT_EQ(kModeSlidingJoints23, result.failure_mode);
     EXPECT_NEAR(4.0 * tan35 / std::sqrt(5.25), result.factor_of_safety, 1e-9);
+}
+
+// An end bolt from the centre of slot 8's footprint straight along +z' into
+// the rock crosses a joint face before the apex (5 / sqrt 3 beyond the end)
+// and pushes the wedge with its simple force T = 10 along +z'. With friction
+// 20 degrees the wedge slides on joint 1 (dip 60 toward the tunnel; in the
+// section frame the joint pushes on the wedge along (0, 0.5, -0.866) and the
+// wedge slides along (0, -0.866, -0.5)). The weight presses the wedge onto
+// joint 1 with W cos 60; the bolt, pushing it up the joint's rise, presses
+// it on with T sin 60 and opposes the sliding with T cos 60:
+//   FS = ((W cos 60 + T sin 60) tan 20 + T cos 60) / (W sin 60)
+// with W = 2.6 * 36.08439 = 93.81942: (46.90971 + 8.66025) * 0.363970 + 5
+// = 25.22568 over 81.25000 gives 0.310472 (0.210138 without the bolt).
+TEST(EndWedges, EndBoltHoldsTheEndWedge)
+{
+    SquareTunnel tunnel;
+    tunnel.properties = Frictional(20.0);
+    const CPoint2DArray footprint = tunnel.Compute()->GetEndWedgeTriangle(0);
+    ASSERT_EQ(3u, footprint.size());
+    double minimum = 0.0;
+    double maximum = 0.0;
+    auto engine = tunnel.Fill();
+    {
+        auto probe = tunnel.Compute();
+        probe->GetAxialExtent(minimum, maximum);
+        EXPECT_NEAR(0.210138, probe->GetSlot(kSlot8)->factor_of_safety, 1e-6);
+    }
+    const CPoint2D centre = (footprint[0] + footprint[1] + footprint[2]) * (1.0 / 3.0);
+    CBoltProperty property;
+    property.SetType(kBoltSimpleForce);
+    property.GetSimpleBoltForce().SetForce(10.0);
+    CBoltPropertyList properties;
+    properties.SetSize(0);
+    properties.Add(property);
+    engine->SetBoltProperties(properties);
+    CInstalledBolt record;
+    record.m_bolt_property = 0;
+    record.m_collar_points.push_back(CPoint3D(centre.x, centre.y, maximum));
+    record.m_tip_points.push_back(CPoint3D(centre.x, centre.y, maximum + 6.0));
+    engine->AddEndBolts(record);
+    engine->Compute();
+
+    const CWedge& wedge = *engine->GetSlot(kSlot8);
+    ASSERT_EQ(1u, wedge.bolt_models.size());
+    EXPECT_TRUE(wedge.bolt_models[0]->IsEndBolt());
+    EXPECT_TRUE(engine->GetSlot(kSlot9)->bolt_models.empty());
+    EXPECT_NEAR(10.0, wedge.loads.bolts.z, 1e-9);
+    EXPECT_EQ(kModeSlidingJoint1, wedge.force_analysis.GetMode());
+    const double w = 2.6 * kVolume;
+    const double tan20 = std::tan(20.0 * M_PI / 180.0);
+    const double expected = ((w * 0.5 + 10.0 * std::sqrt(0.75)) * tan20 + 5.0) / (w * std::sqrt(0.75));
+    EXPECT_NEAR(expected, wedge.factor_of_safety, 1e-9);
+    EXPECT_NEAR(0.310472, wedge.factor_of_safety, 1e-6);
 }
 
 TEST(EndWedges, SwitchedOffTheEndSlotsStayUnformed)
