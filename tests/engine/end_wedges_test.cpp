@@ -161,7 +161,7 @@ TEST(EndWedges, FactorsOfSafetyMatchLimitEquilibrium)
 // it on with T sin 60 and opposes the sliding with T cos 60:
 //   FS = ((W cos 60 + T sin 60) tan 20 + T cos 60) / (W sin 60)
 // with W = 2.6 * 36.08439 = 93.81942: (46.90971 + 8.66025) * 0.363970 + 5
-// = 25.22568 over 81.25000 gives 0.310472 (0.210138 without the bolt).
+// = 25.22580 over 81.25000 gives 0.310472 (0.210138 without the bolt).
 TEST(EndWedges, EndBoltHoldsTheEndWedge)
 {
     SquareTunnel tunnel;
