@@ -1,6 +1,7 @@
 #include "engine/face_triangulation.h"
 #include "engine/wedge_analysis.h"
 
+#include "foundation/geometry/interpolation.h"
 #include "foundation/geometry/polygon_normal.h"
 #include "foundation/geometry/vector_ops.h"
 
@@ -26,15 +27,22 @@ void OrientOutline(CPoint3DArray& outline, const CPoint3D& towards, bool normal_
 
 }  // namespace
 
-// The end-wedge step of Compute: footprints, the two wedges, the end bolts
-// that cross them, then their factors of safety. End wedges get no stress
-// pass.
+// The end-wedge step of Compute: footprints, the two wedges (formed again
+// from shrunk footprints when size limits apply), the end bolts that cross
+// them, then their factors of safety. End wedges get no stress pass.
 void CWedgeAnalysis::ComputeEndWedges()
 {
     if (!m_compute_end_wedges || !FindEndWedgeTriangles())
         return;
-    if (!FormEndWedges(true))
+    const bool scaling = IsScalingActive();
+    if (!FormEndWedges(!scaling))
         return;
+    if (scaling) {
+        ComputeEndScaleFactors();
+        ShrinkEndTriangles();
+        if (!FormEndWedges(true))
+            return;
+    }
     IntersectEndBolts();
     for (int slot = kFirstEndSlot; slot < kSlotCount; ++slot)
         ComputeFactorOfSafety(slot);
@@ -161,5 +169,31 @@ void CWedgeAnalysis::BuildEndFaceSurfaces()
         for (const CPoint3D& p : wedge.excavation_face.outline)
             hole.emplace_back(p.x, p.y);
         TriangulateRegionWithHole(m_section, hole, wedge.excavation_face.outline[0].z, wedge.wall_faces);
+    }
+}
+
+// The joint planes keep their orientation, so shrinking a footprint about its
+// centroid shrinks the whole wedge about it: every length by the factor.
+void CWedgeAnalysis::ComputeEndScaleFactors()
+{
+    for (int slot = kFirstEndSlot; slot < kSlotCount; ++slot) {
+        CWedge& wedge = m_slots[slot];
+        if (!wedge.formed)
+            continue;
+        int type = -1;
+        const double ratio = GetScaleRatio(slot, type);
+        const bool shrinks = ratio > 0.0 && ratio < 1.0;
+        wedge.scale_factor = shrinks ? ratio : 1.0;
+        wedge.scaled_by = shrinks ? type : -1;
+    }
+}
+
+void CWedgeAnalysis::ShrinkEndTriangles()
+{
+    for (int end = 0; end < 2; ++end) {
+        const CWedge& wedge = m_slots[kFirstEndSlot + end];
+        CPoint2DArray& t = m_end_triangles[end];
+        if (wedge.formed && wedge.scale_factor < 1.0 && t.size() == 3)
+            ShrinkTriangle2D(t[0], t[1], t[2], wedge.scale_factor);
     }
 }

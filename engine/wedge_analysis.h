@@ -221,6 +221,10 @@ public:
     bool FormEndWedges(bool final);
     void PlaceEndWedges();
     void BuildEndFaceSurfaces();
+    // Scale factor and scaled-by code of each formed end slot from its size
+    // limits; the footprints then shrink about their centroids by them.
+    void ComputeEndScaleFactors();
+    void ShrinkEndTriangles();
     // Footprint of end wedge 0 (slot 8) or 1 (slot 9); empty until found.
     const CPoint2DArray& GetEndWedgeTriangle(int end) const { return m_end_triangles[end]; }
     const std::array<int, 3>& GetEndWedgeCode(int end) const { return m_end_codes[end]; }

@@ -6,6 +6,7 @@
 #include "engine/bolts/bolt_model.h"
 #include "engine/forces/failure_modes.h"
 #include "model/bolt_type_params.h"
+#include "model/scale_data_type.h"
 #include "engine/wedge_analysis.h"
 #include "foundation/geometry/point_in_polygon.h"
 #include "foundation/geometry/vector_ops.h"
@@ -202,6 +203,46 @@ TEST(EndWedges, EndBoltHoldsTheEndWedge)
     const double expected = ((w * 0.5 + 10.0 * std::sqrt(0.75)) * tan20 + 5.0) / (w * std::sqrt(0.75));
     EXPECT_NEAR(expected, wedge.factor_of_safety, 1e-9);
     EXPECT_NEAR(0.310472, wedge.factor_of_safety, 1e-6);
+}
+
+// A volume limit of V / 8 on the end wedges: the volume goes with the cube
+// of the scale, so each shrinks by (1/8)^(1/3) = 0.5 about its footprint's
+// centroid (scaled-by code 7, volume): footprint area 37.5 / 4, apex height
+// (5 / sqrt 3) / 2, volume V / 8, footprint centroid unchanged. The
+// perimeter wedges, outside the group, keep their size.
+TEST(EndWedges, VolumeLimitHalvesTheEndWedges)
+{
+    CWedgeScaleInfo info;
+    info.GetWedgeFlags() = CWedgeFlags(false);
+    info.GetWedgeFlags().Set(kSlot8, true);
+    info.GetWedgeFlags().Set(kSlot9, true);
+    CScaleEntry& entry = *info.EditScaleEntry(kScaleWedgeVolume);
+    entry.SetEnabled(true);
+    entry.SetScaledValue(kVolume / 8.0);
+    CScaleWedgeSettings settings;
+    settings.Add(info);
+
+    const auto full = SquareTunnel{}.Compute();
+    auto engine = SquareTunnel{}.Fill();
+    engine->SetScaleWedgeSettings(settings);
+    engine->Compute();
+    for (const int slot : {kSlot8, kSlot9}) {
+        SCOPED_TRACE(slot);
+        const CWedge& wedge = *engine->GetSlot(slot);
+        ASSERT_TRUE(wedge.formed);
+        EXPECT_NEAR(0.5, wedge.scale_factor, 1e-12);
+        EXPECT_EQ(kScaleWedgeVolume, wedge.scaled_by);
+        EXPECT_NEAR(kFootprintArea / 4.0, wedge.excavation_face.area, 1e-6);
+        EXPECT_NEAR(kApexHeight / 2.0, wedge.apex_height, 1e-6);
+        EXPECT_NEAR(kVolume / 8.0, wedge.volume, 1e-6);
+        const CPoint3DArray& before = full->GetSlot(slot)->excavation_face.outline;
+        const CPoint3DArray& after = wedge.excavation_face.outline;
+        EXPECT_NEAR(0.0, Distance3D((before[0] + before[1] + before[2]) * (1.0 / 3.0),
+                                    (after[0] + after[1] + after[2]) * (1.0 / 3.0)), 1e-9);
+        EXPECT_EQ(full->GetSlot(slot)->apex, wedge.unscaled_apex);
+    }
+    for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot)
+        EXPECT_EQ(full->GetSlot(slot)->volume, engine->GetSlot(slot)->volume);
 }
 
 TEST(EndWedges, SwitchedOffTheEndSlotsStayUnformed)
