@@ -230,10 +230,14 @@ TEST(WedgeScaling, FailedRetraceRestoresTheFullWedge)
 }
 
 // The dialog's current values: the largest measure over the selected
-// wedges after scaling (both pyramids at half size), limits kept.
+// wedges after scaling (both pyramids at half size), limits kept. The group
+// selects the perimeter wedges only.
 TEST(WedgeScaling, ResultsReportTheLargestScaledMeasures)
 {
-    const auto engine = ComputeScaled(OneLimit(kScaleWedgeVolume, kVolume / 8.0));
+    CWedgeFlags perimeter(true);
+    perimeter.Set(8, false);
+    perimeter.Set(9, false);
+    const auto engine = ComputeScaled(OneLimit(kScaleWedgeVolume, kVolume / 8.0, perimeter));
     CScaleWedgeSettings document;
     engine->GetScaleWedgeResults(document);
     ASSERT_EQ(1, document.GetSize());
