@@ -19,6 +19,7 @@ struct SquareTunnel {
     double trend = 0.0;
     double plunge = 0.0;
     std::array<CJointProperty, 3> properties = {CJointProperty(0), CJointProperty(1), CJointProperty(2)};
+    bool end_wedges = true;
     // Another section (closed, counter-clockwise) in place of the square.
     std::vector<CPoint2D> section;
 
@@ -40,6 +41,7 @@ struct SquareTunnel {
         project.SetPlunge(plunge);
         project.SetRockUnitWeight(2.6);
         engine->SetProjectSettings(project);
+        engine->SetComputeEndWedges(end_wedges);
         return engine;
     }
 

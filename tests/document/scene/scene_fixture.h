@@ -17,10 +17,13 @@ protected:
     SceneTest() { CEnt_Wedges::ResetDataFilters(); }
     ~SceneTest() override { CEnt_Wedges::ResetDataFilters(); }
 
-    // The square-tunnel model of the engine tests, computed and handed over.
+    // The square-tunnel model of the engine tests, computed and handed over;
+    // its roof and floor wedges only (the end wedges are left out).
     void RebuildSquareTunnel(CEnt_Wedges& scene, const SquareTunnel& model = SquareTunnel{})
     {
-        const auto engine = model.Compute();
+        SquareTunnel perimeter = model;
+        perimeter.end_wedges = false;
+        const auto engine = perimeter.Compute();
         scene.Rebuild(engine.get());
     }
 
