@@ -218,7 +218,9 @@ protected:
         entry.SetScaledValue(1000.0 * std::sqrt(3.0) / 24.0 / 8.0);
         CScaleWedgeSettings settings;
         settings.Add(info);
-        auto engine = SquareTunnel{}.Fill();
+        SquareTunnel perimeter;
+        perimeter.end_wedges = false;
+        auto engine = perimeter.Fill();
         engine->SetScaleWedgeSettings(settings);
         engine->Compute();
         scene.Rebuild(engine.get());
