@@ -245,6 +245,65 @@ TEST(EndWedges, VolumeLimitHalvesTheEndWedges)
         EXPECT_EQ(full->GetSlot(slot)->volume, engine->GetSlot(slot)->volume);
 }
 
+// Without three joints that meet in a point there is no end wedge: two equal
+// joints (their line of intersection undefined) or a missing joint leave
+// slots 8 and 9 unformed.
+TEST(EndWedges, JointsWithoutACornerFormNoEndWedge)
+{
+    SquareTunnel twins;
+    twins.dip_directions = {0.0, 0.0, 240.0};
+    const auto engine = twins.Compute();
+    EXPECT_FALSE(engine->GetSlot(kSlot8)->formed);
+    EXPECT_FALSE(engine->GetSlot(kSlot9)->formed);
+
+    CWedgeAnalysis two_joints;
+    for (int c = 0; c < 2; ++c) {
+        CJointSet joint(c);
+        joint.SetDip(60.0);
+        joint.SetDipDirection(120.0 * c);
+        two_joints.AddJoint(joint, CJointProperty(c));
+    }
+    for (const CPoint2D& p : {CPoint2D(-5, -5), CPoint2D(5, -5), CPoint2D(5, 5), CPoint2D(-5, 5), CPoint2D(-5, -5)})
+        two_joints.AddSectionVertex(p.x, p.y);
+    two_joints.Compute();
+    EXPECT_FALSE(two_joints.GetSlot(kSlot8)->formed);
+    EXPECT_FALSE(two_joints.GetSlot(kSlot9)->formed);
+}
+
+// In a section with a re-entrant corner (an L of legs 4 wide in a 10 x 10
+// box) each footprint stays inside: its corners within the section and no
+// section corner strictly inside it.
+TEST(EndWedges, FootprintsStayInsideASectionWithAReentrantCorner)
+{
+    CWedgeAnalysis l_section;
+    for (int c = 0; c < 3; ++c) {
+        CJointSet joint(c);
+        joint.SetDip(60.0);
+        joint.SetDipDirection(120.0 * c);
+        l_section.AddJoint(joint, CJointProperty(c));
+    }
+    const CPoint2DArray section = {{-5, -5}, {5, -5}, {5, -1}, {-1, -1}, {-1, 5}, {-5, 5}, {-5, -5}};
+    for (const CPoint2D& p : section)
+        l_section.AddSectionVertex(p.x, p.y);
+    CProjectSettings project;
+    project.SetRockUnitWeight(2.6);
+    l_section.SetProjectSettings(project);
+    l_section.Compute();
+    for (const int slot : {kSlot8, kSlot9}) {
+        SCOPED_TRACE(slot);
+        const CWedge& wedge = *l_section.GetSlot(slot);
+        ASSERT_TRUE(wedge.formed);
+        CPoint2DArray footprint;
+        for (int k = 0; k < 3; ++k)
+            footprint.emplace_back(wedge.excavation_face.outline[k].x, wedge.excavation_face.outline[k].y);
+        for (const CPoint2D& p : footprint)
+            EXPECT_TRUE(PointInPolygon2D(p.x, p.y, section, kOnEdgeInside, 1e-6)) << p.x << ", " << p.y;
+        for (const CPoint2D& q : section)
+            EXPECT_FALSE(PointInPolygon2D(q.x, q.y, footprint, kOnEdgeOutside, 1e-6)) << q.x << ", " << q.y;
+        EXPECT_GT(wedge.volume, 0.0);
+    }
+}
+
 TEST(EndWedges, SwitchedOffTheEndSlotsStayUnformed)
 {
     auto engine = SquareTunnel{}.Fill();
