@@ -304,6 +304,29 @@ TEST(EndWedges, FootprintsStayInsideASectionWithAReentrantCorner)
     }
 }
 
+// A layer of end shotcrete (unit weight 2.4, 10 cm = 0.1 m thick in the
+// metric units) weighs 2.4 * 0.1 * 37.5 = 9 on each footprint, straight down
+// (-y' for the level tunnel); two layers twice that.
+TEST(EndWedges, EndShotcreteWeighsOnTheFootprints)
+{
+    for (const std::vector<int>& layers : {std::vector<int>{0}, std::vector<int>{0, 0}}) {
+        SCOPED_TRACE(layers.size());
+        auto engine = SquareTunnel{}.Fill();
+        CShotcretePropertyList shotcrete;
+        shotcrete.GetProperty(0)->SetUnitWeight(2.4);
+        shotcrete.GetProperty(0)->SetThickness(10.0);
+        engine->SetShotcreteProperties(shotcrete);
+        engine->SetEndShotcrete(layers);
+        engine->Compute();
+        for (const int slot : {kSlot8, kSlot9}) {
+            const CWedge& wedge = *engine->GetSlot(slot);
+            ASSERT_TRUE(wedge.formed);
+            EXPECT_NEAR(-9.0 * layers.size(), wedge.loads.shotcrete_weight.y, 1e-9);
+            EXPECT_NEAR(0.0, std::hypot(wedge.loads.shotcrete_weight.x, wedge.loads.shotcrete_weight.z), 1e-9);
+        }
+    }
+}
+
 TEST(EndWedges, SwitchedOffTheEndSlotsStayUnformed)
 {
     auto engine = SquareTunnel{}.Fill();
