@@ -374,15 +374,15 @@ TEST(EndWedges, EndSupportPressurePushesOnTheFootprints)
 // face, apex beyond it, on the side of every joint that its digit names
 // (digit 0: the side the joint's upward normal points to, seen from the apex,
 // as for the perimeter wedges), and its volume a third of footprint area
-// times apex height. Steep and reversed axes turn the private tunnel past
-// the vertical.
+// times apex height. Steep axes turn the private tunnel past the vertical
+// (reversed); a vertical shaft (plunge 90) turns it to plunge 0.
 TEST(EndWedges, EndWedgesLieBeyondTheirEndsForAnyAxis)
 {
     struct Row {
         double trend;
         double plunge;
     };
-    const Row rows[] = {{0.0, 0.0}, {200.0, 30.0}, {45.0, 60.0}, {300.0, 10.0}, {90.0, 89.0}};
+    const Row rows[] = {{0.0, 0.0}, {200.0, 30.0}, {45.0, 60.0}, {300.0, 10.0}, {90.0, 89.0}, {30.0, 90.0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.trend << "/" << row.plunge);
         SquareTunnel tunnel;
