@@ -5,6 +5,8 @@
 #include "document/contour_plot_entity.h"
 #include "document/document_host.h"
 #include "document/registry_paths.h"
+#include "document/scene/measure_line_entity.h"
+#include "document/scene/wedges_entity.h"
 #include "document/support_entity_backup.h"
 #include "drawing/annotation/ruler_entity.h"
 #include "drawing/contour/contour_legend_entity.h"
@@ -90,6 +92,9 @@ void CTeskraDoc::SetUpEntities()
 {
     CVTRDatabase& db = m_database;
     db.SetKeepSorted(true);
+    auto wedges = std::make_unique<CEnt_Wedges>(this);
+    m_wedges = wedges.get();
+    db.AddEntity(std::move(wedges), true);
     m_ruler = AddEntity<CEnt_Ruler>(db, [](CEnt_Ruler& e) { e.SetVisible(true); });
     m_contour_plot = AddEntity<CEnt_ContourPlot>(db, [](CEnt_ContourPlot&) {});
     m_contour_legend = AddEntity<CEnt_ContourLegend>(db, [](CEnt_ContourLegend& e) {
@@ -129,6 +134,8 @@ void CTeskraDoc::SetUpEntities()
         e.SetShotcretePropertyList(&m_content.shotcrete_properties);
         e.SetEndPressure(m_end_pressure);
     });
+    for (CEnt_MeasureLine*& line : m_measure_lines)
+        line = AddEntity<CEnt_MeasureLine>(db, [](CEnt_MeasureLine& e) { e.SetVisible(false); });
     db.SetGridLevel(kDrawLevelGrid);
     db.SortEntities();
     db.SetDisabledDataTipMode(kDataTipModeOff);

@@ -12,8 +12,8 @@
 #include "document/support_defaults.h"
 #include "document/undo_manager.h"
 #include "drawing/database_owner.h"
+#include "document/scene/wedge_scene_host.h"
 #include "drawing/vtr_database.h"
-#include "engine/wedge_result.h"
 #include "foundation/lists/info_filter_list.h"
 #include "foundation/options/option_provider.h"
 #include "foundation/settings/display_options.h"
@@ -27,7 +27,9 @@ class CEnt_Ends_BoltPatterns;
 class CEnt_Ends_Shotcrete;
 class CEnt_Ends_SupportPressure;
 class CEnt_IconEndsSupport;
+class CEnt_MeasureLine;
 class CEnt_Ruler;
+class CEnt_Wedges;
 class CEnt_ShotcreteLayers;
 class CEnt_SpotBolts;
 class CEnt_SupportPressure;
@@ -55,7 +57,7 @@ struct CSceneExtents {
 // and dialogs keep no model data: they read the document and change it
 // through the operations below. What it needs of the application goes
 // through its host.
-class CTeskraDoc : public CDatabaseOwner {
+class CTeskraDoc : public CDatabaseOwner, public IWedgeSceneHost {
 public:
     static constexpr const char* kModelExtension = "tkx";
     static constexpr const char* kDebugFileName = "debug_file.TKX";
@@ -152,9 +154,8 @@ public:
     const COptimizationSettings& GetOptimizationSettings() const { return m_content.optimization; }
     void SetOptimizationSettings(const COptimizationSettings& settings);
     CSceneExtents GetSceneExtents() const;
-    // The results of the last computation, one per wedge slot.
-    const std::array<CWedgeResult, 10>& GetWedgeResults() const { return m_wedge_results; }
-    bool HasWedgeResults() const { return m_has_results; }
+    // The wedge scene: the results of the last computation.
+    CEnt_Wedges* GetWedges() const { return m_wedges; }
     const CAxialRange& GetAxialRange() const { return m_axial_range; }
 
     // -- Warnings, face ratio, filters and option providers
@@ -168,6 +169,16 @@ public:
     void SetInfoViewerFilter(const CInfoFilterList& list);
     void ApplyOptionProviders();
     COptionProviderTable& GetOptionProviders() { return m_option_providers; }
+
+    // -- What the wedge scene reads
+    const CDisplayOptions& GetDisplayOptions() const override { return m_display; }
+    const CProjectSettings& GetProjectSettings() const override { return m_content.project_settings; }
+    const CFieldStressSettings& GetFieldStressSettings() const override { return m_content.field_stress; }
+    const CJointSetList& GetJointSetList() const override { return m_content.joint_sets; }
+    const CBoltPropertyList& GetBoltProperties() const override { return m_content.bolt_properties; }
+    std::vector<std::vector<int>> GetSegmentShotcreteLayers() const override { return m_segment_shotcrete; }
+    bool IsSlotScaled(int slot) const override { return m_scale_wedges.IsScaledWedgeSlot(slot); }
+    const CEnt_MeasureLine* GetLimitLine() const override { return m_measure_lines[1]; }
 
     // -- The model
     CModelContent& GetContent() { return m_content; }
@@ -214,8 +225,8 @@ private:
     // an undo step); drops the step when the write fails.
     void RewriteCurrentSnapshot();
     bool WriteSnapshot(const std::filesystem::path& path);
-    void StoreResults(const CWedgeAnalysis* engine);
-    void AppendSectionWithSupportPoints(CAnalysisInput& input) const;
+    void StoreResults(CWedgeAnalysis* engine);
+    void AppendSectionWithSupportPoints(CAnalysisInput& input);
     void AppendSupportItems(CAnalysisInput& input) const;
     CSectionSupportEntities GetSectionSupportEntities() const;
     // Takes a validated scratch section's vertices as the section and lets
@@ -249,6 +260,9 @@ private:
     CEnt_Ends_Shotcrete* m_end_shotcrete = nullptr;
     CEnt_Ends_SupportPressure* m_end_pressure = nullptr;
     CEnt_IconEndsSupport* m_end_legend = nullptr;
+    CEnt_Wedges* m_wedges = nullptr;
+    // The measuring line and the line of the visibility limits.
+    std::array<CEnt_MeasureLine*, 2> m_measure_lines{};
     CEnt_Ruler* m_ruler = nullptr;
     CEnt_ContourPlot* m_contour_plot = nullptr;
     CEnt_ContourLegend* m_contour_legend = nullptr;
@@ -264,8 +278,8 @@ private:
     std::unique_ptr<CSupportEntityBackup> m_support_backup;
 
     // -- Results
-    std::array<CWedgeResult, 10> m_wedge_results;
-    bool m_has_results = false;
+    // Per segment of the section the analysis had, the shotcrete layers on it.
+    std::vector<std::vector<int>> m_segment_shotcrete;
     std::optional<double> m_max_face_ratio;
     CAxialRange m_axial_range;
     bool m_wedge_view_locked = false;

@@ -2,6 +2,7 @@
 
 #include "document/document_host.h"
 #include "document/teskra_doc.h"
+#include "document/scene/wedges_entity.h"
 #include "engine/wedge_analysis.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/end_bolt_patterns_entity.h"
@@ -51,9 +52,30 @@ void MergeBoundaryPoints(std::vector<SectionPoint>& list, const CPoint2DArray& p
     }
 }
 
+// The layers on each segment of the analysis's section: every segment lies
+// within one stretch of the thickness table, which lists the layers on it.
+std::vector<std::vector<int>> SegmentShotcreteLayers(const std::vector<SectionPoint>& list,
+                                                     const CPerimeterPointTable& table, int layer_count)
+{
+    std::vector<std::vector<int>> layers;
+    if (layer_count == 0 || table.size() < 2)
+        return layers;
+    size_t stretch = 0;
+    for (size_t k = 0; k + 1 < list.size(); ++k) {
+        while (stretch + 2 < table.size()) {
+            const CPerimeterAnchor& next = table[stretch + 1].anchor;
+            if (LiesBefore(list[k], {next.segment, next.fraction, {}}))
+                break;
+            ++stretch;
+        }
+        layers.push_back(table[stretch].payload);
+    }
+    return layers;
+}
+
 } // namespace
 
-void CTeskraDoc::AppendSectionWithSupportPoints(CAnalysisInput& input) const
+void CTeskraDoc::AppendSectionWithSupportPoints(CAnalysisInput& input)
 {
     std::vector<SectionPoint> list;
     const int count = m_section->GetVertexCount();
@@ -74,6 +96,8 @@ void CTeskraDoc::AppendSectionWithSupportPoints(CAnalysisInput& input) const
 
     for (const SectionPoint& item : list)
         input.section.push_back(item.point);
+    m_segment_shotcrete = SegmentShotcreteLayers(list, m_shotcrete_layers->GetThicknessTable(),
+                                                 m_shotcrete_layers->GetLayerCount());
 }
 
 void CTeskraDoc::AppendSupportItems(CAnalysisInput& input) const
@@ -153,19 +177,13 @@ void CTeskraDoc::Compute(bool /*keep_scan*/)
     StoreResults(&engine);
 }
 
-// Until the wedge scene takes the results, the document keeps the result
-// record of every slot.
-void CTeskraDoc::StoreResults(const CWedgeAnalysis* engine)
+// The wedge scene takes the results (and the bolt models) of the run; no
+// engine leaves it empty.
+void CTeskraDoc::StoreResults(CWedgeAnalysis* engine)
 {
-    m_has_results = engine != nullptr;
-    for (int slot = 0; slot < CWedgeAnalysis::kSlotCount; ++slot) {
-        m_wedge_results[slot] = CWedgeResult();
-        if (engine != nullptr)
-            engine->GetWedgeResult(slot, m_wedge_results[slot]);
-    }
-    if (engine == nullptr)
-        return;
-    m_axial_range.length = engine->GetAxialRange(m_axial_range.start, m_axial_range.end);
+    if (engine != nullptr)
+        m_axial_range.length = engine->GetAxialRange(m_axial_range.start, m_axial_range.end);
+    m_wedges->Rebuild(engine);
 }
 
 void CTeskraDoc::SetTunnelAxis(double trend, double plunge)
@@ -196,6 +214,10 @@ void CTeskraDoc::SetOptimizationSettings(const COptimizationSettings& settings)
 CSceneExtents CTeskraDoc::GetSceneExtents() const
 {
     CSceneExtents box{{0, 0, 0}, {0, 0, 0}};
+    if (m_wedges != nullptr) {
+        const CSceneBox& scene = m_wedges->GetSceneBox(1);
+        return {scene.minimum, scene.maximum};
+    }
     if (m_section == nullptr)
         return box;
     box.minimum = {DBL_MAX, DBL_MAX, 0.0};

@@ -1,6 +1,8 @@
 #include "document/document_host.h"
 #include "document/edit_prompts.h"
 #include "document/teskra_doc.h"
+#include "document/scene/measure_line_entity.h"
+#include "document/scene/wedges_entity.h"
 #include "document/undo_files.h"
 #include "drawing/draw_polyline_entity.h"
 #include "model/bolt_patterns_entity.h"
@@ -146,6 +148,9 @@ void CTeskraDoc::CancelAllModes()
     m_end_bolt_pattern->ClearPreview();
     m_end_bolt_pattern->CancelEdit();
     m_end_bolt_pattern->RegenerateIfQuick();
+    for (CEnt_MeasureLine* line : m_measure_lines)
+        line->SetVisible(false);
+    m_wedges->ClearPick();
     for (int i = 0; i < m_database.GetEntityCount(); ++i)
         m_database.GetEntity(i)->SetEditing(false);
     m_database.ClearStateAll(kStateEditing);

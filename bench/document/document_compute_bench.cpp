@@ -20,7 +20,7 @@ void BM_DocumentCompute(benchmark::State& state, const char* example)
     }
     for (auto _ : state) {
         document.Compute(false);
-        benchmark::DoNotOptimize(document.GetWedgeResults());
+        benchmark::DoNotOptimize(document.GetWedges());
     }
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 
+#include "document/scene/wedges_entity.h"
 #include "engine/wedge_analysis.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/opening_section_entity.h"
@@ -32,7 +33,7 @@ protected:
     static int RoofSlot(const CTeskraDoc& document, double top)
     {
         for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot) {
-            const CWedgeResult& result = document.GetWedgeResults()[slot];
+            const CWedgeResult result = document.GetWedges()->GetWedgeResult(slot);
             if (result.formed && result.local_points.points[CWedgePointSet::kApex].y > top)
                 return slot;
         }
@@ -66,10 +67,9 @@ protected:
 TEST_F(DocumentLifecycle, OpenedExampleComputesTheRoofPyramid)
 {
     const auto document = Open(ExampleModel(kSquareExample));
-    ASSERT_TRUE(document->HasWedgeResults());
     const int roof = RoofSlot(*document, 6.0);
     ASSERT_GE(roof, 0);
-    const CWedgeResult& result = document->GetWedgeResults()[roof];
+    const CWedgeResult result = document->GetWedges()->GetWedgeResult(roof);
     EXPECT_NEAR(result.volume, 12.25502, 1e-5 * 12.25502);
     EXPECT_NEAR(result.weight, 0.3247581, 1e-5 * 0.3247581);
     EXPECT_NEAR(result.apex_height, 1.917695, 1e-5 * 1.917695);
@@ -122,8 +122,10 @@ TEST_F(DocumentLifecycle, SavedModelReopensEqual)
     ExpectSameModel(*document, *reopened);
     for (int slot = 0; slot < CWedgeAnalysis::kSlotCount; ++slot) {
         SCOPED_TRACE(slot);
-        EXPECT_EQ(reopened->GetWedgeResults()[slot].formed, document->GetWedgeResults()[slot].formed);
-        EXPECT_EQ(reopened->GetWedgeResults()[slot].volume, document->GetWedgeResults()[slot].volume);
+        const CWedgeResult before = document->GetWedges()->GetWedgeResult(slot);
+        const CWedgeResult after = reopened->GetWedges()->GetWedgeResult(slot);
+        EXPECT_EQ(after.formed, before.formed);
+        EXPECT_EQ(after.volume, before.volume);
     }
 }
 

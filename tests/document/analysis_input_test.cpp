@@ -1,0 +1,85 @@
+#include "model/opening_section_entity.h"
+#include "model/shotcrete_layers_entity.h"
+#include "model/support_pressure_entity.h"
+#include "tests/document/document_fixture.h"
+
+namespace {
+
+template <class Item>
+Item Anchored(CPerimeterAnchor start, CPerimeterAnchor end)
+{
+    Item item;
+    item.SetStartAnchor(start);
+    item.SetEndAnchor(end);
+    return item;
+}
+
+// The document's 4 x 4 square, counter-clockwise from the origin.
+class AnalysisInput : public DocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        document = std::make_unique<CTeskraDoc>(host);
+        document->GetOpeningSection()->SetPoints({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    }
+    void AddLayer(CPerimeterAnchor start, CPerimeterAnchor end)
+    {
+        CShotcreteLayer layer = Anchored<CShotcreteLayer>(start, end);
+        layer.SetPropertyIndex(0);
+        document->GetShotcreteLayers()->SetLayers({layer});
+        document->GetShotcreteLayers()->UpdateToSection();
+    }
+
+    std::unique_ptr<CTeskraDoc> document;
+};
+
+// Support ends inside a segment split it for the analysis; an end on a
+// vertex adds nothing, and two supports ending at one place add one point.
+TEST_F(AnalysisInput, SupportEndsSplitTheSectionOnce)
+{
+    AddLayer({0, 0.3}, {1, 0.0});
+    CTraction pressure = Anchored<CTraction>({0, 0.3}, {2, 0.5});
+    pressure.SetPressure(0.1);
+    document->GetSupportPressures()->SetTractions({pressure});
+    document->GetSupportPressures()->UpdateToSection();
+
+    const CAnalysisInput input = document->MakeAnalysisInput();
+    // 0.3 of the bottom side is (1.2, 0); half of the top side (segment 2,
+    // from (4, 4) to (0, 4)) is (2, 4).
+    const CPoint2DArray expected{{0, 0}, {1.2, 0}, {4, 0}, {4, 4}, {2, 4}, {0, 4}, {0, 0}};
+    ASSERT_EQ(input.section.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(input.section[i].x, expected[i].x, 1e-12);
+        EXPECT_NEAR(input.section[i].y, expected[i].y, 1e-12);
+    }
+    // The wedge scene learns which layers lie on each of those segments.
+    const std::vector<std::vector<int>> layers = document->GetSegmentShotcreteLayers();
+    EXPECT_EQ(layers, (std::vector<std::vector<int>>{{}, {0}, {}, {}, {}, {}}));
+}
+
+TEST_F(AnalysisInput, ClockwiseSectionIsTurnedInTheDocument)
+{
+    document->GetOpeningSection()->SetPoints({{0, 0}, {0, 4}, {4, 4}, {4, 0}});
+    const CAnalysisInput input = document->MakeAnalysisInput();
+    EXPECT_FALSE(document->GetOpeningSection()->IsClockwise());
+    ASSERT_EQ(input.section.size(), 5u);
+    EXPECT_EQ(input.section.front(), input.section.back());
+}
+
+// The input is a copy: changing the document afterwards changes nothing in
+// it, and placing its bolts leaves it as it was.
+TEST_F(AnalysisInput, IsAFrozenCopyOfTheModel)
+{
+    document->GetContent().project_settings.SetTrend(25.0);
+    const CAnalysisInput input = document->MakeAnalysisInput();
+    document->GetContent().project_settings.SetTrend(80.0);
+    document->GetOpeningSection()->SetPoints({{0, 0}, {8, 0}, {8, 8}});
+    EXPECT_EQ(input.GetProjectSettings().GetTrend(), 25.0);
+    EXPECT_EQ(input.GetSectionPolygon().size(), 5u);
+    ASSERT_EQ(input.GetAnalysedJoints().size(), 3u);
+}
+
+} // namespace
