@@ -1,3 +1,4 @@
+#include "document/scene/wedges_entity.h"
 #include <memory>
 
 #include "engine/wedge_analysis.h"
@@ -30,10 +31,9 @@ TEST_F(ExampleDocuments, OpenComputeAndWriteBackTheirOwnFile)
         SCOPED_TRACE(name);
         const auto document = Open(name);
         EXPECT_EQ(document->GetModelText(), FileText(ExampleModel(name)));
-        ASSERT_TRUE(document->HasWedgeResults());
         int formed = 0;
         for (int slot = 0; slot < CWedgeAnalysis::kSlotCount; ++slot)
-            formed += document->GetWedgeResults()[slot].formed ? 1 : 0;
+            formed += document->GetWedges()->GetWedgeResult(slot).formed ? 1 : 0;
         EXPECT_GT(formed, 0);
     }
 }
