@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kFieldStressGravitational = 2;
 constexpr double kInclinedPlunge = 0.5;
 
 struct InfoViewerSection {
@@ -65,7 +64,7 @@ void CTeskraDoc::CheckInclinedTunnelWarnings()
         }
     }
     bool& gravity_warned = m_host.GravityStressWarned();
-    if (!gravity_warned && m_content.field_stress.GetStressType() == kFieldStressGravitational) {
+    if (!gravity_warned && m_content.field_stress.GetStressType() == kStressTypeGravitational) {
         ShowWarningOnce("DoNotShowGravityFieldStress", 10061,
                         "Gravitational Field Stress should only be used for\n"
                         "horizontal tunnels (ie. with plunge = zero)");
