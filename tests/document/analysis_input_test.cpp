@@ -1,3 +1,4 @@
+#include "document/scene/wedges_entity.h"
 #include "model/opening_section_entity.h"
 #include "model/shotcrete_layers_entity.h"
 #include "model/support_pressure_entity.h"
@@ -80,6 +81,46 @@ TEST_F(AnalysisInput, IsAFrozenCopyOfTheModel)
     EXPECT_EQ(input.GetProjectSettings().GetTrend(), 25.0);
     EXPECT_EQ(input.GetSectionPolygon().size(), 5u);
     ASSERT_EQ(input.GetAnalysedJoints().size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+// The horseshoe example: one perimeter pattern, an end lattice of 10 bolts.
+// Placing the bolts over a range works on copies: the same range twice gives
+// the same bolts, and the records keep the order the engine refers back to.
+TEST_F(DocumentTest, InstalledSupportIsPlacedOnCopies)
+{
+    CTeskraDoc document(host);
+    ASSERT_TRUE(document.OnOpenDocument(ExampleModel("tunnel_horseshoe_rock_bolts.tkx")));
+    const CAnalysisInput input = document.MakeAnalysisInput();
+    CBoltPlacementRange range;
+    range.wedge_minimum = -4.0;
+    range.wedge_maximum = 4.0;
+    range.extent_minimum = -6.0;
+    range.extent_maximum = 6.0;
+
+    const CInstalledSupport first = input.GetInstalledSupport(range);
+    const CInstalledSupport again = input.GetInstalledSupport(range);
+    ASSERT_EQ(first.perimeter_bolts.size(), input.bolt_patterns.size() + input.spot_bolts.size());
+    EXPECT_EQ(first.perimeter_bolts[0].m_pattern_index, 0);
+    EXPECT_FALSE(first.perimeter_bolts[0].m_collar_points.empty());
+    EXPECT_EQ(first.perimeter_bolts[0].m_collar_points, again.perimeter_bolts[0].m_collar_points);
+    for (const CPoint3D& collar : first.perimeter_bolts[0].m_collar_points) {
+        EXPECT_GE(collar.z, range.wedge_minimum - 1e-9);
+        EXPECT_LE(collar.z, range.wedge_maximum + 1e-9);
+    }
+    // Each lattice point gets a bolt on the far face (z = -6) and one on the near face (z = +6).
+    ASSERT_FALSE(first.end_bolts.empty());
+    const CInstalledBolt& ends = first.end_bolts[0];
+    ASSERT_EQ(ends.m_collar_points.size(), 2 * input.end_bolt_points.size());
+    EXPECT_EQ(input.end_bolt_points.size(), 10u);
+    EXPECT_EQ(ends.m_collar_points.front().z, -6.0);
+    EXPECT_EQ(ends.m_collar_points.back().z, 6.0);
+    EXPECT_EQ(ends.m_pattern_index, -1);
+    // The computation that opening ran handed the bolts to the scene.
+    EXPECT_GT(document.GetWedges()->GetBoltCount(), 0);
 }
 
 } // namespace
