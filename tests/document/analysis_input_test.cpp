@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "document/scene/wedges_entity.h"
+#include "engine/wedge_analysis.h"
 #include "model/opening_section_entity.h"
 #include "model/shotcrete_layers_entity.h"
 #include "model/support_pressure_entity.h"
@@ -121,6 +124,41 @@ TEST_F(DocumentTest, InstalledSupportIsPlacedOnCopies)
     EXPECT_EQ(ends.m_pattern_index, -1);
     // The computation that opening ran handed the bolts to the scene.
     EXPECT_GT(document.GetWedges()->GetBoltCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Orientation samples and joint combinations run side by side, each on its
+// own copy of the input: the results do not depend on that.
+TEST_F(DocumentTest, CopiesComputeAlikeOnSeveralThreads)
+{
+    CTeskraDoc document(host);
+    ASSERT_TRUE(document.OnOpenDocument(ExampleModel("tunnel_horseshoe_rock_bolts.tkx")));
+    const CAnalysisInput input = document.MakeAnalysisInput();
+    auto run = [&input](std::vector<double>& values) {
+        CAnalysisInput copy = input;
+        CWedgeAnalysis engine(&copy);
+        copy.ApplyTo(engine);
+        engine.Compute();
+        for (int slot = 0; slot < CWedgeAnalysis::kSlotCount; ++slot) {
+            CWedgeResult result;
+            engine.GetWedgeResult(slot, result);
+            values.push_back(result.formed ? result.volume : -1.0);
+            values.push_back(result.formed ? result.factor_of_safety : -1.0);
+        }
+    };
+    std::vector<double> serial;
+    run(serial);
+    std::vector<std::vector<double>> parallel(4);
+    std::vector<std::thread> threads;
+    for (auto& volumes : parallel)
+        threads.emplace_back(run, std::ref(volumes));
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const auto& volumes : parallel)
+        EXPECT_EQ(volumes, serial);
 }
 
 } // namespace
