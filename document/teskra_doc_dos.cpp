@@ -23,15 +23,7 @@ bool CTeskraDoc::ImportDosFile(const std::filesystem::path& path)
     m_content.project_settings = content.project_settings;
     m_content.joint_sets = content.joint_sets;
     m_content.joint_properties = content.joint_properties;
-    CPoint2DArray points;
-    section.GetPoints(points);
-    m_section->SetPoints(points);
-    m_section->SetVisible(true);
-    m_section->UpdateSupports();
-    m_bolt_patterns->UpdatePatternsToSection(true);
-    m_spot_bolts->SetSpotBolts({});
-    if (m_end_bolt_pattern->GetInstalledFlag())
-        m_end_bolt_pattern->GenerateBolts(false);
+    ReplaceSectionVertices(section);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "document/teskra_doc.h"
 #include "drawing/draw_polyline_entity.h"
 #include "model/end_support_entities.h"
+#include "model/support_pressure_entity.h"
 
 CSectionSupportEntities CTeskraDoc::GetSectionSupportEntities() const
 {
@@ -107,4 +108,13 @@ void CTeskraDoc::ReplaceSectionVertices(const COpeningSectionEntity& scratch)
     }
     m_section->SetVisible(true);
     m_section->UpdateSupports();
+    // The anchors were made on the old outline: what lies on segments the new
+    // one lacks goes, patterns that no longer fit go, and spot bolts, placed
+    // on the old outline itself, go too.
+    m_shotcrete_layers->DeleteItemsOffSection();
+    m_pressures->DeleteItemsOffSection();
+    m_bolt_patterns->UpdatePatternsToSection(true);
+    m_spot_bolts->SetSpotBolts({});
+    if (m_end_bolt_pattern->GetInstalledFlag())
+        m_end_bolt_pattern->GenerateBolts(false);
 }

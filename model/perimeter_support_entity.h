@@ -76,6 +76,23 @@ public:
         m_items.clear();
         RebuildItemTable();
     }
+    // After the whole outline was replaced: the items anchored on segments
+    // the section no longer has go, the others follow their anchors. True
+    // when any went.
+    bool DeleteItemsOffSection()
+    {
+        const int segments = m_section ? m_section->GetVertexCount() : 0;
+        const std::size_t before = m_items.size();
+        std::erase_if(m_items, [segments](const Item& item) {
+            const int start = item.GetStartAnchor().segment;
+            const int end = item.GetEndAnchor().segment;
+            return start < 0 || start >= segments || end < 0 || end >= segments;
+        });
+        m_current = -1;
+        m_hover = -1;
+        UpdateToSection();
+        return m_items.size() != before;
+    }
     void ClearSelection()
     {
         m_hover = -1;

@@ -227,6 +227,14 @@ TEST_F(SectionCommands, AnImportedDxfSectionReplacesTheSectionAsOneStep)
     // The closing vertex went, so the ring starts at the rectangle's second corner.
     EXPECT_EQ(Points(*document), (CPoint2DArray{{8, 0}, {8, 6}, {0, 6}, {0, 0}}));
     EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Import DXF");
+    // The example's shotcrete runs from vertex 1 to 14 and its pressure
+    // starts at vertex 2 and ends past vertex 3: the rectangle has segments
+    // 0 to 3 only, so both go rather than hang on points that do not exist.
+    EXPECT_EQ(document->GetShotcreteLayers()->GetLayerCount(), 0);
+    EXPECT_EQ(document->GetSupportPressures()->GetTractionCount(), 0);
+    EXPECT_TRUE(document->GetSpotBolts()->GetSpotBolts().empty());
+    for (int i = 0; i < document->GetBoltPatterns()->GetPatternCount(); ++i)
+        EXPECT_GT(document->GetBoltPatterns()->GetPattern(i)->GetBoltCount(), 0) << i;
     host.prompts.AnswerFile(std::nullopt);
     EXPECT_FALSE(document->ImportOpeningSectionDxf());
 }
