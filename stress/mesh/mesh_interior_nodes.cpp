@@ -203,18 +203,19 @@ bool BCMesh::InsertNodesQuadtree()
     for (int slot = 0; slot < tree.SlotCount(); ++slot) {
         for (const Cell& cell : tree.SlotAt(slot)) {
             const CPoint2D corners[4] = {{cell.x0, cell.y0}, {cell.x0, cell.y1}, {cell.x1, cell.y1}, {cell.x1, cell.y0}};
-            for (const CPoint2D& corner : corners) {
-                if (Inside(corner.x, corner.y, m_outer.points))
-                    candidates.push_back(corner);
-            }
+            candidates.insert(candidates.end(), std::begin(corners), std::end(corners));
         }
     }
     // Candidates are taken latest first; of equal ones the first taken stays.
+    // Touching cells share corners, so the inside test, the costly part,
+    // runs once per distinct corner: equal corners are inside alike.
     std::reverse(candidates.begin(), candidates.end());
     std::set<std::pair<double, double>> seen;
     int added = 1;
     for (const CPoint2D& candidate : candidates) {
         if (!seen.insert({candidate.x, candidate.y}).second)
+            continue;
+        if (!Inside(candidate.x, candidate.y, m_outer.points))
             continue;
         if (!IsTooCloseToBoundary(candidate.x, candidate.y)) {
             AddNode(candidate.x, candidate.y, 0, 0);
