@@ -44,6 +44,7 @@ public:
     // -- Progress of a long run; false when the user cancelled.
     virtual void BeginProgress(const std::string& caption, int steps) = 0;
     virtual bool StepProgress(int step) = 0;
+    virtual void SetProgressText(const std::string& text) = 0;
     virtual void EndProgress() = 0;
 
     // -- Program

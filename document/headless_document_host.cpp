@@ -12,3 +12,16 @@ bool CHeadlessDocumentHost::ShowWarningDialog(const std::string& message, int he
     warnings.push_back({message, help_id});
     return tick_do_not_show;
 }
+
+void CHeadlessDocumentHost::BeginProgress(const std::string& caption, int steps)
+{
+    progress_caption = caption;
+    progress_steps = steps;
+    progress_last_step = -1;
+}
+
+bool CHeadlessDocumentHost::StepProgress(int step)
+{
+    progress_last_step = step;
+    return !cancel_progress && (cancel_at_step < 0 || step < cancel_at_step);
+}

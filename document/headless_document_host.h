@@ -28,9 +28,10 @@ public:
     teskra::platform::Prompts& GetPrompts() override { return prompts; }
     bool ShowWarningDialog(const std::string& message, int help_id) override;
 
-    void BeginProgress(const std::string&, int) override {}
-    bool StepProgress(int) override { return !cancel_progress; }
-    void EndProgress() override {}
+    void BeginProgress(const std::string& caption, int steps) override;
+    bool StepProgress(int step) override;
+    void SetProgressText(const std::string& text) override { progress_text = text; }
+    void EndProgress() override { ++progress_ends; }
 
     bool HasDeveloperFeatures() const override { return developer_features; }
     std::string GetProgramFolder() const override { return program_folder; }
@@ -40,6 +41,8 @@ public:
     std::vector<int> open_view_kinds;
     bool tick_do_not_show = false;
     bool cancel_progress = false;
+    // Cancels once a step reaches this many (never when negative).
+    int cancel_at_step = -1;
     bool developer_features = false;
     std::string program_folder;
     std::string version_text = "3.009";
@@ -52,6 +55,11 @@ public:
     };
     std::vector<ShownWarning> warnings;
     std::string prompt;
+    std::string progress_caption;
+    std::string progress_text;
+    int progress_steps = 0;
+    int progress_last_step = -1;
+    int progress_ends = 0;
     int view_updates = 0;
     int side_bar_refreshes = 0;
     int title_updates = 0;

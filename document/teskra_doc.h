@@ -9,6 +9,7 @@
 #include "document/analysis_input.h"
 #include "document/model_content.h"
 #include "document/model_file.h"
+#include "document/optimization_data.h"
 #include "document/support_defaults.h"
 #include "document/undo_manager.h"
 #include "drawing/database_owner.h"
@@ -57,7 +58,7 @@ struct CSceneExtents {
 // and dialogs keep no model data: they read the document and change it
 // through the operations below. What it needs of the application goes
 // through its host.
-class CTeskraDoc : public CDatabaseOwner, public IWedgeSceneHost {
+class CTeskraDoc : public CDatabaseOwner, public IWedgeSceneHost, public IStudyAxisSource {
 public:
     static constexpr const char* kModelExtension = "tkx";
     static constexpr const char* kDebugFileName = "debug_file.TKX";
@@ -158,6 +159,18 @@ public:
     CEnt_Wedges* GetWedges() const { return m_wedges; }
     const CAxialRange& GetAxialRange() const { return m_axial_range; }
 
+    // -- Tunnel-orientation scan
+    // Replaces the orientation results by a new scan; false, with no results
+    // left, when it was cancelled or refused.
+    bool RunOrientationScan();
+    void DiscardOrientationScan();
+    bool IsOrientationScanRunning() const { return m_scan_running; }
+    const COptimizationData* GetOptimizationData() const { return m_optimization_data.get(); }
+    // Worker threads of the scan; 0 (the default) uses every core.
+    void SetScanThreadCount(int threads) { m_scan_threads = threads; }
+    double GetTunnelTrend() const override { return m_content.project_settings.GetTrend(); }
+    double GetTunnelPlunge() const override { return m_content.project_settings.GetPlunge(); }
+
     // -- Warnings, face ratio, filters and option providers
     bool ShowWarningOnce(const std::string& value_name, int help_id, const std::string& message);
     void CheckInclinedTunnelWarnings();
@@ -226,6 +239,11 @@ private:
     void RewriteCurrentSnapshot();
     bool WriteSnapshot(const std::filesystem::path& path);
     void StoreResults(CWedgeAnalysis* engine);
+    // False when cancelled or refused.
+    bool ScanTunnelOrientations();
+    // The orientation results' record of the model's own axis, from the
+    // document's latest analysis.
+    void StoreModelAxisRecord(const CWedgeAnalysis& engine);
     void AppendSectionWithSupportPoints(CAnalysisInput& input);
     void AppendSupportItems(CAnalysisInput& input) const;
     CSectionSupportEntities GetSectionSupportEntities() const;
@@ -283,4 +301,7 @@ private:
     std::optional<double> m_max_face_ratio;
     CAxialRange m_axial_range;
     bool m_wedge_view_locked = false;
+    std::unique_ptr<COptimizationData> m_optimization_data;
+    bool m_scan_running = false;
+    int m_scan_threads = 0;
 };

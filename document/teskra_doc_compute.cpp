@@ -162,7 +162,7 @@ CAnalysisInput CTeskraDoc::MakeAnalysisInput()
 
 void CTeskraDoc::CopyInputToAnalysis(CWedgeAnalysis& engine) { MakeAnalysisInput().ApplyTo(engine); }
 
-void CTeskraDoc::Compute(bool /*keep_scan*/)
+void CTeskraDoc::Compute(bool keep_scan)
 {
     CheckInclinedTunnelWarnings();
     if (m_section->GetVertexCount() < 3) {
@@ -174,7 +174,17 @@ void CTeskraDoc::Compute(bool /*keep_scan*/)
     input.ApplyTo(engine);
     engine.Compute();
     m_max_face_ratio = input.GetMaxFaceRatio();
+    StoreModelAxisRecord(engine);
     StoreResults(&engine);
+    if (keep_scan)
+        return;
+    // Open orientation views show the scan of the model as it is now; without
+    // one, results of an older model are not worth keeping.
+    if (m_host.HasViewOfKind(*this, kViewKindOptimizationContours) ||
+        m_host.HasViewOfKind(*this, kViewKindOptimizationChart))
+        RunOrientationScan();
+    else
+        DiscardOrientationScan();
 }
 
 // The wedge scene takes the results (and the bolt models) of the run; no
@@ -208,6 +218,7 @@ void CTeskraDoc::SetOptimizationSettings(const COptimizationSettings& settings)
         return;
     m_content.optimization = settings;
     ModelChangedWithoutUndo();
+    RunOrientationScan();
     m_host.UpdateAllViews(*this);
 }
 
