@@ -31,8 +31,8 @@ void BM_OrientationScan(benchmark::State& state)
         stress.SetSigma1(10.0);
         stress.SetSigma2(6.0);
         stress.SetSigma3(4.0);
-        stress.SetNumElements(40);
-        stress.SetNumJointSamplePoints(25);
+        stress.SetNumElements(24);
+        stress.SetNumJointSamplePoints(16);
     }
     const CAnalysisInput model = document.MakeAnalysisInput();
     const COptimizationSettings settings;

@@ -231,3 +231,24 @@ TEST_F(DocumentOrientationScan, ParallelScanEqualsSerialScanWithFieldStress)
     EXPECT_EQ(parallel.GetMergedMaxFaceRatio(), serial.GetMergedMaxFaceRatio());
     EXPECT_GT(stress_changed, 0);
 }
+
+// A field stress whose sigma 1 and sigma 3 point the same way fails in every
+// sample; the user hears of it once per scan, each message once.
+TEST_F(DocumentOrientationScan, ErrorsOfEverySampleAreReportedOnceAfterTheScan)
+{
+    auto document = Open();
+    CFieldStressSettings& stress = document->GetContent().field_stress;
+    stress.SetStressType(kStressTypeConstant);
+    stress.SetSigma3Trend(stress.GetSigma1Trend());
+    stress.SetSigma3Plunge(stress.GetSigma1Plunge());
+    stress.SetNumElements(12);
+    document->GetContent().optimization = TrendOnly(5);
+    host.prompts = {};
+    ASSERT_TRUE(document->RunOrientationScan());
+    const std::vector<std::string> messages = host.prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string parallel = "The directions of sigma 1 and sigma 3 are parallel";
+    const size_t first = messages[0].find(parallel);
+    ASSERT_NE(first, std::string::npos) << messages[0];
+    EXPECT_EQ(messages[0].find(parallel, first + 1), std::string::npos) << messages[0];
+}
