@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -251,4 +252,23 @@ TEST_F(DocumentOrientationScan, ErrorsOfEverySampleAreReportedOnceAfterTheScan)
     const size_t first = messages[0].find(parallel);
     ASSERT_NE(first, std::string::npos) << messages[0];
     EXPECT_EQ(messages[0].find(parallel, first + 1), std::string::npos) << messages[0];
+}
+
+// End wedges selected while the project computes none: no wedge counts, so
+// every sample holds zero counts and sizes and "no factor of safety".
+TEST_F(DocumentOrientationScan, EndWedgesSelectedButNotComputedGiveEmptySamples)
+{
+    auto document = Open();
+    document->GetContent().project_settings.SetComputeEndWedges(false);
+    COptimizationSettings settings = TrendOnly(3);
+    ASSERT_TRUE(settings.SetWedgeSelection(kWedgeSelectionEnds));
+    document->GetContent().optimization = settings;
+    ASSERT_TRUE(document->RunOrientationScan());
+    const COptimizationData& data = *document->GetOptimizationData();
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Value(data, 8204, k, 0), DBL_MAX);
+        for (int code : {8202, 8203, 8215, 8216, 8217, 8206, 8207, 8208, 8209, 8210, 8211, 8212, 8213})
+            EXPECT_EQ(Value(data, code, k, 0), 0.0) << code;
+    }
 }
