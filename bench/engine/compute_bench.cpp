@@ -104,4 +104,23 @@ void BM_ComputeSquareModel(benchmark::State& state)
 }
 BENCHMARK(BM_ComputeSquareModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// One slot's factor of safety with its stress pass (sampling, field points,
+// stressed and unstressed evaluation): the step the required-pressure search
+// repeats once per trial pressure.
+void BM_StressedFactorOfSafetyOfOneWedge(benchmark::State& state)
+{
+    SquareModelSource source(true);
+    CWedgeAnalysis engine(&source);
+    engine.LoadInputs(source);
+    engine.Compute();
+    int slot = 0;
+    while (slot < CWedgeAnalysis::kPerimeterSlotCount && !engine.GetSlot(slot)->formed)
+        ++slot;
+    for (auto _ : state) {
+        engine.ComputeFactorOfSafety(slot);
+        benchmark::DoNotOptimize(engine.GetSlot(slot)->factor_of_safety);
+    }
+}
+BENCHMARK(BM_StressedFactorOfSafetyOfOneWedge)->Unit(benchmark::kMillisecond);
+
 }  // namespace
