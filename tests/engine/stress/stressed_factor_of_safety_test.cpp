@@ -121,3 +121,34 @@ TEST(StressedFactorOfSafety, UnsampledWedgeKeepsTheUnstressedResult)
 }
 
 }  // namespace
+
+namespace {
+
+// The end wedges reach past the section the stresses belong to: they never
+// get the stress pass, so their samples stay empty and their factors of
+// safety are those of the model without field stress, while the perimeter
+// wedges' change.
+TEST(StressedFactorOfSafety, EndWedgesGetNoStressPass)
+{
+    SquareTunnel tunnel;
+    for (CJointProperty& joint : tunnel.properties) {
+        joint.SetCohesion(1.0);
+        joint.SetFrictionAngle(30.0);
+    }
+    auto plain = tunnel.Compute();
+    auto engine = tunnel.Fill();
+    engine->SetFieldStressSettings(HydrostaticFieldStress(10.0, 0));
+    engine->Compute();
+    for (int slot = CWedgeAnalysis::kPerimeterSlotCount; slot < CWedgeAnalysis::kSlotCount; ++slot) {
+        SCOPED_TRACE(slot);
+        const CWedge& wedge = *engine->GetSlot(slot);
+        ASSERT_TRUE(wedge.formed);
+        for (const CWedgeFaceGroup& group : wedge.face_groups)
+            EXPECT_TRUE(group.stress_samples.empty());
+        EXPECT_EQ(plain->GetSlot(slot)->factor_of_safety, wedge.factor_of_safety);
+    }
+    const int roof = SlotWithApexSide(*engine, 1.0);
+    EXPECT_NE(plain->GetSlot(roof)->factor_of_safety, engine->GetSlot(roof)->factor_of_safety);
+}
+
+}  // namespace
