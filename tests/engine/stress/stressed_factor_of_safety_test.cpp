@@ -34,6 +34,17 @@ double HandFactorOfSafety(double sigma, double c, double phi, double tensile)
            (RoofPyramid::Weight() + sigma * RoofPyramid::FootprintArea());
 }
 
+// Joints of cohesion 1 and friction angle 30, without tension.
+SquareTunnel FrictionalTunnel()
+{
+    SquareTunnel tunnel;
+    for (CJointProperty& joint : tunnel.properties) {
+        joint.SetCohesion(1.0);
+        joint.SetFrictionAngle(30.0);
+    }
+    return tunnel;
+}
+
 struct StressedRow {
     const char* name;
     double sigma;
@@ -83,11 +94,7 @@ TEST(StressedFactorOfSafety, RoofPyramidUnderHydrostaticStress)
 // The stressed pass reports the joints' stress normal forces sigma A.
 TEST(StressedFactorOfSafety, JointNormalForcesFromTheStress)
 {
-    SquareTunnel tunnel;
-    for (CJointProperty& joint : tunnel.properties) {
-        joint.SetCohesion(1.0);
-        joint.SetFrictionAngle(30.0);
-    }
+    const SquareTunnel tunnel = FrictionalTunnel();
     auto engine = tunnel.Fill();
     engine->SetFieldStressSettings(HydrostaticFieldStress(10.0, 0));
     engine->Compute();
@@ -120,21 +127,13 @@ TEST(StressedFactorOfSafety, UnsampledWedgeKeepsTheUnstressedResult)
     EXPECT_EQ(plain->GetSlot(roof)->factor_of_safety, engine->GetSlot(roof)->factor_of_safety);
 }
 
-}  // namespace
-
-namespace {
-
 // The end wedges reach past the section the stresses belong to: they never
 // get the stress pass, so their samples stay empty and their factors of
 // safety are those of the model without field stress, while the perimeter
 // wedges' change.
 TEST(StressedFactorOfSafety, EndWedgesGetNoStressPass)
 {
-    SquareTunnel tunnel;
-    for (CJointProperty& joint : tunnel.properties) {
-        joint.SetCohesion(1.0);
-        joint.SetFrictionAngle(30.0);
-    }
+    const SquareTunnel tunnel = FrictionalTunnel();
     auto plain = tunnel.Compute();
     auto engine = tunnel.Fill();
     engine->SetFieldStressSettings(HydrostaticFieldStress(10.0, 0));
