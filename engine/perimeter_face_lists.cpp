@@ -3,6 +3,8 @@
 
 #include "foundation/geometry/tolerance.h"
 
+#include <algorithm>
+
 double CWedgeAnalysis::MinimumWedgeVolume() const
 {
     return 1e-12 * m_section_size * m_section_size * m_section_size;
@@ -42,6 +44,7 @@ void CWedgeAnalysis::BuildExcavationTriangles(CWedge& wedge)
     const CWedgeFaceGroup& common = wedge.face_groups[wedge.CommonJointGroup()];
     const int m = static_cast<int>(common.outline.size()) - 3;
     const int last = static_cast<int>(outline.size()) - 2;
+    triangles.reserve(2 * static_cast<size_t>(std::max(m, 0)));
 
     auto same_xy = [this](const CPoint3D& p, const CPoint3D& q) {
         return AreCoordsEqual2D(p.x, p.y, q.x, q.y, m_tolerance);

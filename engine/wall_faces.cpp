@@ -41,6 +41,8 @@ void CWedgeAnalysis::BuildPerimeterWallFaces()
             double z_min, z_max;
         };
         std::vector<Range> ranges(list.size());
+        // At most four triangles per segment: no face is moved while the wall grows.
+        wedge.wall_faces.reserve(4 * list.size());
         for (size_t k = 0; k < list.size(); ++k)
             ranges[k].found = GetExcavationFaceZRange(slot, list[k].x, list[k].y, ranges[k].z_min, ranges[k].z_max);
 
