@@ -2,6 +2,21 @@
 
 #include "engine/wedge_analysis.h"
 
+std::vector<CAnalysedJoint> MakeAnalysedJoints(const CJointSetList& sets, const CJointPropertyList& properties)
+{
+    std::vector<CAnalysedJoint> joints;
+    if (properties.GetSize() == 0)
+        return joints;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const CJointSet* set = sets.GetJointSet(sets.GetSelectedJoint(slot));
+        if (set == nullptr)
+            continue;
+        const int property = properties.FindByNameOrFirst(set->GetJointPropertyName());
+        joints.push_back({*set, *properties.GetProperty(property)});
+    }
+    return joints;
+}
+
 void CAnalysisInput::UpdateMaxFaceRatio(double ratio)
 {
     if (!m_face_ratio || ratio > *m_face_ratio)

@@ -9,10 +9,17 @@
 #include "foundation/settings/field_stress_settings.h"
 #include "model/bolt_pattern.h"
 #include "model/end_bolt_pattern.h"
+#include "model/joint_property_list.h"
+#include "model/joint_set_list.h"
 #include "model/shotcrete_property_list.h"
 #include "model/spot_bolt.h"
 
 class CWedgeAnalysis;
+
+// The joint sets selected as A, B and C with the joint property each names
+// (the first property when none has that name); a slot that holds no joint
+// set is left out. Empty without joint properties.
+std::vector<CAnalysedJoint> MakeAnalysedJoints(const CJointSetList& sets, const CJointPropertyList& properties);
 
 // The axial range the previous analysis reported; DBL_MAX until there was one.
 struct CAxialRange {

@@ -171,6 +171,25 @@ public:
     double GetTunnelTrend() const override { return m_content.project_settings.GetTrend(); }
     double GetTunnelPlunge() const override { return m_content.project_settings.GetPlunge(); }
 
+    // -- Joint combinations
+    static constexpr const char* kMessageTooManyCombinations =
+        "The combination analysis would analyze more than 100000 combinations of three joint sets. Reduce the "
+        "number of joint sets.";
+    // The Combination Analyzer is offered with an opening section and more
+    // than one combination of three joint sets (four sets or more).
+    bool CanAnalyseCombinations() const;
+    // Replaces the records by one per combination of three joint sets, each
+    // analysed on its own copy of the model, so the joints selected as A, B
+    // and C never change. False, with no records left, when cancelled,
+    // refused or failed.
+    bool ComputeAllCombinations(CCombinationResults& results);
+    // Worker threads of the combination analysis; 0 (the default) uses every core.
+    void SetCombinationThreadCount(int threads) { m_combination_threads = threads; }
+    // The Combination Analyzer closed with OK: its records and settings
+    // replace the document's, the combination it chose (-1: none) becomes
+    // joints A, B and C, and the change is committed.
+    void ApplyCombinationAnalyzer(const CCombinationSettings& edited, int chosen);
+
     // -- Warnings, face ratio, filters and option providers
     bool ShowWarningOnce(const std::string& value_name, int help_id, const std::string& message);
     void CheckInclinedTunnelWarnings();
@@ -304,4 +323,5 @@ private:
     std::unique_ptr<COptimizationData> m_optimization_data;
     bool m_scan_running = false;
     int m_scan_threads = 0;
+    int m_combination_threads = 0;
 };

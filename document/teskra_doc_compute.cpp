@@ -125,19 +125,11 @@ void CTeskraDoc::AppendSupportItems(CAnalysisInput& input) const
 CAnalysisInput CTeskraDoc::MakeAnalysisInput()
 {
     CAnalysisInput input;
-    const CJointSetList& sets = m_content.joint_sets;
-    const CJointPropertyList& properties = m_content.joint_properties;
-    if (properties.GetSize() == 0) {
+    if (m_content.joint_properties.GetSize() == 0) {
         input.complete = false;
         return input;
     }
-    for (int slot = 1; slot <= 3; ++slot) {
-        const CJointSet* set = sets.GetJointSet(sets.GetSelectedJoint(slot));
-        if (set == nullptr)
-            continue;
-        const int property = properties.FindByNameOrFirst(set->GetJointPropertyName());
-        input.joints.push_back({*set, *properties.GetProperty(property)});
-    }
+    input.joints = MakeAnalysedJoints(m_content.joint_sets, m_content.joint_properties);
     // The analysis wants the outline counter-clockwise; the document keeps it so.
     if (m_section->GetVertexCount() >= 3 && m_section->IsClockwise())
         m_section->SetCounterClockwise(true);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "document/analysis_input.h"
+#include "document/combination_result.h"
+
+// Whether the progress window shows combination i of count: every one up to
+// 100 combinations, every tenth up to 1000, every hundredth beyond; the first
+// and the last always.
+bool IsCombinationProgressStep(int i, int count);
+
+// The analysis of every choice of three of a model's joint sets. Each
+// combination runs on its own copy of the frozen model with that choice as
+// joints A, B and C, so the model's own selection is never touched and the
+// combinations run on any number of threads with the same records.
+class CCombinationAnalysis {
+public:
+    // Anything more would run for days and hold gigabytes of records.
+    static constexpr int kMaxCombinations = 100000;
+
+    CCombinationAnalysis(CAnalysisInput model, CJointSetList sets, CJointPropertyList properties);
+
+    int GetCount() const { return CJointSetList::CountCombinations(m_sets.GetSize()); }
+    bool IsTooLarge() const { return GetCount() > kMaxCombinations; }
+
+    // Combination k with every wedge slot analysed: its number, the joints it
+    // selects, the design factor of safety and the ten wedge summaries.
+    CCombinationResult Analyse(int k) const;
+
+    // One record per combination, in combination order, on `threads` workers
+    // (0: one per core). `progress` gets the number of combinations finished
+    // (see RunTasksInParallel); when it cancels, `records` is left empty and
+    // the result is false. Nothing runs when the count is too large.
+    bool Run(int threads, const std::function<bool(int finished)>& progress,
+             std::vector<CCombinationResult>& records) const;
+
+private:
+    CAnalysisInput m_model;
+    CJointSetList m_sets;
+    CJointPropertyList m_properties;
+};
