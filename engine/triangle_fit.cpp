@@ -20,6 +20,10 @@ constexpr int kMaxStepHalvings = 60;
 constexpr double kMinStepRatio = 1e-9;
 constexpr int kMaxEvaluations = 5000;
 constexpr double kConvergence = 1e-8;
+// A grid point is dropped without the ray tests only when its exact exit
+// scale is this much (relative) below the grid's largest: far beyond the few
+// 1e-7 by which the tolerant ray tests can differ from the exact exit.
+constexpr double kExitMargin = 1e-3;
 
 double Cross(const CPoint2D& a, const CPoint2D& b)
 {
@@ -59,7 +63,8 @@ CTriangleFitSearch::CTriangleFitSearch(const CPoint2DArray& polygon, const CPoin
         !std::all_of(triangle.begin(), triangle.end(), IsFinite))
         return;
     m_count = n;
-    m_convex = ClassifyPolygonConvexity(m_polygon) != kNotConvex;
+    const int convexity = ClassifyPolygonConvexity(m_polygon);
+    m_convex = convexity != kNotConvex;
     m_polygon.push_back(m_polygon.front());
 
     double xmax = -DBL_MAX;
@@ -98,7 +103,69 @@ CTriangleFitSearch::CTriangleFitSearch(const CPoint2DArray& polygon, const CPoin
     for (int e = 0; e < 3; ++e)
         m_edge_ratio[e] = DistanceToLine(centroid, triangle[edge_ends[e][0]], triangle[edge_ends[e][1]]) /
                           m_r[edge_ends[e][0]];
+    PrepareExitLines(convexity);
     m_usable = true;
+}
+
+// A convex polygon is the intersection of the half-planes behind its edges,
+// so a ray from an inside centre leaves it at the nearest of the edge lines
+// it runs towards: for the outward normal n of the edge from p, the ray
+// c + t a_k meets its line at t = (n.p - n.c) / (n.a_k), for n.a_k > 0. The
+// copy at c grows until its first corner leaves, so for each edge only the
+// corner running fastest towards it counts: the largest n.a_k, positive for
+// every edge because the corner vectors sum to zero. The same minimum, over
+// the edges of (n.p - n.c) / max n.a_k, is zero or less for a centre
+// outside or on the polygon, which lies on or beyond some edge's line.
+void CTriangleFitSearch::PrepareExitLines(int orientation)
+{
+    if (orientation != kConvexCounterClockwise && orientation != kConvexClockwise)
+        return;
+    const double outward = orientation == kConvexCounterClockwise ? 1.0 : -1.0;
+    for (int j = 0; j < m_count; ++j) {
+        const CPoint2D& p = m_polygon[j];
+        const CPoint2D e = m_polygon[j + 1] - p;
+        const CPoint2D normal(outward * e.y, -outward * e.x);
+        double towards = 0.0;
+        for (const CPoint2D& a : m_corner_vectors)
+            towards = std::max(towards, normal.x * a.x + normal.y * a.y);
+        if (towards > 0.0)
+            m_exit_lines.push_back(
+                {normal.x / towards, normal.y / towards, (normal.x * p.x + normal.y * p.y) / towards});
+    }
+}
+
+// The scale of the largest copy at the centre from the exact exits.
+double CTriangleFitSearch::ExitScale(const CPoint2D& centre) const
+{
+    double scale = DBL_MAX;
+    for (const ExitLine& line : m_exit_lines)
+        scale = std::min(scale, line.scale - line.dx * centre.x - line.dy * centre.y);
+    return scale;
+}
+
+// The smallest exit scale a grid point needs to hold the grid's largest
+// copy: in a convex polygon the exact exits give every point's copy up to
+// the ray tests' few 1e-7, so points well below the largest can neither
+// become nor outrank it and are dropped before the ray tests. -DBL_MAX
+// (every point) when the exits are not known or find no copy.
+double CTriangleFitSearch::GridScaleThreshold(std::vector<double>& scales) const
+{
+    if (m_exit_lines.empty())
+        return -DBL_MAX;
+    scales.clear();
+    double largest = 0.0;
+    for (int ix = 0; ix <= m_count_x; ++ix) {
+        for (int iy = 0; iy <= m_count_y; ++iy) {
+            scales.push_back(ExitScale(GridPoint(ix, iy)));
+            largest = std::max(largest, scales.back());
+        }
+    }
+    return largest > 0.0 ? (1.0 - kExitMargin) * largest : -DBL_MAX;
+}
+
+CPoint2D CTriangleFitSearch::GridPoint(int ix, int iy) const
+{
+    return CPoint2D(m_xmin + ix * m_step, m_ymin + iy * m_step);
 }
 
 // The squared distance from the centre to where the ray towards corner k
@@ -216,15 +283,20 @@ double CTriangleFitSearch::Evaluate(CPoint2DArray& result, double x, double y) c
 
 // Grid points in scan order (x outer, y inner); a point replaces the best
 // only with a strictly larger copy, so the first of equal copies stays. A
-// point is dropped at the first corner that cannot beat the best's.
+// point is dropped at the first corner that cannot beat the best's; in a
+// convex polygon all but the few near the largest copy are dropped before.
 bool CTriangleFitSearch::ScanGrid(CPoint2D& best_centre, CornerDistances& best) const
 {
     best = {0.0, 0.0, 0.0};
     best_centre = CPoint2D(0.0, 0.0);
     bool found = false;
-    for (int ix = 0; ix <= m_count_x; ++ix) {
-        for (int iy = 0; iy <= m_count_y; ++iy) {
-            const CPoint2D c(m_xmin + ix * m_step, m_ymin + iy * m_step);
+    std::vector<double> scales;
+    const double threshold = GridScaleThreshold(scales);
+    for (int ix = 0, index = 0; ix <= m_count_x; ++ix) {
+        for (int iy = 0; iy <= m_count_y; ++iy, ++index) {
+            if (threshold != -DBL_MAX && scales[index] < threshold)
+                continue;
+            const CPoint2D c = GridPoint(ix, iy);
             if (!PointInPolygon2D(c.x, c.y, m_polygon, kOnEdgeByCrossing, 0.0))
                 continue;
             std::array<double, 3> distance2;
@@ -243,6 +315,15 @@ bool CTriangleFitSearch::ScanGrid(CPoint2D& best_centre, CornerDistances& best) 
         }
     }
     return found;
+}
+
+bool CTriangleFitSearch::GridStart(CPoint2D& centre, double& value) const
+{
+    CornerDistances best;
+    if (!m_usable || !ScanGrid(centre, best))
+        return false;
+    value = -CopyArea(centre, best);
+    return true;
 }
 
 // The best grid centre and two of its four neighbours at the grid step, or at

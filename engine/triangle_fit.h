@@ -3,6 +3,7 @@
 #include "foundation/geometry/point2d.h"
 
 #include <array>
+#include <vector>
 
 // The largest copy of a triangle that fits inside a closed polygon. A copy
 // keeps the triangle's shape and orientation: its vertices are c + t a_k,
@@ -27,6 +28,10 @@ public:
     // polygon.
     double Evaluate(CPoint2DArray& result, double x, double y) const;
 
+    // The grid point the refinement starts from, and minus the area of its
+    // copy; false when no grid point holds a copy.
+    bool GridStart(CPoint2D& centre, double& value) const;
+
     bool IsUsable() const { return m_usable; }
     double GetGridStep() const { return m_step; }
     int GetGridCountX() const { return m_count_x; }
@@ -49,6 +54,18 @@ private:
     // The factor (at most 1) that brings every polygon point out of the copy.
     double IntrusionFactor(const CPoint2D& centre, const CornerDistances& s, int limiting,
                            const CPoint2D& limiting_crossing) const;
+    // One polygon edge as the copy at c sees it: the copy's scale when its
+    // first corner reaches the edge's line is scale - dx c.x - dy c.y.
+    struct ExitLine {
+        double dx = 0.0;
+        double dy = 0.0;
+        double scale = 0.0;
+    };
+
+    void PrepareExitLines(int orientation);
+    double ExitScale(const CPoint2D& centre) const;
+    double GridScaleThreshold(std::vector<double>& scales) const;
+    CPoint2D GridPoint(int ix, int iy) const;
     bool ScanGrid(CPoint2D& best_centre, CornerDistances& best) const;
     bool BuildStartSimplex(CPoint2DArray& result, const CPoint2D& centre, const CornerDistances& best,
                            Simplex& simplex) const;
@@ -75,4 +92,6 @@ private:
     std::array<double, 3> m_ray_factor = {0.0, 0.0, 0.0};
     // Distance from the centroid to the edges V0V1, V1V2, V0V2 over r0, r1, r2.
     std::array<double, 3> m_edge_ratio = {0.0, 0.0, 0.0};
+    // For a convex polygon of known turn, its edges; empty otherwise.
+    std::vector<ExitLine> m_exit_lines;
 };

@@ -89,6 +89,95 @@ TEST(TriangleFit, GridStepFollowsTheShorterSide)
     EXPECT_EQ(60, high.GetGridCountY());
 }
 
+// The same convex polygons walked either way round, closed or not, give the
+// same largest copy:
+// - the triangle (1,-1) (0,0.5) (-1,-1) is 2 wide and 1.5 high; in the
+//   10 x 10 square its width limits the scale to 5 (height 7.5 < 10), area
+//   10 * 7.5 / 2 = 37.5;
+// - the right triangle with legs 2 in the 20 x 10 rectangle: legs 10, area 50
+//   (as above);
+// - the equilateral polygon of side 6 holds its own shape whole: 9 sqrt 3.
+TEST(TriangleFit, ConvexPolygonsGiveTheSameCopyEitherWayRound)
+{
+    struct Row {
+        const char* name;
+        CPoint2DArray polygon;
+        CPoint2DArray triangle;
+        double area;
+        // False where the copy fills the polygon's corners, which the ray
+        // tests' tolerance lets it overshoot by some 1e-9.
+        bool leaves_room;
+    };
+    const double s3 = std::sqrt(3.0);
+    const CPoint2DArray footprint = {{1.0, -1.0}, {0.0, 0.5}, {-1.0, -1.0}};
+    const Row rows[] = {
+        {"square", {{-5.0, -5.0}, {5.0, -5.0}, {5.0, 5.0}, {-5.0, 5.0}}, footprint, 37.5, true},
+        {"rectangle", kRectangle20x10, kRightTriangle, 50.0, true},
+        {"equilateral", {{0.0, 0.0}, {6.0, 0.0}, {3.0, 3.0 * s3}}, {{1.0, 1.0}, {2.0, 1.0}, {1.5, 1.0 + s3 / 2.0}},
+         9.0 * s3, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CPoint2DArray reversed(row.polygon.rbegin(), row.polygon.rend());
+        CPoint2DArray forward_copy;
+        CPoint2DArray reversed_copy;
+        ASSERT_TRUE(CTriangleFitSearch(row.polygon, row.triangle).Search(forward_copy));
+        ASSERT_TRUE(CTriangleFitSearch(reversed, row.triangle).Search(reversed_copy));
+        EXPECT_NEAR(row.area, Area(forward_copy), 1e-6);
+        EXPECT_NEAR(row.area, Area(reversed_copy), 1e-6);
+        if (row.leaves_room) {
+            ExpectFitsInside(row.polygon, forward_copy, true);
+            ExpectFitsInside(row.polygon, reversed_copy, true);
+        }
+    }
+}
+
+// The grid start is the largest copy over all grid points: every grid point
+// evaluated one by one must find none larger, and the start's own copy is
+// the one Evaluate gives there.
+TEST(TriangleFit, GridStartHoldsTheLargestGridCopy)
+{
+    struct Row {
+        const char* name;
+        CPoint2DArray polygon;
+    };
+    CPoint2DArray ellipse;
+    for (int i = 0; i < 40; ++i) {
+        const double a = 2.0 * M_PI * i / 40.0;
+        ellipse.emplace_back(30.0 + 7.0 * std::cos(a), -4.0 + 3.0 * std::sin(a));
+    }
+    const CPoint2DArray hexagon = {{0.0, 0.0}, {8.0, -1.0}, {12.0, 3.0}, {10.0, 9.0}, {3.0, 10.0}, {-2.0, 5.0}};
+    const Row rows[] = {
+        {"hexagon", hexagon},
+        {"hexagon clockwise", CPoint2DArray(hexagon.rbegin(), hexagon.rend())},
+        {"ellipse", ellipse},
+        {"rectangle", kRectangle20x10},
+        {"L shape", {{0.0, 0.0}, {10.0, 0.0}, {10.0, 4.0}, {4.0, 4.0}, {4.0, 10.0}, {0.0, 10.0}}},
+    };
+    const CPoint2DArray triangle = {{0.3, -0.2}, {2.0, 0.4}, {0.7, 1.9}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CTriangleFitSearch search(row.polygon, triangle);
+        CPoint2D start;
+        double start_value = 0.0;
+        ASSERT_TRUE(search.GridStart(start, start_value));
+        CPoint2DArray copy;
+        EXPECT_NEAR(start_value, search.Evaluate(copy, start.x, start.y), 1e-9 * std::fabs(start_value));
+        double x0 = DBL_MAX;
+        double y0 = DBL_MAX;
+        for (const CPoint2D& p : row.polygon) {
+            x0 = std::fmin(x0, p.x);
+            y0 = std::fmin(y0, p.y);
+        }
+        double lowest = DBL_MAX;
+        for (int ix = 0; ix <= search.GetGridCountX(); ++ix)
+            for (int iy = 0; iy <= search.GetGridCountY(); ++iy)
+                lowest = std::fmin(lowest, search.Evaluate(copy, x0 + ix * search.GetGridStep(),
+                                                            y0 + iy * search.GetGridStep()));
+        EXPECT_NEAR(lowest, start_value, 1e-9 * std::fabs(lowest));
+    }
+}
+
 // A triangular polygon of the triangle's own shape and orientation holds one
 // largest copy: the polygon itself (equilateral, side 6, area 9 sqrt 3).
 TEST(TriangleFit, SameShapePolygonIsFilledCompletely)
