@@ -189,6 +189,16 @@ void CTeskraDoc::ShowMessage(const std::string& text) const
     m_host.GetPrompts().ShowMessage(request);
 }
 
+void CTeskraDoc::ShowMessages(const std::vector<std::string>& messages) const
+{
+    if (messages.empty())
+        return;
+    std::string text;
+    for (const std::string& message : messages)
+        text += (text.empty() ? "" : "\n") + message;
+    ShowMessage(text);
+}
+
 void CTeskraDoc::UpdateAllViews(const CEntity*) { m_host.UpdateAllViews(*this); }
 
 void CTeskraDoc::UpdateAllViewsAndSideBar()

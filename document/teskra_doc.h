@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/analysis_input.h"
 #include "document/model_content.h"
@@ -252,6 +253,8 @@ private:
     // three distinct vertices.
     bool RemoveCoincidentSectionVertices();
     void ShowMessage(const std::string& text) const;
+    // Several messages of one run in one box; nothing when there are none.
+    void ShowMessages(const std::vector<std::string>& messages) const;
     void ShowUndoFolderFailureOnce();
     // Writes the current undo step's snapshot again (after a change without
     // an undo step); drops the step when the write fails.

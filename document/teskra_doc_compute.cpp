@@ -165,6 +165,9 @@ void CTeskraDoc::Compute(bool keep_scan)
     CWedgeAnalysis engine(&input);
     input.ApplyTo(engine);
     engine.Compute();
+    // A stress analysis that failed leaves the wedges without the stress pass;
+    // the engine keeps its reasons, each once, for the user to see.
+    ShowMessages(engine.GetOwnErrorMessages().GetMessages());
     m_max_face_ratio = input.GetMaxFaceRatio();
     StoreModelAxisRecord(engine);
     StoreResults(&engine);

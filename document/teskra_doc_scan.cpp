@@ -79,13 +79,7 @@ bool CTeskraDoc::ScanTunnelOrientations()
 
     if (const std::optional<double> ratio = scan.GetMergedMaxFaceRatio())
         UpdateMaxFaceRatio(*ratio);
-    const std::vector<std::string> errors = scan.GetMergedErrors();
-    if (!errors.empty()) {
-        std::string text;
-        for (const std::string& message : errors)
-            text += (text.empty() ? "" : "\n") + message;
-        ShowMessage(text);
-    }
+    ShowMessages(scan.GetMergedErrors());
     return true;
 }
 

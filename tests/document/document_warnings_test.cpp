@@ -71,6 +71,33 @@ TEST_F(DocumentWarnings, UnusedJointPropertyDoesNotWarn)
     EXPECT_TRUE(host.warnings.empty());
 }
 
+// A field stress whose sigma 1 and sigma 3 are parallel cannot be analysed:
+// the wedges are computed without the stress pass and the user is told why,
+// once, however many wedges and samples met the failure.
+TEST_F(DocumentWarnings, FailedStressAnalysisIsShownOnceAfterCompute)
+{
+    CTeskraDoc document(host);
+    ASSERT_TRUE(document.OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+    CFieldStressSettings& stress = document.GetContent().field_stress;
+    stress.SetStressType(kStressTypeConstant);
+    stress.SetSigma3Trend(stress.GetSigma1Trend());
+    stress.SetSigma3Plunge(stress.GetSigma1Plunge());
+    stress.SetNumElements(12);
+    host.prompts = {};
+    document.Compute(true);
+    const std::vector<std::string> messages = host.prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string parallel = "The directions of sigma 1 and sigma 3 are parallel";
+    const size_t first = messages[0].find(parallel);
+    ASSERT_NE(first, std::string::npos) << messages[0];
+    EXPECT_EQ(messages[0].find(parallel, first + 1), std::string::npos) << messages[0];
+
+    stress.SetStressType(kStressTypeNone);
+    host.prompts = {};
+    document.Compute(true);
+    EXPECT_TRUE(host.prompts.MessageTexts().empty());
+}
+
 TEST(EditPrompts, TextsFollowModeAndStep)
 {
     struct Row {
