@@ -1,31 +1,13 @@
 #include "document/orientation_scan.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
-#include <thread>
 
 #include "document/optimization_data.h"
 #include "document/optimization_data_set.h"
+#include "document/parallel_tasks.h"
 #include "engine/wedge_analysis.h"
 #include "stress/bem/error_reporter.h"
-
-namespace {
-
-// The calling thread hears from the scan at least this often, so a Cancel
-// button is answered while a long sample still runs.
-constexpr std::chrono::milliseconds kProgressInterval{50};
-
-int CountWorkers(int threads, long long tasks)
-{
-    long long count = threads > 0 ? threads : static_cast<long long>(std::thread::hardware_concurrency());
-    return static_cast<int>(std::clamp<long long>(count, 1, tasks));
-}
-
-} // namespace
 
 COrientationScan::COrientationScan(CAnalysisInput model, const COptimizationSettings& settings)
     : m_model(std::move(model)),
@@ -85,78 +67,15 @@ bool COrientationScan::Run(int threads, const std::function<bool(int)>& progress
     if (m_trend_count < 1 || m_plunge_count < 1 || IsTooLarge())
         return false;
     m_records.resize(static_cast<size_t>(GetSampleCount() + 1));
-
-    const long long tasks = static_cast<long long>(m_records.size());
+    // The model's own axis is the last task; the progress counts grid samples.
     const long long grid = GetSampleCount();
-    std::atomic<long long> next{0};
-    std::atomic<bool> cancelled{false};
-    std::mutex mutex;
-    std::condition_variable changed;
-    int finished = 0;
-    int active = 0;
-
-    auto work = [&] {
-        for (;;) {
-            const long long k = cancelled ? tasks : next++;
-            if (k >= tasks)
-                break;
-            m_records[static_cast<size_t>(k)] = Analyse(k);
-            const std::lock_guard<std::mutex> lock(mutex);
-            if (k < grid)
-                ++finished;
-            changed.notify_one();
-        }
-        const std::lock_guard<std::mutex> lock(mutex);
-        --active;
-        changed.notify_one();
-    };
-
-    std::vector<std::thread> workers;
-    const int count = CountWorkers(threads, tasks);
-    for (int t = 0; t < count; ++t) {
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            ++active;
-        }
-        try {
-            workers.emplace_back(work);
-        } catch (const std::system_error&) {
-            const std::lock_guard<std::mutex> lock(mutex);
-            --active;
-            break;
-        }
-    }
-    if (workers.empty()) {
-        // No thread could be started: the calling thread does the work.
-        ++active;
-        work();
-    }
-
-    std::unique_lock<std::mutex> lock(mutex);
-    int reported = -1;
-    for (;;) {
-        changed.wait_for(lock, kProgressInterval, [&] { return finished != reported || active == 0; });
-        const bool done = active == 0;
-        const bool grown = finished != reported;
-        reported = finished;
-        // While samples run the caller is asked even without news, so its
-        // Cancel button is answered during a long sample.
-        if (!cancelled && (grown || !done)) {
-            lock.unlock();
-            const bool go_on = progress(reported);
-            lock.lock();
-            if (!go_on)
-                cancelled = true;
-        }
-        if (done)
-            break;
-    }
-    lock.unlock();
-    for (std::thread& worker : workers)
-        worker.join();
-    if (cancelled)
+    const bool finished = RunTasksInParallel(
+        static_cast<long long>(m_records.size()), threads,
+        [this](long long k) { m_records[static_cast<size_t>(k)] = Analyse(k); },
+        [&](long long done) { return progress(static_cast<int>(std::min(done, grid))); });
+    if (!finished)
         m_records.clear();
-    return !cancelled;
+    return finished;
 }
 
 const SOrientationSampleRecord& COrientationScan::GetSample(int i, int j) const
