@@ -200,6 +200,9 @@ public:
     static CInfoFilterList& GetInfoViewerFilter();
     static void RegisterInfoViewerSections();
     void SetInfoViewerFilter(const CInfoFilterList& list);
+    // The quantity the 3D views contour on the wedge faces (6300-6307), one
+    // undo step; other codes are ignored.
+    void SetStressContourType(int type);
     void ApplyOptionProviders();
     COptionProviderTable& GetOptionProviders() { return m_option_providers; }
 

@@ -182,12 +182,16 @@ void CTeskraDoc::Compute(bool keep_scan)
         DiscardOrientationScan();
 }
 
-// The wedge scene takes the results (and the bolt models) of the run; no
-// engine leaves it empty.
+// The wedge scene takes the results (and the bolt models) of the run, the
+// scale settings the measures of the wedges it formed; no engine leaves the
+// scene empty.
 void CTeskraDoc::StoreResults(CWedgeAnalysis* engine)
 {
-    if (engine != nullptr)
+    if (engine != nullptr) {
         m_axial_range.length = engine->GetAxialRange(m_axial_range.start, m_axial_range.end);
+        // The Scale Wedges dialog shows each group's current measures next to its targets.
+        engine->GetScaleWedgeResults(m_scale_wedges);
+    }
     m_wedges->Rebuild(engine);
 }
 

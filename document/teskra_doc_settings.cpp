@@ -4,6 +4,7 @@
 #include "document/registry_paths.h"
 #include "document/teskra_doc.h"
 #include "foundation/registry/registry_key.h"
+#include "foundation/settings/field_stress_names.h"
 
 namespace {
 
@@ -99,6 +100,15 @@ void CTeskraDoc::SetInfoViewerFilter(const CInfoFilterList& list)
 {
     GetInfoViewerFilter() = list;
     UpdateAllViewsAndSideBar();
+}
+
+void CTeskraDoc::SetStressContourType(int type)
+{
+    const std::string name = FieldStressContourName(type);
+    if (name.empty())
+        return;
+    m_content.field_stress.SetContourDataType(type);
+    RecordUndoableAction("Set contours to: " + name);
 }
 
 void CTeskraDoc::ApplyOptionProviders() { m_database.ApplyOptions(m_option_providers); }

@@ -227,3 +227,37 @@ TEST_F(DocumentEdits, CancellingModesReturnsToIdleAndClearsThePrompt)
 }
 
 } // namespace
+
+// Each contour quantity of the Field Stress Visualization menu is one undo
+// step named after it; undo brings back the one before. A code outside the
+// menu's range changes nothing and records nothing.
+TEST_F(DocumentEdits, StressContourTypeIsOneUndoStep)
+{
+    struct Row {
+        int type;
+        const char* step;
+    };
+    const Row rows[] = {
+        {6301, "Set contours to: Normal Stress"}, {6302, "Set contours to: Shear Stress"},
+        {6303, "Set contours to: Sigma One"},     {6304, "Set contours to: Sigma Three"},
+        {6305, "Set contours to: Sigma X"},       {6306, "Set contours to: Sigma Y"},
+        {6307, "Set contours to: Tau XY"},        {6300, "Set contours to: None"},
+    };
+    const auto document = Open(kSquareExample);
+    int previous = document->GetContent().field_stress.GetContourDataType();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        document->SetStressContourType(row.type);
+        EXPECT_EQ(document->GetContent().field_stress.GetContourDataType(), row.type);
+        EXPECT_EQ(document->GetUndoManager().GetActionName(true), row.step);
+        EXPECT_TRUE(document->IsModified());
+        document->OnEditUndo();
+        EXPECT_EQ(document->GetContent().field_stress.GetContourDataType(), previous);
+        document->OnEditRedo();
+        previous = row.type;
+    }
+    const int steps = document->GetUndoManager().GetCurrentIndex();
+    document->SetStressContourType(6308);
+    EXPECT_EQ(document->GetContent().field_stress.GetContourDataType(), previous);
+    EXPECT_EQ(document->GetUndoManager().GetCurrentIndex(), steps);
+}

@@ -4,6 +4,7 @@
 #include "document/scene/wedges_entity.h"
 #include "engine/wedge_analysis.h"
 #include "model/bolt_patterns_entity.h"
+#include "model/scale_data_type.h"
 #include "model/opening_section_entity.h"
 #include "tests/document/document_fixture.h"
 
@@ -77,6 +78,37 @@ TEST_F(DocumentLifecycle, OpenedExampleComputesTheRoofPyramid)
     EXPECT_EQ(document->GetTitle(), kSquareExample);
     EXPECT_FALSE(document->IsModified());
     EXPECT_FALSE(document->GetUndoManager().CanUndo()) << "the open snapshot is the first entry";
+}
+
+// A volume limit of V/8 on the roof pyramid's own group scales it by 1/2
+// (volume goes with the cube of the scale): after the computation the
+// document's scale settings hold the scaled wedge's measures, from the hand
+// values above: volume 12.25502 / 8 = 1.531878, weight 0.3247581 / 8 =
+// 0.04059476, apex height 1.917695 / 2 = 0.9588475. The target stays; a
+// group whose slot formed no wedge measures 0.
+TEST_F(DocumentLifecycle, ComputationWritesTheScaledMeasuresBack)
+{
+    const auto document = Open(ExampleModel(kSquareExample));
+    const int roof = RoofSlot(*document, 6.0);
+    ASSERT_GE(roof, 0);
+    int unformed = -1;
+    for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount && unformed < 0; ++slot)
+        if (!document->GetWedges()->GetWedgeResult(slot).formed)
+            unformed = slot;
+    ASSERT_GE(unformed, 0);
+
+    CScaleEntry& limit = *document->GetScaleWedgeSettings().GetInfo(roof)->EditScaleEntry(kScaleWedgeVolume);
+    limit.SetEnabled(true);
+    limit.SetScaledValue(12.25502 / 8);
+    document->Compute();
+
+    const CWedgeScaleInfo& info = *document->GetScaleWedgeSettings().GetInfo(roof);
+    EXPECT_NEAR(info.GetScaleEntry(kScaleWedgeVolume).GetMaximum(), 1.531878, 1e-5);
+    EXPECT_NEAR(info.GetScaleEntry(kScaleWedgeWeight).GetMaximum(), 0.04059476, 1e-7);
+    EXPECT_NEAR(info.GetScaleEntry(kScaleApexHeight).GetMaximum(), 0.9588475, 1e-5);
+    EXPECT_TRUE(info.GetScaleEntry(kScaleWedgeVolume).IsEnabled());
+    EXPECT_DOUBLE_EQ(info.GetScaleEntry(kScaleWedgeVolume).GetScaledValue(), 12.25502 / 8);
+    EXPECT_EQ(document->GetScaleWedgeSettings().GetInfo(unformed)->GetScaleEntry(kScaleWedgeVolume).GetMaximum(), 0.0);
 }
 
 // Two commits undone step by step: the flag clears on the state that was
