@@ -131,6 +131,10 @@ const std::vector<LabelItem>& LabelItems()
          }},
         {kWedgeInfoZLength,
          [](const LabelContext& c) {
+             // An end wedge's footprint lies across the axis: it has no
+             // length along it, and a "z-Length: 0" would misread as a size.
+             if (c.wedge.IsEndWedge())
+                 return Items{};
              return c.Measured(kQuantityLength, c.WedgePrefix() + "z-Length: ", c.result.axial_length,
                                c.units.GetLengthLabel());
          }},

@@ -6,9 +6,14 @@
 #include "document/scene/testing/fake_scene_host.h"
 #include "document/scene/wedges_entity.h"
 #include "foundation/registry/registry_store_access.h"
+#include "foundation/report/report.h"
 #include "platform/memory_registry_store.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
 
 // A scene over a registry in memory, with the shared information filters
 // built afresh for every test.
@@ -35,6 +40,38 @@ protected:
             if (scene.GetWedge(slot)->IsFormed())
                 slots.push_back(slot);
         return slots;
+    }
+
+    static std::set<int> VisibleSlots(const CEnt_Wedges& scene)
+    {
+        std::set<int> slots;
+        for (int slot = 0; slot < CEnt_Wedges::kSlotCount; ++slot)
+            if (scene.IsVisible(slot))
+                slots.insert(slot);
+        return slots;
+    }
+
+    // Shows exactly the wedge information items of the given bits.
+    static void ShowOnly(int bits)
+    {
+        CInfoFilterList filter;
+        CEnt_Wedges::GetWedgeDataFilter(filter);
+        for (int i = 0; i < filter.GetSize(); ++i)
+            filter[i].shown = (filter[i].itemId & bits) != 0;
+        CEnt_Wedges::SetWedgeDataFilter(filter);
+    }
+
+    // Every line of the report's only section, each led by its indent level
+    // and format code.
+    static std::vector<std::string> Lines(const CReport& report)
+    {
+        std::vector<std::string> lines;
+        const CReportSection* section = report.GetSection(0);
+        for (int r = 0; r <= section->GetLastRowIndex(); ++r)
+            for (const CReportLine& line : section->GetRow(r))
+                lines.push_back(std::to_string(line.GetIndentLevel()) + "|" + std::to_string(line.GetFormatCode()) +
+                                "|" + line.GetText());
+        return lines;
     }
 
     teskra::platform::MemoryRegistryStore store;

@@ -12,30 +12,9 @@ namespace {
 const int kRoof = 7;
 const int kFloor = 0;
 
-// Every line of the report's only section, each led by its indent level.
-std::vector<std::string> Lines(const CReport& report)
-{
-    std::vector<std::string> lines;
-    const CReportSection* section = report.GetSection(0);
-    for (int r = 0; r <= section->GetLastRowIndex(); ++r)
-        for (const CReportLine& line : section->GetRow(r))
-            lines.push_back(std::to_string(line.GetIndentLevel()) + "|" + std::to_string(line.GetFormatCode()) +
-                            "|" + line.GetText());
-    return lines;
-}
-
 class WedgeReport : public SceneTest {
 protected:
     WedgeReport() : report(&units, &decimals) {}
-
-    void ShowOnly(int bits)
-    {
-        CInfoFilterList filter;
-        CEnt_Wedges::GetWedgeDataFilter(filter);
-        for (int i = 0; i < filter.GetSize(); ++i)
-            filter[i].shown = (filter[i].itemId & bits) != 0;
-        CEnt_Wedges::SetWedgeDataFilter(filter);
-    }
 
     CUnitSystem units{kUnitsMetricTonnes};
     CDecimalPlaces decimals;

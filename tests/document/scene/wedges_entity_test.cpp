@@ -13,15 +13,6 @@ namespace {
 const int kRoof = 7;   // the slots the square tunnel's roof and floor wedges
 const int kFloor = 0;  // take, checked by SquareTunnelFormsRoofAndFloor
 
-std::set<int> VisibleSlots(const CEnt_Wedges& scene)
-{
-    std::set<int> slots;
-    for (int slot = 0; slot < CEnt_Wedges::kSlotCount; ++slot)
-        if (scene.IsVisible(slot))
-            slots.insert(slot);
-    return slots;
-}
-
 using SceneBasics = SceneTest;
 
 // The 10 x 10 square under joints dipping 60 towards 000, 120 and 240 forms a
