@@ -1,12 +1,11 @@
 // Opens a model file without windows, computes it and prints the report that
-// the program's report view shows: the support summary and the wedge
-// information of every formed wedge.
+// the program's report view shows: the input, the support summary and the
+// wedge information of every formed wedge.
 
 #include <iostream>
 
 #include "document/headless_document_host.h"
 #include "document/teskra_doc.h"
-#include "drawing/vtr_database.h"
 #include "foundation/report/report.h"
 
 namespace {
@@ -15,7 +14,7 @@ int PrintUsage()
 {
     std::cerr << "usage: teskra-report <model file>\n"
                  "Opens a Teskra model (.tkx) or an older DOS input file, computes it and\n"
-                 "prints the support summary and the wedge information.\n";
+                 "prints its input, support summary and wedge information.\n";
     return 2;
 }
 
@@ -44,7 +43,7 @@ int main(int argc, char** argv)
     }
     CReport report(&document.GetContent().project_settings.GetUnitSystem(),
                    &document.GetDisplayOptions().m_decimal_places);
-    document.GetDatabase().WriteInfoSummary(report);
-    std::cout << report.FormatAsText();
+    document.WriteInfoReport(report);
+    std::cout << document.FormatInfoReport(report);
     return 0;
 }

@@ -32,6 +32,7 @@ class CEnt_IconEndsSupport;
 class CEnt_MeasureLine;
 class CEnt_Ruler;
 class CEnt_Wedges;
+class CReport;
 class CEnt_ShotcreteLayers;
 class CEnt_SpotBolts;
 class CEnt_SupportPressure;
@@ -198,6 +199,13 @@ public:
     std::optional<double> GetMaxFaceRatio() const { return m_max_face_ratio; }
     void ResetMaxFaceRatio() { m_max_face_ratio.reset(); }
     static CInfoFilterList& GetInfoViewerFilter();
+    // The report title and document name sections.
+    void WriteReportHeader(CReport& report) const;
+    // What the report view shows: the header, the input records, the support
+    // summary and the wedge information.
+    void WriteInfoReport(CReport& report);
+    // The report as text, without the sections the report filter hides.
+    std::string FormatInfoReport(const CReport& report) const;
     static void RegisterInfoViewerSections();
     void SetInfoViewerFilter(const CInfoFilterList& list);
     // The quantity the 3D views contour on the wedge faces (6300-6307), one
