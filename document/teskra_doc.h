@@ -33,6 +33,7 @@ class CEnt_MeasureLine;
 class CEnt_Ruler;
 class CEnt_Wedges;
 class CReport;
+class IWedgeComboBox;
 class CEnt_ShotcreteLayers;
 class CEnt_SpotBolts;
 class CEnt_SupportPressure;
@@ -199,6 +200,13 @@ public:
     std::optional<double> GetMaxFaceRatio() const { return m_max_face_ratio; }
     void ResetMaxFaceRatio() { m_max_face_ratio.reset(); }
     static CInfoFilterList& GetInfoViewerFilter();
+    // Fills a wedge choice list: the ten slots (disabled when not formed),
+    // "All Wedges" and, with groups, the perimeter and end groups; the item
+    // with `code` ends up selected. Nothing happens without a list.
+    void FillWedgeCombo(IWedgeComboBox* combo, int code, bool with_groups) const;
+    // The wedge information that goes with a printed view of the given kind;
+    // `chosen_slot` is the wedge chosen in the side bar (end support designer).
+    void WriteWedgeReportForView(CReport& report, int view_kind, int chosen_slot) const;
     // The report title and document name sections.
     void WriteReportHeader(CReport& report) const;
     // What the report view shows: the header, the input records, the support
