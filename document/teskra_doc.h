@@ -20,6 +20,7 @@
 #include "foundation/options/option_provider.h"
 #include "foundation/settings/display_options.h"
 #include "model/scale_wedge_settings.h"
+#include "model/view_kinds.h"
 
 class CEnt_BoltPatterns;
 class CEnt_ContourLegend;
@@ -47,7 +48,6 @@ class IDocumentHost;
 // View kinds the document works with.
 inline constexpr int kViewKindOptimizationContours = 113;
 inline constexpr int kViewKindOptimizationChart = 114;
-inline constexpr int kViewKindOpeningSection = 115;
 
 // A bounding box of the 3D scene.
 struct CSceneExtents {
@@ -299,7 +299,7 @@ private:
     // The model changed since the current undo snapshot was written.
     bool m_changed_since_snapshot = false;
     std::string m_read_warning;
-    int m_view_kind_to_create = kViewKindOpeningSection;
+    int m_view_kind_to_create = kViewOpeningSection;
 
     // -- Records
     CModelContent m_content;

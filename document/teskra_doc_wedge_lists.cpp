@@ -5,6 +5,7 @@
 #include "document/teskra_doc.h"
 #include "document/wedge_combo_box.h"
 #include "document/wedge_selection.h"
+#include "model/view_kinds.h"
 
 namespace {
 
@@ -12,11 +13,6 @@ namespace {
 constexpr int kIconAllWedges = 16791;
 constexpr int kIconPerimeterWedges = 16792;
 constexpr int kIconEndWedges = 16794;
-
-// View kinds whose printout carries its own wedge information.
-constexpr int kViewKindEndSupportDesigner = 117;
-constexpr int kViewKindMultiPerspective = 118;
-constexpr int kViewKindEndWedges = 119;
 
 std::string NotFormedLabel(int slot)
 {
@@ -66,8 +62,8 @@ void CTeskraDoc::WriteWedgeReportForView(CReport& report, int view_kind, int cho
 {
     if (m_wedges == nullptr)
         return;
-    const bool restricted = view_kind != kViewKindMultiPerspective;
-    const bool ends = view_kind == kViewKindEndSupportDesigner || view_kind == kViewKindEndWedges;
-    const int end_slot = view_kind == kViewKindEndSupportDesigner ? chosen_slot : -1;
+    const bool restricted = view_kind != kViewMultiPerspective;
+    const bool ends = view_kind == kViewEndSupportDesigner || view_kind == kViewEndWedges;
+    const int end_slot = view_kind == kViewEndSupportDesigner ? chosen_slot : -1;
     m_wedges->WriteWedgeReport(report, restricted, ends, end_slot);
 }
