@@ -1,28 +1,12 @@
-#include <clocale>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "foundation/report/report_section.h"
 #include "foundation/text/printf_text.h"
+#include "tests/foundation/text/comma_decimal_locale.h"
 
 namespace {
-
-// Switches LC_NUMERIC to a comma-decimal locale for one test, as Qt does
-// from the environment, and puts the previous one back.
-class CommaDecimalLocale : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_previous = std::setlocale(LC_NUMERIC, nullptr);
-        ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
-            << "the de_DE.UTF-8 locale is missing; scripts/install-deps generates it";
-    }
-    void TearDown() override { std::setlocale(LC_NUMERIC, m_previous.c_str()); }
-
-private:
-    std::string m_previous;
-};
 
 TEST_F(CommaDecimalLocale, FormattedTextKeepsThePoint)
 {
