@@ -8,16 +8,13 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "platform_qt/qt_colour.h"
+
 namespace {
 
 // Larger images are refused rather than risking an allocation the size of
 // the machine's memory.
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
-
-QColor ToQColor(COLORREF colour) {
-  return QColor(static_cast<int>(RedOf(colour)), static_cast<int>(GreenOf(colour)),
-                static_cast<int>(BlueOf(colour)));
-}
 
 QRect ToQRect(const CPixelRect& rect) {
   const CPixelRect r = rect.Normalized();
