@@ -1,9 +1,13 @@
-# teskra_library(<folder> [DEPS <targets>...])
-#   A static library teskra_<folder> from every source below <folder>/.
+# teskra_library(<folder> [DEPS <targets>...] [EXCLUDE <files>...])
+#   A static library teskra_<folder> from every source below <folder>/, except
+#   the EXCLUDE files (relative to the folder: an executable's main).
 function(teskra_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   # A library whose sources are still to come links as an interface, so its
   # dependants build already.
   if(NOT sources MATCHES "\\.cpp")
@@ -15,12 +19,15 @@ function(teskra_library name)
   target_link_libraries(teskra_${name} PUBLIC teskra_options ${ARG_DEPS})
 endfunction()
 
-# teskra_test(<folder> [DEPS <targets>...] [ENV <VAR=value>...])
+# teskra_test(<folder> [QT_MAIN | GL_MAIN] [DEPS <targets>...] [ENV <VAR=value>...])
 #   One test executable test_<folder> from every source below tests/<folder>/,
 #   except tests/<folder>/helpers/: small programs of their own that tests start
 #   as child processes, each added by the folder's CMakeLists.txt.
+#   QT_MAIN: the shared Qt test main (tests/qt_support) on the offscreen platform.
+#   GL_MAIN: the same for executables that make OpenGL contexts; they run on
+#   the X server of scripts/test (xvfb-run) through the xcb platform.
 function(teskra_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN;GL_MAIN" "" "DEPS;ENV" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/helpers/")
@@ -28,7 +35,17 @@ function(teskra_test name)
     return()
   endif()
   add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE teskra_${name} ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(ARG_GL_MAIN)
+    set(main teskra_gl_test_main)
+    list(PREPEND ARG_ENV QT_QPA_PLATFORM=xcb
+         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/qt_support/lsan_suppressions.txt")
+  elseif(ARG_QT_MAIN)
+    set(main teskra_qt_test_main)
+    list(PREPEND ARG_ENV QT_QPA_PLATFORM=offscreen)
+  else()
+    set(main GTest::gtest_main)
+  endif()
+  target_link_libraries(test_${name} PRIVATE teskra_${name} ${ARG_DEPS} GTest::gtest GTest::gmock ${main})
   target_compile_definitions(test_${name} PRIVATE
     TESKRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TESKRA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # One CTest entry per executable: a process per test case would spend most of

@@ -45,10 +45,6 @@ class CWedgeAnalysis;
 struct CSectionSupportEntities;
 class IDocumentHost;
 
-// View kinds the document works with.
-inline constexpr int kViewKindOptimizationContours = 113;
-inline constexpr int kViewKindOptimizationChart = 114;
-
 // A bounding box of the 3D scene.
 struct CSceneExtents {
     CPoint3D minimum;

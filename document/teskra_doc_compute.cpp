@@ -11,6 +11,7 @@
 #include "model/opening_section_entity.h"
 #include "model/shotcrete_layers_entity.h"
 #include "model/support_pressure_entity.h"
+#include "model/view_kinds.h"
 
 namespace {
 
@@ -175,8 +176,8 @@ void CTeskraDoc::Compute(bool keep_scan)
         return;
     // Open orientation views show the scan of the model as it is now; without
     // one, results of an older model are not worth keeping.
-    if (m_host.HasViewOfKind(*this, kViewKindOptimizationContours) ||
-        m_host.HasViewOfKind(*this, kViewKindOptimizationChart))
+    if (m_host.HasViewOfKind(*this, kViewOptimizationContours) ||
+        m_host.HasViewOfKind(*this, kViewOptimizationChart))
         RunOrientationScan();
     else
         DiscardOrientationScan();

@@ -9,6 +9,7 @@
 #include "foundation/lists/info_filter_list.h"
 #include "foundation/values/min_max.h"
 #include "model/section_snapping.h"
+#include "model/view_kinds.h"
 #include "model/wedge_name_source.h"
 #include "render3d/frame3d.h"
 
@@ -32,12 +33,6 @@ inline constexpr int kSelectBelowDesignFactor = 6502;
 inline constexpr int kSelectNoWedges = 6503;
 inline constexpr int kSelectPerimeterWedges = 6504;
 inline constexpr int kSelectEndWedges = 6505;
-
-// The 3D view kinds the scene tells apart (the section views are the model's).
-inline constexpr int kViewMultiPerspective = 118;
-inline constexpr int kViewEndWedges = 119;
-inline constexpr int kView3DWedges = 120;
-inline constexpr int kViewFrontPerspective = 121;
 
 // A box of six doubles; empty while its minimum lies above its maximum.
 struct CSceneBox {

@@ -174,7 +174,7 @@ TEST_F(DocumentOrientationScan, ComputationsRefreshOrDropTheScan)
     // The grid keeps the plunge of the scan's time.
     EXPECT_EQ(Value(*document->GetOptimizationData(), 8201, 1, 0), 0.0);
 
-    host.open_view_kinds = {kViewKindOptimizationChart};
+    host.open_view_kinds = {kViewOptimizationChart};
     document->Compute(false);
     ASSERT_NE(document->GetOptimizationData(), nullptr);
     EXPECT_EQ(Value(*document->GetOptimizationData(), 8201, 1, 0), 5.0);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/document_host.h"
+
+class CTeskraDoc;
+
+// The documents of the running program and what they ask of the windows
+// around them. One host serves every open document.
+class CAppDocumentHost : public IDocumentHost {
+ public:
+  explicit CAppDocumentHost(teskra::platform::Prompts& prompts);
+  ~CAppDocumentHost() override;
+  CAppDocumentHost(const CAppDocumentHost&) = delete;
+  CAppDocumentHost& operator=(const CAppDocumentHost&) = delete;
+
+  // -- Documents
+  // A new, empty document owned by the host (not yet opened or created).
+  CTeskraDoc& AddDocument();
+  void CloseDocument(CTeskraDoc& document);
+  const std::vector<std::unique_ptr<CTeskraDoc>>& GetDocuments() const { return m_documents; }
+
+  // -- IDocumentHost
+  void UpdateAllViews(const CTeskraDoc& document) override;
+  void RefreshSideBar(const CTeskraDoc& document) override;
+  void UpdateFrameTitles(const CTeskraDoc& document) override;
+  void ZoomExtents(const CTeskraDoc& document) override;
+  bool HasViewOfKind(const CTeskraDoc& document, int view_kind) const override;
+  void EndInteractiveCommand() override;
+  void CloseRollups() override;
+  void UpdateModelessDialogs(const CTeskraDoc& document) override;
+  void SetPrompt(const std::string& text) override;
+  void FocusPrompt() override;
+  bool& ElevationWaterWarned() override { return m_elevation_water_warned; }
+  bool& GravityStressWarned() override { return m_gravity_stress_warned; }
+  teskra::platform::Prompts& GetPrompts() override { return m_prompts; }
+  bool ShowWarningDialog(const std::string& message, int help_id) override;
+  void BeginProgress(const std::string& caption, int steps) override;
+  bool StepProgress(int step) override;
+  void SetProgressText(const std::string& text) override;
+  void EndProgress() override;
+  bool HasDeveloperFeatures() const override;
+  std::string GetProgramFolder() const override;
+  std::string GetVersionText() const override;
+
+ private:
+  teskra::platform::Prompts& m_prompts;
+  std::vector<std::unique_ptr<CTeskraDoc>> m_documents;
+  bool m_elevation_water_warned = false;
+  bool m_gravity_stress_warned = false;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include <QStringList>
+
+#include "app/app_document_host.h"
+
+class CMainFrame;
+class CTeskraDoc;
+namespace teskra::platform {
+class Prompts;
+class RegistryStore;
+}  // namespace teskra::platform
+
+// The one application object: the user's settings store, the documents and
+// the main window, for the whole run.
+class CTeskraApp {
+ public:
+  explicit CTeskraApp(teskra::platform::Prompts& prompts);
+  ~CTeskraApp();
+  CTeskraApp(const CTeskraApp&) = delete;
+  CTeskraApp& operator=(const CTeskraApp&) = delete;
+
+  // Start-up with the command line's arguments after the program name: the
+  // model file to open, or none for a new model. False when the model could
+  // not be opened (the document has said why).
+  bool InitInstance(const QStringList& arguments);
+
+  // A document for the file in a window of its own; null when it cannot be
+  // read.
+  CTeskraDoc* OpenDocumentFile(const std::filesystem::path& path);
+  CTeskraDoc* NewDocument();
+
+  CMainFrame* GetMainFrame() const { return m_main_frame.get(); }
+  CAppDocumentHost& GetDocumentHost() { return m_host; }
+
+ private:
+  void OpenFrame(CTeskraDoc& document);
+
+  teskra::platform::Prompts& m_prompts;
+  std::unique_ptr<teskra::platform::RegistryStore> m_store;
+  CAppDocumentHost m_host;
+  std::unique_ptr<CMainFrame> m_main_frame;
+};

@@ -1,0 +1,133 @@
+#include "platform_qt/qt_prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+using teskra::platform::FileFilter;
+using teskra::platform::FilePromptRequest;
+using teskra::platform::MessageAnswer;
+using teskra::platform::MessageButtons;
+using teskra::platform::MessageIcon;
+
+QMessageBox::StandardButton ButtonOf(MessageAnswer answer) {
+  switch (answer) {
+    case MessageAnswer::Ok: return QMessageBox::Ok;
+    case MessageAnswer::Cancel: return QMessageBox::Cancel;
+    case MessageAnswer::Yes: return QMessageBox::Yes;
+    case MessageAnswer::No: return QMessageBox::No;
+    case MessageAnswer::Retry: return QMessageBox::Retry;
+    case MessageAnswer::Abort: return QMessageBox::Abort;
+    case MessageAnswer::Ignore: break;
+  }
+  return QMessageBox::Ignore;
+}
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: break;
+  }
+  return QMessageBox::Question;
+}
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+// A file dialog set up from the request; Qt's own dialog, so that it looks
+// and behaves alike on every desktop and tests can drive it.
+void SetUpFileDialog(QFileDialog& dialog, const FilePromptRequest& request) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(ToQt(request.title));
+  if (!request.folder.empty()) dialog.setDirectory(ToQt(request.folder));
+  const QStringList filters = CQtPrompts::FilterText(request.filters).split(";;", Qt::SkipEmptyParts);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    if (request.filter_index >= 0 && request.filter_index < filters.size()) {
+      dialog.selectNameFilter(filters[request.filter_index]);
+    }
+  }
+  if (!request.file_name.empty()) dialog.selectFile(ToQt(request.file_name));
+  dialog.setDefaultSuffix(ToQt(request.default_extension));
+}
+
+std::optional<std::string> ChosenFile(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+QWidget* CQtPrompts::Parent() const {
+  if (m_parent) return m_parent;
+  return QApplication::activeWindow();
+}
+
+MessageAnswer CQtPrompts::ShowMessage(const teskra::platform::MessageRequest& request) {
+  QMessageBox box(Parent());
+  box.setWindowTitle(request.caption.empty() ? QString(kProgramTitle) : ToQt(request.caption));
+  box.setText(ToQt(request.text));
+  box.setIcon(IconOf(request.icon));
+  const auto answers = teskra::platform::AnswersOf(request.buttons);
+  QMessageBox::StandardButtons buttons;
+  for (const MessageAnswer answer : answers) buttons |= ButtonOf(answer);
+  box.setStandardButtons(buttons);
+  const std::size_t default_index = static_cast<std::size_t>(std::max(0, request.default_button));
+  box.setDefaultButton(ButtonOf(answers[std::min(default_index, answers.size() - 1)]));
+  box.setEscapeButton(ButtonOf(teskra::platform::DismissAnswer(request.buttons)));
+  box.exec();
+  const QAbstractButton* clicked = box.clickedButton();
+  for (const MessageAnswer answer : answers) {
+    if (clicked != nullptr && clicked == box.button(ButtonOf(answer))) return answer;
+  }
+  return teskra::platform::DismissAnswer(request.buttons);
+}
+
+std::optional<std::string> CQtPrompts::PromptOpenFile(const FilePromptRequest& request) {
+  QFileDialog dialog(Parent());
+  SetUpFileDialog(dialog, request);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return ChosenFile(dialog);
+}
+
+std::optional<std::string> CQtPrompts::PromptSaveFile(const FilePromptRequest& request) {
+  QFileDialog dialog(Parent());
+  SetUpFileDialog(dialog, request);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
+  return ChosenFile(dialog);
+}
+
+std::optional<std::string> CQtPrompts::PickFolder(const teskra::platform::FolderPromptRequest& request) {
+  QFileDialog dialog(Parent());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(ToQt(request.title));
+  if (!request.folder.empty()) dialog.setDirectory(ToQt(request.folder));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  return ChosenFile(dialog);
+}
+
+QString CQtPrompts::FilterText(const std::vector<FileFilter>& filters) {
+  QStringList entries;
+  for (const FileFilter& filter : filters) {
+    QStringList patterns;
+    for (const std::string& pattern : filter.patterns) patterns << ToQt(pattern);
+    if (patterns.isEmpty()) patterns << "*";
+    QString description = ToQt(filter.description).trimmed();
+    // Qt takes the patterns from the brackets that end an entry, separated by
+    // blanks: a description that names its own patterns ("JPEG (*.jpg)")
+    // gets them written Qt's way, any other gets them added.
+    const qsizetype open = description.lastIndexOf('(');
+    if (description.endsWith(')') && open >= 0) description = description.left(open).trimmed();
+    entries << description + " (" + patterns.join(' ') + ")";
+  }
+  return entries.join(";;");
+}

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "platform_qt/qt_prompts.h"
+#include "tests/platform/temp_folder.h"
+
+namespace {
+
+using teskra::platform::FileFilter;
+using teskra::platform::FilePromptRequest;
+using teskra::platform::MessageAnswer;
+using teskra::platform::MessageButtons;
+using teskra::platform::MessageIcon;
+using teskra::platform::MessageRequest;
+
+// Runs `user` on the modal dialog once it is up, as a person at the screen
+// would answer it. A dialog that never comes fails the test instead of
+// leaving it waiting.
+void WhenModalShows(std::function<void(QWidget*)> user, int tries_left = 200) {
+  QTimer::singleShot(10, [user, tries_left] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->isVisible()) {
+      user(modal);
+      return;
+    }
+    if (tries_left > 0) {
+      WhenModalShows(user, tries_left - 1);
+      return;
+    }
+    ADD_FAILURE() << "no modal dialog came up";
+  });
+}
+
+struct MessageCase {
+  const char* name;
+  MessageButtons buttons;
+  const char* press;  // a button's text to click, or "Escape"
+  MessageAnswer expected;
+};
+
+// Each box offers its own buttons, and closing one with Escape gives the
+// answer the program treats as "not now" (Cancel, else No, else the only one).
+TEST(QtPrompts, MessageBoxAnswersTheClickedButtonAndEscapeDismisses) {
+  const MessageCase cases[] = {
+      {"Yes of three", MessageButtons::YesNoCancel, "&Yes", MessageAnswer::Yes},
+      {"No of three", MessageButtons::YesNoCancel, "&No", MessageAnswer::No},
+      {"Escape with Cancel", MessageButtons::YesNoCancel, "Escape", MessageAnswer::Cancel},
+      {"Escape without Cancel", MessageButtons::YesNo, "Escape", MessageAnswer::No},
+      {"Escape on OK alone", MessageButtons::Ok, "Escape", MessageAnswer::Ok},
+      {"Retry", MessageButtons::RetryCancel, "Retry", MessageAnswer::Retry},
+  };
+  for (const MessageCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    QString shown_text;
+    QString shown_caption;
+    int button_count = 0;
+    WhenModalShows([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      shown_text = box->text();
+      shown_caption = box->windowTitle();
+      button_count = static_cast<int>(box->buttons().size());
+      if (QString(row.press) == "Escape") {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return;
+      }
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == row.press) {
+          QTest::mouseClick(button, Qt::LeftButton);
+          return;
+        }
+      }
+      ADD_FAILURE() << "no button " << row.press;
+      box->reject();
+    });
+    CQtPrompts prompts;
+    MessageRequest request;
+    request.text = "Save changes to Tunnel?";
+    request.buttons = row.buttons;
+    request.icon = MessageIcon::Question;
+    EXPECT_EQ(prompts.ShowMessage(request), row.expected);
+    EXPECT_EQ(shown_text.toStdString(), "Save changes to Tunnel?");
+    EXPECT_EQ(shown_caption.toStdString(), CQtPrompts::kProgramTitle);
+    EXPECT_EQ(button_count, static_cast<int>(teskra::platform::AnswersOf(row.buttons).size()));
+  }
+}
+
+TEST(QtPrompts, EnterTakesTheRequestedDefaultButton) {
+  WhenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+  CQtPrompts prompts;
+  MessageRequest request;
+  request.text = "Replace?";
+  request.caption = "Export";
+  request.buttons = MessageButtons::YesNo;
+  request.default_button = 1;
+  EXPECT_EQ(prompts.ShowMessage(request), MessageAnswer::No);
+}
+
+// Types a name into the dialog's name field and presses Enter.
+void TypeFileNameAndAccept(QWidget* modal, const QString& name) {
+  auto* dialog = qobject_cast<QFileDialog*>(modal);
+  ASSERT_NE(dialog, nullptr);
+  auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(edit, nullptr);
+  edit->clear();
+  QTest::keyClicks(edit, name);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+TEST(QtPrompts, SaveAddsTheDefaultExtensionAndOpensInTheGivenFolder) {
+  teskra::platform::TempFolder folder;
+  QString shown_folder;
+  WhenModalShows([&](QWidget* modal) {
+    shown_folder = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+    TypeFileNameAndAccept(modal, "wedges");
+  });
+  CQtPrompts prompts;
+  FilePromptRequest request;
+  request.folder = folder.path().string();
+  request.filters = {{"Teskra Files (*.tkx)", {"*.tkx"}}};
+  request.default_extension = "tkx";
+  const auto chosen = prompts.PromptSaveFile(request);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, (folder.path() / "wedges.tkx").string());
+  EXPECT_EQ(shown_folder.toStdString(), folder.path().string());
+}
+
+TEST(QtPrompts, OpenGivesTheChosenFileAndCancelGivesNothing) {
+  teskra::platform::TempFolder folder;
+  teskra::platform::WriteFileText(folder.path() / "a.tkx", "teskra model:\n");
+  FilePromptRequest request;
+  request.folder = folder.path().string();
+  request.filters = {{"Teskra Files (*.tkx)", {"*.tkx"}}, {"All Files (*.*)", {"*.*"}}};
+  CQtPrompts prompts;
+
+  WhenModalShows([](QWidget* modal) { TypeFileNameAndAccept(modal, "a.tkx"); });
+  EXPECT_EQ(prompts.PromptOpenFile(request), (folder.path() / "a.tkx").string());
+
+  WhenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+  EXPECT_EQ(prompts.PromptOpenFile(request), std::nullopt);
+}
+
+TEST(QtPrompts, FilterTextWritesEachDescriptionWithItsOwnPatterns) {
+  struct Row {
+    const char* name;
+    std::vector<FileFilter> filters;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"named already", {{"Teskra Files (*.tkx)", {"*.tkx"}}}, "Teskra Files (*.tkx)"},
+      {"not named", {{"Windows Bitmap", {"*.bmp"}}}, "Windows Bitmap (*.bmp)"},
+      {"semicolons become blanks", {{"Images (*.jpg;*.bmp)", {"*.jpg", "*.bmp"}}}, "Images (*.jpg *.bmp)"},
+      {"no patterns: everything", {{"Anything", {}}}, "Anything (*)"},
+      {"two entries", {{"JPEG (*.jpg)", {"*.jpg"}}, {"All Files (*.*)", {"*.*"}}},
+       "JPEG (*.jpg);;All Files (*.*)"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(CQtPrompts::FilterText(row.filters).toStdString(), row.expected);
+  }
+}
+
+}  // namespace
