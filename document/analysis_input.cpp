@@ -1,6 +1,7 @@
 #include "document/analysis_input.h"
 
 #include "engine/wedge_analysis.h"
+#include "model/bolt_pattern_summary.h"
 
 std::vector<CAnalysedJoint> MakeAnalysedJoints(const CJointSetList& sets, const CJointPropertyList& properties)
 {
@@ -62,7 +63,8 @@ CInstalledBolt SpotBoltRecord(const CSpotBolt& bolt, int index, double offset, c
 } // namespace
 
 // The records keep the order the engine refers back to: one per perimeter
-// pattern (empty when it installs nothing), the perimeter spot bolts; the end
+// pattern (empty when it installs nothing; a pattern over the 3D limit is
+// also named in the omissions), the perimeter spot bolts; the end
 // pattern, the end spot bolts. The far end face is the lower end of the
 // axial extent.
 CInstalledSupport CAnalysisInput::GetInstalledSupport(const CBoltPlacementRange& range) const
@@ -75,11 +77,9 @@ CInstalledSupport CAnalysisInput::GetInstalledSupport(const CBoltPlacementRange&
         record.m_bolt_property = pattern.GetBoltPropertyIndex();
         record.m_pattern_index = static_cast<int>(i);
         pattern.SetAxialExtent(range.wedge_minimum, range.wedge_maximum, range.extent_minimum, range.extent_maximum);
-        if (!bolt_properties.GetProperty(record.m_bolt_property) ||
-            !pattern.ExportBolts3D(record.m_collar_points, record.m_tip_points)) {
-            record.m_collar_points.clear();
-            record.m_tip_points.clear();
-        }
+        if (bolt_properties.GetProperty(record.m_bolt_property) &&
+            !pattern.ExportBolts3D(record.m_collar_points, record.m_tip_points))
+            support.omissions.push_back(PatternLeftOutMessage(static_cast<int>(i)));
         support.perimeter_bolts.push_back(record);
     }
     const double far_face = range.extent_minimum;

@@ -185,14 +185,20 @@ void CTeskraDoc::Compute(bool keep_scan)
 
 // The wedge scene takes the results (and the bolt models) of the run, the
 // scale settings the measures of the wedges it formed; no engine leaves the
-// scene empty.
+// scene empty. The patterns learn the range the run placed their rings over,
+// so that the report names those it left out and a new pattern that would
+// exceed the limit there is refused.
 void CTeskraDoc::StoreResults(CWedgeAnalysis* engine)
 {
+    CBoltPlacementRange range;
     if (engine != nullptr) {
         m_axial_range.length = engine->GetAxialRange(m_axial_range.start, m_axial_range.end);
         // The Scale Wedges dialog shows each group's current measures next to its targets.
         engine->GetScaleWedgeResults(m_scale_wedges);
+        range = engine->GetBoltPlacementRange();
     }
+    m_bolt_patterns->SetAxialExtent(range.wedge_minimum, range.wedge_maximum, range.extent_minimum,
+                                    range.extent_maximum);
     m_wedges->Rebuild(engine);
 }
 

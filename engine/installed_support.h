@@ -4,6 +4,8 @@
 #include "model/installed_bolt.h"
 
 #include <cfloat>
+#include <string>
+#include <vector>
 
 // Where along the tunnel axis (z' of the section frame) the model is to
 // place its bolts: the range covered by the perimeter wedges' excavation
@@ -26,4 +28,7 @@ struct CInstalledSupport {
     CBoltPropertyList bolt_properties;
     CInstalledBoltArray perimeter_bolts;
     CInstalledBoltArray end_bolts;
+    // What the model has but could not install, each a message for the user
+    // (the analysis reports them, so a result never quietly lacks support).
+    std::vector<std::string> omissions;
 };

@@ -35,10 +35,12 @@ void CWedgeAnalysis::InstallSupport()
 {
     if (m_source == nullptr)
         return;
-    CBoltPlacementRange range;
+    CBoltPlacementRange& range = m_bolt_range;
     GetPerimeterWedgeAxialRange(range.wedge_minimum, range.wedge_maximum);
     GetAxialExtent(range.extent_minimum, range.extent_maximum);
     const CInstalledSupport support = m_source->GetInstalledSupport(range);
+    for (const std::string& omission : support.omissions)
+        m_errors.ReportError(omission);
     SetBoltProperties(support.bolt_properties);
     for (const CInstalledBolt& record : support.perimeter_bolts)
         AddPerimeterBolts(record);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/installed_support.h"
 #include "engine/stress/analysis_error_reporter.h"
 #include "engine/support_items.h"
 #include "engine/wedge.h"
@@ -130,6 +131,9 @@ public:
     const CBoltPropertyList& GetBoltProperties() const { return m_bolt_properties; }
     const CInstalledBoltArray& GetPerimeterInstalledBolts() const { return m_perimeter_bolts; }
     const CInstalledBoltArray& GetEndInstalledBolts() const { return m_end_bolts; }
+    // The range the last support installation placed the bolts over; the
+    // default (nothing formed) before one.
+    const CBoltPlacementRange& GetBoltPlacementRange() const { return m_bolt_range; }
     // The z' range of the excavation faces of the formed perimeter wedges;
     // false (DBL_MAX, -DBL_MAX) when none formed.
     bool GetPerimeterWedgeAxialRange(double& minimum, double& maximum) const;
@@ -318,6 +322,7 @@ private:
     CBoltPropertyList m_bolt_properties;
     CInstalledBoltArray m_perimeter_bolts;
     CInstalledBoltArray m_end_bolts;
+    CBoltPlacementRange m_bolt_range;
     std::vector<std::unique_ptr<CBoltModel>> m_bolt_models;
     CScaleWedgeSettings m_scale_settings;
     double m_previous_length = DBL_MAX;

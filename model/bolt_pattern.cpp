@@ -215,12 +215,17 @@ void CBoltPattern::ExtendBounds(const CPoint2D& point)
     m_top = std::max(m_top, point.y);
 }
 
+bool CBoltPattern::HoldsTooManyBolts3D() const
+{
+    return m_too_many_rings || m_bolts.size() * m_rings.size() > static_cast<size_t>(kMaxPatternBolts3D);
+}
+
 bool CBoltPattern::ExportBolts3D(CPoint3DArray& collars, CPoint3DArray& tips) const
 {
     collars.clear();
     tips.clear();
     const size_t rings = m_rings.size();
-    if (m_too_many_rings || m_bolts.size() * rings > static_cast<size_t>(kMaxPatternBolts3D))
+    if (HoldsTooManyBolts3D())
         return false;
     collars.reserve(m_bolts.size() * rings);
     tips.reserve(m_bolts.size() * rings);

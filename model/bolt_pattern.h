@@ -20,7 +20,8 @@ inline constexpr int kBoltRadialFromDrillPoint = 8102;
 inline constexpr int kBoltAngleToLocalY = 8103;
 
 // A pattern may never stand for more bolts than this in 3D (bolts per ring
-// times rings): a spacing that would give more is refused.
+// times rings): a new pattern that would give more is refused, and the
+// analysis leaves out a stored one that does over the wedges' length.
 inline constexpr int kMaxPatternBolts3D = 10000;
 
 // One perimeter bolt pattern: a row of bolts from a start point to an end
@@ -113,6 +114,8 @@ public:
     double GetRight() const { return m_right; }
     double GetBottom() const { return m_bottom; }
     void RecalcBounds();
+    // Its bolts at every ring would exceed the 3D limit (or the rings alone would).
+    bool HoldsTooManyBolts3D() const;
     // Every bolt at every ring, bolt-major (bolt i, ring j at i * rings + j);
     // false, with both arrays empty, when that would exceed the 3D limit.
     bool ExportBolts3D(CPoint3DArray& collars, CPoint3DArray& tips) const;

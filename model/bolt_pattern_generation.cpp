@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "drawing/polygon.h"
 #include "foundation/geometry/polygon_convexity.h"
@@ -44,6 +45,13 @@ void AppendDistinct(CPoint2DArray& path, const CPoint2D& point)
 {
     if (path.empty() || !IsSamePoint2D(path.back(), point))
         path.push_back(point);
+}
+
+std::string TooManyBoltsMessage()
+{
+    return FormatText("Could not create new bolt pattern.\nIt would hold more than %d bolts: make sure that the in "
+                      "plane and out of plane spacings are large enough",
+                      kMaxPatternBolts3D);
 }
 
 bool IsClosedPath(const CPoint2DArray& path)
@@ -108,15 +116,28 @@ bool CEnt_BoltPatterns::GenerateBolts(CBoltPattern& pattern)
         m_message = kEndsOffSection;
         return false;
     }
+    // A ring of more bolts than a whole pattern may have in 3D could
+    // exhaust memory; no pattern, new or stored, gets one.
     const double per_ring = single ? 1.0 : BoltsPerRing(length, spacing, IsClosedPath(path));
-    const double rings = pattern.HasTooManyRings() ? HUGE_VAL : std::max<double>(1.0, pattern.GetRingPositions().size());
-    if (!(per_ring * rings <= kMaxPatternBolts3D)) {
-        m_message = FormatText("Could not create new bolt pattern.\nIt would hold more than %d bolts: make sure "
-                                 "that the in plane and out of plane spacings are large enough",
-                                 kMaxPatternBolts3D);
+    if (!(per_ring <= kMaxPatternBolts3D)) {
+        m_message = TooManyBoltsMessage();
         return false;
     }
     return PlaceBoltsAlongPath(path, pattern, single);
+}
+
+// A stored pattern keeps its bolts whatever the extent, so that a change of
+// the section after an analysis never deletes it; the analysis says when it
+// leaves one out. A new pattern is refused instead.
+bool CEnt_BoltPatterns::GenerateNewPatternBolts(CBoltPattern& pattern)
+{
+    if (!GenerateBolts(pattern))
+        return false;
+    if (!pattern.HoldsTooManyBolts3D())
+        return true;
+    pattern.ClearBolts();
+    m_message = TooManyBoltsMessage();
+    return false;
 }
 
 void CEnt_BoltPatterns::BuildBoundaryPath(CPoint2DArray& path, const CPoint2D& start, const CPoint2D& end,

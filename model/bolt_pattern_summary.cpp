@@ -1,6 +1,7 @@
 #include "model/bolt_pattern_summary.h"
 
 #include "foundation/settings/decimal_places.h"
+#include "foundation/text/printf_text.h"
 #include "foundation/units/unit_system.h"
 #include "model/bolt_pattern.h"
 #include "model/bolt_property.h"
@@ -39,4 +40,16 @@ std::vector<std::string> PatternInputLines(const CBoltPattern& pattern, const CD
         length_line(spacing_label + " - Out of Plane: ", pattern.GetOutOfPlaneSpacing()),
         length_line(spacing_label + " - Out of Plane Offset: ", pattern.GetOutOfPlaneOffset()),
     };
+}
+
+std::string PatternLeftOutMessage(int index)
+{
+    return FormatText("Perimeter Bolt Pattern %d was not analysed: over the length of the wedges it would hold more "
+                      "than %d bolts. Make sure that the in plane and out of plane spacings are large enough.",
+                      index + 1, kMaxPatternBolts3D);
+}
+
+std::string PatternLeftOutReportLine()
+{
+    return FormatText("Not analysed: more than %d bolts over the length of the wedges", kMaxPatternBolts3D);
 }

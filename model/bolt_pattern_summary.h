@@ -18,3 +18,10 @@ std::string PatternStrengthType(const CBoltProperty* property);
 // the report).
 std::vector<std::string> PatternInputLines(const CBoltPattern& pattern, const CDecimalPlaces& decimals,
                                            const CUnitSystem& units, const std::string& spacing_label);
+
+// A pattern whose bolts over the wedges' length exceed the 3D limit is left
+// out of the analysis. The message the user gets once per computation, and
+// the line the report adds to the pattern; `index` counts from 0, the texts
+// from 1, as the report numbers its patterns.
+std::string PatternLeftOutMessage(int index);
+std::string PatternLeftOutReportLine();

@@ -38,7 +38,7 @@ int CEnt_BoltPatterns::AddPattern(const CBoltPattern& record)
     if (!m_section)
         return -1;
     CBoltPattern pattern = record;
-    if (!GenerateBolts(pattern))
+    if (!GenerateNewPatternBolts(pattern))
         return -1;
     pattern.AnchorStartPoint(*m_section);
     pattern.AnchorEndPoint(*m_section);

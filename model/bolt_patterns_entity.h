@@ -58,6 +58,9 @@ public:
     void SetPatterns(const CBoltPatternArray& patterns);
     void MarkUsedBoltProperties(PropertyUsedFlags& flags) const;
     void RemapBoltProperties(const PropertyIndexTable& old_indices);
+    // The perimeter wedges' axial range and the analysis's axial extent,
+    // which the document passes after each computation: the patterns lay
+    // their rings over it.
     void SetAxialExtent(double lower, double upper, double reference_a, double reference_b);
     // Pattern i's bolts at every ring, its property and its index. False,
     // with the record's arrays empty, when the pattern names no bolt
@@ -74,6 +77,9 @@ public:
     // The pattern's bolts from its start and end points on the section;
     // false, with the reason in the message, when none could be placed.
     bool GenerateBolts(CBoltPattern& pattern);
+    // The same for a pattern not yet stored, which is also refused when it
+    // would exceed the 3D bolt limit over the entity's axial extent.
+    bool GenerateNewPatternBolts(CBoltPattern& pattern);
     // With from_points the anchors follow the points, otherwise the points
     // follow the anchors; then the bolts are generated.
     bool RegeneratePattern(int i, bool from_points);

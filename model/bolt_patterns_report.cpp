@@ -27,5 +27,7 @@ void CEnt_BoltPatterns::WriteInfoSummary(CReport& report) const
         section.AddLine(kReportFormatText, "Strength type: " + PatternStrengthType(property));
         for (const std::string& line : PatternInputLines(pattern, decimals, ReportUnits(report), "Pattern Spacing"))
             section.AddLine(kReportFormatText, line);
+        if (pattern.HoldsTooManyBolts3D())
+            section.AddLine(kReportFormatText, PatternLeftOutReportLine());
     }
 }

@@ -45,7 +45,7 @@ bool CEnt_BoltPatterns::SetNewEndPoint(CVTRDatabase& database, const CViewTransf
     point = SnapEndPoint(database, viewport, m_new_pattern.GetStartPoint(), point);
     m_new_pattern.SetEndPoint(point);
     m_end_point_given = true;
-    return GenerateBolts(m_new_pattern);
+    return GenerateNewPatternBolts(m_new_pattern);
 }
 
 void CEnt_BoltPatterns::MoveStartPoint(CVTRDatabase& database, const CViewTransform& viewport, CPoint2D& point)

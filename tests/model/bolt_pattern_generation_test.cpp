@@ -228,7 +228,8 @@ struct LimitRow {
 };
 
 // Tiny spacings once made generation run for ages and the analysis run out
-// of memory; more than 10,000 bolts in 3D are refused with a message.
+// of memory; a new pattern of more than 10,000 bolts in 3D is refused with a
+// message.
 TEST_F(PatternGeneration, PatternsOverTheBoltLimitAreRefused)
 {
     const LimitRow rows[] = {
@@ -243,7 +244,7 @@ TEST_F(PatternGeneration, PatternsOverTheBoltLimitAreRefused)
         limited.SetAxialExtent(-row.extent, row.extent, 0.0, 0.0);
         CBoltPattern pattern = Pattern({0, 0}, {4, 4}, row.in_plane, kBoltNormalToBoundary);
         pattern.SetOutOfPlaneSpacing(row.out_of_plane);
-        EXPECT_FALSE(limited.GenerateBolts(pattern));
+        EXPECT_FALSE(limited.GenerateNewPatternBolts(pattern));
         EXPECT_EQ(pattern.GetBoltCount(), 0);
         EXPECT_NE(limited.GetMessage().find("more than 10000 bolts"), std::string::npos);
     }

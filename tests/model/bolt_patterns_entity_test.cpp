@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "tests/drawing/square_viewport.h"
@@ -90,6 +93,67 @@ TEST_F(BoltPatternsEntity, PropertyIndicesFollowThePropertyList)
     doc.patterns->RemapBoltProperties({2});
     EXPECT_EQ(doc.patterns->GetPattern(0)->GetBoltPropertyIndex(), -1);
     EXPECT_EQ(doc.patterns->GetPattern(1)->GetBoltPropertyIndex(), 0);
+}
+
+// The 3D limit over the extent [0, 10] with the offset 0: a ring spacing s
+// gives trunc(10 / s) + 1 rings, and pattern 0 has 3 bolts per ring.
+//   s = 0.003001: 10 / s = 3332.2, 3333 rings, 9999 bolts - within the limit;
+//   s = 0.003:    10 / s = 3333.3, 3334 rings, 10002 bolts - over it;
+//   s = 1e-9:     the rings alone exceed it.
+// A new pattern over the limit is refused; a stored one keeps its bolts (a
+// section change must not delete it), is left out of the analysis records
+// and is marked in the report.
+TEST_F(BoltPatternsEntity, ThreeDimensionalLimitRefusesNewPatternsAndMarksStoredOnes)
+{
+    struct Case {
+        double ring_spacing;
+        bool over_limit;
+    };
+    const Case cases[] = {{0.003001, false}, {0.003, true}, {1e-9, true}};
+    const std::string refusal = "Could not create new bolt pattern.\nIt would hold more than 10000 bolts: make sure "
+                                "that the in plane and out of plane spacings are large enough";
+    CUnitSystem units;
+    CDecimalPlaces decimals;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.ring_spacing);
+        SectionDocument fresh;
+        CEnt_BoltPatterns& entity = *fresh.patterns;
+        ASSERT_EQ(fresh.AddPattern({1, 0}, {3, 0}, 1.0), 0);
+        entity.SetAxialExtent(0.0, 10.0, 0.0, 10.0);
+
+        CBoltPattern record = *entity.GetPattern(0);
+        record.SetOutOfPlaneSpacing(row.ring_spacing);
+        EXPECT_EQ(entity.AddPattern(record), row.over_limit ? -1 : 1);
+        EXPECT_EQ(entity.GetMessage(), row.over_limit ? refusal : "");
+
+        entity.GetPattern(0)->SetOutOfPlaneSpacing(row.ring_spacing);
+        EXPECT_TRUE(entity.RegeneratePattern(0, false));
+        EXPECT_EQ(entity.GetPattern(0)->GetBoltCount(), 3);
+        EXPECT_EQ(entity.GetPattern(0)->HoldsTooManyBolts3D(), row.over_limit);
+        CInstalledBolt exported;
+        EXPECT_EQ(entity.ExportBoltsForAnalysis(0, exported), !row.over_limit);
+        EXPECT_EQ(exported.GetBoltCount(), row.over_limit ? 0 : 9999);
+
+        CReport report(&units, &decimals);
+        entity.WriteInfoSummary(report);
+        const auto lines = SectionLines(*report.FindSection(kReportSectionSupportSummary));
+        const auto marked = std::find(lines.begin(), lines.end(),
+                                      "        Not analysed: more than 10000 bolts over the length of the wedges");
+        EXPECT_EQ(marked != lines.end(), row.over_limit);
+    }
+}
+
+// A ring of more bolts than the limit could exhaust memory: no pattern, new
+// or stored, gets one, whatever the extent. A 2 m path at 1e-4 has 20001.
+TEST_F(BoltPatternsEntity, RingOverTheLimitIsNeverPlaced)
+{
+    CBoltPattern record = *doc.patterns->GetPattern(0);
+    record.SetInPlaneSpacing(1e-4);
+    EXPECT_EQ(doc.patterns->AddPattern(record), -1);
+    doc.patterns->GetPattern(0)->SetInPlaneSpacing(1e-4);
+    EXPECT_FALSE(doc.patterns->RegeneratePattern(0, false));
+    EXPECT_EQ(doc.patterns->GetPattern(0)->GetBoltCount(), 0);
+    EXPECT_NE(doc.patterns->GetMessage().find("more than 10000 bolts"), std::string::npos);
 }
 
 // Two patterns crossing the same pick box: picks cycle through them, and a
