@@ -258,6 +258,7 @@ private:
     std::optional<std::string> ReadModel(const std::filesystem::path& path);
     bool OpenModelFile(const std::filesystem::path& path);
     void LoadSnapshot(const std::filesystem::path& file, int steps, bool undo);
+    void EndSupportEdits();
     void LoadDefaultSettings();
     void SetUpDatabase();
     void SetUpEntities();

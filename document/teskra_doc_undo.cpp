@@ -138,16 +138,7 @@ void CTeskraDoc::CancelAllModes()
     m_draw_polyline->SetVisible(false);
     m_section->ClearVertexMarks();
     m_section->SetEditFlags(false, false);
-    m_shotcrete_layers->CancelNewLayer();
-    m_shotcrete_layers->SetCurrentIndex(-1);
-    m_shotcrete_layers->ClearSelection();
-    m_bolt_patterns->ClearCreationFlags();
-    m_bolt_patterns->ClearSelection();
-    m_spot_bolts->CancelModes();
-    m_pressures->ClearSelection();
-    m_end_bolt_pattern->ClearPreview();
-    m_end_bolt_pattern->CancelEdit();
-    m_end_bolt_pattern->RegenerateIfQuick();
+    EndSupportEdits();
     for (CEnt_MeasureLine* line : m_measure_lines)
         line->SetVisible(false);
     m_wedges->ClearPick();
@@ -162,6 +153,27 @@ void CTeskraDoc::CancelAllModes()
     m_edit_step = 0;
     UpdatePrompt();
     UpdateAllViewsAndSideBar();
+}
+
+// A commit snapshots the model right after this, so every support edit ends
+// with the model as it was before the edit: an item half placed is dropped,
+// an item being edited gets back the copy taken when its edit began, and no
+// current item or held handle stays behind.
+void CTeskraDoc::EndSupportEdits()
+{
+    m_shotcrete_layers->CancelNewLayer();
+    m_shotcrete_layers->EndLayerEdit();
+    m_shotcrete_layers->ClearSelection();
+    m_bolt_patterns->ClearCreationFlags();
+    m_bolt_patterns->EndPatternEdit();
+    m_bolt_patterns->ClearSelection();
+    m_spot_bolts->CancelModes();
+    m_pressures->CancelNewTraction();
+    m_pressures->EndTractionEdit();
+    m_pressures->ClearSelection();
+    m_end_bolt_pattern->ClearPreview();
+    m_end_bolt_pattern->CancelEdit();
+    m_end_bolt_pattern->RegenerateIfQuick();
 }
 
 void CTeskraDoc::SaveEditMode()

@@ -30,6 +30,12 @@ bool CSpotBolt::HasBothPoints() const
     return HasAllCoordinates(m_excavation) && HasAllCoordinates(m_rock);
 }
 
+void CSpotBolt::ClearPoints()
+{
+    m_excavation = CPoint3D::Unset();
+    m_rock = CPoint3D::Unset();
+}
+
 void CSpotBolt::SetBoltLength(double length, bool keep_direction)
 {
     if (keep_direction && HasBothPoints()) {

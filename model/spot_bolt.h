@@ -45,6 +45,8 @@ public:
     void ComputeRockPoint();
     bool IsShownInView(int view_id) const;
     bool HasBothPoints() const;
+    // Both points unset; every other value stays.
+    void ClearPoints();
 
 private:
     double m_normal_angle = 0.0;

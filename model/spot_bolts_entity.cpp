@@ -101,6 +101,7 @@ void CEnt_SpotBolts::CancelModes()
 
 void CEnt_SpotBolts::BeginPlacement(bool is_end, bool near_end)
 {
+    m_scratch.ClearPoints();
     m_scratch.SetEndBolt(is_end);
     m_scratch.SetNearEnd(near_end);
     m_placing = true;

@@ -52,6 +52,9 @@ public:
     void CancelModes();
 
     // -- Placement of the scratch bolt
+    // The scratch bolt keeps the values of the last placement (length,
+    // property, orientation) but not its position: until a point is given
+    // there is no bolt to draw or to add.
     void BeginPlacement(bool is_end, bool near_end);
     bool IsPlacing() const { return m_placing; }
     // A point inside the section stays; one outside moves to the nearest

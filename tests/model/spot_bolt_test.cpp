@@ -181,6 +181,33 @@ TEST_F(SpotBolts, PlacementChecks)
     EXPECT_EQ(bolts.GetMessage(), "Bolts is outside the excavation");
 }
 
+// A new placement keeps the last bolt's values but not its position: until
+// a point is given nothing is drawn, and Done adds no second bolt on top of
+// the last one.
+TEST_F(SpotBolts, NewPlacementStartsWithoutAPosition)
+{
+    bolts.GetScratchBolt().SetBoltLength(3.5, false);
+    bolts.GetScratchBolt().SetBoltPropertyIndex(1);
+    AddPerimeterBolt({4, 0});
+    View(116);
+    bolts.Draw(surface, viewport);
+    const size_t placed_bolt_only = surface.DrawingCalls().size();
+    surface.Clear();
+    bolts.BeginPlacement(false, false);
+    bolts.Draw(surface, viewport);
+    EXPECT_EQ(surface.DrawingCalls().size(), placed_bolt_only);
+    EXPECT_FALSE(bolts.AddSpotBolt(section, false));
+    EXPECT_EQ(bolts.GetLastIndex(), 0);
+    EXPECT_TRUE(bolts.IsPlacing());
+
+    CPoint2D next{6, 0};
+    ASSERT_TRUE(bolts.PlaceOnPerimeter(database, viewport, next, section));
+    ASSERT_TRUE(bolts.AddSpotBolt(section, false));
+    EXPECT_EQ(bolts.GetSpotBolt(1)->GetBoltLength(), 3.5);
+    EXPECT_EQ(bolts.GetSpotBolt(1)->GetBoltPropertyIndex(), 1);
+    ExpectNear(bolts.GetSpotBolt(1)->GetRockPoint(), {6, -3.5, 0});
+}
+
 TEST_F(SpotBolts, IndicesAndSelection)
 {
     AddPerimeterBolt({4, 0});
