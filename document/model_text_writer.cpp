@@ -1,8 +1,31 @@
 #include "document/model_text_writer.h"
 
-#include "platform/number_text.h"
+#include <charconv>
+#include <cmath>
 
 #include "document/model_text_rules.h"
+#include "platform/number_text.h"
+
+namespace {
+
+// Decimal exponents written in fixed notation, as "%.15g" writes them (and
+// one step further down, so that 0.00001 stays readable): an engineer reads
+// "500000" and "0.00025" more easily than "5e+05" and "2.5e-04".
+constexpr int kLowestFixedExponent = -5;
+constexpr int kHighestFixedExponent = 14;
+
+int DecimalExponentOf(std::string_view scientific)
+{
+    int exponent = 0;
+    const std::size_t e = scientific.find('e');
+    const char* first = scientific.data() + e + 1;
+    if (*first == '+')
+        ++first;
+    std::from_chars(first, scientific.data() + scientific.size(), exponent);
+    return exponent;
+}
+
+}  // namespace
 
 void CModelTextWriter::Line(std::string_view text)
 {
@@ -50,7 +73,17 @@ std::string FormatModelReal(double value)
 {
     if (value == 0.0)
         return "0";
-    return teskra::platform::FormatDouble(value);
+    if (!std::isfinite(value))
+        return teskra::platform::FormatDouble(value);
+    // Both forms carry the shortest digits that read back to the same double.
+    char buffer[64];
+    const auto scientific = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(scientific.ptr - buffer));
+    const int exponent = DecimalExponentOf(text);
+    if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent)
+        return std::string(text);
+    const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return std::string(buffer, fixed.ptr);
 }
 
 std::string FormatModelPoint(const CPoint2D& point, bool blankAfterComma)

@@ -30,7 +30,10 @@ private:
     std::string m_text;
 };
 
-// Shortest round-trip text of a real; negative zero is written as "0", which
+// The shortest digits that read back to the same double, in the notation of
+// printf's "%g": fixed for decimal exponents from -5 to 14 ("500000",
+// "0.00001"), scientific beyond ("1e+15", "1.5e-06"). Infinities and NaN, which no
+// reader takes back, are written as to_chars writes them; negative zero is written as "0", which
 // the reader takes for zero.
 std::string FormatModelReal(double value);
 // "x,y" or, with a blank, "x, y".

@@ -18,14 +18,6 @@ struct SExample
     std::size_t endBolts;
 };
 
-std::string ExampleText(const char* name)
-{
-    std::ifstream in(std::string(TESKRA_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The models shipped in examples/ load without a repair, and saving one again
 // gives the same file, so they stay in the form the program writes.
 //

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 
 #include "document/model_file.h"
@@ -14,6 +16,15 @@ inline std::string ModelLines(std::initializer_list<const char*> lines)
     for (const char* line : lines)
         text += std::string(line) + "\r\n";
     return text;
+}
+
+// The bytes of a model in examples/.
+inline std::string ExampleText(const char* name)
+{
+    std::ifstream in(std::string(TESKRA_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 inline const std::string kModelHeader = ModelLines({"teskra model:", "  version: 3.009"});
