@@ -4,6 +4,7 @@
 
 #include "document/dxf_section_exchange.h"
 #include "document/opening_section_validation.h"
+#include "foundation/text/text_encoding.h"
 #include "model/opening_section_entity.h"
 #include "platform/prompts.h"
 
@@ -26,7 +27,7 @@ bool ReadDxfSectionIntoScratch(const std::string& path, COpeningSectionEntity& s
     CDxfTextStream stream;
     std::string reason;
     if (!stream.LoadFile(path, &reason)) {
-        error = "The file " + path + " could not be opened.\n" + reason;
+        error = "The file " + EscapeControlCharacters(path) + " could not be opened.\n" + reason;
         Show(prompts, error);
         return false;
     }

@@ -84,25 +84,29 @@ void ShowWarning(teskra::platform::Prompts* prompts, const std::string& text)
 std::string CKeywordFileReader::FormatErrorMessage(int line_number, const std::string& line,
                                                    long code, const std::string& path)
 {
+    // The line and the name come from outside: escaped, they cannot act on
+    // a terminal or a log that shows the message.
     return FormatText("\nFile could not be read.\nLine with problem was: %d\n", line_number) +
-           line + FormatText("\nError Code: %ld", code) + CodeName(code) + "File: " + path;
+           EscapeControlCharacters(line) + FormatText("\nError Code: %ld", code) + CodeName(code) + "File: " +
+           EscapeControlCharacters(path);
 }
 
 bool CKeywordFileReader::OpenLines(const std::string& path, std::string& failure)
 {
+    const std::string name = EscapeControlCharacters(path);
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size > static_cast<std::uintmax_t>(kMaxFileSize)) {
-        failure = path + " is too large to be an input file.";
+        failure = name + " is too large to be an input file.";
         return false;
     }
     teskra::platform::FileRead read = teskra::platform::ReadWholeFile(path);
     if (read.status == teskra::platform::FileRead::Status::Missing) {
-        failure = path + " was not found.";
+        failure = name + " was not found.";
         return false;
     }
     if (read.status != teskra::platform::FileRead::Status::Ok) {
-        failure = "An error occurred while reading " + path + ".\n" + read.error;
+        failure = "An error occurred while reading " + name + ".\n" + read.error;
         return false;
     }
     m_lines = SplitLines(read.content);

@@ -85,7 +85,54 @@ std::size_t SequenceLength(std::string_view text, std::size_t pos, char32_t* dec
     return length;
 }
 
+void AppendEscape(std::string& out, const char* prefix, unsigned code, int digits)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += prefix;
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+        out += kHex[(code >> shift) & 0xF];
+}
+
+void AppendEscapedAscii(std::string& out, char c, bool keepLayout)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+        out += c;
+        return;
+    }
+    if (keepLayout && (c == '\n' || c == '\t')) {
+        out += c;
+        return;
+    }
+    switch (c) {
+    case '\t': out += "\\t"; return;
+    case '\r': out += "\\r"; return;
+    case '\n': out += "\\n"; return;
+    default: AppendEscape(out, "\\x", byte, 2); return;
+    }
+}
+
 }  // namespace
+
+std::string EscapeControlCharacters(std::string_view text, bool keepLayout)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t code = 0;
+        const std::size_t length = SequenceLength(text, pos, &code);
+        if (length == 0)
+            AppendEscape(out, "\\x", static_cast<unsigned char>(text[pos]), 2);
+        else if (length == 1)
+            AppendEscapedAscii(out, text[pos], keepLayout);
+        else if (code < 0xA0)
+            AppendEscape(out, "\\u", static_cast<unsigned>(code), 4);
+        else
+            out.append(text.substr(pos, length));
+        pos += length == 0 ? 1 : length;
+    }
+    return out;
+}
 
 bool IsValidUtf8(std::string_view text)
 {

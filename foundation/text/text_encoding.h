@@ -23,3 +23,10 @@ std::string CodePage437ToUtf8(std::string_view text);
 std::string Utf8ToCodePage437(std::string_view text, int* unmapped = nullptr);
 // The text itself when it is valid UTF-8, otherwise read as code page 437.
 std::string DecodeDosTextLine(std::string_view text);
+
+// The text with every control character written as an escape, so that text
+// taken from a file can be quoted on a terminal or in a log without acting
+// on it: tab, CR and LF as "\t", "\r", "\n", the other C0 controls and DEL as
+// "\x1B", the C1 controls U+0080-U+009F as "\u009B", and bytes that are not
+// well-formed UTF-8 as "\xFF". With keepLayout, LF and tab stay as they are.
+std::string EscapeControlCharacters(std::string_view text, bool keepLayout = false);

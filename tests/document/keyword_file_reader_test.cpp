@@ -70,6 +70,18 @@ TEST_F(KeywordReaderTest, ReportsAScanErrorWithItsLineTextCodeAndFile)
     EXPECT_EQ(reader.error_hook_calls, 1);
 }
 
+// The message quotes the line that failed; a line holding a terminal
+// escape sequence (here one that clears the screen) must reach the message
+// box, a terminal or a log as visible text.
+TEST_F(KeywordReaderTest, TheQuotedLineHasItsControlCharactersEscaped)
+{
+    double a = 0, b = 0;
+    EXPECT_FALSE(ReadText("\x1B[2J\x1B[H 7\x07\n", [&](ScriptedReader& r) { r.ReadDoubles({&a, &b}); }));
+    const std::string expected = "\nFile could not be read.\nLine with problem was: 1\n\\x1B[2J\\x1B[H 7\\x07\n"
+                                 "Error Code: 1 ( ERROR_SCAN )\nFile: " + path;
+    EXPECT_EQ(reader.GetErrorMessage(), expected);
+}
+
 TEST_F(KeywordReaderTest, CountsEveryPhysicalLineInTheLineNumber)
 {
     // Data on the fifth line, after comments and an empty line, CR LF ends.

@@ -66,4 +66,52 @@ TEST(TextEncoding, CodePage437BothWays)
     EXPECT_EQ(DecodeDosTextLine("\xC2\xB0"), "\xC2\xB0");
 }
 
+// Text quoted from a file reaches terminals and logs: an escape sequence in
+// a model's line ("\x1B[2J" clears the screen, "\x9B" is the one-byte CSI of
+// 8-bit terminals) must arrive as visible text, printable text unchanged.
+struct SEscapeCase
+{
+    const char* name;
+    std::string input;
+    bool keepLayout;
+    std::string expected;
+};
+
+TEST(TextEncoding, EscapesEveryControlCharacter)
+{
+    const SEscapeCase cases[] = {
+        {"plain text and punctuation", "gamma rock: 2.6 \\ \"x\"", false, "gamma rock: 2.6 \\ \"x\""},
+        {"an ANSI clear-screen sequence", "a\x1B[2Jb", false, "a\\x1B[2Jb"},
+        {"NUL, BEL, DEL", std::string("\0\a\x7F", 3), false, "\\x00\\x07\\x7F"},
+        {"tab, CR and LF in one line", "a\tb\r\n", false, "a\\tb\\r\\n"},
+        {"tab and LF kept for a report", "a\tb\r\nc", true, "a\tb\\r\nc"},
+        {"the C1 control CSI in UTF-8", "x\xC2\x9B" "31m", false, "x\\u009B31m"},
+        {"a lone CSI byte", "x\x9B" "31m", false, "x\\x9B31m"},
+        {"an invalid lead byte and a cut sequence", "\xFF\xE2\x82", false, "\\xFF\\xE2\\x82"},
+        {"letters beyond ASCII", "\xC3\xB6stra \xC2\xB0 \xE2\x82\xAC \xF0\x9F\x98\x80", false,
+         "\xC3\xB6stra \xC2\xB0 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"no-break space, the first character after C1", "\xC2\xA0", false, "\xC2\xA0"},
+    };
+    for (const SEscapeCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(EscapeControlCharacters(row.input, row.keepLayout), row.expected);
+    }
+}
+
+// Whatever the input, the result holds no byte a terminal acts on.
+TEST(TextEncoding, EscapedTextHoldsNoControlByte)
+{
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    all += "\xC2\x80\xC2\x9F";
+    const std::string escaped = EscapeControlCharacters(all);
+    for (const char c : escaped) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_FALSE(byte < 0x20 || byte == 0x7F) << int(byte);
+    }
+    EXPECT_TRUE(IsValidUtf8(escaped));
+    EXPECT_EQ(escaped.find("\xC2\x80"), std::string::npos);
+}
+
 }  // namespace
