@@ -6,6 +6,7 @@
 #include "document/model_text_writer.h"
 #include "document/model_values.h"
 #include "foundation/text/printf_text.h"
+#include "model/scale_wedge_settings.h"
 #include "model/text_match.h"
 #include "platform/atomic_file.h"
 
@@ -15,6 +16,29 @@ using SectionReader = bool (CModelFile::*)();
 
 // Every section of the file in writing order. A section header also ends the
 // section before it, should that one lack its end line.
+enum ESection : std::size_t
+{
+    kProjectSettings,
+    kStresses,
+    kMaterials,
+    kJoints,
+    kJointCombinations,
+    kScaleWedgeInfo,
+    kOptimizationSettings,
+    kSeismicForces,
+    kBoltProperties,
+    kForceDiagrams,
+    kShotcreteProperties,
+    kShotcreteLayers,
+    kTractions,
+    kBoltPatterns,
+    kSpotBolts,
+    kEndBoltPattern,
+    kEndShotcrete,
+    kEndPressure,
+    kGeometry,
+};
+
 constexpr std::array<const char*, 19> kSectionNames{
     "project settings",
     "stresses",
@@ -40,6 +64,22 @@ constexpr std::array<const char*, 19> kSectionNames{
 std::vector<std::string> SectionNameList()
 {
     return {kSectionNames.begin(), kSectionNames.end()};
+}
+
+// A section as a message names it: "installed bolt patterns", not its
+// header "start installed bolt patterns".
+std::string SectionTitle(std::size_t section)
+{
+    const std::string_view header = kSectionNames[section];
+    return std::string(header.starts_with("start ") ? header.substr(6) : header);
+}
+
+std::string QuotedList(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "\"" : i + 1 == names.size() ? " and \"" : ", \"") + names[i] + "\"";
+    return text;
 }
 
 }  // namespace
@@ -105,6 +145,9 @@ bool CModelFile::ReadText(std::string_view text)
 {
     m_error = kMessageDamaged;
     m_repairs.Clear();
+    m_ends_early = false;
+    m_cut_section.clear();
+    m_missing_sections.clear();
     if (text.size() > kMaxFileSize) {
         m_error = kMessageTooLarge;
         return false;
@@ -156,21 +199,89 @@ bool CModelFile::ReadSections()
         &CModelFile::ReadGeometry,
     };
     const std::vector<std::string> names = SectionNameList();
+    std::vector<bool> read(names.size(), false);
     std::string line;
     for (;;) {
         const int section = m_reader.FindSection(names, line, "end of file", false);
         if (section < 0)
-            return true;
+            break;
+        read[static_cast<std::size_t>(section)] = true;
         const SectionReader reader = kReaders[static_cast<std::size_t>(section)];
         if (!(this->*reader)())
             return false;
     }
+    // A line "end of file" ends a file on purpose.
+    if (m_reader.GetLastStop() == CModelTextReader::EStop::EndOfText)
+        CheckForMissingSections(read);
+    return true;
 }
 
-int CModelFile::ReadCount(std::string_view section, std::string_view key, int current)
+bool CModelFile::IsSectionExpected(std::size_t section) const
+{
+    switch (section) {
+    case kScaleWedgeInfo:
+        return m_links.scale_wedge_settings && m_links.scale_wedge_settings->GetSize() > 0;
+    case kShotcreteLayers:
+        return m_links.shotcrete_layers != nullptr;
+    case kTractions:
+        return m_links.support_pressures != nullptr;
+    case kBoltPatterns:
+        return m_links.bolt_patterns && m_links.opening_section;
+    case kSpotBolts:  // written only when there are some
+        return false;
+    case kEndBoltPattern:
+        return m_links.end_bolt_pattern != nullptr;
+    case kEndShotcrete:
+        return m_links.end_shotcrete != nullptr;
+    case kEndPressure:
+        return m_links.end_support_pressure != nullptr;
+    case kGeometry:
+        return m_links.opening_section != nullptr;
+    default:
+        return true;
+    }
+}
+
+void CModelFile::CheckForMissingSections(const std::vector<bool>& read)
+{
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (read[i])
+            first = i + 1;
+    }
+    for (std::size_t i = first; i < read.size(); ++i) {
+        if (IsSectionExpected(i))
+            m_missing_sections.push_back(SectionTitle(i));
+    }
+    if (!m_missing_sections.empty())
+        m_ends_early = true;
+}
+
+void CModelFile::MarkEndsEarly(std::string_view section)
+{
+    m_ends_early = true;
+    m_cut_section = section;
+}
+
+std::string CModelFile::GetEndsEarlyMessage() const
+{
+    if (!m_ends_early)
+        return {};
+    std::string text = FormatText("The file ends early, after line %zu", m_reader.GetLineCount());
+    if (!m_cut_section.empty())
+        text += ", inside the section \"" + m_cut_section + "\"";
+    text += ".";
+    if (m_missing_sections.size() == 1)
+        text += " The section " + QuotedList(m_missing_sections) + " is missing.";
+    else if (!m_missing_sections.empty())
+        text += " The sections " + QuotedList(m_missing_sections) + " are missing.";
+    return text + "\nWhat the file holds was read; every value it lacks keeps its default.";
+}
+
+int CModelFile::ReadCount(std::string_view section, std::string_view key, int current, bool positional)
 {
     const auto line = m_reader.NextLine();
-    int count = line ? ReadModelInt(*line, key, current) : current;
+    int count = line ? Fields().Int(*line, key, current) : current;
     if (count < 0) {
         m_repairs.Add(FormatText("%s: the count %d was read as 0", std::string(section).c_str(), count));
         return 0;
@@ -179,6 +290,10 @@ int CModelFile::ReadCount(std::string_view section, std::string_view key, int cu
     if (count > room) {
         m_repairs.Add(FormatText("%s: %d items announced but only %d lines follow", std::string(section).c_str(),
                                  count, room));
+        // The items of a positional section follow their count line by
+        // line, so the text ended before them.
+        if (positional)
+            MarkEndsEarly(section);
         count = room;
     }
     return count;
@@ -188,6 +303,8 @@ void CModelFile::CheckSectionEnd(std::string_view section)
 {
     if (m_reader.GetLastStop() == CModelTextReader::EStop::Terminator)
         return;
+    if (m_reader.GetLastStop() == CModelTextReader::EStop::EndOfText)
+        MarkEndsEarly(section);
     m_repairs.Add(FormatText("%s: the section has no end line (the file may be cut short); what it held was read",
                              std::string(section).c_str()));
 }

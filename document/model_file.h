@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/model_content.h"
+#include "document/model_field_reader.h"
 #include "document/model_repair_log.h"
 #include "document/model_text_reader.h"
 
@@ -72,6 +73,19 @@ public:
     const std::string& GetErrorMessage() const { return m_error; }
     // What the reader repaired, empty when nothing.
     std::string GetWarningMessage() const { return m_repairs.FormatWarning(); }
+    // True after a read of a file that was cut short: it stops inside a
+    // section, or before sections that a save with this object's links
+    // always writes. The read still succeeds with what the file held.
+    bool EndsEarly() const { return m_ends_early; }
+    // What EndsEarly found, in words, with the missing sections; empty when
+    // the file is whole.
+    std::string GetEndsEarlyMessage() const;
+
+    // Undo snapshots and recovery files hold what the program itself held,
+    // which may lie outside the ranges the dialogs accept (a DOS input file
+    // brings its values in unchecked): such reads take every finite value,
+    // so that an undo gives back exactly the model that was saved.
+    void SetRangesChecked(bool checked) { m_check_ranges = checked; }
 
     CModelContent m_content;
     CModelLinks m_links;
@@ -141,15 +155,27 @@ private:
     bool ReadHeader();
     bool ReadSections();
     // The count of a list section from the line right after its header; a
-    // count the rest of the file cannot hold is cut down and reported.
-    int ReadCount(std::string_view section, std::string_view key, int current);
+    // count the rest of the file cannot hold is cut down and reported. The
+    // items of a positional section are the lines right after the count.
+    int ReadCount(std::string_view section, std::string_view key, int current, bool positional = false);
     // Reports a section that ran into the end of the text or another
     // section's header instead of its end line.
     void CheckSectionEnd(std::string_view section);
+    // The values of the line just read, reported with its number.
+    CModelFieldReader Fields() { return CModelFieldReader(m_reader, m_repairs, m_check_ranges); }
+    bool IsSectionExpected(std::size_t section) const;
+    // Finds the sections a save would have written after the last one read.
+    void CheckForMissingSections(const std::vector<bool>& read);
+    void MarkEndsEarly(std::string_view section);
     // The repairs made after every section was read.
     void RepairContent();
 
     std::string m_error;
     CModelTextReader m_reader;
     CModelRepairLog m_repairs;
+    bool m_check_ranges = true;
+    bool m_ends_early = false;
+    // The section the text ended in, and the sections missing after it.
+    std::string m_cut_section;
+    std::vector<std::string> m_missing_sections;
 };

@@ -6,6 +6,7 @@
 #include "document/model_file.h"
 #include "document/model_repair_limits.h"
 #include "document/model_text_writer.h"
+#include "document/model_value_ranges.h"
 #include "document/model_values.h"
 #include "foundation/text/printf_text.h"
 #include "model/end_bolt_patterns_entity.h"
@@ -157,27 +158,27 @@ void CModelFile::ReadSpotBolt(CSpotBolt& bolt)
         const std::string& name = kSpotBoltKeys[static_cast<std::size_t>(key)];
         switch (key) {
         case kSpotLength:
-            bolt.SetBoltLength(ReadModelDouble(line, name, bolt.GetBoltLength()), false);
+            bolt.SetBoltLength(Fields().Real(line, name, bolt.GetBoltLength(), model_range::kPositiveLength), false);
             break;
         case kSpotProperty:
-            bolt.SetBoltPropertyIndex(ReadModelInt(line, name, bolt.GetBoltPropertyIndex()));
+            bolt.SetBoltPropertyIndex(Fields().Int(line, name, bolt.GetBoltPropertyIndex()));
             break;
         case kSpotEndBolt:
-            bolt.SetEndBolt(ReadModelBool(line, name, bolt.IsEndBolt()));
+            bolt.SetEndBolt(Fields().Flag(line, name, bolt.IsEndBolt()));
             break;
         case kSpotNearEnd:
-            bolt.SetNearEnd(ReadModelBool(line, name, bolt.IsNearEnd()));
+            bolt.SetNearEnd(Fields().Flag(line, name, bolt.IsNearEnd()));
             break;
         case kSpotCollar: {
-            const CPoint3D collar = ReadModelPoint3D(line, name, bolt.GetExcavationPoint());
+            const CPoint3D collar = Fields().Point(line, name, bolt.GetExcavationPoint());
             bolt.SetExcavationPoint(collar.x, collar.y, collar.z, false);
             break;
         }
         case kSpotNormalAngle:
-            bolt.SetNormalAngle(ReadModelDouble(line, name, bolt.GetNormalAngle()));
+            bolt.SetNormalAngle(Fields().Real(line, name, bolt.GetNormalAngle()));
             break;
         default: {
-            const CPoint3D tip = ReadModelPoint3D(line, name, bolt.GetRockPoint());
+            const CPoint3D tip = Fields().Point(line, name, bolt.GetRockPoint());
             bolt.SetRockPoint(tip.x, tip.y, tip.z);
             break;
         }
@@ -198,22 +199,22 @@ bool CModelFile::ReadEndBoltPattern()
         const std::string& name = kLatticeKeys[static_cast<std::size_t>(key)];
         switch (key) {
         case kLatticeInstalled:
-            installed = ReadModelBool(line, name, installed);
+            installed = Fields().Flag(line, name, installed);
             break;
         case kLatticeLength:
-            pattern.SetBoltLength(ReadModelDouble(line, name, pattern.GetBoltLength()));
+            pattern.SetBoltLength(Fields().Real(line, name, pattern.GetBoltLength()));
             break;
         case kLatticeHorizontal:
-            pattern.SetHorizontalSpacing(ReadModelDouble(line, name, pattern.GetHorizontalSpacing()));
+            pattern.SetHorizontalSpacing(Fields().Real(line, name, pattern.GetHorizontalSpacing()));
             break;
         case kLatticeVertical:
-            pattern.SetVerticalSpacing(ReadModelDouble(line, name, pattern.GetVerticalSpacing()));
+            pattern.SetVerticalSpacing(Fields().Real(line, name, pattern.GetVerticalSpacing()));
             break;
         case kLatticeCentre:
-            pattern.SetCentre(ReadModelPoint2D(line, name, pattern.GetCentre()));
+            pattern.SetCentre(Fields().Point(line, name, pattern.GetCentre()));
             break;
         default:
-            pattern.SetBoltProperty(ReadModelInt(line, name, pattern.GetBoltProperty()));
+            pattern.SetBoltProperty(Fields().Int(line, name, pattern.GetBoltProperty()));
             break;
         }
     }
@@ -232,7 +233,7 @@ bool CModelFile::ReadEndShotcrete()
     if (!entity)
         return true;
     entity->RemoveAllLayers();
-    const int count = ReadCount("installed shotcrete at ends", "num layers", 0);
+    const int count = ReadCount("installed shotcrete at ends", "num layers", 0, true);
     for (int i = 0; i < count; ++i) {
         const auto line = m_reader.NextLine();
         if (!line || line->find(kEndShotcreteEnd) != std::string::npos)
@@ -256,11 +257,11 @@ bool CModelFile::ReadEndPressure()
     for (int key; (key = m_reader.FindSection(kKeys, line, "end installed pressure at ends")) >= 0;) {
         const std::string& name = kKeys[static_cast<std::size_t>(key)];
         if (key == 0)
-            entity->SetApplied(ReadModelBool(line, name, entity->IsApplied()));
+            entity->SetApplied(Fields().Flag(line, name, entity->IsApplied()));
         else if (key == 1)
-            entity->SetPressure(ReadModelDouble(line, name, entity->GetPressure()));
+            entity->SetPressure(Fields().Real(line, name, entity->GetPressure(), model_range::kSignedMagnitude));
         else
-            entity->SetPassive(ReadModelBool(line, name, entity->IsPassive()));
+            entity->SetPassive(Fields().Flag(line, name, entity->IsPassive()));
     }
     CheckSectionEnd("installed pressure at ends");
     return true;

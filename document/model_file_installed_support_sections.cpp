@@ -5,6 +5,7 @@
 #include "document/model_file.h"
 #include "document/model_repair_limits.h"
 #include "document/model_text_writer.h"
+#include "document/model_value_ranges.h"
 #include "document/model_values.h"
 #include "foundation/text/printf_text.h"
 #include "model/bolt_patterns_entity.h"
@@ -92,40 +93,41 @@ void CModelFile::ReadBoltPattern(CBoltPattern& pattern, int number)
         const std::string& name = kPatternKeys[static_cast<std::size_t>(key)];
         switch (key) {
         case kProperty:
-            pattern.SetBoltPropertyIndex(ReadModelInt(line, name, pattern.GetBoltPropertyIndex()));
+            pattern.SetBoltPropertyIndex(Fields().Int(line, name, pattern.GetBoltPropertyIndex()));
             break;
         case kOrientation:
             pattern.SetOrientation(CBoltPattern::ParseOrientation(GetModelValueText(line, name)));
             break;
         case kAngle:
-            pattern.SetAngle(ReadModelDouble(line, name, pattern.GetAngle()));
+            pattern.SetAngle(Fields().Real(line, name, pattern.GetAngle(), model_range::kBoltAngle));
             break;
         case kDrillPoint:
-            pattern.SetDrillPoint(ReadModelPoint2D(line, name, pattern.GetDrillPoint()));
+            pattern.SetDrillPoint(Fields().Point(line, name, pattern.GetDrillPoint()));
             break;
         case kLength:
-            pattern.SetBoltLength(ReadModelDouble(line, name, pattern.GetBoltLength()));
+            pattern.SetBoltLength(Fields().Real(line, name, pattern.GetBoltLength()));
             break;
         case kInPlaneSpacing:
-            pattern.SetInPlaneSpacing(ReadModelDouble(line, name, pattern.GetInPlaneSpacing()));
+            pattern.SetInPlaneSpacing(Fields().Real(line, name, pattern.GetInPlaneSpacing()));
             break;
         case kOutOfPlaneSpacing:
-            pattern.SetOutOfPlaneSpacing(ReadModelDouble(line, name, pattern.GetOutOfPlaneSpacing()));
+            pattern.SetOutOfPlaneSpacing(Fields().Real(line, name, pattern.GetOutOfPlaneSpacing()));
             break;
         case kStartVertex:
-            pattern.SetStartVertex(ReadModelInt(line, name, pattern.GetStartVertex()));
+            pattern.SetStartVertex(Fields().Int(line, name, pattern.GetStartVertex()));
             break;
         case kEndVertex:
-            pattern.SetEndVertex(ReadModelInt(line, name, pattern.GetEndVertex()));
+            pattern.SetEndVertex(Fields().Int(line, name, pattern.GetEndVertex()));
             break;
         case kStartDistance:
-            pattern.SetStartDistance(ReadModelDouble(line, name, pattern.GetStartDistance()));
+            pattern.SetStartDistance(Fields().Real(line, name, pattern.GetStartDistance()));
             break;
         case kEndDistance:
-            pattern.SetEndDistance(ReadModelDouble(line, name, pattern.GetEndDistance()));
+            pattern.SetEndDistance(Fields().Real(line, name, pattern.GetEndDistance()));
             break;
         default:
-            pattern.SetOutOfPlaneOffset(ReadModelDouble(line, name, pattern.GetOutOfPlaneOffset()));
+            pattern.SetOutOfPlaneOffset(
+                Fields().Real(line, name, pattern.GetOutOfPlaneOffset(), model_range::kSignedLength));
             break;
         }
     }
@@ -151,7 +153,7 @@ bool CModelFile::ReadGeometry()
     COpeningSectionEntity* section = m_links.opening_section;
     if (!section)
         return true;
-    const int count = ReadCount("geometry", "numvert", 0);
+    const int count = ReadCount("geometry", "numvert", 0, true);
     section->RemoveAllVertices();
     for (int i = 0; i < count; ++i) {
         const auto point = ParseModelPoint2D(*m_reader.NextLine());

@@ -4,6 +4,7 @@
 
 #include "document/model_file.h"
 #include "document/model_text_writer.h"
+#include "document/model_value_ranges.h"
 #include "document/model_values.h"
 #include "foundation/text/printf_text.h"
 #include "model/scale_data_type.h"
@@ -19,37 +20,45 @@ struct SJointReal
     const char* key;
     RealGetter get;
     RealSetter set;
+    SModelRange range;
 };
 
 // The real keys of a joint property in writing order, around the three keys
 // written apart ("name", "wp type gravity", "strength type").
 constexpr SJointReal kWaterAndSpacing[] = {
-    {"wp const value", &CJointProperty::GetConstantWaterPressure, &CJointProperty::SetConstantWaterPressure},
-    {"wp gravity elevation", &CJointProperty::GetGroundWaterElevation, &CJointProperty::SetGroundWaterElevation},
-    {"spacing", &CJointProperty::GetSpacing, &CJointProperty::SetSpacing},
-    {"waviness", &CJointProperty::GetWaviness, &CJointProperty::SetWaviness},
+    {"wp const value", &CJointProperty::GetConstantWaterPressure, &CJointProperty::SetConstantWaterPressure,
+     model_range::kMagnitude},
+    {"wp gravity elevation", &CJointProperty::GetGroundWaterElevation, &CJointProperty::SetGroundWaterElevation,
+     model_range::kLength},
+    // Repaired with the other contents once the file is read.
+    {"spacing", &CJointProperty::GetSpacing, &CJointProperty::SetSpacing, model_range::kAnyReal},
+    {"waviness", &CJointProperty::GetWaviness, &CJointProperty::SetWaviness, model_range::kAngleBelowRight},
 };
 
 constexpr SJointReal kStrengthValues[] = {
-    {"cohesion", &CJointProperty::GetCohesion, &CJointProperty::SetCohesion},
-    {"friction", &CJointProperty::GetFrictionAngle, &CJointProperty::SetFrictionAngle},
-    {"tensile strength", &CJointProperty::GetTensileStrength, &CJointProperty::SetTensileStrength},
-    {"jrc", &CJointProperty::GetJrc, &CJointProperty::SetJrc},
-    {"jcs", &CJointProperty::GetJcs, &CJointProperty::SetJcs},
-    {"phib", &CJointProperty::GetPhiB, &CJointProperty::SetPhiB},
-    {"hoek m", &CJointProperty::GetHoekM, &CJointProperty::SetHoekM},
-    {"hoek s", &CJointProperty::GetHoekS, &CJointProperty::SetHoekS},
-    {"hoek ucs", &CJointProperty::GetHoekUcs, &CJointProperty::SetHoekUcs},
-    {"gen hb ucs", &CJointProperty::GetGenHoekBrownUcs, &CJointProperty::SetGenHoekBrownUcs},
-    {"gen hb mb", &CJointProperty::GetGenHoekBrownMb, &CJointProperty::SetGenHoekBrownMb},
-    {"gen hb s", &CJointProperty::GetGenHoekBrownS, &CJointProperty::SetGenHoekBrownS},
-    {"gen hb a", &CJointProperty::GetGenHoekBrownA, &CJointProperty::SetGenHoekBrownA},
-    {"hoek mi", &CJointProperty::GetHoekMi, &CJointProperty::SetHoekMi},
-    {"hoek gsi", &CJointProperty::GetHoekGsi, &CJointProperty::SetHoekGsi},
-    {"power a", &CJointProperty::GetPowerA, &CJointProperty::SetPowerA},
-    {"power b", &CJointProperty::GetPowerB, &CJointProperty::SetPowerB},
-    {"power c", &CJointProperty::GetPowerC, &CJointProperty::SetPowerC},
-    {"power d", &CJointProperty::GetPowerD, &CJointProperty::SetPowerD},
+    {"cohesion", &CJointProperty::GetCohesion, &CJointProperty::SetCohesion, model_range::kMagnitude},
+    {"friction", &CJointProperty::GetFrictionAngle, &CJointProperty::SetFrictionAngle, model_range::kAngleBelowRight},
+    {"tensile strength", &CJointProperty::GetTensileStrength, &CJointProperty::SetTensileStrength,
+     model_range::kMagnitude},
+    {"jrc", &CJointProperty::GetJrc, &CJointProperty::SetJrc, model_range::kMagnitude},
+    {"jcs", &CJointProperty::GetJcs, &CJointProperty::SetJcs, model_range::kMagnitude},
+    {"phib", &CJointProperty::GetPhiB, &CJointProperty::SetPhiB, model_range::kAngleBelowRight},
+    {"hoek m", &CJointProperty::GetHoekM, &CJointProperty::SetHoekM, model_range::kMagnitude},
+    {"hoek s", &CJointProperty::GetHoekS, &CJointProperty::SetHoekS, model_range::kUnitFraction},
+    {"hoek ucs", &CJointProperty::GetHoekUcs, &CJointProperty::SetHoekUcs, model_range::kMagnitude},
+    {"gen hb ucs", &CJointProperty::GetGenHoekBrownUcs, &CJointProperty::SetGenHoekBrownUcs,
+     model_range::kMagnitude},
+    {"gen hb mb", &CJointProperty::GetGenHoekBrownMb, &CJointProperty::SetGenHoekBrownMb, model_range::kMagnitude},
+    {"gen hb s", &CJointProperty::GetGenHoekBrownS, &CJointProperty::SetGenHoekBrownS, model_range::kUnitFraction},
+    {"gen hb a", &CJointProperty::GetGenHoekBrownA, &CJointProperty::SetGenHoekBrownA,
+     model_range::kOpenUnitFraction},
+    // No dialog field limits these; the magnitude bound keeps them finite in use.
+    {"hoek mi", &CJointProperty::GetHoekMi, &CJointProperty::SetHoekMi, model_range::kSignedMagnitude},
+    {"hoek gsi", &CJointProperty::GetHoekGsi, &CJointProperty::SetHoekGsi, model_range::kSignedMagnitude},
+    {"power a", &CJointProperty::GetPowerA, &CJointProperty::SetPowerA, model_range::kSignedMagnitude},
+    {"power b", &CJointProperty::GetPowerB, &CJointProperty::SetPowerB, model_range::kSignedMagnitude},
+    {"power c", &CJointProperty::GetPowerC, &CJointProperty::SetPowerC, model_range::kSignedMagnitude},
+    {"power d", &CJointProperty::GetPowerD, &CJointProperty::SetPowerD, model_range::kSignedMagnitude},
 };
 
 // The reader's keywords: the three written apart, then every real.
@@ -117,12 +126,12 @@ void CModelFile::ReadMaterial(int index)
         if (key == 0) {
             property.SetName(GetModelValueText(line, name, property.GetName()));
         } else if (key == 1) {
-            property.SetGravityWaterPressure(ReadModelBool(line, name, property.IsGravityWaterPressure()));
+            property.SetGravityWaterPressure(Fields().Flag(line, name, property.IsGravityWaterPressure()));
         } else if (key == 2) {
             property.SetStrengthModel(CJointProperty::ParseStrengthModel(GetModelValueText(line, name), false));
         } else {
             const SJointReal& field = MaterialReal(key);
-            (property.*field.set)(ReadModelDouble(line, name, (property.*field.get)()));
+            (property.*field.set)(Fields().Real(line, name, (property.*field.get)(), field.range));
         }
     }
 }
@@ -157,9 +166,10 @@ bool CModelFile::ReadJoints()
         const std::string terminator = FormatText("end joint %d", n);
         for (int key; (key = m_reader.FindSection(kKeys, line, terminator)) >= 0;) {
             if (key == 0)
-                joint.SetDip(ReadModelDouble(line, "dip", joint.GetDip()));
+                joint.SetDip(Fields().Real(line, "dip", joint.GetDip(), model_range::kDip));
             else if (key == 1)
-                joint.SetDipDirection(ReadModelDouble(line, "dip direction", joint.GetDipDirection()));
+                joint.SetDipDirection(
+                    Fields().Real(line, "dip direction", joint.GetDipDirection(), model_range::kDipDirection));
             else
                 joint.SetJointPropertyName(
                     GetModelValueText(line, "joint material name", joint.GetJointPropertyName()));
@@ -221,7 +231,7 @@ bool CModelFile::ReadScaleWedgeInfo()
             else if (key == 1)
                 dataType = GetModelValueText(line, "data type");
             else
-                value = ReadModelDouble(line, "scaled value", value);
+                value = Fields().Real(line, "scaled value", value, model_range::kNonNegative);
         }
         CWedgeFlags flags;
         const int type = ParseScaleDataType(dataType);

@@ -4,6 +4,7 @@
 #include "document/model_file.h"
 #include "document/model_repair_limits.h"
 #include "document/model_text_writer.h"
+#include "document/model_value_ranges.h"
 #include "document/model_values.h"
 #include "foundation/text/printf_text.h"
 #include "model/opening_section_entity.h"
@@ -21,18 +22,19 @@ void WriteAnchors(CModelTextWriter& out, const CPerimeterItem& item)
 }
 
 // One of the four anchor keys; false for any other key.
-bool ReadAnchorKey(CPerimeterItem& item, const std::string& key, const std::string& line)
+bool ReadAnchorKey(const CModelFieldReader& fields, CPerimeterItem& item, const std::string& key,
+                   const std::string& line)
 {
     CPerimeterAnchor start = item.GetStartAnchor();
     CPerimeterAnchor end = item.GetEndAnchor();
     if (key == "vertex start")
-        start.segment = ReadModelInt(line, key, start.segment);
+        start.segment = fields.Int(line, key, start.segment);
     else if (key == "vertex end")
-        end.segment = ReadModelInt(line, key, end.segment);
+        end.segment = fields.Int(line, key, end.segment);
     else if (key == "distance start")
-        start.fraction = ReadModelDouble(line, key, start.fraction);
+        start.fraction = fields.Real(line, key, start.fraction);
     else if (key == "distance end")
-        end.fraction = ReadModelDouble(line, key, end.fraction);
+        end.fraction = fields.Real(line, key, end.fraction);
     else
         return false;
     item.SetStartAnchor(start);
@@ -100,8 +102,8 @@ bool CModelFile::ReadShotcreteLayers()
         const std::string terminator = FormatText("end layer %d", n);
         for (int key; (key = m_reader.FindSection(kKeys, line, terminator)) >= 0;) {
             const std::string& name = kKeys[static_cast<std::size_t>(key)];
-            if (!ReadAnchorKey(layer, name, line))
-                layer.SetPropertyIndex(ReadModelInt(line, name, layer.GetPropertyIndex()));
+            if (!ReadAnchorKey(Fields(), layer, name, line))
+                layer.SetPropertyIndex(Fields().Int(line, name, layer.GetPropertyIndex()));
         }
     }
     CheckSectionEnd("installed shotcrete");
@@ -124,11 +126,11 @@ bool CModelFile::ReadTractions()
         for (int key; (key = m_reader.FindSection(kKeys, line, terminator)) >= 0;) {
             const std::string& name = kKeys[static_cast<std::size_t>(key)];
             if (key == 0)
-                traction.SetPressure(ReadModelDouble(line, name, traction.GetPressure()));
+                traction.SetPressure(Fields().Real(line, name, traction.GetPressure(), model_range::kSignedMagnitude));
             else if (key == 5)
-                traction.SetPassive(ReadModelBool(line, name, traction.IsPassive()));
+                traction.SetPassive(Fields().Flag(line, name, traction.IsPassive()));
             else
-                ReadAnchorKey(traction, name, line);
+                ReadAnchorKey(Fields(), traction, name, line);
         }
     }
     CheckSectionEnd("installed tractions");

@@ -4,6 +4,7 @@
 
 #include "document/model_file.h"
 #include "document/model_text_writer.h"
+#include "document/model_value_ranges.h"
 #include "document/model_values.h"
 #include "foundation/text/printf_text.h"
 #include "platform/number_text.h"
@@ -65,26 +66,30 @@ bool CModelFile::ReadProjectSettings()
             project.SetUnitSystemFromKey(GetModelValueText(line, "units", project.GetUnitSystemKey()), false);
             break;
         case 2:
-            project.SetRockUnitWeight(ReadModelDouble(line, "gamma rock", project.GetRockUnitWeight()));
+            project.SetRockUnitWeight(
+                Fields().Real(line, "gamma rock", project.GetRockUnitWeight(), model_range::kPositiveMagnitude));
             break;
         case 3:
-            project.SetWaterUnitWeight(ReadModelDouble(line, "gamma water", project.GetWaterUnitWeight()));
+            project.SetWaterUnitWeight(
+                Fields().Real(line, "gamma water", project.GetWaterUnitWeight(), model_range::kPositiveMagnitude));
             break;
         case 5:
-            project.SetTunnelLength(ReadModelDouble(line, "tunnel length", project.GetTunnelLength()));
+            project.SetTunnelLength(
+                Fields().Real(line, "tunnel length", project.GetTunnelLength(), model_range::kPositiveLength));
             break;
         case 6:
-            project.SetPlunge(ReadModelDouble(line, "tunnel plunge", project.GetPlunge()));
+            project.SetPlunge(Fields().Real(line, "tunnel plunge", project.GetPlunge(), model_range::kAxisPlunge));
             break;
         case 7:
-            project.SetTrend(ReadModelDouble(line, "tunnel trend", project.GetTrend()));
+            project.SetTrend(Fields().Real(line, "tunnel trend", project.GetTrend(), model_range::kAxisTrend));
             break;
         case 9:
-            project.SetComputeEndWedges(ReadModelBool(line, "end wedges computed", project.GetComputeEndWedges()));
+            project.SetComputeEndWedges(Fields().Flag(line, "end wedges computed", project.GetComputeEndWedges()));
             break;
         case 10:
-            project.SetDesignFactorOfSafety(
-                ReadModelDouble(line, "design factor of safety", project.GetDesignFactorOfSafety()));
+            project.SetDesignFactorOfSafety(Fields().Real(line, "design factor of safety",
+                                                          project.GetDesignFactorOfSafety(),
+                                                          model_range::kPositiveMagnitude));
             break;
         default:  // recognised, and their values ignored
             break;
@@ -164,23 +169,30 @@ struct SRealField
 {
     RealGetter get;
     RealSetter set;
+    SModelRange range;
 };
 
 // The real fields in key order from kSigma1 to kPoissonRatio.
 constexpr SRealField kStressReals[] = {
-    {&CFieldStressSettings::GetSigma1, &CFieldStressSettings::SetSigma1},
-    {&CFieldStressSettings::GetSigma1Trend, &CFieldStressSettings::SetSigma1Trend},
-    {&CFieldStressSettings::GetSigma1Plunge, &CFieldStressSettings::SetSigma1Plunge},
-    {&CFieldStressSettings::GetSigma2, &CFieldStressSettings::SetSigma2},
-    {&CFieldStressSettings::GetSigma3, &CFieldStressSettings::SetSigma3},
-    {&CFieldStressSettings::GetSigma3Trend, &CFieldStressSettings::SetSigma3Trend},
-    {&CFieldStressSettings::GetSigma3Plunge, &CFieldStressSettings::SetSigma3Plunge},
-    {&CFieldStressSettings::GetGroundElevation, &CFieldStressSettings::SetGroundElevation},
-    {&CFieldStressSettings::GetMajorStressTrend, &CFieldStressSettings::SetMajorStressTrend},
-    {&CFieldStressSettings::GetMajorHorizontalRatio, &CFieldStressSettings::SetMajorHorizontalRatio},
-    {&CFieldStressSettings::GetMinorHorizontalRatio, &CFieldStressSettings::SetMinorHorizontalRatio},
-    {&CFieldStressSettings::GetYoungsModulus, &CFieldStressSettings::SetYoungsModulus},
-    {&CFieldStressSettings::GetPoissonRatio, &CFieldStressSettings::SetPoissonRatio},
+    {&CFieldStressSettings::GetSigma1, &CFieldStressSettings::SetSigma1, model_range::kSignedMagnitude},
+    {&CFieldStressSettings::GetSigma1Trend, &CFieldStressSettings::SetSigma1Trend, model_range::kStressTrend},
+    {&CFieldStressSettings::GetSigma1Plunge, &CFieldStressSettings::SetSigma1Plunge, model_range::kStressPlunge},
+    {&CFieldStressSettings::GetSigma2, &CFieldStressSettings::SetSigma2, model_range::kSignedMagnitude},
+    {&CFieldStressSettings::GetSigma3, &CFieldStressSettings::SetSigma3, model_range::kSignedMagnitude},
+    {&CFieldStressSettings::GetSigma3Trend, &CFieldStressSettings::SetSigma3Trend, model_range::kStressTrend},
+    {&CFieldStressSettings::GetSigma3Plunge, &CFieldStressSettings::SetSigma3Plunge, model_range::kStressPlunge},
+    {&CFieldStressSettings::GetGroundElevation, &CFieldStressSettings::SetGroundElevation,
+     model_range::kSignedLength},
+    {&CFieldStressSettings::GetMajorStressTrend, &CFieldStressSettings::SetMajorStressTrend,
+     model_range::kStressTrend},
+    {&CFieldStressSettings::GetMajorHorizontalRatio, &CFieldStressSettings::SetMajorHorizontalRatio,
+     model_range::kMagnitude},
+    {&CFieldStressSettings::GetMinorHorizontalRatio, &CFieldStressSettings::SetMinorHorizontalRatio,
+     model_range::kMagnitude},
+    {&CFieldStressSettings::GetYoungsModulus, &CFieldStressSettings::SetYoungsModulus,
+     model_range::kPositiveMagnitude},
+    {&CFieldStressSettings::GetPoissonRatio, &CFieldStressSettings::SetPoissonRatio,
+     model_range::kPositiveMagnitude},
 };
 
 }  // namespace
@@ -193,7 +205,7 @@ bool CModelFile::ReadStresses()
         const std::string& name = kStressKeys[static_cast<std::size_t>(key)];
         if (key >= kSigma1 && key <= kPoissonRatio) {
             const SRealField& field = kStressReals[key - kSigma1];
-            (stress.*field.set)(ReadModelDouble(line, name, (stress.*field.get)()));
+            (stress.*field.set)(Fields().Real(line, name, (stress.*field.get)(), field.range));
             continue;
         }
         switch (key) {
@@ -204,7 +216,7 @@ bool CModelFile::ReadStresses()
         case kNumSamplePoints: {
             const bool elements = key == kNumElements;
             const int current = elements ? stress.GetNumElements() : stress.GetNumJointSamplePoints();
-            const int count = ReadModelInt(line, name, current);
+            const int count = Fields().Int(line, name, current);
             const int minimum = elements ? 0 : kMinJointSamplePoints;
             const int maximum = elements ? kMaxStressElements : kMaxJointSamplePoints;
             if (count < minimum || count > maximum) {
@@ -226,13 +238,13 @@ bool CModelFile::ReadStresses()
             break;
         case kApplyPressures:
             stress.SetApplyPressuresAsBoundaryConditions(
-                ReadModelBool(line, name, stress.GetApplyPressuresAsBoundaryConditions()));
+                Fields().Flag(line, name, stress.GetApplyPressuresAsBoundaryConditions()));
             break;
         case kContourType:
             stress.SetContourDataType(ContourDataTypeFromName(GetModelValueText(line, name)));
             break;
         case kReportStressedFs:
-            stress.SetReportStressedFS(ReadModelBool(line, name, stress.GetReportStressedFS()));
+            stress.SetReportStressedFS(Fields().Flag(line, name, stress.GetReportStressedFS()));
             break;
         default:
             break;
@@ -268,7 +280,7 @@ bool CModelFile::ReadJointCombinations()
     for (int key; (key = m_reader.FindSection(kKeys, line, "")) >= 0;) {
         const std::string& name = kKeys[static_cast<std::size_t>(key)];
         if (key < 3)
-            selected[key] = ReadModelInt(line, name, -1);
+            selected[key] = Fields().Int(line, name, -1);
         else if (key == 3)
             combination.SetWedgeSelection(ParseWedgeSelection(GetModelValueText(line, name)));
         else if (key == 4)
@@ -332,12 +344,14 @@ bool CModelFile::ReadOptimizationSettings()
         const std::string& name = kKeys[static_cast<std::size_t>(key)];
         if (key < 4) {
             const int current = (settings.*kCountGetters[key])();
-            const int count = ReadModelInt(line, name, current);
+            const int count = Fields().Int(line, name, current);
             if (!(settings.*kCountSetters[key])(count))
                 m_repairs.Add(FormatText("orientation study: %s %d is not a usable number of samples; %d is kept",
                                          name.c_str(), count, current));
         } else if (key < 8) {
-            (settings.*kBoundSetters[key - 4])(ReadModelInt(line, name, (settings.*kBoundGetters[key - 4])()));
+            const SModelRange& range = key < 6 ? model_range::kScanTrend : model_range::kScanPlunge;
+            (settings.*kBoundSetters[key - 4])(
+                Fields().Int(line, name, (settings.*kBoundGetters[key - 4])(), range));
         } else if (key == 8) {
             settings.SetRangeType(ParseRangeType(GetModelValueText(line, name), false));
         } else if (key == 10) {
@@ -373,25 +387,27 @@ bool CModelFile::ReadSeismicForces()
         const std::string& name = kKeys[static_cast<std::size_t>(key)];
         switch (key) {
         case 0:
-            seismic.SetEnabled(ReadModelBool(line, name, seismic.IsEnabled()));
+            seismic.SetEnabled(Fields().Flag(line, name, seismic.IsEnabled()));
             break;
         case 1:
             seismic.SetDirectionType(CSeismicSettings::ParseDirectionType(GetModelValueText(line, name)));
             break;
         case 2:
-            seismic.SetCoefficient(ReadModelDouble(line, name, seismic.GetCoefficient()));
+            seismic.SetCoefficient(Fields().Real(line, name, seismic.GetCoefficient(), model_range::kSignedMagnitude));
             break;
         case 3:
-            seismic.SetCoefficientEastY(ReadModelDouble(line, name, seismic.GetCoefficientEastY()));
+            seismic.SetCoefficientEastY(
+                Fields().Real(line, name, seismic.GetCoefficientEastY(), model_range::kSignedMagnitude));
             break;
         case 4:
-            seismic.SetCoefficientDownZ(ReadModelDouble(line, name, seismic.GetCoefficientDownZ()));
+            seismic.SetCoefficientDownZ(
+                Fields().Real(line, name, seismic.GetCoefficientDownZ(), model_range::kSignedMagnitude));
             break;
         case 5:
-            seismic.SetTrend(ReadModelDouble(line, name, seismic.GetTrend()));
+            seismic.SetTrend(Fields().Real(line, name, seismic.GetTrend(), model_range::kAxisTrend));
             break;
         default:
-            seismic.SetPlunge(ReadModelDouble(line, name, seismic.GetPlunge()));
+            seismic.SetPlunge(Fields().Real(line, name, seismic.GetPlunge(), model_range::kAxisPlunge));
             break;
         }
     }

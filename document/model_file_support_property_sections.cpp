@@ -6,6 +6,7 @@
 
 #include "document/model_file.h"
 #include "document/model_text_writer.h"
+#include "document/model_value_ranges.h"
 #include "document/model_values.h"
 #include "foundation/text/printf_text.h"
 
@@ -85,55 +86,58 @@ void WriteParams(CModelTextWriter& out, const Params& params)
 }
 
 template <typename Params>
-void ReadParamKey(Params& params, int key, const std::string& line)
+void ReadParamKey(const CModelFieldReader& fields, Params& params, int key, const std::string& line)
 {
+    using model_range::kLength;
+    using model_range::kMagnitude;
     const std::string& name = kBoltParamKeys[static_cast<std::size_t>(key)];
     switch (key) {
     case kDiagramId:
         if constexpr (requires { params.GetBoltForceDiagramId(); })
-            params.SetBoltForceDiagramId(ReadModelInt(line, name, params.GetBoltForceDiagramId()));
+            params.SetBoltForceDiagramId(fields.Int(line, name, params.GetBoltForceDiagramId()));
         break;
     case kForce:
         if constexpr (requires { params.GetForce(); })
-            params.SetForce(ReadModelDouble(line, name, params.GetForce()));
+            params.SetForce(fields.Real(line, name, params.GetForce(), kMagnitude));
         break;
     case kTensile:
         if constexpr (requires { params.GetTensileCapacity(); })
-            params.SetTensileCapacity(ReadModelDouble(line, name, params.GetTensileCapacity()));
+            params.SetTensileCapacity(fields.Real(line, name, params.GetTensileCapacity(), kMagnitude));
         break;
     case kPlate:
         if constexpr (requires { params.GetPlateCapacity(); })
-            params.SetPlateCapacity(ReadModelDouble(line, name, params.GetPlateCapacity()));
+            params.SetPlateCapacity(fields.Real(line, name, params.GetPlateCapacity(), kMagnitude));
         break;
     case kAnchor:
         if constexpr (requires { params.GetAnchorCapacity(); })
-            params.SetAnchorCapacity(ReadModelDouble(line, name, params.GetAnchorCapacity()));
+            params.SetAnchorCapacity(fields.Real(line, name, params.GetAnchorCapacity(), kMagnitude));
         break;
     case kBond:
         if constexpr (requires { params.GetBondStrength(); })
-            params.SetBondStrength(ReadModelDouble(line, name, params.GetBondStrength()));
+            params.SetBondStrength(fields.Real(line, name, params.GetBondStrength(), kMagnitude));
         break;
     case kIsPhysical:
         if constexpr (requires { params.IsPhysicalBondLength(); })
-            params.SetPhysicalBondLength(ReadModelBool(line, name, params.IsPhysicalBondLength()));
+            params.SetPhysicalBondLength(fields.Flag(line, name, params.IsPhysicalBondLength()));
         break;
     case kBondPhysical:
         if constexpr (requires { params.IsPhysicalBondLength(); })
-            params.SetBondLengthPhysical(ReadModelDouble(line, name, params.GetBondLengthPhysical()));
+            params.SetBondLengthPhysical(fields.Real(line, name, params.GetBondLengthPhysical(), kLength));
         break;
     case kBondPercent:
         if constexpr (requires { params.IsPhysicalBondLength(); })
-            params.SetBondLengthPercent(ReadModelDouble(line, name, params.GetBondLengthPercent()));
+            params.SetBondLengthPercent(
+                fields.Real(line, name, params.GetBondLengthPercent(), model_range::kPercent));
         break;
     case kUseShear:
-        params.SetUseShearStrength(ReadModelBool(line, name, params.IsUseShearStrength()));
+        params.SetUseShearStrength(fields.Flag(line, name, params.IsUseShearStrength()));
         break;
     case kShear:
-        params.SetShearStrength(ReadModelDouble(line, name, params.GetShearStrength()));
+        params.SetShearStrength(fields.Real(line, name, params.GetShearStrength(), kMagnitude));
         break;
     case kEfficiency:
         if constexpr (kHasEfficiency<Params>)
-            params.SetEfficiencyFactor(ReadModelBool(line, name, params.IsEfficiencyFactor()));
+            params.SetEfficiencyFactor(fields.Flag(line, name, params.IsEfficiencyFactor()));
         break;
     default:
         if constexpr (kHasEfficiency<Params>)
@@ -219,7 +223,7 @@ void CModelFile::ReadBoltProperty(CBoltProperty& property, int number)
             const int type = kBoltTypesInFile[key - 3];
             const std::string blockEnd = "end " + kKeys[static_cast<std::size_t>(key)];
             for (int param; (param = m_reader.FindSection(kBoltParamKeys, line, blockEnd)) >= 0;)
-                VisitParams(property, type, [&](auto& params) { ReadParamKey(params, param, line); });
+                VisitParams(property, type, [&](auto& params) { ReadParamKey(Fields(), params, param, line); });
         }
     }
 }
@@ -268,7 +272,7 @@ void CModelFile::ReadForceDiagram(CBoltForceDiagram& diagram, int number)
             diagram.name = GetModelValueText(line, "name", diagram.name);
             continue;
         }
-        const int announced = ReadModelInt(line, "num points", 0);
+        const int announced = Fields().Int(line, "num points", 0);
         const auto room = static_cast<int>(std::min<std::size_t>(m_reader.GetRemainingLines(), INT_MAX));
         diagram.points.clear();
         for (int k = 0; k < announced && k < room; ++k) {
@@ -332,13 +336,16 @@ void CModelFile::ReadShotcreteProperty(CShotcreteProperty& property, int number)
             property.SetColour(ReadColour(line));
             break;
         case 2:
-            property.SetShearStrength(ReadModelDouble(line, "strength", property.GetShearStrength()));
+            property.SetShearStrength(
+                Fields().Real(line, "strength", property.GetShearStrength(), model_range::kMagnitude));
             break;
         case 3:
-            property.SetUnitWeight(ReadModelDouble(line, "unit weight", property.GetUnitWeight()));
+            property.SetUnitWeight(
+                Fields().Real(line, "unit weight", property.GetUnitWeight(), model_range::kMagnitude));
             break;
         default:
-            property.SetThickness(ReadModelDouble(line, "thickness", property.GetThickness()));
+            property.SetThickness(
+                Fields().Real(line, "thickness", property.GetThickness(), model_range::kMagnitude));
             break;
         }
     }

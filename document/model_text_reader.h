@@ -32,6 +32,7 @@ public:
             --m_next;
     }
     std::size_t GetRemainingLines() const { return m_lines.size() - m_next; }
+    std::size_t GetLineCount() const { return m_lines.size(); }
     // 1-based number of the line read last.
     std::size_t GetLineNumber() const { return m_next; }
 

@@ -71,6 +71,18 @@ std::optional<int> ParseModelInt(std::string_view valueText)
     return static_cast<int>(number->value);
 }
 
+bool IsWholeModelReal(std::string_view valueText)
+{
+    const auto number = ParseLeadingDouble(valueText);
+    return number && TrimModelText(valueText.substr(number->length)).empty();
+}
+
+bool IsWholeModelInt(std::string_view valueText)
+{
+    const auto number = ParseLeadingInt64(valueText);
+    return number && TrimModelText(valueText.substr(number->length)).empty();
+}
+
 std::optional<bool> ParseModelFlag(std::string_view valueText)
 {
     const std::string_view text = TrimModelText(valueText);

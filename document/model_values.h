@@ -21,6 +21,10 @@ std::string GetModelValueText(std::string_view line, std::string_view key, std::
 std::optional<double> ParseModelReal(std::string_view valueText);
 // The leading whole number ("12.7" reads 12), within the range of an int.
 std::optional<int> ParseModelInt(std::string_view valueText);
+// True when nothing but blanks follows the leading number that the parsers
+// above take: "2,7" reads as 2, and the reader says so.
+bool IsWholeModelReal(std::string_view valueText);
+bool IsWholeModelInt(std::string_view valueText);
 // Text beginning "yes" or "no" in any letter case, else an integer (non-zero true).
 std::optional<bool> ParseModelFlag(std::string_view valueText);
 // "x,y" with blanks allowed before each number.

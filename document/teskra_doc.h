@@ -80,6 +80,9 @@ public:
 
     // -- Files
     bool LoadModel(const std::filesystem::path& path, bool snapshot);
+    // The last model file opened was cut short (it opened with a warning
+    // that says so).
+    bool GetReadEndedEarly() const { return m_read_ends_early; }
     // The input file of the older DOS edition: read into the document, and
     // written by Save As with a note of what the format cannot hold.
     bool ImportDosFile(const std::filesystem::path& path);
@@ -254,8 +257,10 @@ public:
 private:
     CModelLinks MakeModelLinks();
     // Reads a model file into the document without a message: the reader's
-    // error, or the refusal of a section that keeps too few vertices.
-    std::optional<std::string> ReadModel(const std::filesystem::path& path);
+    // error, or the refusal of a section that keeps too few vertices. A
+    // snapshot comes back with every finite value it holds, and is refused
+    // when it ends early.
+    std::optional<std::string> ReadModel(const std::filesystem::path& path, bool snapshot);
     bool OpenModelFile(const std::filesystem::path& path);
     void LoadSnapshot(const std::filesystem::path& file, int steps, bool undo);
     void EndSupportEdits();
@@ -296,6 +301,7 @@ private:
     // The model changed since the current undo snapshot was written.
     bool m_changed_since_snapshot = false;
     std::string m_read_warning;
+    bool m_read_ends_early = false;
     int m_view_kind_to_create = kViewOpeningSection;
 
     // -- Records

@@ -1,7 +1,7 @@
 #include <cctype>
-#include <fstream>
 
 #include "document/document_host.h"
+#include "document/input_file_kind.h"
 #include "document/model_file.h"
 #include "document/opening_section_validation.h"
 #include "document/teskra_doc.h"
@@ -12,18 +12,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file starts with the model header. A trailing carriage return is no
-// part of the line, so a model saved with CR LF line ends is never taken for
-// a DOS file; letter case counts.
-bool StartsWithModelHeader(const fs::path& path)
+// Two messages of one read in one warning.
+std::string JoinParagraphs(const std::string& first, const std::string& second)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line))
-        return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line == CModelFile::kHeaderLine;
+    if (first.empty() || second.empty())
+        return first + second;
+    return first + "\n\n" + second;
 }
 
 bool EndsWithModelExtension(const std::string& name)
@@ -56,28 +50,34 @@ CModelLinks CTeskraDoc::MakeModelLinks()
     return links;
 }
 
-std::optional<std::string> CTeskraDoc::ReadModel(const fs::path& path)
+std::optional<std::string> CTeskraDoc::ReadModel(const fs::path& path, bool snapshot)
 {
     m_database.SetOwnerDocument(nullptr);
     CModelFile file;
     file.m_links = MakeModelLinks();
+    file.SetRangesChecked(!snapshot);
     std::optional<std::string> error;
     if (!file.Read(path))
         error = file.GetErrorMessage();
+    else if (snapshot && file.EndsEarly())  // the program writes every section of a snapshot
+        error = CModelFile::kMessageDamaged;
     else if (!RemoveCoincidentSectionVertices())
         error = std::string("Cannot load opening section:\n  - ") + kSectionTooFewVertices;
     else
         m_content = file.m_content;
     m_database.SetOwnerDocument(this);
-    if (!error)
-        m_read_warning = file.GetWarningMessage();
+    if (!error) {
+        m_read_ends_early = file.EndsEarly();
+        m_read_warning = JoinParagraphs(file.GetEndsEarlyMessage(), file.GetWarningMessage());
+    }
     return error;
 }
 
 bool CTeskraDoc::LoadModel(const fs::path& path, bool snapshot)
 {
     m_read_warning.clear();
-    if (const std::optional<std::string> error = ReadModel(path)) {
+    m_read_ends_early = false;
+    if (const std::optional<std::string> error = ReadModel(path, snapshot)) {
         ShowMessage(snapshot ? kMessageUndoLoad : *error);
         return false;
     }
@@ -128,7 +128,18 @@ bool CTeskraDoc::OnNewDocument()
 
 bool CTeskraDoc::OpenModelFile(const fs::path& path)
 {
-    const bool read = StartsWithModelHeader(path) ? LoadModel(path, false) : ImportDosFile(path);
+    bool read = false;
+    switch (ClassifyInputFile(path)) {
+    case EInputFileKind::Model:
+        read = LoadModel(path, false);
+        break;
+    case EInputFileKind::DosInput:
+        read = ImportDosFile(path);
+        break;
+    case EInputFileKind::Unknown:
+        ShowMessage(FormatNotAnInputFileMessage(path));
+        break;
+    }
     if (!read)
         return false;
     RecordUndoableAction("Open Document", false, true);

@@ -103,14 +103,14 @@ void CTeskraDoc::LoadSnapshot(const fs::path& file, int steps, bool undo)
     // Tried first on a model of its own, so a snapshot that does not load
     // leaves this one as it was.
     CTeskraDoc scratch(m_host);
-    if (scratch.ReadModel(file)) {
+    if (scratch.ReadModel(file, true)) {
         ShowMessage(kMessageUndoLoad);
         m_undo.Step(steps, !undo);
         return;
     }
     RebuildEntities();
     m_scale_wedges.SetDefaults();
-    ReadModel(file);
+    ReadModel(file, true);
     m_changed_since_snapshot = false;
     Compute(false);
     SetModifiedFlag(!m_undo.IsCurrentSaved());

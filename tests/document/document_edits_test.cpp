@@ -91,20 +91,55 @@ TEST_F(DocumentEdits, NoSnapshotFolderSwitchesUndoOffWithOneMessage)
 }
 
 // A damaged snapshot is refused on a scratch model: the document stays on
-// the state it showed, and so does the history.
+// the state it showed, and so does the history. The program writes every
+// section of a snapshot, so one that ends early is damaged too.
 TEST_F(DocumentEdits, UndoIntoADamagedSnapshotStaysPut)
 {
+    struct Row {
+        const char* name;
+        std::string (*damage)(const std::string& snapshot);
+    };
+    const Row rows[] = {
+        {"no version line", [](const std::string&) { return std::string("teskra model:\r\ngarbage"); }},
+        {"cut before its geometry",
+         [](const std::string& snapshot) { return snapshot.substr(0, snapshot.find("\r\ngeometry:")); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto document = Open(kSquareExample);
+        const std::size_t messagesBefore = host.prompts.MessageTexts().size();
+        document->GetContent().project_settings.SetTrend(50.0);
+        document->RecordUndoableAction("Project Settings");
+        const std::string before = document->GetModelText();
+        const fs::path first = WithExtension(document->GetUndoManager().GetEntry(0)->path, "tkx");
+        WriteText(first, row.damage(FileText(first)));
+
+        document->OnEditUndo();
+        EXPECT_EQ(document->GetModelText(), before);
+        EXPECT_EQ(document->GetUndoManager().GetCurrentIndex(), 1);
+        EXPECT_TRUE(document->IsModified());
+        const std::vector<std::string> messages = host.prompts.MessageTexts();
+        ASSERT_EQ(messages.size(), messagesBefore + 1);
+        EXPECT_EQ(messages.back(), CTeskraDoc::kMessageUndoLoad);
+    }
+}
+
+// A value no dialog accepts can still be in a model (a DOS input file brings
+// its values in unchecked); an undo gives it back as it was, not the
+// default that a model file opened by the user would keep in its place.
+TEST_F(DocumentEdits, UndoGivesBackValuesOutsideTheDialogRanges)
+{
     const auto document = Open(kSquareExample);
-    document->GetContent().project_settings.SetTrend(50.0);
-    document->RecordUndoableAction("Project Settings");
-    const std::string before = document->GetModelText();
-    WriteText(WithExtension(document->GetUndoManager().GetEntry(0)->path, "tkx"), "teskra model:\r\ngarbage");
+    document->GetContent().joint_properties.GetProperty(0)->SetFrictionAngle(90.0);
+    document->GetContent().project_settings.SetTrend(400.0);
+    document->RecordUndoableAction("Imported values");
+    document->GetContent().joint_sets.GetJointSet(0)->SetDip(70.0);
+    document->RecordUndoableAction("Joint Orientations");
 
     document->OnEditUndo();
-    EXPECT_EQ(document->GetModelText(), before);
-    EXPECT_EQ(document->GetUndoManager().GetCurrentIndex(), 1);
-    EXPECT_TRUE(document->IsModified());
-    EXPECT_EQ(host.prompts.MessageTexts(), std::vector<std::string>{CTeskraDoc::kMessageUndoLoad});
+    EXPECT_EQ(document->GetContent().joint_properties.GetProperty(0)->GetFrictionAngle(), 90.0);
+    EXPECT_EQ(document->GetContent().project_settings.GetTrend(), 400.0);
+    EXPECT_NE(document->GetContent().joint_sets.GetJointSet(0)->GetDip(), 70.0);
 }
 
 // Undo and redo read into entities made new: a state without bolt patterns
@@ -167,7 +202,10 @@ TEST_F(DocumentEdits, DebugModelOpensOnlyWithDeveloperFeatures)
 }
 
 // Whether a file is a model is decided by its first line without the line
-// end: CR LF and LF files are models; another letter case is not.
+// end and a UTF-8 byte-order mark, in any letter case, as the model reader
+// takes it: CR LF, LF, capitals and a mark are models. Text that is neither
+// a model nor a DOS input file (whose second data line is a count) is
+// refused with one plain message, not a DOS scan error.
 TEST_F(DocumentEdits, FirstLineDecidesTheFormat)
 {
     const std::string crlf = FileText(ExampleModel(kSquareExample));
@@ -177,20 +215,32 @@ TEST_F(DocumentEdits, FirstLineDecidesTheFormat)
         if (c != '\r')
             lf += c;
     std::string upper = crlf;
-    upper.replace(0, 6, "Teskra");
+    upper.replace(0, 6, "TESKRA");
 
     struct Row {
         const char* name;
         std::string text;
         bool model;
     };
-    const Row rows[] = {{"crlf.tkx", crlf, true}, {"lf.tkx", lf, true}, {"upper.tkx", upper, false}};
+    const Row rows[] = {
+        {"crlf.tkx", crlf, true},
+        {"lf.tkx", lf, true},
+        {"upper.tkx", upper, true},
+        {"byte-order-mark.tkx", "\xEF\xBB\xBF" + crlf, true},
+        {"blanks-before-header.tkx", "  " + crlf, false},
+        {"empty.tkx", "", false},
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        const std::size_t before = host.prompts.MessageTexts().size();
         WriteText(folder / row.name, row.text);
         CTeskraDoc document(host);
         EXPECT_EQ(document.OnOpenDocument(folder / row.name), row.model);
         EXPECT_EQ(document.GetOpeningSection()->GetVertexCount(), row.model ? 4 : 0);
+        const std::vector<std::string> messages = host.prompts.MessageTexts();
+        const std::vector<std::string> shown(messages.begin() + static_cast<std::ptrdiff_t>(before), messages.end());
+        const std::vector<std::string> refusal{std::string(row.name) + " is not a Teskra model or DOS input file."};
+        EXPECT_EQ(shown, row.model ? std::vector<std::string>{} : refusal);
     }
 }
 

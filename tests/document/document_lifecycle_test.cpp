@@ -80,6 +80,52 @@ TEST_F(DocumentLifecycle, OpenedExampleComputesTheRoofPyramid)
     EXPECT_FALSE(document->GetUndoManager().CanUndo()) << "the open snapshot is the first entry";
 }
 
+// A unit weight of 1e308 used to reach the analysis and give the roof
+// pyramid an infinite weight. It lies outside the range the Input Data
+// dialog accepts, so the field keeps the value it had before the line: the
+// default 2.7 of a new model (the reader does not convert it to the file's
+// MPa units). The weight is then the pyramid's volume from above times 2.7:
+// 12.25502 x 2.7 = 33.08855, and the one warning names the value and line.
+TEST_F(DocumentLifecycle, AUnitWeightBeyondAnyRockIsNamedAndKeptFinite)
+{
+    std::string text = FileText(ExampleModel(kSquareExample));
+    const std::string line = "  gamma rock: 0.0265\r\n";
+    ASSERT_NE(text.find(line), std::string::npos);
+    text.replace(text.find(line), line.size(), "  gamma rock: 1e308\r\n");
+    WriteText(folder / "heavy.tkx", text);
+
+    const auto document = Open(folder / "heavy.tkx");
+    EXPECT_FALSE(document->GetReadEndedEarly());
+    const std::vector<std::string> messages = host.prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("line 7: gamma rock \"1e308\" lies outside (0, 1000000000]; 2.7 is kept"),
+              std::string::npos)
+        << messages[0];
+    const int roof = RoofSlot(*document, 6.0);
+    ASSERT_GE(roof, 0);
+    EXPECT_NEAR(document->GetWedges()->GetWedgeResult(roof).weight, 33.08855, 1e-5 * 33.08855);
+}
+
+// A file cut short opens with what it holds and a warning that says where it
+// ends and what is missing; the square example cut before its geometry has
+// no opening section, so no wedge forms.
+TEST_F(DocumentLifecycle, AFileCutShortOpensWithAWarning)
+{
+    const std::string text = FileText(ExampleModel(kSquareExample));
+    WriteText(folder / "cut.tkx", text.substr(0, text.find("\r\ngeometry:") + 2));
+
+    const auto document = Open(folder / "cut.tkx");
+    EXPECT_TRUE(document->GetReadEndedEarly());
+    EXPECT_EQ(document->GetOpeningSection()->GetVertexCount(), 0);
+    const std::vector<std::string> messages = host.prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("The file ends early, after line ", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("The section \"geometry\" is missing."), std::string::npos) << messages[0];
+
+    const auto whole = Open(ExampleModel(kSquareExample));
+    EXPECT_FALSE(whole->GetReadEndedEarly());
+}
+
 // A volume limit of V/8 on the roof pyramid's own group scales it by 1/2
 // (volume goes with the cube of the scale): after the computation the
 // document's scale settings hold the scaled wedge's measures, from the hand

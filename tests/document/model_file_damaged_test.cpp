@@ -80,10 +80,10 @@ TEST(ModelFileDamaged, EachLoadsWithAWarning)
                      "      data type: Wedge Volume", "      scaled value: 3", "  end scale info:", "",
                      "end scale wedge info:"}),
          "scale wedge info: the target at line 6 is incomplete"},
-        {"values that are not numbers keep the defaults",
+        {"values that are not numbers keep the defaults and are named with their lines",
          ModelLines({"", "project settings:", "  gamma rock: nan", "  tunnel length: 1e999",
                      "  design factor of safety: 0x2"}),
-         ""},
+         "line 6: tunnel length \"1e999\" is not a usable number; 10 is kept"},
     };
     for (const SDamagedCase& row : cases) {
         SCOPED_TRACE(row.name);

@@ -1,0 +1,101 @@
+#include "document/input_file_kind.h"
+
+#include <fstream>
+#include <optional>
+
+#include "document/model_file.h"
+#include "foundation/text/text_encoding.h"
+#include "model/text_match.h"
+#include "platform/number_text.h"
+
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// The title and count of a DOS input file come within its first lines, after
+// at most a few comment lines; this much of a file tells its kind.
+constexpr std::size_t kInspectedBytes = 64 * 1024;
+
+// Text files hold no control characters besides the blanks and line ends;
+// a binary file (or random bytes) nearly always does in its first bytes.
+bool LooksLikeText(std::string_view text)
+{
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool blank = c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+        if ((byte < 0x20 && !blank) || byte == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+struct SLines
+{
+    std::string_view text;
+    std::size_t next = 0;
+
+    std::optional<std::string_view> Next()
+    {
+        if (next >= text.size())
+            return std::nullopt;
+        std::size_t end = text.find('\n', next);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(next, end - next);
+        next = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return line;
+    }
+
+    // The next line that is neither empty nor a '*' comment, as the DOS
+    // reader skips them.
+    std::optional<std::string_view> NextData()
+    {
+        while (const auto line = Next()) {
+            if (!line->empty() && line->front() != '*')
+                return line;
+        }
+        return std::nullopt;
+    }
+};
+
+bool IsPlausibleDosInput(std::string_view text)
+{
+    if (!LooksLikeText(text))
+        return false;
+    SLines lines{text};
+    if (!lines.NextData())
+        return false;
+    const auto count = lines.NextData();
+    return count && teskra::platform::ParseLeadingInt64(*count).has_value();
+}
+
+}  // namespace
+
+EInputFileKind ClassifyInputText(std::string_view text)
+{
+    if (text.starts_with(kUtf8ByteOrderMark))
+        text.remove_prefix(kUtf8ByteOrderMark.size());
+    SLines lines{text};
+    const auto first = lines.Next();
+    if (first && EqualsIgnoringCase(*first, CModelFile::kHeaderLine))
+        return EInputFileKind::Model;
+    return IsPlausibleDosInput(text) ? EInputFileKind::DosInput : EInputFileKind::Unknown;
+}
+
+EInputFileKind ClassifyInputFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    // The DOS reader names what kept it from the file.
+    if (!in)
+        return EInputFileKind::DosInput;
+    std::string text(kInspectedBytes, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return ClassifyInputText(text);
+}
+
+std::string FormatNotAnInputFileMessage(const std::filesystem::path& path)
+{
+    return EscapeControlCharacters(path.filename().string()) + " is not a Teskra model or DOS input file.";
+}

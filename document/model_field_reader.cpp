@@ -1,0 +1,141 @@
+#include "document/model_field_reader.h"
+
+#include <cfloat>
+
+#include "document/model_repair_log.h"
+#include "document/model_text_reader.h"
+#include "document/model_text_writer.h"
+#include "document/model_values.h"
+#include "foundation/text/printf_text.h"
+#include "foundation/text/text_encoding.h"
+
+namespace {
+
+// A damaged line can be long; the warning quotes its start.
+constexpr std::size_t kMaxQuoted = 60;
+
+std::string Quote(std::string_view text)
+{
+    const bool cut = text.size() > kMaxQuoted;
+    std::string quoted = "\"" + EscapeControlCharacters(text.substr(0, kMaxQuoted));
+    return quoted + (cut ? "...\"" : "\"");
+}
+
+// The line as the warning names a key of it: "no value for gamma rock in
+// "Gamma Rock: 9"" tells why a line the reader recognised gave nothing.
+std::string NoValue(std::string_view line, std::string_view key)
+{
+    return "no value for " + std::string(key) + " in " + Quote(line);
+}
+
+std::string Kept(const std::string& current)
+{
+    return "; " + current + " is kept";
+}
+
+// DBL_MAX marks a value that was never set.
+std::string KeptReal(double current)
+{
+    return current == DBL_MAX ? "; the value stays unset" : Kept(FormatModelReal(current));
+}
+
+std::string FormatInt(int value)
+{
+    return FormatText("%d", value);
+}
+
+}  // namespace
+
+// How one kind of number is read, checked and written back in a message.
+template <typename T>
+struct SNumberRules
+{
+    std::optional<T> (*parse)(std::string_view);
+    bool (*whole)(std::string_view);
+    std::string (*format)(T);
+    const char* noun;
+};
+
+void CModelFieldReader::Report(std::string_view what) const
+{
+    m_repairs.Add(FormatText("line %zu: ", m_lines.GetLineNumber()) + std::string(what));
+}
+
+template <typename T>
+T CModelFieldReader::Number(std::string_view line, std::string_view key, T current, const SModelRange& range,
+                            const SNumberRules<T>& rules, const std::string& kept) const
+{
+    const std::string text = GetModelValueText(line, key);
+    if (text.empty()) {
+        Report(NoValue(line, key) + kept);
+        return current;
+    }
+    const std::string named = std::string(key) + " " + Quote(text);
+    const std::optional<T> value = rules.parse(text);
+    if (!value) {
+        Report(named + " is not a usable " + rules.noun + kept);
+        return current;
+    }
+    if (m_check_ranges && !range.Contains(static_cast<double>(*value))) {
+        Report(named + " lies outside " + range.Describe() + kept);
+        return current;
+    }
+    if (!rules.whole(text))
+        Report(named + " was read as " + rules.format(*value));
+    return *value;
+}
+
+double CModelFieldReader::Real(std::string_view line, std::string_view key, double current,
+                               const SModelRange& range) const
+{
+    static constexpr SNumberRules<double> kRules{&ParseModelReal, &IsWholeModelReal, &FormatModelReal, "number"};
+    return Number(line, key, current, range, kRules, KeptReal(current));
+}
+
+int CModelFieldReader::Int(std::string_view line, std::string_view key, int current, const SModelRange& range) const
+{
+    static constexpr SNumberRules<int> kRules{&ParseModelInt, &IsWholeModelInt, &FormatInt, "whole number"};
+    return Number(line, key, current, range, kRules, Kept(FormatInt(current)));
+}
+
+bool CModelFieldReader::Flag(std::string_view line, std::string_view key, bool current) const
+{
+    const std::string text = GetModelValueText(line, key);
+    const std::string kept = Kept(current ? "yes" : "no");
+    if (text.empty()) {
+        Report(NoValue(line, key) + kept);
+        return current;
+    }
+    const std::optional<bool> value = ParseModelFlag(text);
+    if (!value) {
+        Report(std::string(key) + " " + Quote(text) + " is neither yes nor no" + kept);
+        return current;
+    }
+    return *value;
+}
+
+void CModelFieldReader::ReportPoint(std::string_view line, std::string_view key, std::string_view text,
+                                    const char* count) const
+{
+    const std::string what = text.empty() ? NoValue(line, key)
+                                          : std::string(key) + " " + Quote(text) + " is not " + count + " usable numbers";
+    Report(what + "; the point was not read");
+}
+
+CPoint2D CModelFieldReader::Point(std::string_view line, std::string_view key, const CPoint2D& current) const
+{
+    const std::string text = GetModelValueText(line, key);
+    if (const std::optional<CPoint2D> point = ParseModelPoint2D(text))
+        return *point;
+    ReportPoint(line, key, text, "two");
+    return current;
+}
+
+CPoint3D CModelFieldReader::Point(std::string_view line, std::string_view key, const CPoint3D& current) const
+{
+    const std::string text = GetModelValueText(line, key);
+    if (const std::optional<CPoint3D> point = ParseModelPoint3D(text))
+        return *point;
+    ReportPoint(line, key, text, "three");
+    return current;
+}
