@@ -39,6 +39,24 @@ void GLSetMaterialColor(COLORREF colour, double alpha)
     out->SetMaterial(front, CRgba{0.0, 0.0, 0.0, alpha});
 }
 
+void GLClear(COLORREF colour)
+{
+    if (IRenderBackend* out = Output())
+        out->Clear(ToRgba(colour, 1.0));
+}
+
+void GLTranslate(const CPoint3D& offset)
+{
+    if (IRenderBackend* out = Output())
+        out->MultMatrix(EMatrixMode::ModelView, CGLMatrix::Translation(offset));
+}
+
+void GLRotate(double degrees, const CPoint3D& axis)
+{
+    if (IRenderBackend* out = Output())
+        out->MultMatrix(EMatrixMode::ModelView, CGLMatrix::Rotation(degrees, axis));
+}
+
 void GLNormal(const CPoint3D& normal)
 {
     if (IRenderBackend* out = Output())
@@ -79,52 +97,51 @@ void GLDrawLineWithNormal(const CPoint3D& a, const CPoint3D& b, const CPoint3D& 
     out->End();
 }
 
-void GLDrawWireCube(const CPoint3D& centre, double edge_length)
+void GLDrawFace(const CPoint3DArray& contour, const CPoint3D& normal)
 {
-    const double h = edge_length / 2.0;
-    auto corner = [&](int i) {
-        return centre + CPoint3D((i & 1) ? h : -h, (i & 2) ? h : -h, (i & 4) ? h : -h);
-    };
-    // Corners i and j share an edge when their indices differ in one bit.
-    for (int i = 0; i < 8; ++i)
-        for (int bit = 1; bit < 8; bit <<= 1)
-            if ((i & bit) == 0)
-                GLDrawLine(corner(i), corner(i | bit));
+    if (IRenderBackend* out = Output())
+        out->Face(contour, normal);
 }
 
-CGLLineWidth::CGLLineWidth(float width)
+void GLRasterPos(const CPoint3D& point)
+{
+    if (IRenderBackend* out = Output())
+        out->RasterPos(point);
+}
+
+void GLCallTextLists(int base, const std::string& text)
+{
+    IRenderBackend* out = Output();
+    if (out != nullptr && base != 0 && !text.empty())
+        out->CallTextLists(base, text);
+}
+
+void GLDrawText(const CPoint3D& point, int base, const std::string& text)
+{
+    GLRasterPos(point);
+    GLCallTextLists(base, text);
+}
+
+std::optional<CTextExtent> GLGetTextExtent(const std::string& text)
 {
     IRenderBackend* out = Output();
     if (out == nullptr)
+        return std::nullopt;
+    return out->GetTextExtent(text);
+}
+
+void GLDrawColourBlock(const CPoint3D& point, COLORREF colour, std::vector<float>& buffer, int width, int height)
+{
+    IRenderBackend* out = Output();
+    if (out == nullptr || width <= 0 || height <= 0)
         return;
-    m_saved = out->GetLineWidth();
-    m_has_saved = true;
-    out->SetLineWidth(width);
+    out->RasterPos(point);
+    const CRgba rgb = ToRgba(colour, 1.0);
+    buffer.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    for (std::size_t i = 0; i < buffer.size(); i += 3) {
+        buffer[i] = static_cast<float>(rgb.r);
+        buffer[i + 1] = static_cast<float>(rgb.g);
+        buffer[i + 2] = static_cast<float>(rgb.b);
+    }
+    out->DrawPixels(width, height, buffer.data());
 }
-
-CGLLineWidth::~CGLLineWidth()
-{
-    IRenderBackend* out = Output();
-    if (out != nullptr && m_has_saved)
-        out->SetLineWidth(m_saved);
-}
-
-CGLPrimitive::CGLPrimitive(EPrimitive kind)
-{
-    IRenderBackend* out = Output();
-    if (out == nullptr)
-        return;
-    out->Begin(kind);
-    m_open = true;
-}
-
-CGLPrimitive::~CGLPrimitive()
-{
-    IRenderBackend* out = Output();
-    if (out != nullptr && m_open)
-        out->End();
-}
-
-CGLLineStrip::CGLLineStrip() : CGLPrimitive(EPrimitive::LineStrip) {}
-
-CGLPolygon::CGLPolygon() : CGLPrimitive(EPrimitive::Polygon) {}
