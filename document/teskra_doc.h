@@ -125,7 +125,7 @@ public:
 
     // -- Interaction modes
     void CancelAllModes();
-    int GetEditMode() const { return m_edit_mode; }
+    int GetEditMode() const override { return m_edit_mode; }
     void SetEditMode(int mode) { m_edit_mode = mode; }
     int GetEditStep() const { return m_edit_step; }
     void SetEditStep(int step) { m_edit_step = step; }
@@ -226,7 +226,9 @@ public:
     const CProjectSettings& GetProjectSettings() const override { return m_content.project_settings; }
     const CFieldStressSettings& GetFieldStressSettings() const override { return m_content.field_stress; }
     const CJointSetList& GetJointSetList() const override { return m_content.joint_sets; }
+    const CJointPropertyList& GetJointProperties() const override { return m_content.joint_properties; }
     const CBoltPropertyList& GetBoltProperties() const override { return m_content.bolt_properties; }
+    const CShotcreteProperty* GetShotcreteLayerProperty(int layer) const override;
     std::vector<std::vector<int>> GetSegmentShotcreteLayers() const override { return m_segment_shotcrete; }
     bool IsSlotScaled(int slot) const override { return m_scale_wedges.IsScaledWedgeSlot(slot); }
     const CEnt_MeasureLine* GetLimitLine() const override { return m_measure_lines[1]; }
@@ -242,7 +244,7 @@ public:
     CEnt_ShotcreteLayers* GetShotcreteLayers() const { return m_shotcrete_layers; }
     CEnt_SupportPressure* GetSupportPressures() const { return m_pressures; }
     CEnt_BoltPatterns* GetBoltPatterns() const { return m_bolt_patterns; }
-    CEnt_SpotBolts* GetSpotBolts() const { return m_spot_bolts; }
+    CEnt_SpotBolts* GetSpotBolts() const override { return m_spot_bolts; }
     CEnt_Ends_BoltPatterns* GetEndBoltPattern() const { return m_end_bolt_pattern; }
     CEnt_Ends_Shotcrete* GetEndShotcrete() const { return m_end_shotcrete; }
     CEnt_Ends_SupportPressure* GetEndSupportPressure() const { return m_end_pressure; }

@@ -5,6 +5,7 @@
 #include "document/teskra_doc.h"
 #include "document/wedge_combo_box.h"
 #include "document/wedge_selection.h"
+#include "model/shotcrete_layers_entity.h"
 #include "model/view_kinds.h"
 
 namespace {
@@ -66,4 +67,11 @@ void CTeskraDoc::WriteWedgeReportForView(CReport& report, int view_kind, int cho
     const bool ends = view_kind == kViewEndSupportDesigner || view_kind == kViewEndWedges;
     const int end_slot = view_kind == kViewEndSupportDesigner ? chosen_slot : -1;
     m_wedges->WriteWedgeReport(report, restricted, ends, end_slot);
+}
+
+const CShotcreteProperty* CTeskraDoc::GetShotcreteLayerProperty(int layer) const
+{
+    if (m_shotcrete_layers == nullptr || layer < 0 || layer >= m_shotcrete_layers->GetLayerCount())
+        return nullptr;
+    return m_content.shotcrete_properties.GetProperty(m_shotcrete_layers->GetLayerProperty(layer));
 }

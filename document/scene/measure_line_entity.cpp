@@ -8,12 +8,17 @@
 #include "foundation/settings/project_settings.h"
 #include "foundation/text/number_format.h"
 #include "foundation/units/unit_system.h"
+#include "render3d/gl_draw.h"
 
 #include <cmath>
 
 namespace {
 
 const char* const kDegree = "\u00B0";
+constexpr COLORREF kDefaultLineColour = 0x00FFFF;
+constexpr COLORREF kStartColour = 0x0000FF;
+constexpr COLORREF kEndColour = 0xFF0000;
+constexpr double kSnappedMarkerFactor = 1.5;
 const char* const kSeparator = ",  ";
 
 std::string AskFormat(const CViewTransform& viewport, int request_id, const char* fallback)
@@ -60,6 +65,21 @@ void CEnt_MeasureLine::SetEnd(const CPoint3D& point, const std::string& label)
 {
     m_end = point;
     m_end_label = label;
+}
+
+void CEnt_MeasureLine::DrawOverlay(const CViewTransform& viewport)
+{
+    if (IsDegenerate())
+        return;
+    const CGLDisable unlit(ECapability::Lighting);
+    COptionRequest request(kOptionRequestKind, kOptionMeasureLineColour);
+    const COLORREF line = viewport.QueryOption(request) && request.IsAnswered() ? request.GetColour()
+                                                                                 : kDefaultLineColour;
+    GLSetMaterialColor(viewport.MapColor(line), 1.0);
+    GLDrawLine(m_start, m_end);
+    DrawEndMarker(m_start, viewport.MapColor(kStartColour), !m_start_label.empty(), m_marker_size,
+                  kSnappedMarkerFactor);
+    DrawEndMarker(m_end, viewport.MapColor(kEndColour), !m_end_label.empty(), m_marker_size, kSnappedMarkerFactor);
 }
 
 CMeasureTexts CEnt_MeasureLine::GetMeasureTexts(const CViewTransform& viewport, int projection) const

@@ -40,6 +40,11 @@ public:
     // Nothing to draw or measure while both ends coincide (or are unset).
     bool IsDegenerate() const { return m_start == m_end; }
 
+    // The line in the document's measuring colour with a cube at each end:
+    // red at the start, blue at the end, solid and larger where the end is
+    // snapped to a point, dashed where it is free.
+    void DrawOverlay(const CViewTransform& viewport) override;
+
     // Lengths and angles of the line as the pane with the projection code
     // shows them; the trend and plunge need the viewport's document.
     CMeasureTexts GetMeasureTexts(const CViewTransform& viewport, int projection) const;

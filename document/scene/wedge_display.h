@@ -3,6 +3,7 @@
 #include "engine/wedge_face.h"
 #include "engine/wedge_result.h"
 #include "foundation/geometry/point3d.h"
+#include "platform/colour_ref.h"
 #include "render3d/frame3d.h"
 
 #include <array>
@@ -10,9 +11,26 @@
 #include <utility>
 
 class CDisplayOptions;
+class CEnt_Wedges;
 class CJointSetList;
 class CReportSection;
 class CUnitSystem;
+class CViewTransform;
+
+// What a wedge needs of the scene to draw itself in a 3D view.
+struct CWedgeDrawContext {
+    CEnt_Wedges* scene = nullptr;
+    // Null while the scene is drawn for an export: no texts then.
+    const CViewTransform* view = nullptr;
+    const CDisplayOptions* options = nullptr;
+    // 1: global coordinates; 0: the analysis frame.
+    int frame = 0;
+    // The display lists of the 3D font; -1 for none.
+    int text_lists = -1;
+    double scene_size = 0.0;
+    // Stress contours are on.
+    bool stress = false;
+};
 
 // Label items of a wedge: one bit each. kWedgeInfoLongCaptions is no item; it
 // asks for the longer captions.
@@ -74,6 +92,10 @@ public:
     int GetSurfaceFaceCount(int frame) const;
     const CWedgeFace& GetSurfaceFace(int index, int frame) const;
     CWedgeFaceList& SurfaceFaces(int frame) { return frame == 1 ? m_surface_faces_global : m_surface_faces_local; }
+    const CWedgeFaceList& GetSurfaceFaces(int frame) const
+    {
+        return frame == 1 ? m_surface_faces_global : m_surface_faces_local;
+    }
     const CWedgeFaceList& GetFaces(int frame) const { return frame == 1 ? m_faces_global : m_faces_local; }
     CWedgeFaceList& Faces(int frame) { return frame == 1 ? m_faces_global : m_faces_local; }
     const CPoint3DArray& GetVertices(int frame) const { return frame == 1 ? m_vertices_global : m_vertices_local; }
@@ -98,7 +120,28 @@ public:
     // The joints (1-3) the failure mode slides on; -1 where there is none.
     static std::pair<int, int> GetSlidingJoints(int failure_mode);
 
+    // -- 3D drawing (wedge_display_drawing.cpp)
+    // The wedge moved by the offset: faces, edges, number and sliding line
+    // as the display options ask; nothing for a wedge that did not form.
+    void Draw3D(const CWedgeDrawContext& context, const CPoint3D& offset, COLORREF colour, bool scaled_marker) const;
+    void DrawEdges3D(const CWedgeDrawContext& context, COLORREF colour, const CPoint3D& offset) const;
+    void DrawSlidingLine3D(const CWedgeDrawContext& context, const CPoint3D& offset, COLORREF colour) const;
+    // Every face of the list that is drawn and visible, each in the colour
+    // its kind, stress or shotcrete gives it. An opacity of -100 takes each
+    // face's own.
+    static void DrawFaceList(const CWedgeDrawContext& context, const CWedgeFaceList& faces, COLORREF colour,
+                             const CPoint3D& offset, int opacity);
+    // One face filled, selected faces in cyan, with its outline in black
+    // when asked; nothing for fewer than three vertices.
+    static void DrawFace(const CWedgeFace& face, COLORREF colour, const CPoint3D& offset, int opacity, bool outline);
+    // The text beside the anchor, on the side the direction points to.
+    static void DrawLabel3D(const CPoint3D& anchor, const CPoint3D& direction, COLORREF colour, int text_lists,
+                            const std::string& text);
+
 private:
+    void DrawNumber(const CWedgeDrawContext& context, const CPoint3D& offset, COLORREF colour,
+                    bool scaled_marker) const;
+
     void ComputeApexAngle();
 
     CWedgeFaceList m_surface_faces_global;

@@ -55,11 +55,6 @@ CEnt_Wedges::~CEnt_Wedges()
     ClearScene();
 }
 
-void CEnt_Wedges::ClearPick()
-{
-    m_picked_wedge = -1;
-}
-
 void CEnt_Wedges::SetCoordinateSystem(int global)
 {
     m_coordinates = global;

@@ -10,15 +10,21 @@
 #include "foundation/values/min_max.h"
 #include "model/section_snapping.h"
 #include "model/view_kinds.h"
+#include "model/wedge_flags.h"
 #include "model/wedge_name_source.h"
+#include "platform/pixel_geometry.h"
 #include "render3d/frame3d.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CEnt_MeasureLine;
+class CShotcreteProperty;
+class CSpotBolt;
 class CWedgeAnalysis;
 class IWedgeSceneHost;
 
@@ -43,6 +49,28 @@ struct CSceneBox {
     bool IsEmpty() const { return minimum.x > maximum.x; }
     void Grow(const CPoint3D& p);
     void Grow(const CWedgeFaceList& faces);
+};
+
+// A wedge number collected while the scene is rendered for a printed page:
+// where it goes as fractions of the label rectangle, the angle of its
+// direction on the page, and what it shows.
+struct CSceneLabel {
+    double angle = 0.0;
+    double x_fraction = 0.0;
+    double y_fraction = 0.0;
+    CPoint3D anchor;
+    CPoint3D direction;
+    COLORREF colour = 0;
+    std::string text;
+};
+
+// The vertex a pick ray passes nearest, for snapping: the foot of the
+// perpendicular on the ray, the vertex itself, and where it comes from
+// ("wedge vertex", "tunnel vertex" or "bolt vertex").
+struct CVertexSnap {
+    CPoint3D snapped;
+    CPoint3D vertex;
+    std::string kind;
 };
 
 // The wedge scene of one document: the ten wedge display objects and the
@@ -167,10 +195,115 @@ public:
     std::string GetWedgeLabelText(int bits) const;
     std::string GetScaledWedgesText() const;
 
+    // -- 3D drawing (wedges_entity_drawing.cpp, wedges_entity_bolt_drawing.cpp)
+    // The whole scene: opening, its outlines and edges, the shown wedges,
+    // their numbers and sliding lines, the bolts, the visibility limits and
+    // the rotation aid. A null viewport draws for an export (no texts).
+    void DrawOverlay(const CViewTransform& viewport) override;
+    void DrawScene(const CViewTransform* viewport);
+    void DrawBolts(const CViewTransform* viewport);
+    // Wedges are drawn as wire frames: by the display option, or while spot
+    // bolts are moved with the wire-frame switch on.
+    bool IsWireframeMode() const;
+    bool IsBoltShown(const CBoltModel& bolt) const;
+    // The bolt belongs to the installation (pattern or spot bolt) of the
+    // picked bolt.
+    bool IsBoltHighlighted(const CBoltModel& bolt) const;
+    // The outermost shotcrete layer on the face's section segment, when the
+    // display options show shotcrete on faces of its kind; -1 otherwise.
+    int GetShotcreteIndex(const CWedgeFace& face) const;
+    // The property of that layer; null for -1 or a layer without property.
+    const CShotcreteProperty* GetShotcreteLayerProperty(int layer) const;
+    // The legend colour of a joint face's stress while stress contours are
+    // on; none for another face or a face without a stress value.
+    std::optional<COLORREF> GetFaceStressColour(const CWedgeFace& face) const;
+    bool HasFaceStress(const CWedgeFace& face) const;
+
+    // -- Visibility limits (wedges_entity_limits.cpp)
+    // A point is visible above either limit plane, or always while the
+    // limit line is not fully set.
+    bool IsPointVisible(const CPoint3D& point) const;
+    bool IsFaceVisible(const CWedgeFace& face) const;
+
+    // -- Labels for printed pages
+    void SetCollectLabels(bool collect) { m_collect_labels = collect; }
+    bool GetCollectLabels() const { return m_collect_labels; }
+    void SetLabelRect(int width, int height)
+    {
+        m_label_width = width;
+        m_label_height = height;
+    }
+    bool HasLabelRect() const { return m_label_width > 0 && m_label_height > 0; }
+    int GetLabelWidth() const { return m_label_width; }
+    int GetLabelHeight() const { return m_label_height; }
+    void AddLabel(const CSceneLabel& label) { m_labels.push_back(label); }
+    const std::vector<CSceneLabel>& GetLabels() const { return m_labels; }
+    void ClearLabels() { m_labels.clear(); }
+
+    // -- Picking (wedges_entity_picking.cpp, wedges_entity_pick_texts.cpp)
+    void Pick3D(CPick3D& pick) override;
     void ClearPick() override;
+    // "BoltsResults" for a picked bolt, "Wedge" for a picked wedge; the text
+    // stays as it is otherwise.
+    void GetPickName(std::string& text) const override;
+    void GetPickStatusText(const CPick3D& pick, std::string& text) const override;
+    const CBoltModel* GetPickedBolt() const { return m_picked_bolt; }
+    int GetPickedWedge() const { return m_picked_wedge; }
+    bool IsOpeningFacePicked() const { return m_picked_opening_face == 0; }
+    // The point of the opening surface (no footprint left open) on the ray.
+    std::optional<CPoint3D> PickOpeningPoint(CPick3D& pick);
+    std::optional<CVertexSnap> SnapToNearestVertex(const CPick3D& pick) const;
+
+    // -- Moving spot bolts by their ends (wedges_entity_spot_bolts.cpp)
+    // Under the window position of a view whose camera is set: 34 when a
+    // spot bolt's collar, 35 when its tip lies within 6 pixels of the pick
+    // ray, else 0. With `grab` the bolt becomes the moving bolt.
+    int GrabSpotBoltEnd(const CPixelRect& client, const CPixelPoint& window, bool grab);
+    void MoveSpotBoltCollar(const CPoint3D& point);
+    void MoveSpotBoltTip(const CPoint3D& point);
+    void ClearMovingSpotBolt();
+    const CEnt_MeasureLine* GetMovingSpotBoltLine() const;
+
+    // -- Opening-surface segments: the surface faces of every wedge and of
+    // the opening, in the frame shown (wedges_entity_segments.cpp)
+    void SelectAllSegments(bool selected);
+    bool HasSelectedSegments() const;
+    // The opacity of the first selected face, 0 when none; `several` says
+    // whether a second one is selected.
+    int GetSelectedSegmentValue(bool& several) const;
+    void SetSelectedSegmentsOpacity(int percent);
+    // Selects the surface faces of the shown wedges and of the opening that
+    // lie wholly inside the window rectangle with the current camera;
+    // returns how many it selected.
+    int PickSegments(const CPixelRect& rectangle, const CPixelRect& client);
 
 private:
     friend class CWedgePaneScope;
+
+    void DrawRotationAid() const;
+    void DrawSectionOutlines() const;
+    void DrawLimitLines() const;
+    void DrawTunnelEdgeLines(const CWedgeFaceList& local, const CWedgeFaceList& shown) const;
+    void DrawWedgeOutlines() const;
+    void DrawBolt(CBoltModel& bolt, const CViewTransform* viewport);
+    void DrawSpotBoltMarkers(const CBoltModel& bolt, const CPoint3D& collar, const CPoint3D& toe,
+                             const CViewTransform* viewport) const;
+    CWedgeFlags OpenFootprints() const;
+    // The document's spot bolt behind the moving bolt model, with the point
+    // in that bolt's own coordinates: the analysis frame, an end bolt's z
+    // counted from its end of the opening.
+    std::optional<std::pair<CSpotBolt*, CPoint3D>> FindMovingSpot(const CPoint3D& point) const;
+    // A point of the frame shown back in the analysis frame.
+    CPoint3D ToAnalysisFrame(const CPoint3D& point) const;
+    // The opening surface of the frame, with the footprints of the flags
+    // left open; normals computed.
+    CWedgeFaceList GetSurfaceFaces(const CWedgeFlags& open, int frame) const;
+    // Ray against faces (all triangles) moved by the offset; true on a hit
+    // nearer than the record's nearest distance, which it then becomes.
+    bool PickFaces(CPick3D& pick, const CWedgeFaceList& faces, const CPoint3D& offset, const CWedgeFace*& hit) const;
+    void PickBolts(CPick3D& pick);
+    std::vector<CWedgeFace*> SegmentFaces(bool shown_wedges_only);
+    std::vector<const CWedgeFace*> SegmentFaces() const;
 
     void ApplySelection();
     void LoadCustomVisibility();
@@ -195,7 +328,20 @@ private:
     double m_movement_all = 0.0;
     std::unique_ptr<CEnt_MeasureLine> m_moving_bolt_line;
     int m_moving_bolt = -1;
+    // -- Pick state
+    CBoltModel* m_picked_bolt = nullptr;
+    double m_picked_bolt_position = DBL_MAX;
     int m_picked_wedge = -1;
+    int m_picked_opening_face = -1;
+    int m_picked_opening_shotcrete = -1;
+    int m_picked_wedge_shotcrete = -1;
+    int m_picked_owner_code = -1;
+    double m_picked_stress = DBL_MAX;
+    // -- Labels for printed pages
+    bool m_collect_labels = false;
+    int m_label_width = 0;
+    int m_label_height = 0;
+    std::vector<CSceneLabel> m_labels;
     std::unique_ptr<CWedgeDisplay> m_tunnel;
     std::unique_ptr<CExcavationSurface> m_surface;
     CFrame3D m_frame;

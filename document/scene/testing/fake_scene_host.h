@@ -5,7 +5,9 @@
 #include "foundation/settings/field_stress_settings.h"
 #include "foundation/settings/project_settings.h"
 #include "model/bolt_property_list.h"
+#include "model/joint_property_list.h"
 #include "model/joint_set_list.h"
+#include "model/shotcrete_property.h"
 
 #include <set>
 #include <vector>
@@ -32,16 +34,31 @@ public:
     const CProjectSettings& GetProjectSettings() const override { return project; }
     const CFieldStressSettings& GetFieldStressSettings() const override { return stress; }
     const CJointSetList& GetJointSetList() const override { return joints; }
+    const CJointPropertyList& GetJointProperties() const override { return joint_properties; }
     const CBoltPropertyList& GetBoltProperties() const override { return bolts; }
+    const CShotcreteProperty* GetShotcreteLayerProperty(int layer) const override
+    {
+        return layer >= 0 && layer < static_cast<int>(layer_properties.size())
+                   ? &layer_properties[static_cast<std::size_t>(layer)]
+                   : nullptr;
+    }
     std::vector<std::vector<int>> GetSegmentShotcreteLayers() const override { return segment_layers; }
     bool IsSlotScaled(int slot) const override { return scaled_slots.count(slot) > 0; }
-    const CEnt_MeasureLine* GetLimitLine() const override { return nullptr; }
+    const CEnt_MeasureLine* GetLimitLine() const override { return limit_line; }
+    int GetEditMode() const override { return edit_mode; }
+    CEnt_SpotBolts* GetSpotBolts() const override { return spot_bolts; }
 
     CDisplayOptions options;
     CProjectSettings project;
     CFieldStressSettings stress;
     CJointSetList joints;
+    CJointPropertyList joint_properties;
     CBoltPropertyList bolts;
+    // The property of each perimeter shotcrete layer, by layer index.
+    std::vector<CShotcreteProperty> layer_properties;
+    const CEnt_MeasureLine* limit_line = nullptr;
+    int edit_mode = 0;
+    CEnt_SpotBolts* spot_bolts = nullptr;
     std::vector<std::vector<int>> segment_layers;
     std::set<int> scaled_slots;
 };

@@ -3,7 +3,11 @@
 #include "drawing/testing/fake_view_services.h"
 #include "drawing/view_services.h"
 #include "drawing/view_transform.h"
+#include "foundation/geometry/vector_ops.h"
 #include "foundation/units/unit_system.h"
+#include "render3d/recording_backend.h"
+
+#include <cmath>
 
 namespace {
 
@@ -81,6 +85,78 @@ TEST_F(MeasureLine, CoincidentEndsMeasureNothing)
     const CMeasureTexts texts = unset.GetMeasureTexts(plain, kProjectionFront);
     EXPECT_EQ("Length: 0.000,  X length: 0.000,  Y length: 0.000", texts.lengths);
     EXPECT_FALSE(line.IsDegenerate());
+}
+
+CRgba Rgba(COLORREF colour)
+{
+    return {RedOf(colour) / 255.0, GreenOf(colour) / 255.0, BlueOf(colour) / 255.0, 1.0};
+}
+
+// The line (0,0,0)-(3,4,12) is 13 long. Its start snapped to a point gets a
+// solid red cube 1.5 times the marker size; its free end a dashed blue cube
+// of the marker size; the line itself takes the document's measuring colour.
+TEST_F(MeasureLine, DrawsTheLineWithASolidSnappedStartAndADashedFreeEnd)
+{
+    CRecordingRenderBackend backend;
+    const CRenderBackendScope scope(backend);
+    backend.Enable(ECapability::Lighting);
+    line.SetStart({0, 0, 0}, "wedge vertex");
+    line.SetEnd({3, 4, 12}, "");
+    line.SetMarkerSize(0.2);
+    line.DrawOverlay(viewport);
+
+    const auto& drawn = backend.Primitives();
+    ASSERT_EQ(drawn.size(), 25u);
+    EXPECT_EQ(drawn[0].colour, Rgba(host.options.m_colour_gl_measure_line));
+    EXPECT_DOUBLE_EQ(Distance3D(drawn[0].vertices[0].point, drawn[0].vertices[1].point), 13.0);
+    struct Cube {
+        const char* name;
+        std::size_t first;
+        CPoint3D centre;
+        COLORREF colour;
+        double edge;
+        bool dashed;
+    };
+    const Cube cubes[] = {{"snapped start", 1, {0, 0, 0}, 0x0000FF, 0.3, false},
+                          {"free end", 13, {3, 4, 12}, 0xFF0000, 0.2, true}};
+    for (const Cube& cube : cubes) {
+        SCOPED_TRACE(cube.name);
+        for (std::size_t i = cube.first; i < cube.first + 12; ++i) {
+            const auto& edge = drawn[i];
+            EXPECT_NEAR(Distance3D(edge.vertices[0].point, edge.vertices[1].point), cube.edge, 1e-12);
+            EXPECT_NEAR(std::fabs(edge.vertices[0].point.x - cube.centre.x), cube.edge / 2, 1e-12);
+            EXPECT_EQ(edge.colour, Rgba(cube.colour));
+            EXPECT_EQ(edge.stipple.has_value(), cube.dashed);
+        }
+    }
+    for (const auto& primitive : drawn)
+        EXPECT_FALSE(primitive.lighting);
+    EXPECT_TRUE(backend.IsEnabled(ECapability::Lighting));
+    EXPECT_FALSE(backend.IsEnabled(ECapability::LineStipple));
+    EXPECT_EQ(backend.MisuseCount(), 0);
+}
+
+TEST_F(MeasureLine, LineColourFallsBackWithoutProviderAndFollowsTheColourMode)
+{
+    CRecordingRenderBackend backend;
+    const CRenderBackendScope scope(backend);
+    CViewTransform plain;
+    line.DrawOverlay(plain);
+    ASSERT_FALSE(backend.Primitives().empty());
+    EXPECT_EQ(backend.Primitives()[0].colour, Rgba(0x00FFFF));
+
+    backend.ClearRecords();
+    viewport.SetColorMode(kColourModeBlackWhite);
+    line.DrawOverlay(viewport);
+    for (const auto& primitive : backend.Primitives())
+        EXPECT_EQ(primitive.colour, Rgba(0x000000));
+
+    backend.ClearRecords();
+    CEnt_MeasureLine unset;
+    unset.DrawOverlay(viewport);
+    line.SetEnd(line.GetStart(), "");
+    line.DrawOverlay(viewport);
+    EXPECT_EQ(backend.CallCount(), 0) << "coinciding ends draw nothing";
 }
 
 }  // namespace

@@ -1,30 +1,9 @@
 #include "scene_fixture.h"
 
+#include "bolted_square_tunnel.h"
 #include "engine/bolts/bolt_model.h"
-#include "engine/installed_support.h"
-#include "model/bolt_type_params.h"
-#include "tests/engine/square_tunnel_source.h"
 
 namespace {
-
-// The square tunnel with bolts of one simple-force property.
-class BoltedSquareTunnel : public SquareTunnelSource {
-public:
-    CInstalledSupport GetInstalledSupport(const CBoltPlacementRange&) const override { return support; }
-    CInstalledSupport support;
-};
-
-CInstalledBolt Record(int property, std::initializer_list<std::pair<CPoint3D, CPoint3D>> bolts)
-{
-    CInstalledBolt record;
-    record.m_bolt_property = property;
-    record.m_pattern_index = 4;
-    for (const auto& [collar, toe] : bolts) {
-        record.m_collar_points.push_back(collar);
-        record.m_tip_points.push_back(toe);
-    }
-    return record;
-}
 
 using SceneBolts = SceneTest;
 
@@ -36,11 +15,8 @@ using SceneBolts = SceneTest;
 TEST_F(SceneBolts, SceneTakesOverTheEngineModelsAndDrawsEveryInstalledBolt)
 {
     BoltedSquareTunnel source;
-    CBoltProperty property;
-    property.SetType(kBoltSimpleForce);
-    property.GetSimpleBoltForce().SetForce(40.0);
     source.support.bolt_properties.SetSize(0);
-    source.support.bolt_properties.Add(property);
+    source.support.bolt_properties.Add(SimpleForceProperty(40.0));
     source.support.perimeter_bolts.push_back(Record(0, {{{1, 5, 0}, {1, 12, 0}}, {{-1, 5, 0}, {-1, 12, 0}}}));
     CInstalledBolt broken = Record(0, {{{0, 5, 1}, {0, 12, 1}}});
     broken.m_tip_points.clear();
