@@ -10,6 +10,19 @@ constexpr int kMaximumSecantSteps = 100;
 constexpr double kFlatSecant = 1e-9;
 constexpr double kSmallestExcavationFace = 1e-9;
 
+// Sets a flag for the life of a scope, whichever way the scope is left.
+class CScopedFlag {
+public:
+    explicit CScopedFlag(bool& flag) : m_flag(flag), m_before(flag) { m_flag = true; }
+    ~CScopedFlag() { m_flag = m_before; }
+    CScopedFlag(const CScopedFlag&) = delete;
+    CScopedFlag& operator=(const CScopedFlag&) = delete;
+
+private:
+    bool& m_flag;
+    const bool m_before;
+};
+
 } // namespace
 
 void CWedgeAnalysis::ComputeRequiredSupportPressures(double design_factor)
@@ -28,11 +41,15 @@ void CWedgeAnalysis::ComputeRequiredSupportPressures(double design_factor)
 // A secant search on e(p) = Fd - FS(p), p the uniform pressure on the
 // excavation face. It starts from the pressure that would carry Fd times
 // the weight, which is the answer for a wedge held by the pressure alone.
+// Like the error at p = 0, which is the slot's current factor of safety,
+// every trial takes the slot's current stress pass: a pressure changes only
+// the resisting force, never the joint faces or their stresses.
 bool CWedgeAnalysis::ComputeWedgeSupportPressure(int slot, double design_factor, double& pressure)
 {
     CWedge* wedge = GetSlot(slot);
     if (wedge == nullptr || !wedge->formed)
         return false;
+    const CScopedFlag reuse(m_reuse_stress_passes);
     const double area = wedge->excavation_face.area;
     if (area < kSmallestExcavationFace)
         return false;

@@ -1,5 +1,17 @@
 #include "engine/wedge_analysis.h"
 
+namespace {
+
+CJointStressForces RunStressPass(CWedge& wedge, CWedgeAnalysis& engine)
+{
+    wedge.ComputeJointStressSamples(engine);
+    CJointStressForces forces;
+    wedge.ComputeJointStressForces(engine, forces.total, forces.joints);
+    return forces;
+}
+
+} // namespace
+
 // The joints carry only the normal forces of the induced stress here (the
 // driving force is not split onto them), and the stress force joins the
 // driving force. Unless only the stressed result is wanted, a stressed factor
@@ -7,15 +19,14 @@
 void CWedgeAnalysis::ComputeStressedFactorOfSafety(CWedge& wedge, int slot, const CPoint3D& driving)
 {
     const double unstressed = wedge.factor_of_safety;
-    wedge.ComputeJointStressSamples(*this);
-    CPoint3D stress_force;
-    std::array<CPoint3D, 3> joint_forces;
-    wedge.ComputeJointStressForces(*this, stress_force, joint_forces);
+    if (!m_reuse_stress_passes || !wedge.stress_forces)
+        wedge.stress_forces = RunStressPass(wedge, *this);
+    const CJointStressForces& stress = *wedge.stress_forces;
 
     CWedgeForceAnalysis& analysis = wedge.force_analysis;
-    analysis.SetDrivingForce(driving + stress_force, wedge.loads.weight);
+    analysis.SetDrivingForce(driving + stress.total, wedge.loads.weight);
     analysis.AnalyseKinematics();
-    analysis.SetStressNormalForces(joint_forces[0], joint_forces[1], joint_forces[2]);
+    analysis.SetStressNormalForces(stress.joints[0], stress.joints[1], stress.joints[2]);
     analysis.SetResistingForce(wedge.ComputeResistingForce(*this));
     analysis.DecomposeResistingForce();
     EvaluateFactorOfSafety(slot);

@@ -9,6 +9,7 @@
 #include "foundation/geometry/point2d.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // A point of a slot's copy of the opening section: the section vertex it
@@ -18,6 +19,13 @@ struct CSectionListItem {
     double y = 0.0;
     int source_index = -1;
     bool inserted = false;
+};
+
+// What the induced stress presses onto the joints of a wedge: the normal
+// force of each joint along its inward normal, and their sum.
+struct CJointStressForces {
+    CPoint3D total;
+    std::array<CPoint3D, 3> joints;
 };
 
 // The two intersection lines whose traces outline a perimeter wedge seen along
@@ -124,6 +132,10 @@ public:
     // of each joint (along its inward normal) and their sum.
     void ComputeJointStressForces(const CWedgeAnalysis& engine, CPoint3D& total,
                                   std::array<CPoint3D, 3>& joint_forces);
+    // The forces of the slot's last stress pass. A trial pressure of the
+    // required-pressure search changes neither the faces nor their stresses,
+    // so the search takes these instead of sampling the faces again.
+    std::optional<CJointStressForces> stress_forces;
 
     std::vector<CExcavationSegment> excavation_segments;
     CWedgeForceAnalysis force_analysis;

@@ -155,7 +155,9 @@ public:
     // pressure on its excavation face that brings it to that factor.
     void ComputeRequiredSupportPressures(double design_factor);
     // False when the search fails; the slot's results are then, as after a
-    // success, those without the trial pressure.
+    // success, those without the trial pressure. The slot's current results
+    // count as those at pressure 0, and its last stress pass serves every
+    // trial pressure.
     bool ComputeWedgeSupportPressure(int slot, double design_factor, double& pressure);
 
     // -- Wedge scaling to the user's size limits (wedge_scaling.cpp)
@@ -335,4 +337,7 @@ private:
     IWedgeModelSource* m_source = nullptr;
     bool m_required_pressure_request = false;
     double m_design_factor_of_safety = 0.0;
+    // Set while the required-pressure search runs: the stress pass of a slot
+    // is then taken from the slot's last one.
+    bool m_reuse_stress_passes = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/settings/field_stress_settings.h"
+#include "tests/engine/square_tunnel.h"
 
 #include <cmath>
 #include <numbers>
@@ -45,3 +46,15 @@ struct RoofPyramid {
     static double JointFaceArea() { return 0.5 * kSide * Inradius() / std::cos(std::numbers::pi / 3.0); }
     static double Weight() { return kUnitWeight * FootprintArea() * ApexHeight() / 3.0; }
 };
+
+// The square tunnel with joints of cohesion 1 and friction angle 30, without
+// tension.
+inline SquareTunnel FrictionalTunnel()
+{
+    SquareTunnel tunnel;
+    for (CJointProperty& joint : tunnel.properties) {
+        joint.SetCohesion(1.0);
+        joint.SetFrictionAngle(30.0);
+    }
+    return tunnel;
+}

@@ -34,17 +34,6 @@ double HandFactorOfSafety(double sigma, double c, double phi, double tensile)
            (RoofPyramid::Weight() + sigma * RoofPyramid::FootprintArea());
 }
 
-// Joints of cohesion 1 and friction angle 30, without tension.
-SquareTunnel FrictionalTunnel()
-{
-    SquareTunnel tunnel;
-    for (CJointProperty& joint : tunnel.properties) {
-        joint.SetCohesion(1.0);
-        joint.SetFrictionAngle(30.0);
-    }
-    return tunnel;
-}
-
 struct StressedRow {
     const char* name;
     double sigma;
