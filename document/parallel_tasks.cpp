@@ -1,14 +1,14 @@
 #include "document/parallel_tasks.h"
 
+#include "document/worker_pool.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -125,25 +125,20 @@ bool RunTasksInParallel(long long count, int threads, const std::function<void(l
     if (count <= 0)
         return true;
     const int workers = CountParallelWorkers(count, threads);
-    if (workers == 1)
+    // A task's own run stays on its thread: the pool's workers may all be
+    // busy with the run that task belongs to.
+    if (workers == 1 || CWorkerPool::IsWorkerThread())
         return RunInOrder(count, task, progress);
 
     TaskQueue queue(count, task);
-    std::vector<std::thread> started;
-    for (int t = 0; t < workers; ++t) {
+    for (int t = 0; t < workers; ++t)
         queue.AddWorker();
-        try {
-            started.emplace_back([&queue] { queue.Work(); });
-        } catch (const std::system_error&) {
-            queue.DropWorker();
-            break;
-        }
-    }
-    if (started.empty())
+    const int started = CWorkerPool::Shared().Start(workers, [&queue] { queue.Work(); });
+    for (int t = started; t < workers; ++t)
+        queue.DropWorker();
+    if (started == 0)
         return RunInOrder(count, task, progress);
     const bool completed = queue.Watch(progress);
-    for (std::thread& worker : started)
-        worker.join();
     queue.RethrowFailure();
     return completed;
 }

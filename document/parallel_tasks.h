@@ -3,9 +3,10 @@
 #include <functional>
 
 // Runs task(k) once for every k from 0 to count - 1 on `threads` workers (0:
-// one per core; never more workers than tasks), each task on its own data so
-// the results do not depend on the number of threads. One thread runs the
-// tasks in order on the calling thread.
+// one per core; never more workers than tasks) of the shared worker pool,
+// each task on its own data so the results do not depend on the number of
+// threads. One thread runs the tasks in order on the calling thread, and so
+// does a run started from inside a task.
 //
 // `progress(finished)` is called on the calling thread only: after every task
 // with one thread, otherwise whenever the number of finished tasks grew and at
