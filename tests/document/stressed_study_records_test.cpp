@@ -8,6 +8,7 @@
 #include "document/orientation_scan.h"
 #include "document/wedge_selection.h"
 #include "tests/document/document_fixture.h"
+#include "tests/document/stressed_example.h"
 #include "tests/document/study_record_fields.h"
 
 // The orientation scan and the joint-combination analysis of both examples
@@ -33,28 +34,12 @@ struct StudyCase {
 
 void PrintTo(const StudyCase& row, std::ostream* out) { *out << row.name; }
 
-// A constant field stress solved on the benchmarks' mesh: 50 boundary
-// elements, 100 samples per joint face.
-void ConstantStress(CFieldStressSettings& stress)
-{
-    stress.SetStressType(kStressTypeConstant);
-    stress.SetSigma1(10.0);
-    stress.SetSigma1Trend(20.0);
-    stress.SetSigma1Plunge(70.0);
-    stress.SetSigma2(6.0);
-    stress.SetSigma3(4.0);
-    stress.SetSigma3Trend(110.0);
-    stress.SetSigma3Plunge(0.0);
-    stress.SetNumElements(50);
-    stress.SetNumJointSamplePoints(100);
-}
-
 // The scan keeps only the extremes over the wedges; with the larger of the
 // stressed and unstressed factors of safety those come from unstressed
 // wedges, and the scan's records would not see the stress pass at all.
 void ConstantStressReportedAlone(CFieldStressSettings& stress)
 {
-    ConstantStress(stress);
+    SetSquareExampleStress(stress);
     stress.SetReportStressedFS(true);
 }
 
@@ -80,7 +65,8 @@ void NoStress(CFieldStressSettings& stress) { stress.SetStressType(kStressTypeNo
 
 const StudyCase kCases[] = {
     {"stressed_square_scan", "tunnel_square_three_joints.tkx", EStudy::kScan, ConstantStressReportedAlone, 0.0},
-    {"stressed_square_combinations", "tunnel_square_three_joints.tkx", EStudy::kCombinations, ConstantStress, 0.0},
+    {"stressed_square_combinations", "tunnel_square_three_joints.tkx", EStudy::kCombinations,
+     SetSquareExampleStress, 0.0},
     {"stressed_horseshoe_scan", "tunnel_horseshoe_rock_bolts.tkx", EStudy::kScan, GravitationalStress, 0.0},
     {"stressed_horseshoe_combinations", "tunnel_horseshoe_rock_bolts.tkx", EStudy::kCombinations,
      GravitationalStress, 0.0},
@@ -100,20 +86,6 @@ COptimizationSettings ScanGrid()
     EXPECT_TRUE(settings.SetNumPlunge(3));
     EXPECT_TRUE(settings.SetWedgeSelection(kWedgeSelectionAll));
     return settings;
-}
-
-// Two more joint sets beside the example's three: ten combinations.
-void AddTwoJointSets(CJointSetList& sets)
-{
-    const std::string property = sets.GetJointSet(0)->GetJointPropertyName();
-    const double dips[][2] = {{70.0, 330.0}, {25.0, 150.0}};
-    for (const auto& dip : dips) {
-        CJointSet set;
-        set.SetDip(dip[0]);
-        set.SetDipDirection(dip[1]);
-        set.SetJointPropertyName(property);
-        sets.Add(set);
-    }
 }
 
 SRecordFields RunScan(const std::string& name, const CAnalysisInput& model)
@@ -150,7 +122,8 @@ protected:
         apply_stress(document.GetContent().field_stress);
         if (row.study == EStudy::kScan)
             return RunScan(row.name, document.MakeAnalysisInput());
-        AddTwoJointSets(document.GetContent().joint_sets);
+        // Two more joint sets beside the example's three: ten combinations.
+        AddJointSets(document.GetContent().joint_sets, {{70.0, 330.0}, {25.0, 150.0}});
         // Above the example's 1.5, so that the required-pressure search runs
         // on stressed wedges of the bolted horseshoe too.
         document.GetContent().project_settings.SetDesignFactorOfSafety(2.5);
