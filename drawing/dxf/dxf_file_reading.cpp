@@ -17,7 +17,10 @@ bool CDxfFile::ReadAll() {
   const CDxfEntities entities = ReadDxfEntities(*m_stream);
   m_read_error = entities.error;
   if (!m_read_error.empty()) return false;
-  m_chains = ChainDxfSegments(DxfRecordsToSegments(entities.records));
+  const CDxfSegments segments = DxfRecordsToSegments(entities.records);
+  m_read_error = segments.error;
+  if (!m_read_error.empty()) return false;
+  m_chains = ChainDxfSegments(segments.segments);
   return true;
 }
 

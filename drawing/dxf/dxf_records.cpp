@@ -1,5 +1,8 @@
 #include "drawing/dxf/dxf_records.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "drawing/dxf/dxf_text_stream.h"
 #include "platform/number_text.h"
 
@@ -13,7 +16,9 @@ PairStatus ReadGroup(CDxfTextStream& stream, CDxfGroup& group) {
   const auto code = teskra::platform::ParseInt(line);
   if (!code) return PairStatus::Garbled;
   group.code = *code;
-  return stream.ReadLine(group.value) ? PairStatus::Ok : PairStatus::Truncated;
+  if (!stream.ReadLine(group.value)) return PairStatus::Truncated;
+  group.line = stream.LineNumber();
+  return PairStatus::Ok;
 }
 
 std::string GarbledMessage(const CDxfTextStream& stream) {
@@ -45,13 +50,45 @@ bool EndsSection(const CDxfGroup& group) {
   return group.code == 0 && (group.value == "ENDSEC" || group.value == "EOF");
 }
 
+bool IsIn(int code, int low, int high) { return code >= low && code <= high; }
+
+struct IntegerRange {
+  std::int64_t low;
+  std::int64_t high;
+};
+
+IntegerRange DxfIntegerRange(int code) {
+  if (IsIn(code, 90, 99) || IsIn(code, 420, 429) || IsIn(code, 440, 459) || code == 1071) {
+    return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+  }
+  return {std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()};
+}
+
 }  // namespace
+
+CDxfInteger ReadDxfInteger(const CDxfGroup& group) {
+  const IntegerRange range = DxfIntegerRange(group.code);
+  const auto value = teskra::platform::ParseInt64(group.value);
+  if (value && *value >= range.low && *value <= range.high) return {static_cast<int>(*value), {}};
+  return {std::nullopt, "Line " + std::to_string(group.line) +
+                            " of the DXF file should hold a whole number from " +
+                            std::to_string(range.low) + " to " + std::to_string(range.high) +
+                            " for group code " + std::to_string(group.code) +
+                            "; the file is damaged."};
+}
 
 std::optional<double> CDxfRecord::Number(int code) const {
   for (const CDxfGroup& group : groups) {
     if (group.code == code) return teskra::platform::ParseDouble(group.value);
   }
   return std::nullopt;
+}
+
+CDxfInteger CDxfRecord::Integer(int code) const {
+  for (const CDxfGroup& group : groups) {
+    if (group.code == code) return ReadDxfInteger(group);
+  }
+  return {};
 }
 
 std::string CDxfRecord::Text(int code) const {

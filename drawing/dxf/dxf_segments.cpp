@@ -81,28 +81,36 @@ void ReadCircle(const CDxfRecord& record, std::vector<CDxfSegment>& out) {
 }
 
 // Light-weight polyline: the groups in file order, a code 42 bending the side
-// from the vertex before it to the next one.
-void ReadLwPolyline(const CDxfRecord& record, std::vector<CDxfSegment>& out) {
+// from the vertex before it to the next one. A flag that is not a whole
+// number in range refuses the file (the message goes to `error`).
+void ReadLwPolyline(const CDxfRecord& record, std::vector<CDxfSegment>& out, std::string& error) {
+  using teskra::platform::ParseDouble;
   std::vector<CBulgedVertex> vertices;
-  std::optional<double> pending_x;
+  const CDxfGroup* pending_x = nullptr;  // a code 10 waiting for its 20
   bool closed = false;
   bool complete = true;
   for (const CDxfGroup& group : record.groups) {
-    const auto number = teskra::platform::ParseDouble(group.value);
-    if (group.code == 70) closed = number && (static_cast<long long>(*number) & 1);
-    if (group.code == 10) {
+    if (group.code == 70) {
+      const CDxfInteger flags = ReadDxfInteger(group);
+      if (!flags.value) {
+        error = flags.error;
+        return;
+      }
+      closed = *flags.value & 1;
+    } else if (group.code == 10) {
       if (pending_x) complete = false;  // an x without its y
-      pending_x = number;
-      if (!number) complete = false;
+      pending_x = &group;
     } else if (group.code == 20) {
-      if (!pending_x || !number) {
+      const auto x = pending_x ? ParseDouble(pending_x->value) : std::nullopt;
+      const auto y = ParseDouble(group.value);
+      pending_x = nullptr;
+      if (!x || !y) {
         complete = false;
         continue;
       }
-      vertices.push_back({{*pending_x, *number}, 0.0});
-      pending_x.reset();
-    } else if (group.code == 42 && number && !vertices.empty()) {
-      vertices.back().bulge = *number;
+      vertices.push_back({{*x, *y}, 0.0});
+    } else if (group.code == 42 && !vertices.empty()) {
+      if (const auto bulge = ParseDouble(group.value)) vertices.back().bulge = *bulge;
     }
   }
   if (pending_x || !complete) return;
@@ -112,10 +120,14 @@ void ReadLwPolyline(const CDxfRecord& record, std::vector<CDxfSegment>& out) {
 // An old-style POLYLINE: its VERTEX records follow it up to SEQEND. Returns
 // the index of the last record it used.
 std::size_t ReadPolyline(const std::vector<CDxfRecord>& records, std::size_t index,
-                         std::vector<CDxfSegment>& out) {
+                         std::vector<CDxfSegment>& out, std::string& error) {
   const CDxfRecord& head = records[index];
-  const auto flags = head.Number(70);
-  const bool closed = flags && (static_cast<long long>(*flags) & 1);
+  const CDxfInteger flags = head.Integer(70);
+  if (!flags.error.empty()) {
+    error = flags.error;
+    return index;
+  }
+  const bool closed = flags.value.value_or(0) & 1;
   std::vector<CBulgedVertex> vertices;
   std::size_t i = index + 1;
   for (; i < records.size() && records[i].name == "VERTEX"; ++i) {
@@ -131,16 +143,18 @@ std::size_t ReadPolyline(const std::vector<CDxfRecord>& records, std::size_t ind
 
 }  // namespace
 
-std::vector<CDxfSegment> DxfRecordsToSegments(const std::vector<CDxfRecord>& records) {
-  std::vector<CDxfSegment> segments;
-  for (std::size_t i = 0; i < records.size(); ++i) {
+CDxfSegments DxfRecordsToSegments(const std::vector<CDxfRecord>& records) {
+  CDxfSegments result;
+  std::vector<CDxfSegment>& segments = result.segments;
+  for (std::size_t i = 0; i < records.size() && result.error.empty(); ++i) {
     const std::string& name = records[i].name;
     if (name == "LINE") ReadLine(records[i], segments);
     else if (name == "POINT") ReadPoint(records[i], segments);
     else if (name == "ARC") ReadArc(records[i], segments);
     else if (name == "CIRCLE") ReadCircle(records[i], segments);
-    else if (name == "LWPOLYLINE") ReadLwPolyline(records[i], segments);
-    else if (name == "POLYLINE") i = ReadPolyline(records, i, segments);
+    else if (name == "LWPOLYLINE") ReadLwPolyline(records[i], segments, result.error);
+    else if (name == "POLYLINE") i = ReadPolyline(records, i, segments, result.error);
   }
-  return segments;
+  if (!result.error.empty()) segments.clear();
+  return result;
 }

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "drawing/dxf/dxf_file.h"
+#include "drawing/dxf/dxf_records.h"
 
 namespace {
 
@@ -250,5 +253,87 @@ INSTANTIATE_TEST_SUITE_P(
                    "no ENTITIES"},
         BrokenCase{"empty_file", "", "no ENTITIES"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A polyline flag (group 70) is a 16-bit integer. It was read as a double
+// and cast, which is undefined for "1e19"; now a value that is not a whole
+// number in range refuses the file and names its line, and every usable
+// value keeps its old meaning (odd: closed).
+struct FlagCase {
+  const char* name;
+  const char* flag;
+  bool accepted;
+  bool closed;
+};
+
+std::string LwPolylineWithFlag(const std::string& flag) {
+  return File("  0\nLWPOLYLINE\n  8\nW\n 90\n3\n 70\n" + flag +
+              "\n 10\n0\n 20\n0\n 10\n4\n 20\n0\n 10\n4\n 20\n3\n");
+}
+
+std::string PolylineWithFlag(const std::string& flag) {
+  return File("  0\nPOLYLINE\n  8\nPL\n 66\n1\n 70\n" + flag +
+              "\n  0\nVERTEX\n 10\n0\n 20\n0\n  0\nVERTEX\n 10\n4\n 20\n0\n"
+              "  0\nVERTEX\n 10\n4\n 20\n3\n  0\nSEQEND\n");
+}
+
+class DxfPolylineFlags : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(DxfPolylineFlags, WholeNumbersInRangeOnly) {
+  const FlagCase& row = GetParam();
+  // The flag's value line is line 12 of both files.
+  for (const auto& [kind, text] : {std::pair{"LWPOLYLINE", LwPolylineWithFlag(row.flag)},
+                                   std::pair{"POLYLINE", PolylineWithFlag(row.flag)}}) {
+    SCOPED_TRACE(kind);
+    std::string error;
+    const auto chains = ReadChains(text, &error);
+    if (!row.accepted) {
+      EXPECT_TRUE(chains.empty());
+      EXPECT_EQ(error,
+                "Line 12 of the DXF file should hold a whole number from -32768 to 32767 for group "
+                "code 70; the file is damaged.");
+      continue;
+    }
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(chains.size(), 1u);
+    EXPECT_EQ(chains[0].closed, row.closed);
+    EXPECT_EQ(chains[0].points.size(), row.closed ? 4u : 3u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, DxfPolylineFlags,
+    ::testing::Values(FlagCase{"one", "1", true, true}, FlagCase{"zero", "0", true, false},
+                      FlagCase{"blanks_around", "     129 ", true, true},
+                      FlagCase{"largest", "32767", true, true},
+                      FlagCase{"smallest", "-32768", true, false},
+                      FlagCase{"beyond_16_bits", "32768", false, false},
+                      FlagCase{"beyond_64_bits", "99999999999999999999", false, false},
+                      FlagCase{"exponent_beyond_64_bits", "1e19", false, false},
+                      FlagCase{"fraction", "1.0", false, false},
+                      FlagCase{"text", "closed", false, false}, FlagCase{"empty", "", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DxfReaderTest, IntegerGroupsTakeTheRangeOfTheirCode) {
+  // 32 bits for the 90s (vertex counts), 16 bits for the 60s and 70s.
+  struct Row {
+    int code;
+    const char* value;
+    std::optional<int> expected;
+  };
+  const Row rows[] = {{90, "2147483647", 2147483647}, {90, "2147483648", std::nullopt},
+                      {90, "-2147483648", -2147483647 - 1}, {62, "256", 256},
+                      {62, "40000", std::nullopt}, {70, "+3", 3}, {70, "0x10", std::nullopt}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.code) + " " + row.value);
+    const CDxfInteger read = ReadDxfInteger({row.code, row.value, 7});
+    EXPECT_EQ(read.value, row.expected);
+    EXPECT_EQ(read.error.empty(), row.expected.has_value());
+    if (!row.expected) EXPECT_EQ(read.error.rfind("Line 7 of the DXF file", 0), 0u) << read.error;
+  }
+}
 
 }  // namespace
