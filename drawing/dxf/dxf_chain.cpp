@@ -3,52 +3,77 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
+
+#include "drawing/dxf/dxf_segment_ends.h"
 
 namespace {
 
 constexpr double kRelativeMatch = 1e-8;
 constexpr std::size_t kLayerMatchLength = 8;
 
+using End = CDxfSegmentEnds::End;
+
 // A chain under construction: points from head to tail.
 struct CGrowingChain {
   std::deque<CPoint2D> points;
   std::string layer;
+  int layer_number = 0;
 
   bool IsClosed() const { return DxfPointsMatch(points.front(), points.back()); }
 };
 
-// One pass over the free segments: the forward pass takes segments that run on
-// from the tail or lead into the head; the reverse pass takes those that run
-// backwards into the tail or out of the head. True when one was attached.
-bool AttachPass(const std::vector<CDxfSegment>& segments, std::vector<bool>& free,
-                CGrowingChain& chain, bool forward) {
+// The segment a pass attaches next: the first free one from `from` on that
+// fits at the tail or at the head (the tail first when one fits both ways).
+struct CAttachment {
+  std::size_t index = 0;
+  bool at_tail = true;
+};
+
+// The forward pass takes segments that run on from the tail or lead into the
+// head; the reverse pass those that run backwards into the tail or out of
+// the head.
+std::optional<CAttachment> NextAttachment(const CDxfSegmentEnds& ends, const CGrowingChain& chain,
+                                          bool forward, std::size_t from, std::size_t count) {
+  const auto tail = ends.FirstMatch(forward ? End::Start : End::Finish, chain.points.back(),
+                                    chain.layer_number, from, count);
+  const auto head = ends.FirstMatch(forward ? End::Finish : End::Start, chain.points.front(),
+                                    chain.layer_number, from, tail ? *tail : count);
+  if (head) return CAttachment{*head, false};
+  if (tail) return CAttachment{*tail, true};
+  return std::nullopt;
+}
+
+// One pass over the free segments in list order, each seen against the
+// chain as it has grown so far. True when one was attached.
+bool AttachPass(const std::vector<CDxfSegment>& segments, CDxfSegmentEnds& ends, CGrowingChain& chain,
+                bool forward) {
   bool attached = false;
-  for (std::size_t i = 0; i < segments.size() && !chain.IsClosed(); ++i) {
-    if (!free[i] || !DxfLayersMatch(segments[i].layer, chain.layer)) continue;
-    const CPoint2D& to_tail = forward ? segments[i].start : segments[i].end;
-    const CPoint2D& to_head = forward ? segments[i].end : segments[i].start;
-    if (DxfPointsMatch(to_tail, chain.points.back())) {
-      chain.points.push_back(forward ? segments[i].end : segments[i].start);
-    } else if (DxfPointsMatch(to_head, chain.points.front())) {
-      chain.points.push_front(forward ? segments[i].start : segments[i].end);
+  for (std::size_t from = 0; !chain.IsClosed();) {
+    const auto next = NextAttachment(ends, chain, forward, from, segments.size());
+    if (!next) break;
+    const CDxfSegment& segment = segments[next->index];
+    if (next->at_tail) {
+      chain.points.push_back(forward ? segment.end : segment.start);
     } else {
-      continue;
+      chain.points.push_front(forward ? segment.start : segment.end);
     }
-    free[i] = false;
+    ends.Remove(next->index);
     attached = true;
+    from = next->index + 1;
   }
   return attached;
 }
 
-CDxfChain GrowChain(const std::vector<CDxfSegment>& segments, std::vector<bool>& free,
-                    std::size_t first) {
-  CGrowingChain chain{{segments[first].start, segments[first].end}, segments[first].layer};
-  free[first] = false;
+CDxfChain GrowChain(const std::vector<CDxfSegment>& segments, CDxfSegmentEnds& ends, std::size_t first) {
+  CGrowingChain chain{{segments[first].start, segments[first].end}, segments[first].layer,
+                      ends.LayerOf(first)};
+  ends.Remove(first);
   // Segments running the chain's way are preferred; reversed ones are taken
   // when none fits, and after each the chain's way is tried again, so lines
   // drawn in any order and direction still join up.
-  while (!chain.IsClosed() && (AttachPass(segments, free, chain, true) ||
-                               AttachPass(segments, free, chain, false))) {
+  while (!chain.IsClosed() && (AttachPass(segments, ends, chain, true) ||
+                               AttachPass(segments, ends, chain, false))) {
   }
   CDxfChain result;
   result.points.assign(chain.points.begin(), chain.points.end());
@@ -65,15 +90,17 @@ bool DxfPointsMatch(const CPoint2D& a, const CPoint2D& b) {
   return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance;
 }
 
-bool DxfLayersMatch(const std::string& a, const std::string& b) {
-  return a.compare(0, kLayerMatchLength, b, 0, kLayerMatchLength) == 0;
+std::string_view DxfLayerKey(const std::string& layer) {
+  return std::string_view(layer).substr(0, kLayerMatchLength);
 }
 
+bool DxfLayersMatch(const std::string& a, const std::string& b) { return DxfLayerKey(a) == DxfLayerKey(b); }
+
 std::vector<CDxfChain> ChainDxfSegments(const std::vector<CDxfSegment>& segments) {
-  std::vector<bool> free(segments.size(), true);
+  CDxfSegmentEnds ends(segments);
   std::vector<CDxfChain> chains;
   for (std::size_t i = 0; i < segments.size(); ++i) {
-    if (free[i]) chains.push_back(GrowChain(segments, free, i));
+    if (ends.Holds(i)) chains.push_back(GrowChain(segments, ends, i));
   }
   return chains;
 }

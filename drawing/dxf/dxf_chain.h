@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/geometry/point2d.h"
@@ -26,8 +27,10 @@ struct CDxfChain {
 // compared, so a drawing far from the origin does not make small features
 // near it collapse.
 bool DxfPointsMatch(const CPoint2D& a, const CPoint2D& b);
-// Layers match on their first 8 characters (older programs cut names there).
+// Layers match on their first 8 characters (older programs cut names there),
+// which are the layer's key.
 bool DxfLayersMatch(const std::string& a, const std::string& b);
+std::string_view DxfLayerKey(const std::string& layer);
 
 // Joins the segments into chains, in the order of the segments that start them.
 std::vector<CDxfChain> ChainDxfSegments(const std::vector<CDxfSegment>& segments);
