@@ -110,11 +110,16 @@ TEST(DxfSectionImport, NoUsableChainKeepsTheOldSectionAndSaysWhy)
     struct Row {
         const char* name;
         std::string text;
+        const char* reason;  // what the message adds to the reader's
     };
+    std::string huge_flag = Drawing(Polyline("EXCAVATION", kRectangle, true));
+    huge_flag.replace(huge_flag.find(" 70\n1\n"), 7, " 70\n1e19\n");
     const Row rows[] = {
-        {"only open chains", Drawing(Polyline("A", kOpenHorseshoe, false))},
-        {"truncated inside ENTITIES", Drawing(Polyline("0", kRectangle, true)).substr(0, 60)},
-        {"not a DXF file", "hello\nworld\n"},
+        {"only open chains", Drawing(Polyline("A", kOpenHorseshoe, false)), ""},
+        {"truncated inside ENTITIES", Drawing(Polyline("0", kRectangle, true)).substr(0, 60), "ends before"},
+        {"not a DXF file", "hello\nworld\n", "Line 1 of the DXF file should hold a group code"},
+        {"polyline flag beyond 16 bits", huge_flag,
+         "Line 12 of the DXF file should hold a whole number from -32768 to 32767 for group code 70"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -123,6 +128,7 @@ TEST(DxfSectionImport, NoUsableChainKeepsTheOldSectionAndSaysWhy)
         EXPECT_EQ(result.vertices, old_square);
         ASSERT_EQ(result.messages.size(), 1u);
         EXPECT_EQ(result.messages[0].rfind(kDxfSectionNotFoundMessage, 0), 0u);
+        EXPECT_NE(result.messages[0].find(row.reason), std::string::npos) << result.messages[0];
     }
 }
 
