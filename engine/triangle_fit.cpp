@@ -11,8 +11,6 @@
 
 namespace {
 
-// The shorter side of the bounding box is cut into this many grid steps.
-constexpr int kGridSteps = 30;
 // The start simplex halves its step at most this often, and never below
 // this fraction of the bounding box: beyond that the grid found nothing
 // worth refining.
@@ -67,23 +65,11 @@ CTriangleFitSearch::CTriangleFitSearch(const CPoint2DArray& polygon, const CPoin
     m_convex = convexity != kNotConvex;
     m_polygon.push_back(m_polygon.front());
 
-    double xmax = -DBL_MAX;
-    double ymax = -DBL_MAX;
-    m_xmin = DBL_MAX;
-    m_ymin = DBL_MAX;
-    for (int i = 0; i < n; ++i) {
-        m_xmin = std::min(m_xmin, m_polygon[i].x);
-        m_ymin = std::min(m_ymin, m_polygon[i].y);
-        xmax = std::max(xmax, m_polygon[i].x);
-        ymax = std::max(ymax, m_polygon[i].y);
-    }
-    const double dx = xmax - m_xmin;
-    const double dy = ymax - m_ymin;
-    if (!(dx > 0.0 && dy > 0.0))
+    m_grid = MakeTriangleFitGrid(CPoint2DArray(m_polygon.begin(), m_polygon.begin() + n));
+    if (m_grid.xs.empty())
         return;
-    m_step = std::min(dx, dy) / kGridSteps;
-    m_count_x = dx >= dy ? static_cast<int>(dx / m_step) : kGridSteps;
-    m_count_y = dx >= dy ? kGridSteps : static_cast<int>(dy / m_step);
+    const double dx = m_grid.width;
+    const double dy = m_grid.height;
     m_min_step = kMinStepRatio * std::max(dx, dy);
 
     const CPoint2D centroid = (triangle[0] + triangle[1] + triangle[2]) * (1.0 / 3.0);
@@ -154,18 +140,13 @@ double CTriangleFitSearch::GridScaleThreshold(std::vector<double>& scales) const
         return -DBL_MAX;
     scales.clear();
     double largest = 0.0;
-    for (int ix = 0; ix <= m_count_x; ++ix) {
-        for (int iy = 0; iy <= m_count_y; ++iy) {
-            scales.push_back(ExitScale(GridPoint(ix, iy)));
+    for (const double x : m_grid.xs) {
+        for (const double y : m_grid.ys) {
+            scales.push_back(ExitScale(CPoint2D(x, y)));
             largest = std::max(largest, scales.back());
         }
     }
     return largest > 0.0 ? (1.0 - kExitMargin) * largest : -DBL_MAX;
-}
-
-CPoint2D CTriangleFitSearch::GridPoint(int ix, int iy) const
-{
-    return CPoint2D(m_xmin + ix * m_step, m_ymin + iy * m_step);
 }
 
 // The squared distance from the centre to where the ray towards corner k
@@ -292,11 +273,14 @@ bool CTriangleFitSearch::ScanGrid(CPoint2D& best_centre, CornerDistances& best) 
     bool found = false;
     std::vector<double> scales;
     const double threshold = GridScaleThreshold(scales);
-    for (int ix = 0, index = 0; ix <= m_count_x; ++ix) {
-        for (int iy = 0; iy <= m_count_y; ++iy, ++index) {
-            if (threshold != -DBL_MAX && scales[index] < threshold)
+    std::size_t index = 0;
+    for (const double x : m_grid.xs) {
+        for (const double y : m_grid.ys) {
+            const bool far_below = threshold != -DBL_MAX && scales[index] < threshold;
+            ++index;
+            if (far_below)
                 continue;
-            const CPoint2D c = GridPoint(ix, iy);
+            const CPoint2D c(x, y);
             if (!PointInPolygon2D(c.x, c.y, m_polygon, kOnEdgeByCrossing, 0.0))
                 continue;
             std::array<double, 3> distance2;
@@ -332,7 +316,7 @@ bool CTriangleFitSearch::BuildStartSimplex(CPoint2DArray& result, const CPoint2D
                                            const CornerDistances& best, Simplex& simplex) const
 {
     simplex[0] = {centre, -CopyArea(centre, best)};
-    double step = m_step;
+    double step = m_grid.step;
     for (int halving = 0; halving <= kMaxStepHalvings && step >= m_min_step; ++halving, step *= 0.5) {
         const CPoint2D offsets[4] = {{step, 0.0}, {0.0, step}, {-step, 0.0}, {0.0, -step}};
         std::array<SimplexVertex, 4> around;

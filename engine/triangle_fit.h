@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/triangle_fit_grid.h"
 #include "foundation/geometry/point2d.h"
 
 #include <array>
@@ -33,9 +34,7 @@ public:
     bool GridStart(CPoint2D& centre, double& value) const;
 
     bool IsUsable() const { return m_usable; }
-    double GetGridStep() const { return m_step; }
-    int GetGridCountX() const { return m_count_x; }
-    int GetGridCountY() const { return m_count_y; }
+    const CTriangleFitGrid& GetGrid() const { return m_grid; }
 
 private:
     // Distances from the centre to the copy's three corners.
@@ -65,7 +64,6 @@ private:
     void PrepareExitLines(int orientation);
     double ExitScale(const CPoint2D& centre) const;
     double GridScaleThreshold(std::vector<double>& scales) const;
-    CPoint2D GridPoint(int ix, int iy) const;
     bool ScanGrid(CPoint2D& best_centre, CornerDistances& best) const;
     bool BuildStartSimplex(CPoint2DArray& result, const CPoint2D& centre, const CornerDistances& best,
                            Simplex& simplex) const;
@@ -80,11 +78,8 @@ private:
     int m_count = 0;
     bool m_convex = true;
     bool m_usable = false;
-    double m_xmin = 0.0;
-    double m_ymin = 0.0;
-    double m_step = 0.0;
-    int m_count_x = 0;
-    int m_count_y = 0;
+    // The start simplex steps from the grid's step.
+    CTriangleFitGrid m_grid;
     double m_min_step = 0.0;
     std::array<CPoint2D, 3> m_corner_vectors;
     std::array<double, 3> m_r = {0.0, 0.0, 0.0};

@@ -421,3 +421,37 @@ TEST(EndWedges, EndWedgesLieBeyondTheirEndsForAnyAxis)
 }
 
 }  // namespace
+
+namespace {
+
+double TriangleArea(const CPoint2DArray& t)
+{
+    return 0.5 * std::fabs((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x));
+}
+
+// A section with one vertex thrown far off (a damaged file, a stray DXF
+// point): the 10 x 10 square with a needle 0.2 wide at its base up to
+// y = 372267. Its end footprints once took a grid of 2.2 million lines; they
+// are now found on the bounded grid and are the square's own: the needle
+// adds no room for the footprint, whose width (10, side of the square)
+// limits it, area 37.5 as above.
+TEST(EndWedges, FarVertexLeavesTheSquaresFootprints)
+{
+    SquareTunnel needle;
+    needle.section = {{-5, -5}, {5, -5}, {5, 5}, {0.1, 5}, {0, 372267}, {-0.1, 5}, {-5, 5}, {-5, -5}};
+    const auto far = needle.Compute();
+    const auto square = SquareTunnel{}.Compute();
+    for (int end = 0; end < 2; ++end) {
+        SCOPED_TRACE(end);
+        const CPoint2DArray& expected = square->GetEndWedgeTriangle(end);
+        const CPoint2DArray& actual = far->GetEndWedgeTriangle(end);
+        ASSERT_EQ(3u, actual.size());
+        EXPECT_NEAR(kFootprintArea, TriangleArea(actual), 1e-6);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(expected[k].x, actual[k].x, 1e-6);
+            EXPECT_NEAR(expected[k].y, actual[k].y, 1e-6);
+        }
+    }
+}
+
+}  // namespace

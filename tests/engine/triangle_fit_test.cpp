@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "engine/triangle_fit.h"
+#include "engine/triangle_fit_grid.h"
 #include "foundation/geometry/point_in_polygon.h"
 
 namespace {
@@ -80,13 +82,97 @@ TEST(TriangleFit, RightTriangleInRectangleHasLegsTen)
 TEST(TriangleFit, GridStepFollowsTheShorterSide)
 {
     const CTriangleFitSearch wide(kRectangle20x10, kRightTriangle);
-    EXPECT_NEAR(10.0 / 30.0, wide.GetGridStep(), 1e-15);
-    EXPECT_EQ(60, wide.GetGridCountX());
-    EXPECT_EQ(30, wide.GetGridCountY());
+    EXPECT_NEAR(10.0 / 30.0, wide.GetGrid().step, 1e-15);
+    EXPECT_EQ(61u, wide.GetGrid().xs.size());
+    EXPECT_EQ(31u, wide.GetGrid().ys.size());
+    EXPECT_NEAR(20.0, wide.GetGrid().xs.back(), 1e-12);
     const CPoint2DArray tall = {{0.0, 0.0}, {10.0, 0.0}, {10.0, 20.0}, {0.0, 20.0}};
     const CTriangleFitSearch high(tall, kRightTriangle);
-    EXPECT_EQ(30, high.GetGridCountX());
-    EXPECT_EQ(60, high.GetGridCountY());
+    EXPECT_EQ(31u, high.GetGrid().xs.size());
+    EXPECT_EQ(61u, high.GetGrid().ys.size());
+}
+
+// Lines evenly spaced from `start` at `step`, `count` + 1 of them, as the
+// grid had them before it was bounded.
+std::vector<double> EvenLines(double start, double step, int count)
+{
+    std::vector<double> lines;
+    for (int k = 0; k <= count; ++k)
+        lines.push_back(start + k * step);
+    return lines;
+}
+
+// A section with one far vertex (a damaged file, a stray DXF point) once got
+// a grid of 31 lines across by 30 times its aspect ratio along: 2.2 million
+// lines for the 5 m horseshoe with its crown at y = 372267, which made the
+// end wedges take minutes, and a count beyond an int from a ratio of some
+// 7e7. Up to a ratio of 100 the grid stays as it was; beyond, the longer
+// side keeps the lines at the step within 15 steps of a vertex, or 3001
+// lines evenly spread when those would be more.
+TEST(TriangleFit, GridIsBoundedBeyondAnAspectRatioOf100)
+{
+    struct Row {
+        const char* name;
+        CPoint2DArray polygon;
+        std::vector<double> xs;
+        std::vector<double> ys;
+    };
+    const double h = 5.0 / 30.0;
+    // The spiked square: 5 x 5 with its top side raised to a point at 372267.
+    const CPoint2DArray spiked = {{0.0, 0.0}, {5.0, 0.0}, {5.0, 5.0}, {2.5, 372267.0}, {0.0, 5.0}};
+    // Lines 0 .. 45 at h hold the bottom corners (line 0) and the top ones
+    // (line 30) with 15 on either side; the spike's tip is line
+    // floor(372267 / h) = 2233602, with the 15 below it.
+    std::vector<double> spiked_ys = EvenLines(0.0, h, 45);
+    for (int k = 2233602 - 15; k <= 2233602; ++k)
+        spiked_ys.push_back(k * h);
+    // A 1000 x 1 ribbon with a vertex every 0.1 along both long sides wants
+    // lines near all of them: more than 3001, so 3001 evenly spread.
+    CPoint2DArray ribbon;
+    for (int i = 0; i <= 10000; ++i)
+        ribbon.emplace_back(i * 0.1, 0.0);
+    for (int i = 10000; i >= 0; --i)
+        ribbon.emplace_back(i * 0.1, 1.0);
+    const Row rows[] = {
+        {"square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, EvenLines(0, 1 / 3.0, 30), EvenLines(0, 1 / 3.0, 30)},
+        {"ratio 2.5 tall", {{0, 0}, {10, 0}, {10, 25}, {0, 25}}, EvenLines(0, 1 / 3.0, 30),
+         EvenLines(0, 1 / 3.0, 75)},
+        {"ratio 99.99 keeps its truncated count", {{0, 0}, {999.9, 0}, {999.9, 10}, {0, 10}},
+         EvenLines(0, 1 / 3.0, 2999), EvenLines(0, 1 / 3.0, 30)},
+        {"ratio 100 keeps all its lines", {{0, 0}, {1000, 0}, {1000, 10}, {0, 10}}, EvenLines(0, 1 / 3.0, 3000),
+         EvenLines(0, 1 / 3.0, 30)},
+        {"far vertex", spiked, EvenLines(0, h, 30), spiked_ys},
+        {"ribbon of many vertices", ribbon, EvenLines(0, 1000.0 / 3000, 3000), EvenLines(0, 1 / 30.0, 30)},
+        {"ratio 1e300, beyond any count", {{0, 0}, {1e300, 0}, {1e300, 1}, {0, 1}},
+         EvenLines(0, 1e300 / 3000, 3000), EvenLines(0, 1 / 30.0, 30)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CTriangleFitGrid grid = MakeTriangleFitGrid(row.polygon);
+        ASSERT_EQ(row.xs.size(), grid.xs.size());
+        ASSERT_EQ(row.ys.size(), grid.ys.size());
+        for (std::size_t i = 0; i < grid.xs.size(); ++i)
+            EXPECT_DOUBLE_EQ(row.xs[i], grid.xs[i]) << "x line " << i;
+        for (std::size_t i = 0; i < grid.ys.size(); ++i)
+            EXPECT_DOUBLE_EQ(row.ys[i], grid.ys[i]) << "y line " << i;
+        EXPECT_LE(grid.xs.size() * grid.ys.size(), 31u * 3001u);
+    }
+}
+
+// The far vertex leaves the copy in the body: a 5 x 5 square with a needle
+// 0.2 wide at its base up to y = 372267 holds the largest copy of the
+// footprint triangle (2 wide, 1.5 high) in the square, width-limited to
+// scale 2.5: area 5 * 3.75 / 2 = 9.375, as without the needle. Lines spread
+// evenly 124 m apart would find no centre in the square but the needle's.
+TEST(TriangleFit, FarVertexKeepsTheCopyOfTheSquare)
+{
+    const CPoint2DArray footprint = {{1.0, -1.0}, {0.0, 0.5}, {-1.0, -1.0}};
+    const CPoint2DArray spiked = {{0.0, 0.0}, {5.0, 0.0}, {5.0, 5.0}, {2.6, 5.0}, {2.5, 372267.0}, {2.4, 5.0},
+                                  {0.0, 5.0}};
+    CPoint2DArray copy;
+    ASSERT_TRUE(CTriangleFitSearch(spiked, footprint).Search(copy));
+    EXPECT_NEAR(9.375, Area(copy), 1e-6);
+    ExpectFitsInside(spiked, copy, true);
 }
 
 // The same convex polygons walked either way round, closed or not, give the
@@ -163,17 +249,10 @@ TEST(TriangleFit, GridStartHoldsTheLargestGridCopy)
         ASSERT_TRUE(search.GridStart(start, start_value));
         CPoint2DArray copy;
         EXPECT_NEAR(start_value, search.Evaluate(copy, start.x, start.y), 1e-9 * std::fabs(start_value));
-        double x0 = DBL_MAX;
-        double y0 = DBL_MAX;
-        for (const CPoint2D& p : row.polygon) {
-            x0 = std::fmin(x0, p.x);
-            y0 = std::fmin(y0, p.y);
-        }
         double lowest = DBL_MAX;
-        for (int ix = 0; ix <= search.GetGridCountX(); ++ix)
-            for (int iy = 0; iy <= search.GetGridCountY(); ++iy)
-                lowest = std::fmin(lowest, search.Evaluate(copy, x0 + ix * search.GetGridStep(),
-                                                            y0 + iy * search.GetGridStep()));
+        for (const double x : search.GetGrid().xs)
+            for (const double y : search.GetGrid().ys)
+                lowest = std::fmin(lowest, search.Evaluate(copy, x, y));
         EXPECT_NEAR(lowest, start_value, 1e-9 * std::fabs(lowest));
     }
 }
