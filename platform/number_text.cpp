@@ -200,11 +200,13 @@ std::optional<Conversion> ReadConversion(std::string_view text) {
   return conversion;
 }
 
-std::string ApplySignAndWidth(std::string body, const Conversion& conversion, bool finite) {
-  if (body.empty() || body[0] != '-') {
-    if (conversion.plus_sign) body.insert(body.begin(), '+');
-    else if (conversion.blank_sign) body.insert(body.begin(), ' ');
+std::string ApplySignAndWidth(std::string_view digits, const Conversion& conversion, bool finite) {
+  std::string body;
+  if (digits.empty() || digits[0] != '-') {
+    if (conversion.plus_sign) body = "+";
+    else if (conversion.blank_sign) body = " ";
   }
+  body += digits;
   if (body.size() >= conversion.width) return body;
   const std::size_t missing = conversion.width - body.size();
   if (conversion.left_justify) return body + std::string(missing, ' ');
@@ -251,7 +253,7 @@ std::optional<std::string> FormatWithConversion(std::string_view conversion_text
     std::transform(body.begin(), body.end(), body.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
   }
-  return ApplySignAndWidth(std::move(body), *conversion, std::isfinite(value));
+  return ApplySignAndWidth(body, *conversion, std::isfinite(value));
 }
 
 std::optional<double> ParseDouble(std::string_view text, NumberParseOptions options) {

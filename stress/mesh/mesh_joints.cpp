@@ -240,8 +240,10 @@ void BCMesh::ReleaseJoint(BCMeshJoint& joint, int value, int stage)
     } else if (value > 0 && stage == joint.releaseStage) {
         joint.releaseStage = kNeverStage;
         for (const auto& [p, q] : pairs) {
+            const int node = std::max(p, q);
+            const int substitute = std::min(p, q);
             std::erase_if(m_substitutions, [&](const BCMeshNodeSubstitution& s) {
-                return s.node == std::max(p, q) && s.substitute == std::min(p, q) && s.fromStage == stage + 1;
+                return s.node == node && s.substitute == substitute && s.fromStage == stage + 1;
             });
         }
     }
