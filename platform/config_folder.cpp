@@ -40,7 +40,7 @@ bool EnsureFolder(const std::filesystem::path& folder, std::string* error) {
   }
   struct stat info {};
   if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
-  if (error != nullptr) *error = "\"" + folder.string() + "\" is not a folder";
+  if (error != nullptr) *error = std::string("\"").append(folder.string()).append("\" is not a folder");
   return false;
 }
 

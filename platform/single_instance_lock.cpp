@@ -6,7 +6,7 @@ namespace teskra::platform {
 
 SingleInstanceLock::SingleInstanceLock(std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..") {
-    error_ = "\"" + std::string(name) + "\" is not a valid instance name";
+    error_ = std::string("\"").append(name).append("\" is not a valid instance name");
     return;
   }
   const FolderResult folder = PrivateRuntimeFolder();

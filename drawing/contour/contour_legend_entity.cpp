@@ -104,7 +104,7 @@ void CEnt_ContourLegend::DrawLabels(CDrawingSurface& dc, const CPixelRect& area)
   if (n < 1) return;
   int last_right = 0;
   for (int k = 0; k <= n; ++k) {
-    const std::string text = m_data.horizontal ? " " + m_data.FormatBoundary(k) + " "
+    const std::string text = m_data.horizontal ? std::string(" ").append(m_data.FormatBoundary(k)).append(" ")
                                                : m_data.FormatBoundary(k);
     const CPixelSize size = dc.GetTextExtent(text);
     if (m_data.horizontal) {

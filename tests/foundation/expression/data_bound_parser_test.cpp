@@ -137,7 +137,7 @@ TEST(DataBoundParserBindingTest, SkipsRefusedNamesAndEquationQuantities)
 // source is only read, so the results match a single thread's.
 TEST_F(DataBoundParserTest, CopiesEvaluateInParallelWithTheSameResults)
 {
-    const auto evaluateGrid = [this](CDataBoundParser worker) {
+    const auto evaluateGrid = [](CDataBoundParser worker) {
         std::vector<double> values;
         for (int i = 0; i < kTrendSamples; ++i) {
             for (int j = 0; j < kPlungeSamples; ++j) {
