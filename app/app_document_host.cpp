@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 
 #include "document/teskra_doc.h"
 #include "platform/prompts.h"
@@ -26,11 +28,19 @@ void CAppDocumentHost::RefreshSideBar(const CTeskraDoc&) {}
 void CAppDocumentHost::UpdateFrameTitles(const CTeskraDoc&) {}
 void CAppDocumentHost::ZoomExtents(const CTeskraDoc&) {}
 bool CAppDocumentHost::HasViewOfKind(const CTeskraDoc&, int) const { return false; }
+// Until the 3D panes and the frames that switch view kinds exist there is no
+// pane to repaint and no kind to give up.
+void CAppDocumentHost::RedrawOpenGLViews(const CTeskraDoc&) {}
+void CAppDocumentHost::RefreshViewFrames(const CTeskraDoc&) {}
 void CAppDocumentHost::EndInteractiveCommand() {}
 void CAppDocumentHost::CloseRollups() {}
 void CAppDocumentHost::UpdateModelessDialogs(const CTeskraDoc&) {}
 void CAppDocumentHost::SetPrompt(const std::string&) {}
 void CAppDocumentHost::FocusPrompt() {}
+
+// Qt stacks override cursors: each end takes away its own begin's cursor.
+void CAppDocumentHost::BeginWaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+void CAppDocumentHost::EndWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 // Until the warning dialog with its "Do not show" box exists, the warning is
 // a plain message and is shown again next time.

@@ -30,11 +30,15 @@ class CAppDocumentHost : public IDocumentHost {
   void UpdateFrameTitles(const CTeskraDoc& document) override;
   void ZoomExtents(const CTeskraDoc& document) override;
   bool HasViewOfKind(const CTeskraDoc& document, int view_kind) const override;
+  void RedrawOpenGLViews(const CTeskraDoc& document) override;
+  void RefreshViewFrames(const CTeskraDoc& document) override;
   void EndInteractiveCommand() override;
   void CloseRollups() override;
   void UpdateModelessDialogs(const CTeskraDoc& document) override;
   void SetPrompt(const std::string& text) override;
   void FocusPrompt() override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
   bool& ElevationWaterWarned() override { return m_elevation_water_warned; }
   bool& GravityStressWarned() override { return m_gravity_stress_warned; }
   teskra::platform::Prompts& GetPrompts() override { return m_prompts; }

@@ -24,6 +24,11 @@ public:
     virtual void ZoomExtents(const CTeskraDoc& document) = 0;
     // Open views of a kind (113 orientation contours, 114 orientation chart, ...).
     virtual bool HasViewOfKind(const CTeskraDoc& document, int view_kind) const = 0;
+    // Repaints every 3D view of the document now, not at the next idle moment.
+    virtual void RedrawOpenGLViews(const CTeskraDoc& document) = 0;
+    // Every frame of the document gives up a view kind the document can no
+    // longer show, for the document's view kind to create.
+    virtual void RefreshViewFrames(const CTeskraDoc& document) = 0;
 
     // -- Main frame
     virtual void EndInteractiveCommand() = 0;
@@ -31,6 +36,9 @@ public:
     virtual void UpdateModelessDialogs(const CTeskraDoc& document) = 0;
     virtual void SetPrompt(const std::string& text) = 0;
     virtual void FocusPrompt() = 0;
+    // The wait cursor over the whole program; each begin has its end.
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
     // The once-per-run warnings of the inclined tunnel, for all documents together.
     virtual bool& ElevationWaterWarned() = 0;
     virtual bool& GravityStressWarned() = 0;

@@ -16,12 +16,16 @@ public:
     void UpdateFrameTitles(const CTeskraDoc&) override { ++title_updates; }
     void ZoomExtents(const CTeskraDoc&) override { ++zoom_extents; }
     bool HasViewOfKind(const CTeskraDoc&, int view_kind) const override;
+    void RedrawOpenGLViews(const CTeskraDoc&) override { ++gl_redraws; }
+    void RefreshViewFrames(const CTeskraDoc&) override { ++frame_refreshes; }
 
     void EndInteractiveCommand() override { ++ended_commands; }
     void CloseRollups() override { ++rollup_closes; }
     void UpdateModelessDialogs(const CTeskraDoc&) override { ++modeless_updates; }
     void SetPrompt(const std::string& text) override { prompt = text; }
     void FocusPrompt() override {}
+    void BeginWaitCursor() override { ++wait_cursor_begins; }
+    void EndWaitCursor() override { ++wait_cursor_ends; }
     bool& ElevationWaterWarned() override { return elevation_water_warned; }
     bool& GravityStressWarned() override { return gravity_stress_warned; }
 
@@ -64,6 +68,10 @@ public:
     int side_bar_refreshes = 0;
     int title_updates = 0;
     int zoom_extents = 0;
+    int gl_redraws = 0;
+    int frame_refreshes = 0;
+    int wait_cursor_begins = 0;
+    int wait_cursor_ends = 0;
     int ended_commands = 0;
     int rollup_closes = 0;
     int modeless_updates = 0;

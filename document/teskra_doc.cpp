@@ -207,4 +207,19 @@ void CTeskraDoc::UpdateAllViewsAndSideBar()
     m_host.UpdateAllViews(*this);
 }
 
+// A repaint may change the wedge-view lock; the document keeps the one it had.
+void CTeskraDoc::RedrawOpenGLViews()
+{
+    const bool locked = m_wedge_view_locked;
+    m_host.RedrawOpenGLViews(*this);
+    m_wedge_view_locked = locked;
+}
+
+// A frame that gives up its kind switches to the opening section.
+void CTeskraDoc::RefreshViewFrames()
+{
+    m_view_kind_to_create = kViewOpeningSection;
+    m_host.RefreshViewFrames(*this);
+}
+
 void CTeskraDoc::OnCloseDocument() { CancelAllModes(); }

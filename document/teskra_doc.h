@@ -122,6 +122,10 @@ public:
     const CUndoManager& GetUndoManager() const { return m_undo; }
     void UpdateAllViewsAndSideBar();
     void UpdateAllViews(const CEntity* hint) override;
+    // Every 3D view repainted at once; the wedge-view lock stays as it was.
+    void RedrawOpenGLViews();
+    // Every frame gives up a view kind the document can no longer show.
+    void RefreshViewFrames();
 
     // -- Interaction modes
     void CancelAllModes();
@@ -283,6 +287,8 @@ private:
     // an undo step); drops the step when the write fails.
     void RewriteCurrentSnapshot();
     bool WriteSnapshot(const std::filesystem::path& path);
+    // One analysis of the model, its results stored; what it has to tell the user.
+    std::vector<std::string> AnalyseModel();
     void StoreResults(CWedgeAnalysis* engine);
     // False when cancelled or refused.
     bool ScanTunnelOrientations();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "document/document_host.h"
+#include "document/wait_cursor.h"
 #include "document/teskra_doc.h"
 #include "document/scene/wedges_entity.h"
 #include "engine/wedge_analysis.h"
@@ -159,19 +160,11 @@ void CTeskraDoc::Compute(bool keep_scan)
 {
     CheckInclinedTunnelWarnings();
     if (m_section->GetVertexCount() < 3) {
+        const CWaitCursor busy(m_host);
         StoreResults(nullptr);
         return;
     }
-    CAnalysisInput input = MakeAnalysisInput();
-    CWedgeAnalysis engine(&input);
-    input.ApplyTo(engine);
-    engine.Compute();
-    // A stress analysis that failed leaves the wedges without the stress pass;
-    // the engine keeps its reasons, each once, for the user to see.
-    ShowMessages(engine.GetOwnErrorMessages().GetMessages());
-    m_max_face_ratio = input.GetMaxFaceRatio();
-    StoreModelAxisRecord(engine);
-    StoreResults(&engine);
+    ShowMessages(AnalyseModel());
     if (keep_scan)
         return;
     // Open orientation views show the scan of the model as it is now; without
@@ -181,6 +174,24 @@ void CTeskraDoc::Compute(bool keep_scan)
         RunOrientationScan();
     else
         DiscardOrientationScan();
+}
+
+// The wait cursor covers the analysis alone: a message box or the scan's
+// progress window that may follow wants the ordinary cursor. A stress
+// analysis that failed leaves the wedges without the stress pass, and a
+// pattern over the bolt limit is left out; the engine keeps what it has to
+// tell, each once, for the user to see.
+std::vector<std::string> CTeskraDoc::AnalyseModel()
+{
+    const CWaitCursor busy(m_host);
+    CAnalysisInput input = MakeAnalysisInput();
+    CWedgeAnalysis engine(&input);
+    input.ApplyTo(engine);
+    engine.Compute();
+    m_max_face_ratio = input.GetMaxFaceRatio();
+    StoreModelAxisRecord(engine);
+    StoreResults(&engine);
+    return engine.GetOwnErrorMessages().GetMessages();
 }
 
 // The wedge scene takes the results (and the bolt models) of the run, the
@@ -213,6 +224,8 @@ void CTeskraDoc::SetTunnelAxis(double trend, double plunge)
     project.SetTrend(trend);
     project.SetPlunge(plunge);
     Compute(true);
+    // The picked axis shows in 3D while the pointer is still on the plot.
+    RedrawOpenGLViews();
     m_host.UpdateModelessDialogs(*this);
     ModelChangedWithoutUndo();
     UpdateAllViewsAndSideBar();
@@ -225,6 +238,8 @@ void CTeskraDoc::SetOptimizationSettings(const COptimizationSettings& settings)
     m_content.optimization = settings;
     ModelChangedWithoutUndo();
     RunOrientationScan();
+    // A scan that was cancelled leaves no results to plot.
+    RefreshViewFrames();
     m_host.UpdateAllViews(*this);
 }
 
