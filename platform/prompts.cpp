@@ -25,4 +25,38 @@ MessageAnswer DismissAnswer(MessageButtons buttons) {
   return answers.front();
 }
 
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(separator), text.size());
+    parts.push_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return parts;
+}
+
+std::vector<std::string> SplitPatterns(std::string_view text) {
+  std::vector<std::string> patterns;
+  for (const std::string_view pattern : Split(text, ';')) {
+    const std::size_t first = pattern.find_first_not_of(' ');
+    if (first == std::string_view::npos) continue;
+    patterns.emplace_back(pattern.substr(first, pattern.find_last_not_of(' ') - first + 1));
+  }
+  return patterns;
+}
+
+}  // namespace
+
+std::vector<FileFilter> FileFiltersFromText(std::string_view text) {
+  const auto parts = Split(text, '|');
+  std::vector<FileFilter> filters;
+  for (std::size_t i = 0; i < parts.size() && !parts[i].empty(); i += 2) {
+    auto patterns = i + 1 < parts.size() ? SplitPatterns(parts[i + 1]) : std::vector<std::string>{};
+    if (!patterns.empty()) filters.push_back({std::string(parts[i]), std::move(patterns)});
+  }
+  return filters;
+}
+
 }  // namespace teskra::platform

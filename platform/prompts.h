@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace teskra::platform {
@@ -31,14 +32,27 @@ struct FileFilter {
   std::vector<std::string> patterns;  // {"*.tkx"}
 };
 
+// The filters of a "|" filter text as the program writes them:
+// "Teskra Files (*.tkx)|*.tkx|Images (*.jpg;*.bmp)|*.jpg;*.bmp||" gives two
+// filters, the second with two patterns. The text ends at an empty
+// description; a description without patterns is left out.
+std::vector<FileFilter> FileFiltersFromText(std::string_view text);
+
 struct FilePromptRequest {
   std::string title;
   std::string folder;        // where the prompt opens; empty: the prompt's own choice
   std::string file_name;     // proposed name
   std::vector<FileFilter> filters;
-  int filter_index = 0;
+  int filter_index = 0;      // the filter shown first, counted from 0
   std::string default_extension;  // added to a typed name without one, without the dot ("tkx")
   bool confirm_overwrite = true;  // save prompts: ask before replacing a file
+};
+
+// A file chosen in a save prompt and the filter chosen with it (counted from 0,
+// as FilePromptRequest::filter_index), which tells the format to write.
+struct SaveFileChoice {
+  std::string path;
+  int filter_index = 0;
 };
 
 struct FolderPromptRequest {
@@ -52,7 +66,10 @@ class Prompts {
   virtual MessageAnswer ShowMessage(const MessageRequest& request) = 0;
   // The chosen path, or nullopt when the user cancelled.
   virtual std::optional<std::string> PromptOpenFile(const FilePromptRequest& request) = 0;
-  virtual std::optional<std::string> PromptSaveFile(const FilePromptRequest& request) = 0;
+  // Several existing files chosen at once, never an empty list; nullopt when
+  // the user cancelled.
+  virtual std::optional<std::vector<std::string>> PromptOpenFiles(const FilePromptRequest& request) = 0;
+  virtual std::optional<SaveFileChoice> PromptSaveFile(const FilePromptRequest& request) = 0;
   virtual std::optional<std::string> PickFolder(const FolderPromptRequest& request) = 0;
 };
 

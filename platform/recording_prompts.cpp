@@ -6,7 +6,13 @@ namespace teskra::platform {
 
 void RecordingPrompts::AnswerMessage(MessageAnswer answer) { messages_.push_back(answer); }
 
-void RecordingPrompts::AnswerFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+void RecordingPrompts::AnswerFile(std::optional<std::string> path, std::optional<int> filter_index) {
+  files_.push_back({std::move(path), filter_index});
+}
+
+void RecordingPrompts::AnswerFiles(std::optional<std::vector<std::string>> paths) {
+  file_lists_.push_back(std::move(paths));
+}
 
 void RecordingPrompts::AnswerFolder(std::optional<std::string> path) { folders_.push_back(std::move(path)); }
 
@@ -24,29 +30,41 @@ MessageAnswer RecordingPrompts::ShowMessage(const MessageRequest& request) {
   return answer;
 }
 
-std::optional<std::string> RecordingPrompts::NextPath(std::deque<std::optional<std::string>>& queue) {
+template <typename T>
+std::optional<T> RecordingPrompts::Pop(std::deque<T>& queue) {
   if (queue.empty()) {
     ++unscripted_count_;
     return std::nullopt;
   }
-  auto path = std::move(queue.front());
+  T answer = std::move(queue.front());
   queue.pop_front();
-  return path;
+  return answer;
 }
 
 std::optional<std::string> RecordingPrompts::PromptOpenFile(const FilePromptRequest& request) {
   records_.push_back({PromptRecord::Kind::OpenFile, {}, request, {}});
-  return NextPath(files_);
+  auto answer = Pop(files_);
+  return answer ? answer->path : std::nullopt;
 }
 
-std::optional<std::string> RecordingPrompts::PromptSaveFile(const FilePromptRequest& request) {
+std::optional<std::vector<std::string>> RecordingPrompts::PromptOpenFiles(const FilePromptRequest& request) {
+  records_.push_back({PromptRecord::Kind::OpenFiles, {}, request, {}});
+  auto paths = Pop(file_lists_).value_or(std::nullopt);
+  // A real prompt never reports an empty choice as chosen.
+  if (paths && paths->empty()) return std::nullopt;
+  return paths;
+}
+
+std::optional<SaveFileChoice> RecordingPrompts::PromptSaveFile(const FilePromptRequest& request) {
   records_.push_back({PromptRecord::Kind::SaveFile, {}, request, {}});
-  return NextPath(files_);
+  auto answer = Pop(files_);
+  if (!answer || !answer->path) return std::nullopt;
+  return SaveFileChoice{std::move(*answer->path), answer->filter_index.value_or(request.filter_index)};
 }
 
 std::optional<std::string> RecordingPrompts::PickFolder(const FolderPromptRequest& request) {
   records_.push_back({PromptRecord::Kind::Folder, {}, {}, request});
-  return NextPath(folders_);
+  return Pop(folders_).value_or(std::nullopt);
 }
 
 std::vector<std::string> RecordingPrompts::MessageTexts() const {

@@ -14,10 +14,10 @@
 namespace teskra::platform {
 
 struct PromptRecord {
-  enum class Kind { Message, OpenFile, SaveFile, Folder };
+  enum class Kind { Message, OpenFile, OpenFiles, SaveFile, Folder };
   Kind kind = Kind::Message;
   MessageRequest message;     // Message
-  FilePromptRequest file;     // OpenFile, SaveFile
+  FilePromptRequest file;     // OpenFile, OpenFiles, SaveFile
   FolderPromptRequest folder; // Folder
 };
 
@@ -25,26 +25,40 @@ class RecordingPrompts : public Prompts {
  public:
   // -- Script
   void AnswerMessage(MessageAnswer answer);
-  void AnswerFile(std::optional<std::string> path);    // open and save prompts, nullopt cancels
+  // Open and save prompts, nullopt cancels. A save prompt answers with the
+  // filter given, or else with the one it opened with.
+  void AnswerFile(std::optional<std::string> path, std::optional<int> filter_index = std::nullopt);
+  void AnswerFiles(std::optional<std::vector<std::string>> paths);  // multi-select open prompts
   void AnswerFolder(std::optional<std::string> path);  // nullopt cancels
 
   // -- Prompts
   MessageAnswer ShowMessage(const MessageRequest& request) override;
   std::optional<std::string> PromptOpenFile(const FilePromptRequest& request) override;
-  std::optional<std::string> PromptSaveFile(const FilePromptRequest& request) override;
+  std::optional<std::vector<std::string>> PromptOpenFiles(const FilePromptRequest& request) override;
+  std::optional<SaveFileChoice> PromptSaveFile(const FilePromptRequest& request) override;
   std::optional<std::string> PickFolder(const FolderPromptRequest& request) override;
 
   // -- What happened
   const std::vector<PromptRecord>& records() const { return records_; }
   std::vector<std::string> MessageTexts() const;
   int unscripted_count() const { return unscripted_count_; }
-  bool AllAnswersUsed() const { return messages_.empty() && files_.empty() && folders_.empty(); }
+  bool AllAnswersUsed() const {
+    return messages_.empty() && files_.empty() && file_lists_.empty() && folders_.empty();
+  }
 
  private:
-  std::optional<std::string> NextPath(std::deque<std::optional<std::string>>& queue);
+  struct FileAnswer {
+    std::optional<std::string> path;
+    std::optional<int> filter_index;
+  };
+
+  // The next scripted answer; an empty queue counts as unscripted.
+  template <typename T>
+  std::optional<T> Pop(std::deque<T>& queue);
 
   std::deque<MessageAnswer> messages_;
-  std::deque<std::optional<std::string>> files_;
+  std::deque<FileAnswer> files_;
+  std::deque<std::optional<std::vector<std::string>>> file_lists_;
   std::deque<std::optional<std::string>> folders_;
   std::vector<PromptRecord> records_;
   int unscripted_count_ = 0;

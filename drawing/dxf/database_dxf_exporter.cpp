@@ -31,8 +31,8 @@ bool CDatabaseDxfExporter::AskFileName() {
   request.filters = {{"DXF Files (*.dxf)", {"*.dxf"}}, {"All Files (*.*)", {"*.*"}}};
   request.default_extension = "dxf";
   const auto chosen = m_prompts->PromptSaveFile(request);
-  if (!chosen || chosen->empty()) return false;
-  m_path = *chosen;
+  if (!chosen || chosen->path.empty()) return false;
+  m_path = chosen->path;
   // A name typed without an extension gets the drawing's own.
   if (!std::filesystem::path(m_path).has_extension()) m_path += ".dxf";
   const std::size_t slash = m_path.find_last_of("/\\");

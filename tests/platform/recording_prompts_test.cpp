@@ -41,6 +41,60 @@ TEST(RecordingPrompts, APromptWithoutAFittingAnswerIsCountedAndDismissed) {
   EXPECT_EQ(prompts.unscripted_count(), 3);
 }
 
+TEST(RecordingPrompts, SavePromptsTellTheChosenFilterAndOpenPromptsTakeSeveralFiles) {
+  RecordingPrompts prompts;
+  prompts.AnswerFile("/out/view.bmp", 1);
+  prompts.AnswerFile("/out/view.jpg");
+  prompts.AnswerFiles(std::vector<std::string>{"/in/a.obp", "/in/b.obp"});
+  prompts.AnswerFiles(std::vector<std::string>{});
+  prompts.AnswerFiles(std::nullopt);
+
+  FilePromptRequest save{"Export", "", "view", FileFiltersFromText("JPEG (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp||"), 0,
+                         "jpg", true};
+  const auto bitmap = prompts.PromptSaveFile(save);
+  ASSERT_TRUE(bitmap);
+  EXPECT_EQ(bitmap->path, "/out/view.bmp");
+  EXPECT_EQ(bitmap->filter_index, 1);
+  // Without a scripted filter the prompt answers with the one it opened with.
+  const auto jpeg = prompts.PromptSaveFile(save);
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(jpeg->filter_index, 0);
+
+  EXPECT_EQ(prompts.PromptOpenFiles({}), (std::vector<std::string>{"/in/a.obp", "/in/b.obp"}));
+  EXPECT_EQ(prompts.PromptOpenFiles({}), std::nullopt) << "an empty choice is no choice";
+  EXPECT_EQ(prompts.PromptOpenFiles({}), std::nullopt);
+  EXPECT_EQ(prompts.PromptOpenFiles({}), std::nullopt);
+  EXPECT_EQ(prompts.unscripted_count(), 1);
+  EXPECT_TRUE(prompts.AllAnswersUsed());
+  EXPECT_EQ(prompts.records().at(2).kind, PromptRecord::Kind::OpenFiles);
+}
+
+TEST(Prompts, FilterTextsBecomeFileFilters) {
+  const struct {
+    const char* text;
+    std::vector<FileFilter> filters;
+  } cases[] = {
+      {"Teskra Files (*.tkx)|*.tkx|All Files (*.*)|*.*||",
+       {{"Teskra Files (*.tkx)", {"*.tkx"}}, {"All Files (*.*)", {"*.*"}}}},
+      {"Images (*.jpg;*.bmp)|*.jpg; *.bmp|", {{"Images (*.jpg;*.bmp)", {"*.jpg", "*.bmp"}}}},
+      // Without the closing bars, and a description whose patterns are missing.
+      {"Planes (*.obp)|*.obp|Broken", {{"Planes (*.obp)", {"*.obp"}}}},
+      // An empty description ends the list.
+      {"A (*.a)|*.a||B (*.b)|*.b||", {{"A (*.a)", {"*.a"}}}},
+      {"Empty|;;|Text (*.txt)|*.txt", {{"Text (*.txt)", {"*.txt"}}}},
+      {"", {}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.text);
+    const auto filters = FileFiltersFromText(row.text);
+    ASSERT_EQ(filters.size(), row.filters.size());
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+      EXPECT_EQ(filters[i].description, row.filters[i].description);
+      EXPECT_EQ(filters[i].patterns, row.filters[i].patterns);
+    }
+  }
+}
+
 TEST(Prompts, ButtonSetsOfferTheirAnswersAndADismissal) {
   const struct {
     MessageButtons buttons;
