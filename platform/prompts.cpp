@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text_trim.h"
+
 namespace teskra::platform {
 
 std::vector<MessageAnswer> AnswersOf(MessageButtons buttons) {
@@ -40,9 +42,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 std::vector<std::string> SplitPatterns(std::string_view text) {
   std::vector<std::string> patterns;
   for (const std::string_view pattern : Split(text, ';')) {
-    const std::size_t first = pattern.find_first_not_of(' ');
-    if (first == std::string_view::npos) continue;
-    patterns.emplace_back(pattern.substr(first, pattern.find_last_not_of(' ') - first + 1));
+    const std::string_view trimmed = TrimText(pattern, " ");
+    if (!trimmed.empty()) patterns.emplace_back(trimmed);
   }
   return patterns;
 }

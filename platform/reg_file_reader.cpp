@@ -3,6 +3,7 @@
 
 #include "platform/reg_file_format.h"
 #include "platform/registry_names.h"
+#include "platform/text_trim.h"
 
 namespace teskra::platform {
 
@@ -15,13 +16,6 @@ std::string_view TrimLeft(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   return text;
 }
-
-std::string_view TrimRight(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
-std::string_view Trim(std::string_view text) { return TrimRight(TrimLeft(text)); }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -67,10 +61,10 @@ std::optional<std::uint32_t> ReadHexNumber(std::string_view digits) {
 
 std::optional<std::vector<std::uint8_t>> ReadByteList(std::string_view list) {
   std::vector<std::uint8_t> bytes;
-  if (Trim(list).empty()) return bytes;
+  if (TrimText(list).empty()) return bytes;
   while (true) {
     const auto comma = list.find(',');
-    const std::string_view item = Trim(list.substr(0, comma));
+    const std::string_view item = TrimText(list.substr(0, comma));
     const auto byte = item.size() <= 2 ? ReadHexNumber(item) : std::nullopt;
     if (!byte) return std::nullopt;
     bytes.push_back(static_cast<std::uint8_t>(*byte));
@@ -86,7 +80,7 @@ class Reader {
   RegFileContent Read() {
     SkipBlankLines();
     if (index_ == lines_.size()) return std::move(content_);  // an empty file holds an empty hive
-    if (Trim(lines_[index_]) != kHeader) return Fail("the first line is not \"REGEDIT4\"");
+    if (TrimText(lines_[index_]) != kHeader) return Fail("the first line is not \"REGEDIT4\"");
     ++index_;
     for (; index_ < lines_.size(); ++index_) {
       if (!ReadLine()) return std::move(content_);
@@ -96,7 +90,7 @@ class Reader {
 
  private:
   void SkipBlankLines() {
-    while (index_ < lines_.size() && Trim(lines_[index_]).empty()) ++index_;
+    while (index_ < lines_.size() && TrimText(lines_[index_]).empty()) ++index_;
   }
 
   RegFileContent Fail(std::string reason) {
@@ -110,7 +104,7 @@ class Reader {
   }
 
   bool ReadLine() {
-    const std::string_view line = Trim(lines_[index_]);
+    const std::string_view line = TrimText(lines_[index_]);
     if (line.empty() || line.front() == ';') return true;
     if (line.front() == '[') return ReadKeyLine(line);
     if (!key_path_) return Stop("a value stands before the first key");
@@ -152,7 +146,7 @@ class Reader {
     }
     line = TrimLeft(line);
     if (line.empty() || line.front() != '=') return Stop("\"=\" is missing after a value name");
-    line = Trim(line.substr(1));
+    line = TrimText(line.substr(1));
     if (line == "-") {
       content_.tree.Apply({RegistryChange::Kind::DeleteValue, *key_path_, name, {}});
       return true;
@@ -168,7 +162,7 @@ class Reader {
   std::optional<RegistryValue> ReadData(std::string_view data) {
     if (!data.empty() && data.front() == '"') {
       auto text = ReadQuoted(data);
-      if (!text || !Trim(data).empty()) return StopWithNoValue("a string value is not properly quoted");
+      if (!text || !TrimText(data).empty()) return StopWithNoValue("a string value is not properly quoted");
       return RegistryValue::String(*text);
     }
     if (data.substr(0, 6) == "dword:") {
@@ -194,7 +188,7 @@ class Reader {
     while (!list.empty() && list.back() == '\\') {
       list.pop_back();
       if (index_ + 1 >= lines_.size()) return StopWithNoValue("the file ends inside a hex value");
-      list += Trim(lines_[++index_]);
+      list += TrimText(lines_[++index_]);
     }
     auto bytes = ReadByteList(list);
     if (!bytes) return StopWithNoValue("a hex value holds something other than bytes");

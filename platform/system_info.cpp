@@ -7,16 +7,13 @@
 #include <sstream>
 
 #include "platform/number_text.h"
+#include "platform/text_trim.h"
 
 namespace teskra::platform {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
+constexpr std::string_view kBlanks = " \t\r";
 
 }  // namespace
 
@@ -27,14 +24,14 @@ std::optional<CpuInfo> ParseCpuInfo(std::string_view text) {
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(std::min(end + 1, text.size()));
     // A blank line ends the first processor's block.
-    if (Trim(line).empty()) {
+    if (TrimText(line, kBlanks).empty()) {
       if (cpu.mhz || cpu.vendor) break;
       continue;
     }
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) continue;
-    const std::string_view key = Trim(line.substr(0, colon));
-    const std::string_view value = Trim(line.substr(colon + 1));
+    const std::string_view key = TrimText(line.substr(0, colon), kBlanks);
+    const std::string_view value = TrimText(line.substr(colon + 1), kBlanks);
     if (key == "vendor_id" && !value.empty() && !cpu.vendor) cpu.vendor = std::string(value);
     if (key == "cpu MHz" && !cpu.mhz) {
       if (const auto mhz = ParseDouble(value); mhz && *mhz > 0 && *mhz < 1e6) cpu.mhz = static_cast<int>(std::lround(*mhz));

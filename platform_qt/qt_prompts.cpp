@@ -96,13 +96,28 @@ std::optional<std::string> CQtPrompts::PromptOpenFile(const FilePromptRequest& r
   return ChosenFile(dialog);
 }
 
-std::optional<std::string> CQtPrompts::PromptSaveFile(const FilePromptRequest& request) {
+std::optional<std::vector<std::string>> CQtPrompts::PromptOpenFiles(const FilePromptRequest& request) {
+  QFileDialog dialog(Parent());
+  SetUpFileDialog(dialog, request);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  std::vector<std::string> paths;
+  for (const QString& path : dialog.selectedFiles()) paths.push_back(path.toStdString());
+  return paths;
+}
+
+std::optional<teskra::platform::SaveFileChoice> CQtPrompts::PromptSaveFile(const FilePromptRequest& request) {
   QFileDialog dialog(Parent());
   SetUpFileDialog(dialog, request);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
-  return ChosenFile(dialog);
+  auto path = ChosenFile(dialog);
+  if (!path) return std::nullopt;
+  // The chosen filter tells the caller which format to write.
+  const qsizetype filter = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+  return teskra::platform::SaveFileChoice{std::move(*path), static_cast<int>(std::max<qsizetype>(filter, 0))};
 }
 
 std::optional<std::string> CQtPrompts::PickFolder(const teskra::platform::FolderPromptRequest& request) {

@@ -19,7 +19,10 @@ class CQtPrompts : public teskra::platform::Prompts {
 
   teskra::platform::MessageAnswer ShowMessage(const teskra::platform::MessageRequest& request) override;
   std::optional<std::string> PromptOpenFile(const teskra::platform::FilePromptRequest& request) override;
-  std::optional<std::string> PromptSaveFile(const teskra::platform::FilePromptRequest& request) override;
+  std::optional<std::vector<std::string>> PromptOpenFiles(
+      const teskra::platform::FilePromptRequest& request) override;
+  std::optional<teskra::platform::SaveFileChoice> PromptSaveFile(
+      const teskra::platform::FilePromptRequest& request) override;
   std::optional<std::string> PickFolder(const teskra::platform::FolderPromptRequest& request) override;
 
   // The filters as a Qt file dialog lists them: "description (patterns)",

@@ -1,20 +1,19 @@
 #include "foundation/text/edit_number.h"
 
 #include "platform/number_text.h"
+#include "platform/text_trim.h"
 
 namespace {
 
 constexpr int kEditDigits = 15;
-constexpr std::string_view kBlanks = " \t";
 
 } // namespace
 
 bool ParseDouble(std::string_view text, double& value)
 {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
+    const std::string_view number = teskra::platform::TrimText(text);
+    if (number.empty())
         return false;
-    const std::string_view number = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
     // Only blanks and tabs may surround the number; the shared parser would
     // also skip line ends, which an edit never shows.
     if (number.find_first_of("\n\r\v\f") != std::string_view::npos)

@@ -4,10 +4,9 @@
 #include <cctype>
 
 #include "platform/number_text.h"
+#include "platform/text_trim.h"
 
 namespace {
-
-constexpr std::string_view kBlanks = " \t";
 
 std::size_t LastOf(std::string_view text, char a, char b)
 {
@@ -18,14 +17,6 @@ std::size_t LastOf(std::string_view text, char a, char b)
     if (second == std::string_view::npos)
         return first;
     return std::max(first, second);
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
@@ -104,8 +95,8 @@ std::optional<LabelRange> ParseLabelRange(std::string_view label)
     const std::size_t closing = LastOf(label, ')', ']');
     if (closing == std::string_view::npos || closing < separator)
         return std::nullopt;
-    range.lowerText = Trimmed(label.substr(opening + 1, separator - opening - 1));
-    range.upperText = Trimmed(label.substr(separator + 1, closing - separator - 1));
+    range.lowerText = teskra::platform::TrimText(label.substr(opening + 1, separator - opening - 1));
+    range.upperText = teskra::platform::TrimText(label.substr(separator + 1, closing - separator - 1));
     range.lower = LowerBound(range.lowerText);
     range.upper = UpperBound(range.upperText);
     range.lowerInclusive = label[opening] == '[';

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <QAbstractButton>
@@ -130,8 +131,49 @@ TEST(QtPrompts, SaveAddsTheDefaultExtensionAndOpensInTheGivenFolder) {
   request.default_extension = "tkx";
   const auto chosen = prompts.PromptSaveFile(request);
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, (folder.path() / "wedges.tkx").string());
+  EXPECT_EQ(chosen->path, (folder.path() / "wedges.tkx").string());
+  EXPECT_EQ(chosen->filter_index, 0);
   EXPECT_EQ(shown_folder.toStdString(), folder.path().string());
+}
+
+// The exported format follows the filter the user picked, not the one the
+// prompt opened with.
+TEST(QtPrompts, SaveTellsTheFilterTheUserChose) {
+  teskra::platform::TempFolder folder;
+  WhenModalShows([](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->selectedNameFilter(), "JPEG (*.jpg)");
+    dialog->selectNameFilter("Windows Bitmap (*.bmp)");
+    TypeFileNameAndAccept(modal, "view.bmp");
+  });
+  CQtPrompts prompts;
+  FilePromptRequest request;
+  request.folder = folder.path().string();
+  request.filters = teskra::platform::FileFiltersFromText("JPEG (*.jpg)|*.jpg|Windows Bitmap (*.bmp)|*.bmp||");
+  const auto chosen = prompts.PromptSaveFile(request);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, (folder.path() / "view.bmp").string());
+  EXPECT_EQ(chosen->filter_index, 1);
+}
+
+TEST(QtPrompts, OpenSeveralGivesEveryChosenFile) {
+  teskra::platform::TempFolder folder;
+  teskra::platform::WriteFileText(folder.path() / "a.obp", "1\n");
+  teskra::platform::WriteFileText(folder.path() / "b.obp", "2\n");
+  FilePromptRequest request;
+  request.folder = folder.path().string();
+  request.filters = {{"Planes (*.obp)", {"*.obp"}}};
+  CQtPrompts prompts;
+  WhenModalShows([](QWidget* modal) { TypeFileNameAndAccept(modal, "\"a.obp\" \"b.obp\""); });
+  const auto chosen = prompts.PromptOpenFiles(request);
+  ASSERT_TRUE(chosen.has_value());
+  std::vector<std::string> paths = *chosen;
+  std::sort(paths.begin(), paths.end());
+  EXPECT_EQ(paths, (std::vector<std::string>{(folder.path() / "a.obp").string(), (folder.path() / "b.obp").string()}));
+
+  WhenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+  EXPECT_EQ(prompts.PromptOpenFiles(request), std::nullopt);
 }
 
 TEST(QtPrompts, OpenGivesTheChosenFileAndCancelGivesNothing) {
