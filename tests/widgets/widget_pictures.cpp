@@ -1,0 +1,19 @@
+#include "tests/widgets/widget_pictures.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <QWidget>
+
+QImage GrabPicture(QWidget& widget, const std::string& png_name) {
+  const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const std::filesystem::path folder = std::filesystem::path(TESKRA_BINARY_DIR) / "pictures" / "widgets";
+  std::filesystem::create_directories(folder);
+  image.save(QString::fromStdString((folder / png_name).string()));
+  return image;
+}
+
+bool NearColour(const QColor& a, const QColor& b, int tolerance) {
+  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+         std::abs(a.blue() - b.blue()) <= tolerance;
+}

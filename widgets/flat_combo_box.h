@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QComboBox>
+
+// A drop-down list with a flat one-pixel border that lights up while the
+// mouse is over it or it has the focus, and a flat arrow button. The side bar
+// uses it directly; CFlatComboBoxEx adds images and item states.
+class CCJFlatComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit CCJFlatComboBox(QWidget* parent = nullptr);
+
+  bool IsLit() const { return m_hover || hasFocus(); }
+
+ protected:
+  // Draws the closed box's current item into its area.
+  virtual void DrawEditPart(QPainter& painter, const QRect& area);
+
+  void paintEvent(QPaintEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  bool m_hover = false;
+};
