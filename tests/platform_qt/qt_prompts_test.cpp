@@ -165,7 +165,19 @@ TEST(QtPrompts, OpenSeveralGivesEveryChosenFile) {
   request.folder = folder.path().string();
   request.filters = {{"Planes (*.obp)", {"*.obp"}}};
   CQtPrompts prompts;
-  WhenModalShows([](QWidget* modal) { TypeFileNameAndAccept(modal, "\"a.obp\" \"b.obp\""); });
+  WhenModalShows([](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    // Several names as the dialog writes them when the user picks them in its list.
+    edit->setText("\"a.obp\" \"b.obp\"");
+    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    if (dialog->isVisible()) {
+      ADD_FAILURE() << "the dialog refused the two files";
+      dialog->reject();
+    }
+  });
   const auto chosen = prompts.PromptOpenFiles(request);
   ASSERT_TRUE(chosen.has_value());
   std::vector<std::string> paths = *chosen;
