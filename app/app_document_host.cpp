@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 
 #include "document/teskra_doc.h"
-#include "platform/prompts.h"
 
 CAppDocumentHost::CAppDocumentHost(teskra::platform::Prompts& prompts) : m_prompts(prompts) {}
 
@@ -42,22 +42,14 @@ void CAppDocumentHost::FocusPrompt() {}
 void CAppDocumentHost::BeginWaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
 void CAppDocumentHost::EndWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 
-// Until the warning dialog with its "Do not show" box exists, the warning is
-// a plain message and is shown again next time.
-bool CAppDocumentHost::ShowWarningDialog(const std::string& message, int) {
-  teskra::platform::MessageRequest request;
-  request.text = message;
-  request.icon = teskra::platform::MessageIcon::Warning;
-  m_prompts.ShowMessage(request);
-  return false;
+bool CAppDocumentHost::ShowWarningDialog(const std::string& message, int help_id) {
+  return ShowDocumentWarning(message, help_id, QApplication::activeWindow());
 }
 
-// Until the progress window exists a long run shows no progress and cannot
-// be cancelled.
-void CAppDocumentHost::BeginProgress(const std::string&, int) {}
-bool CAppDocumentHost::StepProgress(int) { return true; }
-void CAppDocumentHost::SetProgressText(const std::string&) {}
-void CAppDocumentHost::EndProgress() {}
+void CAppDocumentHost::BeginProgress(const std::string& caption, int steps) { m_progress.Begin(caption, steps); }
+bool CAppDocumentHost::StepProgress(int step) { return m_progress.Step(step); }
+void CAppDocumentHost::SetProgressText(const std::string& text) { m_progress.SetText(text); }
+void CAppDocumentHost::EndProgress() { m_progress.End(); }
 
 bool CAppDocumentHost::HasDeveloperFeatures() const { return false; }
 

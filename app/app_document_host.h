@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/document_progress.h"
 #include "document/document_host.h"
 
 class CTeskraDoc;
@@ -56,4 +57,5 @@ class CAppDocumentHost : public IDocumentHost {
   std::vector<std::unique_ptr<CTeskraDoc>> m_documents;
   bool m_elevation_water_warned = false;
   bool m_gravity_stress_warned = false;
+  CDocumentProgress m_progress;
 };
