@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "widgets/control_id.h"
+
 namespace {
 
 constexpr int kIconMargin = 3;
@@ -109,6 +111,10 @@ void CFlatButton::SetCheck(int state, bool repaint) {
   if (!IsCheckMode()) return;
   setChecked(state == 1 || state == 2);
   if (repaint) update();
+}
+
+CFlatButton* CFlatButton::FindSubclassedButton(const QWidget* dialog, int id) {
+  return qobject_cast<CFlatButton*>(FindControl(dialog, id));
 }
 
 int CFlatButton::GetCheck() const { return IsCheckMode() && isChecked() ? 1 : 0; }

@@ -64,6 +64,10 @@ class CFlatButton : public QPushButton {
 
   bool IsHovered() const { return m_hover; }
 
+  // Dialogs create their push buttons as flat buttons, each with its control
+  // id: the dialog's flat button of that id, null when it has none.
+  static CFlatButton* FindSubclassedButton(const QWidget* dialog, int id);
+
  protected:
   virtual void OnDrawBackground(QPainter& painter, const QRect& rect);
   virtual void OnDrawBorder(QPainter& painter, const QRect& rect);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/widgets/widget_pictures.h"
+#include "widgets/control_id.h"
 #include "widgets/flat_button.h"
 
 namespace {
@@ -116,6 +117,22 @@ TEST(FlatButton, ACheckBoxButtonTogglesOnEachClick) {
   CFlatButton plain("Plain");
   plain.SetCheck(1);
   EXPECT_EQ(plain.GetCheck(), 0) << "only a check-box button keeps a check";
+}
+
+TEST(FlatButton, ADialogsButtonsAreFoundByTheirControlIds) {
+  QWidget dialog;
+  auto* ok = new CFlatButton("OK", &dialog);
+  SetControlId(ok, 1);
+  auto* inner = new QWidget(&dialog);
+  auto* apply = new CFlatButton("Apply", inner);
+  SetControlId(apply, 12);
+  auto* plain = new QPushButton("Plain", &dialog);
+  SetControlId(plain, 3);
+  EXPECT_EQ(CFlatButton::FindSubclassedButton(&dialog, 1), ok);
+  EXPECT_EQ(CFlatButton::FindSubclassedButton(&dialog, 12), apply) << "at any depth";
+  EXPECT_EQ(CFlatButton::FindSubclassedButton(&dialog, 3), nullptr) << "not a flat button";
+  EXPECT_EQ(CFlatButton::FindSubclassedButton(&dialog, 99), nullptr);
+  EXPECT_EQ(CFlatButton::FindSubclassedButton(nullptr, 1), nullptr);
 }
 
 TEST(FlatButton, ADragFromAnotherButtonDoesNotLightThisOne) {
