@@ -1,6 +1,7 @@
-// Speed of the boundary-element engine's phases: assembly of the in-plane
-// matrix (N^2 influence evaluations), each solver on that matrix, and the
-// field-point evaluation (points x elements), for N = 50, 200 and 1000.
+// Speed of the boundary-element engine: the whole solve, and its phases:
+// assembly of the in-plane matrix (N^2 influence evaluations), each solver on
+// that matrix, and the field-point evaluation (points x elements), for N = 50,
+// 200 and 1000.
 
 #include "stress/bem/boundary_element_engine.h"
 #include "stress/bem/matrix_solvers.h"
@@ -91,6 +92,23 @@ void BM_BiConjugateGradient(benchmark::State& state)
     }
 }
 
+// Compute as a wedge analysis runs it: both systems assembled and solved by
+// the default iteration.
+void BM_Compute(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state)
+    {
+        CBoundaryElementEngine engine;
+        engine.SetTargetElementCount(n);
+        engine.SetBoundary(RegularPolygon(n, 1.0));
+        engine.SetInSituStress(Field());
+        if (!engine.Compute())
+            state.SkipWithError("compute failed");
+        benchmark::DoNotOptimize(engine.GetOutOfPlaneSolution().data());
+    }
+}
+
 // 1000 points on rings around the opening, as a wedge's joint faces would ask.
 void BM_FieldPoints(benchmark::State& state)
 {
@@ -113,6 +131,7 @@ void BM_FieldPoints(benchmark::State& state)
 }
 }
 
+BENCHMARK(BM_Compute)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Assembly)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Elimination)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BiConjugateGradient)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
