@@ -92,19 +92,24 @@ void BM_BiConjugateGradient(benchmark::State& state)
     }
 }
 
+// A regular n-gon of n elements under the inclined field, computed.
+void Compute(benchmark::State& state, CBoundaryElementEngine& engine, int n)
+{
+    engine.SetTargetElementCount(n);
+    engine.SetBoundary(RegularPolygon(n, 1.0));
+    engine.SetInSituStress(Field());
+    if (!engine.Compute())
+        state.SkipWithError("compute failed");
+}
+
 // Compute as a wedge analysis runs it: both systems assembled and solved by
 // the default iteration.
 void BM_Compute(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
     for (auto _ : state)
     {
         CBoundaryElementEngine engine;
-        engine.SetTargetElementCount(n);
-        engine.SetBoundary(RegularPolygon(n, 1.0));
-        engine.SetInSituStress(Field());
-        if (!engine.Compute())
-            state.SkipWithError("compute failed");
+        Compute(state, engine, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(engine.GetOutOfPlaneSolution().data());
     }
 }
@@ -112,13 +117,8 @@ void BM_Compute(benchmark::State& state)
 // 1000 points on rings around the opening, as a wedge's joint faces would ask.
 void BM_FieldPoints(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
     CBoundaryElementEngine engine;
-    engine.SetTargetElementCount(n);
-    engine.SetBoundary(RegularPolygon(n, 1.0));
-    engine.SetInSituStress(Field());
-    if (!engine.Compute())
-        state.SkipWithError("compute failed");
+    Compute(state, engine, static_cast<int>(state.range(0)));
     for (int i = 0; i < 1000; ++i)
     {
         const double angle = 2.0 * std::numbers::pi * i / 100.0;

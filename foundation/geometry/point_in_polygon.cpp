@@ -44,6 +44,13 @@ int CrossingsOfEdge(double x, double y, const CPoint2D& a, const CPoint2D& b)
     return edge_x < x ? 1 : 0;
 }
 
+// The crossings of the ray towards -x with edge i.
+int CrossingsOfEdgeAt(double x, double y, int i, int count, const CPoint2D* p)
+{
+    const CPoint2D& b = p[(i + 1) % count];
+    return y == b.y ? CrossingsAtVertex(x, y, i, count, p) : CrossingsOfEdge(x, y, p[i], b);
+}
+
 } // namespace
 
 bool PointInTriangle2D(double x1, double y1, double x2, double y2, double x3, double y3, double x,
@@ -74,8 +81,17 @@ bool PointInPolygonPts(double x, double y, int count, const CPoint2D* points, in
         const CPoint2D& b = points[(i + 1) % count];
         if (edge_test && IsPointOnSegment2D(x, y, a.x, a.y, b.x, b.y, nullptr, tolerance))
             return on_edge == kOnEdgeInside;
-        crossings += y == b.y ? CrossingsAtVertex(x, y, i, count, points) : CrossingsOfEdge(x, y, a, b);
+        crossings += CrossingsOfEdgeAt(x, y, i, count, points);
     }
+    return crossings % 2 == 1;
+}
+
+bool PointInPolygonEdges(double x, double y, int count, const CPoint2D* points, const int* edges,
+                         int edge_count)
+{
+    int crossings = 0;
+    for (int k = 0; k < edge_count; ++k)
+        crossings += CrossingsOfEdgeAt(x, y, edges[k], count, points);
     return crossings % 2 == 1;
 }
 

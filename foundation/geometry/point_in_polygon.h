@@ -23,6 +23,12 @@ bool PointInTriangle(const CPoint2D& p1, const CPoint2D& p2, const CPoint2D& p3,
 // that repeats the first; fewer than three vertices contain nothing.
 bool PointInPolygon2D(double x, double y, const CPoint2DArray& polygon, int on_edge, double tolerance);
 bool PointInPolygonPts(double x, double y, int count, const CPoint2D* points, int on_edge, double tolerance);
+// PointInPolygonPts with on-edge mode 0 counting only the listed edges (edge i
+// runs from vertex i to the next). An edge whose closed y-range excludes y
+// never counts, so a caller testing many points may list only the edges near
+// their y and still get the full test's answer.
+bool PointInPolygonEdges(double x, double y, int count, const CPoint2D* points, const int* edges,
+                         int edge_count);
 
 // Smallest distance from (x, y) to the polygon's edges, the closing edge
 // included. False (distance untouched) for fewer than three vertices or, with

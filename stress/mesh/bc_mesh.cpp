@@ -69,9 +69,9 @@ void BCMesh::DeleteTopology()
         BCMeshElement* next = element->ringNext;
         for (BCMeshEdge* edge : {element->edge1, element->edge2, element->edge3}) {
             if (edge && edge->Release(element))
-                delete edge;
+                m_edgePool.Release(edge);
         }
-        delete element;
+        m_elementPool.Release(element);
         element = next;
     }
     m_ringFirst = nullptr;

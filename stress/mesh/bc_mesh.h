@@ -2,11 +2,15 @@
 
 #include "foundation/geometry/point2d.h"
 #include "stress/mesh/mesh_records.h"
+#include "stress/mesh/object_pool.h"
 #include "stress/mesh/quad_conversion.h"
 #include "stress/mesh/random_generator.h"
+#include "stress/mesh/spacing_segment.h"
 
 #include <string>
 #include <vector>
+
+class CQuadtreeGrid;
 
 // Mesh and element type codes of BCMesh::GenerateMesh.
 enum BCMeshType { kMeshNoInterior = -1, kMeshRandom = 0, kMeshQuadtree = 1, kMeshRadial = 2 };
@@ -42,8 +46,9 @@ struct BCMeshPointChain {
 // Two-dimensional mesh generator: incremental Delaunay insertion of the region's
 // points inside four far corner nodes, boundary segments restored as edges,
 // optional interior nodes and Laplacian smoothing. Each user builds one mesh for
-// one region, reads the elements and destroys it. A mesh keeps no state outside
-// itself, so meshes may be generated on several threads at once.
+// one region, reads the elements and destroys it. A mesh shares no state with
+// other threads (the storage it keeps for the next mesh is kept per thread), so
+// meshes may be generated on several threads at once.
 class BCMesh {
 public:
     BCMesh();
@@ -203,6 +208,8 @@ public:
     bool IsTooCloseToBoundary(double x, double y) const;
     // 0, 1 or 2 (two or more) nodes from index 4 in the cell widened by the tolerance.
     int CountNodesInCell(double x0, double y0, double x1, double y1, int level, double tolerance) const;
+    // The segments of IsTooCloseToBoundary, each with its factor.
+    std::vector<BCSpacingSegment> SpacingSegments() const;
     bool IsRandomCandidateValid(double x, double y, double minDistance) const;
 
 protected:
@@ -211,6 +218,13 @@ protected:
     const std::vector<BCMeshPointChain>& Polylines() const { return m_polylines; }
 
 private:
+    // Cells are never split beyond this level, which also stops the refinement
+    // around boundary points closer together than the cell tolerance.
+    static constexpr int kMaxCellLevel = 21;
+    // A grid this large means a region far wider than its boundary spacing
+    // (a stray node far away); such a region gets no interior nodes.
+    static constexpr double kMaxGridSlots = 4.0e6;
+
     struct Apexes;
     struct NeighbourIteration {
         bool running = false;
@@ -220,6 +234,8 @@ private:
     };
 
     bool IsValidNode(int node) const { return node >= 0 && node < GetNodeCount(); }
+    static bool IsInWidenedCell(const BCMeshNode& node, double x0, double y0, double x1, double y1, double tolerance);
+    void RefineAroundBoundaryNodes(CQuadtreeGrid& grid, double tolerance);
     int FindOrAddFixedNode(const CPoint2D& point, double tolerance);
     void StoreChainNodes(BCMeshPointChain& chain, double tolerance);
     void ApplyOuterConditions();
@@ -275,6 +291,9 @@ private:
     void RecoverSegment(int a, int b);
     void Centroid(const BCMeshElement& element, double& x, double& y) const;
 
+    // Declared before every member that points into them.
+    CObjectPool<BCMeshElement> m_elementPool;
+    CObjectPool<BCMeshEdge> m_edgePool;
     std::vector<BCMeshNode> m_nodes;
     CRandomGenerator m_random;
     BCMeshElement* m_ringFirst = nullptr;

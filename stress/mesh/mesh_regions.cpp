@@ -1,15 +1,15 @@
 #include "stress/mesh/bc_mesh.h"
 
-#include "foundation/geometry/point_in_polygon.h"
+#include "foundation/geometry/banded_polygon.h"
 
 namespace {
 
 constexpr int kMaxSmoothingSweeps = 50;
 constexpr double kSmoothingSettled = 1e-4;
 
-bool Inside(double x, double y, const CPoint2DArray& polygon)
+CBandedPolygon Banded(const CPoint2DArray& polygon)
 {
-    return PointInPolygonPts(x, y, static_cast<int>(polygon.size()), polygon.data(), 0, 0.0);
+    return CBandedPolygon(polygon.data(), static_cast<int>(polygon.size()));
 }
 
 } // namespace
@@ -30,13 +30,16 @@ void BCMesh::Centroid(const BCMeshElement& element, double& x, double& y) const
 
 void BCMesh::FlagElementsInHoles()
 {
+    std::vector<CBandedPolygon> holes;
+    for (const BCMeshPointChain& hole : m_inner)
+        holes.push_back(Banded(hole.points));
     BCMeshElement* element = m_ringFirst;
     for (int counter = 1; element && counter <= m_elementCount; ++counter) {
         element->inHole = 0;
         double x, y;
         Centroid(*element, x, y);
-        for (const BCMeshPointChain& hole : m_inner) {
-            if (Inside(x, y, hole.points)) {
+        for (const CBandedPolygon& hole : holes) {
+            if (hole.Contains(x, y)) {
                 element->inHole = 1;
                 break;
             }
@@ -49,13 +52,14 @@ void BCMesh::FlagElementsInHoles()
 
 void BCMesh::FlagElementsOutside()
 {
+    const CBandedPolygon outer = Banded(m_outer.points);
     BCMeshElement* element = m_ringFirst;
     for (int counter = 1; element && counter <= m_elementCount; ++counter) {
         element->outside = 0;
         if (!m_outer.points.empty()) {
             double x, y;
             Centroid(*element, x, y);
-            if (!Inside(x, y, m_outer.points))
+            if (!outer.Contains(x, y))
                 element->outside = 1;
         }
         if (counter % 500 == 0)

@@ -30,7 +30,7 @@ BCMeshEdge* BCMesh::AttachEdge(int a, int b, BCMeshElement* element)
             edge->leftBackward = element;
         return edge;
     }
-    auto* edge = new BCMeshEdge;
+    BCMeshEdge* edge = m_edgePool.Acquire();
     edge->first = a;
     edge->second = b;
     edge->leftForward = element;
@@ -77,7 +77,7 @@ void BCMesh::UnlinkFromFan(BCMeshEdge* edge, int node)
 
 BCMeshElement* BCMesh::AddTriangle(int a, int b, int c, double quality, int kind)
 {
-    auto* element = new BCMeshElement;
+    BCMeshElement* element = m_elementPool.Acquire();
     element->quality = quality;
     element->kind = static_cast<std::int8_t>(kind);
     element->node1 = a;
@@ -107,7 +107,7 @@ void BCMesh::DeleteElement(BCMeshElement* element)
 {
     RemoveFromRing(element);
     DetachElementEdges(element);
-    delete element;
+    m_elementPool.Release(element);
 }
 
 void BCMesh::DetachElementEdges(BCMeshElement* element)
@@ -122,7 +122,7 @@ void BCMesh::DetachElementEdges(BCMeshElement* element)
         UnqueueEdge(released);
         if (m_neighbours.running && (m_neighbours.current == released || m_neighbours.first == released))
             m_neighbours = NeighbourIteration{};
-        delete released;
+        m_edgePool.Release(released);
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const CPoint2DArray kUnitSquareCcw{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -79,6 +82,34 @@ TEST(PointInPolygon, RayThroughVerticesCountsOnlyRealCrossings)
     EXPECT_TRUE(PointInPolygon2D(0, 0, closed, kOnEdgeByCrossing, 0));
     EXPECT_FALSE(PointInPolygon2D(0, 0, {{-1, -1}, {1, 1}}, kOnEdgeByCrossing, 0));
     EXPECT_FALSE(PointInPolygonPts(0, 0, 0, diamond.data(), kOnEdgeByCrossing, 0));
+}
+
+// Listing only the edges whose y-range holds the point's y must answer as the
+// full test does, also where the ray runs through vertices and along
+// horizontal edges; leaving out an edge that does hold y changes the answer.
+TEST(PointInPolygon, EdgesNearTheRayGiveTheFullAnswer)
+{
+    const CPoint2DArray u{{0, 0}, {4, 0}, {4, 2}, {3, 2}, {3, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const int count = static_cast<int>(u.size());
+    for (double y : {-0.5, 0.0, 0.5, 1.0, 1.5, 2.0, 2.5}) {
+        for (double x : {-1.0, 0.0, 0.5, 1.0, 2.0, 3.0, 3.5, 4.0, 5.0}) {
+            SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+            std::vector<int> near_y;
+            for (int i = 0; i < count; ++i) {
+                const CPoint2D& a = u[i];
+                const CPoint2D& b = u[(i + 1) % count];
+                if (std::min(a.y, b.y) <= y && y <= std::max(a.y, b.y))
+                    near_y.push_back(i);
+            }
+            const bool full = PointInPolygonPts(x, y, count, u.data(), kOnEdgeByCrossing, 0.0);
+            EXPECT_EQ(PointInPolygonEdges(x, y, count, u.data(), near_y.data(), static_cast<int>(near_y.size())),
+                      full);
+        }
+    }
+    // At (2, 0.5) the ray crosses the left side (edge 7) and no other.
+    const int without_left[] = {0, 1, 2, 3, 4, 5, 6};
+    EXPECT_TRUE(PointInPolygonPts(2, 0.5, count, u.data(), kOnEdgeByCrossing, 0.0));
+    EXPECT_FALSE(PointInPolygonEdges(2, 0.5, count, u.data(), without_left, 7));
 }
 
 TEST(MinDistanceToPolygon, NearestEdgeIncludingTheClosingOne)

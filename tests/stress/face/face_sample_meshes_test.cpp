@@ -5,6 +5,7 @@
 
 #include "stress/face/face_triangulator.h"
 #include "stress/mesh/bc_mesh.h"
+#include "tests/stress/face/joint_faces.h"
 
 #include <gtest/gtest.h>
 
@@ -61,21 +62,8 @@ struct FaceCase {
 std::vector<FaceCase> Faces()
 {
     return {
-        // A joint face of the square tunnel's roof pyramid.
-        {"pyramid_face", {{0, 0, 0}, {10, 0, 0}, {5, 2.886751345948129, 5}, {0, 0, 0}}, 100},
-        // A joint face of the horseshoe under field stress with three more
-        // joint sets (35/25, 45/95, 55/165): 6 m wide, 4 km long.
-        {"horseshoe_sliver_face",
-         {{1.2127499032383184, 5.1804930047396738, -3832.4135676975252},
-          {1.2500000000000002, 5.1650635094610964, -3832.4532048161536},
-          {1.7677669529663689, 4.7677669529663689, -3833.2451409814853},
-          {2.1650635094610968, 4.25, -3834.1334540176886},
-          {2.4148145657226707, 3.6470476127563018, -3835.0576068593527},
-          {2.5, 3.0, -3835.9546200175541},
-          {2.5, 0.0, -3839.9089426244936},
-          {260.01848713679561, 3014.4202353318169, 0.0},
-          {1.2127499032383184, 5.1804930047396738, -3832.4135676975252}},
-         100},
+        {"pyramid_face", joint_faces::PyramidFace(), 100},
+        {"horseshoe_sliver_face", joint_faces::HorseshoeSliverFace(), 100},
         // A tilted, non-convex face finely sampled.
         {"tilted_l_face",
          {{1, 2, 3}, {9, 6, 11}, {10, 8, 9.5}, {5, 5.5, 4.5}, {3.5, 8, 1}, {0.5, 4.5, 0}, {1, 2, 3}},

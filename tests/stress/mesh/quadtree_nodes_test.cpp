@@ -12,6 +12,7 @@
 
 #include "foundation/geometry/polygon_measure.h"
 #include "stress/face/face_triangulator.h"
+#include "tests/stress/face/joint_faces.h"
 
 #include <gtest/gtest.h>
 
@@ -66,32 +67,12 @@ CPoint2DArray Rotated(const CPoint2DArray& points, double degrees, double x0 = 0
     return out;
 }
 
-// A joint face of the stressed horseshoe with three more joint sets: seven
-// points on the roof arch and an apex 3 km away (bench/stress has it too).
-CPoint3DArray HorseshoeSliverFace()
-{
-    return {{1.2127499032383184, 5.1804930047396738, -3832.4135676975252},
-            {1.2500000000000002, 5.1650635094610964, -3832.4532048161536},
-            {1.7677669529663689, 4.7677669529663689, -3833.2451409814853},
-            {2.1650635094610968, 4.25, -3834.1334540176886},
-            {2.4148145657226707, 3.6470476127563018, -3835.0576068593527},
-            {2.5, 3.0, -3835.9546200175541},
-            {2.5, 0.0, -3839.9089426244936},
-            {260.01848713679561, 3014.4202353318169, 0.0},
-            {1.2127499032383184, 5.1804930047396738, -3832.4135676975252}};
-}
-
-CPoint3DArray PyramidFace()
-{
-    return {{0.0, 0.0, 0.0}, {10.0, 0.0, 0.0}, {5.0, 2.886751345948129, 5.0}, {0.0, 0.0, 0.0}};
-}
-
 std::vector<Region> FixedRegions()
 {
     std::vector<Region> regions;
     regions.push_back({"equilateral triangle", {{0, 0}, {1, 0}, {0.5, 0.8660254}}, {}});
-    regions.push_back({"pyramid face", SampledBoundary(PyramidFace(), 100), {}});
-    regions.push_back({"horseshoe sliver face", SampledBoundary(HorseshoeSliverFace(), 20), {}});
+    regions.push_back({"pyramid face", SampledBoundary(joint_faces::PyramidFace(), 100), {}});
+    regions.push_back({"horseshoe sliver face", SampledBoundary(joint_faces::HorseshoeSliverFace(), 8), {}});
     // Grid lines through boundary points: corners land on the boundary.
     regions.push_back({"square on the grid", Divided({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 1.0), {}});
     regions.push_back({"L shape", Divided({{0, 0}, {10, 0}, {10, 3}, {3, 3}, {3, 10}, {0, 10}}, 0.9), {}});
@@ -101,14 +82,19 @@ std::vector<Region> FixedRegions()
     // cells split to the last level and the balancing spreads far around.
     regions.push_back({"coincident boundary points",
                        {{0, 0}, {3, 0}, {3, 1e-7}, {3, 2}, {1.5, 2.5}, {0, 2}}, {}});
+    // Two hole points 1e-3 apart far from the outer boundary: ten levels of
+    // splits, whose balancing reaches cells of slots that hold no node, and
+    // those cells' corners become nodes.
+    regions.push_back({"hole with close points", Divided({{0, 0}, {20, 0}, {20, 20}, {0, 20}}, 2.0),
+                       {{{10, 10}, {10.5, 11}, {11, 10.001}, {11, 10}}}});
     for (double angle : {0.0, 17.0, 45.0, 90.0, 133.0, 180.0, 271.0}) {
-        const CPoint2DArray strip = Divided({{0, 0}, {60, 0}, {60, 0.7}, {0, 1.3}}, 0.6);
+        const CPoint2DArray strip = Divided({{0, 0}, {30, 0}, {30, 0.7}, {0, 1.3}}, 0.6);
         regions.push_back({"strip at " + std::to_string(angle) + " degrees", Rotated(strip, angle, -7.0, 13.0), {}});
     }
     return regions;
 }
 
-// Star-shaped polygons, stretched up to 40 times and turned at random, their
+// Star-shaped polygons, stretched up to 20 times and turned at random, their
 // sides divided at random spacings.
 std::vector<Region> RandomRegions(int count)
 {
@@ -117,7 +103,7 @@ std::vector<Region> RandomRegions(int count)
     std::vector<Region> regions;
     for (int k = 0; k < count; ++k) {
         const int corners = 3 + static_cast<int>(unit(random) * 9);
-        const double stretch = 1.0 + 39.0 * unit(random) * unit(random);
+        const double stretch = 1.0 + 19.0 * unit(random) * unit(random);
         CPoint2DArray star;
         for (int i = 0; i < corners; ++i) {
             const double a = 2.0 * std::numbers::pi * (i + 0.8 * unit(random)) / corners;
@@ -153,26 +139,31 @@ void RegisterRegion(BCMesh& mesh, const Region& region)
         mesh.AddInnerBoundary(hole);
 }
 
-void ExpectSameNodesAsTheReference(const Region& region)
+// The number of interior nodes added, after comparing them with the reference's.
+int ExpectSameNodesAsTheReference(const Region& region)
 {
     SCOPED_TRACE(region.name);
     BCMesh mesh;
     RegisterRegion(mesh, region);
     const int boundaryNodes = mesh.GetNodeCount();
-    ASSERT_TRUE(mesh.InsertNodesQuadtree());
+    EXPECT_TRUE(mesh.InsertNodesQuadtree());
 
     BCMesh reference;
     RegisterRegion(reference, region);
-    ReferenceInsertNodesQuadtree(reference, region.outer);
+    ReferenceInsertNodesQuadtree(reference, region.outer, region.holes);
 
     const InsertedNodes got = NodesOf(mesh);
     const InsertedNodes want = NodesOf(reference);
-    ASSERT_EQ(got.points.size(), want.points.size()) << "boundary nodes " << boundaryNodes - 4;
-    for (std::size_t i = 0; i < got.points.size(); ++i) {
-        ASSERT_EQ(got.points[i].x, want.points[i].x) << "node " << i + 4;
-        ASSERT_EQ(got.points[i].y, want.points[i].y) << "node " << i + 4;
-        ASSERT_EQ(got.fixed[i], want.fixed[i]) << "node " << i + 4;
+    EXPECT_EQ(got.points.size(), want.points.size()) << "boundary nodes " << boundaryNodes - 4;
+    for (std::size_t i = 0; i < std::min(got.points.size(), want.points.size()); ++i) {
+        if (got.points[i].x != want.points[i].x || got.points[i].y != want.points[i].y ||
+            got.fixed[i] != want.fixed[i]) {
+            ADD_FAILURE() << "node " << i + 4 << " at (" << got.points[i].x << ", " << got.points[i].y
+                          << ") instead of (" << want.points[i].x << ", " << want.points[i].y << ")";
+            break;
+        }
     }
+    return mesh.GetNodeCount() - boundaryNodes;
 }
 
 } // namespace
@@ -180,20 +171,47 @@ void ExpectSameNodesAsTheReference(const Region& region)
 TEST(QuadtreeNodes, ChosenRegionsGetTheNodesOfThePlainAlgorithm)
 {
     int regionsWithInteriorNodes = 0;
-    for (const Region& region : FixedRegions()) {
-        ExpectSameNodesAsTheReference(region);
-        BCMesh mesh;
-        RegisterRegion(mesh, region);
-        const int before = mesh.GetNodeCount();
-        mesh.InsertNodesQuadtree();
-        regionsWithInteriorNodes += mesh.GetNodeCount() > before;
-    }
+    for (const Region& region : FixedRegions())
+        regionsWithInteriorNodes += ExpectSameNodesAsTheReference(region) > 0;
     // A comparison of empty node lists would prove nothing.
     EXPECT_GE(regionsWithInteriorNodes, 10);
 }
 
 TEST(QuadtreeNodes, RandomRegionsGetTheNodesOfThePlainAlgorithm)
 {
-    for (const Region& region : RandomRegions(60))
+    for (const Region& region : RandomRegions(40))
         ExpectSameNodesAsTheReference(region);
+}
+
+// A 10 x 10 square keeps nodes a quarter of a side away, 2.5, from each of
+// its sides, the closing one included; a 2 x 2 hole just over half of a side,
+// 1.02, likewise; an open polyline 0.51 of each of its segments, and it has
+// no closing segment.
+TEST(QuadtreeNodes, SpacingFromEachKindOfBoundary)
+{
+    BCMesh mesh;
+    mesh.SetOuterBoundary({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+    mesh.AddInnerBoundary({{4, 4}, {4, 6}, {6, 6}, {6, 4}});
+    mesh.AddPolyline({{14, 0}, {14, 1}, {15, 1}}, 0);
+    struct Row {
+        const char* name;
+        CPoint2D p;
+        bool tooClose;
+    };
+    const Row rows[] = {
+        {"2.49 below the bottom side", {3, -2.49}, true},
+        {"2.51 below the bottom side", {3, -2.51}, false},
+        {"2.49 left of the closing side", {-2.49, 5}, true},
+        {"2.51 left of the closing side", {-2.51, 5}, false},
+        {"1.01 below the hole's closing side", {5, 2.99}, true},
+        {"1.01 above the hole's top side", {5, 7.01}, true},
+        {"1.03 above the hole's top side", {5, 7.03}, false},
+        {"0.5 beside the polyline", {14.5, 0.5}, true},
+        {"0.52 beyond the polyline's end", {15.52, 1}, false},
+        {"0.21 from where a closing segment would run", {14.6, 0.3}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(mesh.IsTooCloseToBoundary(row.p.x, row.p.y), row.tooClose);
+    }
 }

@@ -1,6 +1,8 @@
 #include "quadtree_reference.h"
 
 #include "foundation/geometry/point_in_polygon.h"
+#include "foundation/geometry/segment_distance.h"
+#include "foundation/geometry/tolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +62,30 @@ int CountNodes(const BCMesh& mesh, const Cell& cell, double tolerance)
     return count;
 }
 
+bool TooCloseToBoundary(const CPoint2DArray& outer, const std::vector<CPoint2DArray>& holes, double x, double y)
+{
+    const CPoint2D point(x, y);
+    const auto tooClose = [&](const CPoint2D& s, const CPoint2D& e, double factor) {
+        double distance = 0.0;
+        DistanceToSegment2D(s, e, point, distance);
+        return factor * std::hypot(e.x - s.x, e.y - s.y) > distance;
+    };
+    const auto chainTooClose = [&](const CPoint2DArray& p, double factor) {
+        for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+            if (tooClose(p[i], p[i + 1], factor))
+                return true;
+        }
+        return p.size() > 1 && !ArePointsEqual2D(p.back(), p.front(), 1e-9) && tooClose(p.back(), p.front(), factor);
+    };
+    if (chainTooClose(outer, 0.25))
+        return true;
+    for (const CPoint2DArray& hole : holes) {
+        if (chainTooClose(hole, 0.51))
+            return true;
+    }
+    return false;
+}
+
 class Quadtree {
 public:
     Quadtree(int n, double originX, double originY, double size) : m_n(n), m_slots(std::size_t(n) * n)
@@ -115,7 +141,7 @@ private:
 
 } // namespace
 
-void ReferenceInsertNodesQuadtree(BCMesh& mesh, const CPoint2DArray& outer)
+void ReferenceInsertNodesQuadtree(BCMesh& mesh, const CPoint2DArray& outer, const std::vector<CPoint2DArray>& holes)
 {
     double shortest, longest;
     mesh.GetBoundarySegmentLengths(shortest, longest);
@@ -158,7 +184,7 @@ void ReferenceInsertNodesQuadtree(BCMesh& mesh, const CPoint2DArray& outer)
             continue;
         if (!PointInPolygonPts(candidate.x, candidate.y, static_cast<int>(outer.size()), outer.data(), 0, 0.0))
             continue;
-        if (!mesh.IsTooCloseToBoundary(candidate.x, candidate.y))
+        if (!TooCloseToBoundary(outer, holes, candidate.x, candidate.y))
             mesh.AddNode(candidate.x, candidate.y, 0, 0);
     }
 }
