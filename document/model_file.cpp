@@ -281,7 +281,13 @@ std::string CModelFile::GetEndsEarlyMessage() const
 int CModelFile::ReadCount(std::string_view section, std::string_view key, int current, bool positional)
 {
     const auto line = m_reader.NextLine();
-    int count = line ? Fields().Int(*line, key, current) : current;
+    int count = current;
+    if (line && GetModelValueText(*line, key).empty())
+        m_repairs.Add(FormatText("line %zu: the line after the header of %s holds no \"%s\"; the count is taken as %d",
+                                 m_reader.GetLineNumber(), std::string(section).c_str(), std::string(key).c_str(),
+                                 current));
+    else if (line)
+        count = Fields().Int(*line, key, current);
     if (count < 0) {
         m_repairs.Add(FormatText("%s: the count %d was read as 0", std::string(section).c_str(), count));
         return 0;

@@ -59,6 +59,8 @@ TEST(ModelFileValues, UnusableValuesAreNamedWithTheirLine)
          "  tunnel plunge: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
          "line 5: tunnel plunge \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is not a usable "
          "number; 0 is kept"},
+        {"a list without its count line", "start materials:", "",
+         "line 5: the line after the header of materials holds no \"num\"; the count is taken as 1"},
         // The ends of each range are accepted.
         {"a trend of -360", "project settings:", "  tunnel trend: -360", ""},
         {"a plunge of 180", "project settings:", "  tunnel plunge: 180", ""},
