@@ -44,15 +44,22 @@ std::string FormatInt(int value)
     return FormatText("%d", value);
 }
 
+std::string KeptInt(int current)
+{
+    return Kept(FormatInt(current));
+}
+
 }  // namespace
 
-// How one kind of number is read, checked and written back in a message.
+// How one kind of number is read, checked and written in a message.
 template <typename T>
 struct SNumberRules
 {
     std::optional<T> (*parse)(std::string_view);
     bool (*whole)(std::string_view);
     std::string (*format)(T);
+    // "; 2.7 is kept"
+    std::string (*kept)(T);
     const char* noun;
 };
 
@@ -61,47 +68,50 @@ void CModelFieldReader::Report(std::string_view what) const
     m_repairs.Add(FormatText("line %zu: ", m_lines.GetLineNumber()) + std::string(what));
 }
 
+// The messages are made only for a value that is reported: every save and
+// undo reads some thousand values.
 template <typename T>
 T CModelFieldReader::Number(std::string_view line, std::string_view key, T current, const SModelRange& range,
-                            const SNumberRules<T>& rules, const std::string& kept) const
+                            const SNumberRules<T>& rules) const
 {
     const std::string text = GetModelValueText(line, key);
+    const auto named = [&] { return std::string(key) + " " + Quote(text); };
     if (text.empty()) {
-        Report(NoValue(line, key) + kept);
+        Report(NoValue(line, key) + rules.kept(current));
         return current;
     }
-    const std::string named = std::string(key) + " " + Quote(text);
     const std::optional<T> value = rules.parse(text);
     if (!value) {
-        Report(named + " is not a usable " + rules.noun + kept);
+        Report(named() + " is not a usable " + rules.noun + rules.kept(current));
         return current;
     }
     if (m_check_ranges && !range.Contains(static_cast<double>(*value))) {
-        Report(named + " lies outside " + range.Describe() + kept);
+        Report(named() + " lies outside " + range.Describe() + rules.kept(current));
         return current;
     }
     if (!rules.whole(text))
-        Report(named + " was read as " + rules.format(*value));
+        Report(named() + " was read as " + rules.format(*value));
     return *value;
 }
 
 double CModelFieldReader::Real(std::string_view line, std::string_view key, double current,
                                const SModelRange& range) const
 {
-    static constexpr SNumberRules<double> kRules{&ParseModelReal, &IsWholeModelReal, &FormatModelReal, "number"};
-    return Number(line, key, current, range, kRules, KeptReal(current));
+    static constexpr SNumberRules<double> kRules{&ParseModelReal, &IsWholeModelReal, &FormatModelReal, &KeptReal,
+                                                 "number"};
+    return Number(line, key, current, range, kRules);
 }
 
 int CModelFieldReader::Int(std::string_view line, std::string_view key, int current, const SModelRange& range) const
 {
-    static constexpr SNumberRules<int> kRules{&ParseModelInt, &IsWholeModelInt, &FormatInt, "whole number"};
-    return Number(line, key, current, range, kRules, Kept(FormatInt(current)));
+    static constexpr SNumberRules<int> kRules{&ParseModelInt, &IsWholeModelInt, &FormatInt, &KeptInt, "whole number"};
+    return Number(line, key, current, range, kRules);
 }
 
 bool CModelFieldReader::Flag(std::string_view line, std::string_view key, bool current) const
 {
     const std::string text = GetModelValueText(line, key);
-    const std::string kept = Kept(current ? "yes" : "no");
+    const char* kept = current ? "; yes is kept" : "; no is kept";
     if (text.empty()) {
         Report(NoValue(line, key) + kept);
         return current;

@@ -40,7 +40,7 @@ public:
 private:
     template <typename T>
     T Number(std::string_view line, std::string_view key, T current, const SModelRange& range,
-             const SNumberRules<T>& rules, const std::string& kept) const;
+             const SNumberRules<T>& rules) const;
     void ReportPoint(std::string_view line, std::string_view key, std::string_view text, const char* count) const;
 
     const CModelTextReader& m_lines;

@@ -17,12 +17,35 @@ constexpr int kHighestFixedExponent = 14;
 int DecimalExponentOf(std::string_view scientific)
 {
     int exponent = 0;
-    const std::size_t e = scientific.find('e');
-    const char* first = scientific.data() + e + 1;
+    const char* first = scientific.data() + scientific.find('e') + 1;
     if (*first == '+')
         ++first;
     std::from_chars(first, scientific.data() + scientific.size(), exponent);
     return exponent;
+}
+
+// The digits of "-d.ddde+XX" moved to the decimal point: the same decimal
+// number, so the same double, in fixed notation.
+std::string ScientificToFixed(std::string_view scientific, int exponent)
+{
+    std::string out;
+    if (scientific.front() == '-') {
+        out += '-';
+        scientific.remove_prefix(1);
+    }
+    const std::string_view mantissa = scientific.substr(0, scientific.find('e'));
+    std::string digits(1, mantissa.front());
+    if (mantissa.size() > 2)
+        digits.append(mantissa.substr(2));
+    if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        return out + digits;
+    }
+    const auto integer = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integer)
+        return out + digits + std::string(integer - digits.size(), '0');
+    return out + digits.substr(0, integer) + "." + digits.substr(integer);
 }
 
 }  // namespace
@@ -75,15 +98,14 @@ std::string FormatModelReal(double value)
         return "0";
     if (!std::isfinite(value))
         return teskra::platform::FormatDouble(value);
-    // Both forms carry the shortest digits that read back to the same double.
+    // The shortest digits that read back to the same double, with their exponent.
     char buffer[64];
     const auto scientific = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     const std::string_view text(buffer, static_cast<std::size_t>(scientific.ptr - buffer));
     const int exponent = DecimalExponentOf(text);
     if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent)
         return std::string(text);
-    const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return std::string(buffer, fixed.ptr);
+    return ScientificToFixed(text, exponent);
 }
 
 std::string FormatModelPoint(const CPoint2D& point, bool blankAfterComma)

@@ -1,4 +1,5 @@
 #include <bit>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -66,6 +67,14 @@ int DecimalExponent(double value)
     return std::atoi(std::strchr(buffer, 'e') + 1);
 }
 
+// The C++ library's own shortest text in fixed notation.
+std::string FixedShortest(double value)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+    return std::string(buffer, end);
+}
+
 // Random bit patterns cover every exponent, sub-normal numbers and the
 // boundaries where the notation switches; each must read back to the same
 // bits, and each must be written in the notation its exponent calls for.
@@ -83,12 +92,27 @@ TEST(ModelNumberText, EveryFiniteDoubleReadsBackBitIdentical)
         ASSERT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(value)) << text;
         const int exponent = DecimalExponent(value);
         if (exponent >= -5 && exponent <= 14)
-            ASSERT_EQ(text.find('e'), std::string::npos) << text;
+            ASSERT_EQ(text, FixedShortest(value));
         else
             ASSERT_NE(text.find('e'), std::string::npos) << text;
         ++checked;
     }
     EXPECT_GT(checked, 190000);
+}
+
+// Values in the fixed range, drawn over its twenty decades, are written as
+// the C++ library writes the shortest fixed text of each.
+TEST(ModelNumberText, FixedNotationHasTheShortestFixedDigits)
+{
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> decade(-5, 14);
+    for (int i = 0; i < 100000; ++i) {
+        const double value = (i % 2 ? -1.0 : 1.0) * mantissa(random) * std::pow(10.0, decade(random));
+        const std::string text = FormatModelReal(value);
+        ASSERT_EQ(text, FixedShortest(value));
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*ParseModelReal(text)), std::bit_cast<std::uint64_t>(value)) << text;
+    }
 }
 
 TEST(ModelNumberText, ADefaultModelWritesYoungsModulusInFull)
