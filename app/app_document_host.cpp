@@ -23,7 +23,7 @@ void CAppDocumentHost::CloseDocument(CTeskraDoc& document) {
   std::erase_if(m_documents, [&](const auto& held) { return held.get() == &document; });
 }
 
-void CAppDocumentHost::UpdateAllViews(const CTeskraDoc&) {}
+void CAppDocumentHost::UpdateAllViews(const CTeskraDoc&, const CEntity*) {}
 void CAppDocumentHost::RefreshSideBar(const CTeskraDoc&) {}
 void CAppDocumentHost::UpdateFrameTitles(const CTeskraDoc&) {}
 void CAppDocumentHost::ZoomExtents(const CTeskraDoc&) {}

@@ -26,7 +26,7 @@ class CAppDocumentHost : public IDocumentHost {
   const std::vector<std::unique_ptr<CTeskraDoc>>& GetDocuments() const { return m_documents; }
 
   // -- IDocumentHost
-  void UpdateAllViews(const CTeskraDoc& document) override;
+  void UpdateAllViews(const CTeskraDoc& document, const CEntity* hint) override;
   void RefreshSideBar(const CTeskraDoc& document) override;
   void UpdateFrameTitles(const CTeskraDoc& document) override;
   void ZoomExtents(const CTeskraDoc& document) override;

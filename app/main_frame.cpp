@@ -2,8 +2,57 @@
 
 #include <QMdiArea>
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_mdi_area(new QMdiArea(this)) {
+#include "app/initial_view_kind.h"
+#include "document/teskra_doc.h"
+#include "widgets/app_registry.h"
+#include "widgets/master_view.h"
+
+CMainFrame::CMainFrame(CAppRegistry& registry, QWidget* parent)
+    : QMainWindow(parent),
+      m_mdi_area(new QMdiArea(this)),
+      m_router(registry.Commands(), registry.DocumentCommands()),
+      m_initial_view_kind(ReadInitialViewKind()) {
   setWindowTitle(kTitle);
   setCentralWidget(m_mdi_area);
   resize(1024, 768);
+  // The shortcuts of every command work wherever the focus is in the window.
+  for (QAction* action : registry.Commands().Actions()) addAction(action);
+  m_router.SetMdiArea(m_mdi_area);
+  m_router.StartIdleUpdates();
 }
+
+void CMainFrame::SwapViewMenus(int view_kind) { m_view_menus_kind = view_kind; }
+
+void CMainFrame::OnViewActivated(CMasterView*, bool) {}
+
+void CMainFrame::CancelViewCommand(CMasterView* view) {
+  if (view == nullptr || view->GetDocument() == nullptr) return;
+  view->CancelCommand();
+  CTeskraDoc& shown = *view->GetDocument();
+  shown.CancelAllModes();
+  shown.UpdateAllViewsAndSideBar();
+  FocusPrompt();
+}
+
+void CMainFrame::EndInteractiveCommand() {
+  CMasterView* view = m_router.GetActiveView();
+  if (view == nullptr || view->GetDocument() == nullptr) return;
+  CTeskraDoc& document = *view->GetDocument();
+  document.CancelAllModes();
+  FocusPrompt();
+  document.UpdateAllViewsAndSideBar();
+}
+
+void CMainFrame::SetStatusCoordinates(int, const CPoint2D&) {}
+
+void CMainFrame::SetPrompt(const std::string& text) { m_prompt_text = text; }
+
+void CMainFrame::FocusPrompt() {}
+
+void CMainFrame::RefreshSideBar(CTeskraDoc*) {}
+
+void CMainFrame::CloseRollups() {}
+
+void CMainFrame::UpdateModelessDialogs(CTeskraDoc&) {}
+
+void CMainFrame::WinHelp(int) {}

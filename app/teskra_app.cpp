@@ -40,7 +40,7 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   SetUndoTempFolder(kSnapshotFolder, std::string(kAppRegistryKey) + "\\Preferences");
   SetRecoveryRegistryKey(std::string(kAppRegistryKey) + "\\");
 
-  m_main_frame = std::make_unique<CMainFrame>();
+  m_main_frame = std::make_unique<CMainFrame>(m_registry);
   m_main_frame->showMaximized();
   if (arguments.isEmpty()) return NewDocument() != nullptr;
   return OpenDocumentFile(arguments.front().toStdString()) != nullptr;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/app_document_host.h"
+#include "widgets/app_registry.h"
 
 class CMainFrame;
 class CTeskraDoc;
@@ -35,6 +36,7 @@ class CTeskraApp {
 
   CMainFrame* GetMainFrame() const { return m_main_frame.get(); }
   CAppDocumentHost& GetDocumentHost() { return m_host; }
+  CAppRegistry& GetRegistry() { return m_registry; }
 
  private:
   void OpenFrame(CTeskraDoc& document);
@@ -42,5 +44,6 @@ class CTeskraApp {
   teskra::platform::Prompts& m_prompts;
   std::unique_ptr<teskra::platform::RegistryStore> m_store;
   CAppDocumentHost m_host;
+  CAppRegistry m_registry;
   std::unique_ptr<CMainFrame> m_main_frame;
 };

@@ -6,6 +6,7 @@ namespace teskra::platform {
 class Prompts;
 }
 
+class CEntity;
 class CTeskraDoc;
 
 // What a document asks of the application around it: its views, the side
@@ -17,7 +18,8 @@ public:
     virtual ~IDocumentHost() = default;
 
     // -- Views and frames
-    virtual void UpdateAllViews(const CTeskraDoc& document) = 0;
+    // `hint`: the entity that changed, or null when anything may have.
+    virtual void UpdateAllViews(const CTeskraDoc& document, const CEntity* hint) = 0;
     virtual void RefreshSideBar(const CTeskraDoc& document) = 0;
     // The frames of the document's views show its title and modified mark.
     virtual void UpdateFrameTitles(const CTeskraDoc& document) = 0;

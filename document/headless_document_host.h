@@ -11,7 +11,11 @@
 // messages from its recording prompts, so tests can script and check them.
 class CHeadlessDocumentHost : public IDocumentHost {
 public:
-    void UpdateAllViews(const CTeskraDoc&) override { ++view_updates; }
+    void UpdateAllViews(const CTeskraDoc&, const CEntity* hint) override
+    {
+        ++view_updates;
+        update_hints.push_back(hint);
+    }
     void RefreshSideBar(const CTeskraDoc&) override { ++side_bar_refreshes; }
     void UpdateFrameTitles(const CTeskraDoc&) override { ++title_updates; }
     void ZoomExtents(const CTeskraDoc&) override { ++zoom_extents; }
@@ -65,6 +69,7 @@ public:
     int progress_last_step = -1;
     int progress_ends = 0;
     int view_updates = 0;
+    std::vector<const CEntity*> update_hints;
     int side_bar_refreshes = 0;
     int title_updates = 0;
     int zoom_extents = 0;

@@ -199,12 +199,12 @@ void CTeskraDoc::ShowMessages(const std::vector<std::string>& messages) const
     ShowMessage(text);
 }
 
-void CTeskraDoc::UpdateAllViews(const CEntity*) { m_host.UpdateAllViews(*this); }
+void CTeskraDoc::UpdateAllViews(const CEntity* hint) { m_host.UpdateAllViews(*this, hint); }
 
 void CTeskraDoc::UpdateAllViewsAndSideBar()
 {
     m_host.RefreshSideBar(*this);
-    m_host.UpdateAllViews(*this);
+    m_host.UpdateAllViews(*this, nullptr);
 }
 
 // A repaint may change the wedge-view lock; the document keeps the one it had.

@@ -257,7 +257,20 @@ public:
     bool HasOpeningSection() const;
     bool GetWedgeViewLocked() const { return m_wedge_view_locked; }
     void SetWedgeViewLocked(bool locked) { m_wedge_view_locked = locked; }
+
+    // -- View selection
+    // Whether the model allows a view kind: 111, 112 and 115 always; the
+    // others need an opening section; the end views (117, 119) also end
+    // wedges, the orientation plots (113, 114) no discarding of the
+    // orientation results under way, and the contours (113) a finished scan
+    // setting that varies both trend and plunge.
+    bool CanShowView(int kind) const;
+    // The kind that the next in-place switch or new window of the document shows.
     int GetViewKindToCreate() const { return m_view_kind_to_create; }
+    void SetViewKindToCreate(int kind) { m_view_kind_to_create = kind; }
+    // Set only while the orientation results are being discarded: the
+    // orientation plots are then refused.
+    void SetSuppressPlots(bool suppress) { m_suppress_plots = suppress; }
     IDocumentHost& GetHost() const { return m_host; }
 
 private:
@@ -311,6 +324,7 @@ private:
     std::string m_read_warning;
     bool m_read_ends_early = false;
     int m_view_kind_to_create = kViewOpeningSection;
+    bool m_suppress_plots = false;
 
     // -- Records
     CModelContent m_content;

@@ -240,7 +240,7 @@ void CTeskraDoc::SetOptimizationSettings(const COptimizationSettings& settings)
     RunOrientationScan();
     // A scan that was cancelled leaves no results to plot.
     RefreshViewFrames();
-    m_host.UpdateAllViews(*this);
+    m_host.UpdateAllViews(*this, nullptr);
 }
 
 CSceneExtents CTeskraDoc::GetSceneExtents() const

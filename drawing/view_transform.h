@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "drawing/input_codes.h"
 #include "drawing/label_style.h"
 #include "drawing/view_services.h"
 #include "drawing/world_rect.h"
@@ -19,17 +20,6 @@ class RegistryStore;
 class CUnitSystem;
 class CDecimalPlaces;
 class COptionRequest;
-
-// Input codes the views pass to the viewport's tools.
-constexpr int kInputCancel = 301;
-constexpr int kInputDone = 302;
-constexpr int kInputPanLeft = 306;
-constexpr int kInputPanRight = 307;
-constexpr int kInputPanDown = 308;
-constexpr int kInputPanUp = 309;
-constexpr int kInputLeftDown = 401;
-constexpr int kInputLeftUp = 402;
-constexpr int kInputMouseMove = 405;
 
 // Colour output modes.
 constexpr int kColourModeColour = 101;

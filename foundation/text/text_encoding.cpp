@@ -112,6 +112,39 @@ void AppendEscapedAscii(std::string& out, char c, bool keepLayout)
     }
 }
 
+// The text in a single-byte code page: `byte_of` gives a code point's byte,
+// or -1 for one the page does not hold; such characters (and bytes that are
+// not well-formed UTF-8) become '?', counted in `unmapped`.
+template <typename ByteOf>
+std::string EncodeSingleByte(std::string_view text, ByteOf byte_of, int* unmapped)
+{
+    std::string out;
+    out.reserve(text.size());
+    int missing = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t code = 0;
+        const std::size_t length = SequenceLength(text, pos, &code);
+        pos += length == 0 ? 1 : length;
+        const int byte = length == 0 ? -1 : byte_of(code);
+        if (byte >= 0) {
+            out += static_cast<char>(byte);
+            continue;
+        }
+        out += '?';
+        ++missing;
+    }
+    if (unmapped)
+        *unmapped = missing;
+    return out;
+}
+
+template <std::size_t N>
+int IndexIn(const std::array<std::uint16_t, N>& table, char32_t code)
+{
+    const auto found = std::find(table.begin(), table.end(), code);
+    return code == 0 || found == table.end() ? -1 : static_cast<int>(found - table.begin());
+}
+
 }  // namespace
 
 std::string EscapeControlCharacters(std::string_view text, bool keepLayout)
@@ -179,28 +212,24 @@ std::string CodePage437ToUtf8(std::string_view text)
 
 std::string Utf8ToCodePage437(std::string_view text, int* unmapped)
 {
-    std::string out;
-    out.reserve(text.size());
-    int missing = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        char32_t code = 0;
-        const std::size_t length = SequenceLength(text, pos, &code);
-        pos += length == 0 ? 1 : length;
-        if (length != 0 && code < 0x80) {
-            out += static_cast<char>(code);
-            continue;
-        }
-        const auto* found = std::find(kCodePage437High.begin(), kCodePage437High.end(), code);
-        if (length != 0 && found != kCodePage437High.end()) {
-            out += static_cast<char>(0x80 + (found - kCodePage437High.begin()));
-            continue;
-        }
-        out += '?';
-        ++missing;
-    }
-    if (unmapped)
-        *unmapped = missing;
-    return out;
+    const auto byte_of = [](char32_t code) {
+        if (code < 0x80)
+            return static_cast<int>(code);
+        const int index = IndexIn(kCodePage437High, code);
+        return index < 0 ? -1 : 0x80 + index;
+    };
+    return EncodeSingleByte(text, byte_of, unmapped);
+}
+
+std::string Utf8ToWindows1252(std::string_view text, int* unmapped)
+{
+    const auto byte_of = [](char32_t code) {
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+            return static_cast<int>(code);
+        const int index = IndexIn(kHighControlRow, code);
+        return index < 0 ? -1 : 0x80 + index;
+    };
+    return EncodeSingleByte(text, byte_of, unmapped);
 }
 
 std::string DecodeDosTextLine(std::string_view text)

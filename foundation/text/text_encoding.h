@@ -14,6 +14,10 @@ bool IsValidUtf8(std::string_view text);
 std::string Windows1252ToUtf8(std::string_view text);
 // The text itself when it is valid UTF-8, otherwise read as Windows-1252.
 std::string DecodeTextLine(std::string_view text);
+// The characters Windows-1252 holds as its bytes (bitmap fonts are built
+// for its 256 codes); any other character, and any byte that is not
+// well-formed UTF-8, becomes '?', counted in `unmapped`.
+std::string Utf8ToWindows1252(std::string_view text, int* unmapped = nullptr);
 
 // The older DOS input files use code page 437 (box lines, the degree sign as
 // byte 0xF8, the superscript two as 0xFD).

@@ -114,4 +114,29 @@ TEST(TextEncoding, EscapedTextHoldsNoControlByte)
     EXPECT_EQ(escaped.find("\xC2\x80"), std::string::npos);
 }
 
+// Windows-1252 as published: 0x80 the euro sign (U+20AC), 0x92 the right
+// single quotation mark (U+2019), 0x9F Y with diaeresis (U+0178), 0xB0 the
+// degree sign and 0xE9 e acute (the Latin-1 half maps to itself).
+TEST(TextEncoding, Windows1252FromUtf8)
+{
+    const std::string utf8 = "W\xE2\x82\xAC\xE2\x80\x99\xC5\xB8\xC2\xB0\xC3\xA9";
+    int unmapped = -1;
+    EXPECT_EQ(Utf8ToWindows1252(utf8, &unmapped), "W\x80\x92\x9F\xB0\xE9");
+    EXPECT_EQ(unmapped, 0);
+    // Every defined byte survives the trip through UTF-8; the five undefined
+    // ones (0x81, 0x8D, 0x8F, 0x90, 0x9D) come back as U+FFFD and then '?'.
+    std::string all;
+    std::string expected;
+    for (int byte = 1; byte < 256; ++byte) {
+        all += static_cast<char>(byte);
+        const bool undefined = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+        expected += undefined ? '?' : static_cast<char>(byte);
+    }
+    EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all), &unmapped), expected);
+    EXPECT_EQ(unmapped, 5);
+    // A box line, a CJK character, a C1 control (U+0085) and a stray byte have no byte.
+    EXPECT_EQ(Utf8ToWindows1252("\xE2\x94\x82\xE5\x9D\x91\xC2\x85\x80", &unmapped), "????");
+    EXPECT_EQ(unmapped, 4);
+}
+
 }  // namespace

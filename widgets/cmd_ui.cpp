@@ -1,0 +1,52 @@
+#include "widgets/cmd_ui.h"
+
+#include <QAbstractButton>
+#include <QAction>
+
+CCmdUi::CCmdUi(int id, QAction* action) : m_id(id), m_action(action) {}
+
+CCmdUi::CCmdUi(int id, QAbstractButton* button) : m_id(id), m_button(button) {}
+
+void CCmdUi::Enable(bool enable) {
+  m_enabled = enable;
+  if (m_action && m_action->isEnabled() != enable) m_action->setEnabled(enable);
+  if (m_button && m_button->isEnabled() != enable) m_button->setEnabled(enable);
+}
+
+void CCmdUi::SetCheck(int check) {
+  const bool checked = check != 0;
+  m_checked = checked;
+  if (m_action) {
+    if (checked && !m_action->isCheckable()) m_action->setCheckable(true);
+    if (m_action->isChecked() != checked) m_action->setChecked(checked);
+  }
+  if (m_button) {
+    if (checked && !m_button->isCheckable()) m_button->setCheckable(true);
+    if (m_button->isChecked() != checked) m_button->setChecked(checked);
+  }
+}
+
+void CCmdUi::SetText(const QString& text) {
+  const QString shown = text.section('\t', 0, 0);
+  m_text = shown;
+  if (m_action && m_action->text() != shown) m_action->setText(shown);
+  if (m_button && m_button->text() != shown) m_button->setText(shown);
+}
+
+bool CCmdUi::IsEnabled() const {
+  if (m_action) return m_action->isEnabled();
+  if (m_button) return m_button->isEnabled();
+  return m_enabled;
+}
+
+bool CCmdUi::IsChecked() const {
+  if (m_action) return m_action->isChecked();
+  if (m_button) return m_button->isChecked();
+  return m_checked;
+}
+
+QString CCmdUi::GetText() const {
+  if (m_action) return m_action->text();
+  if (m_button) return m_button->text();
+  return m_text;
+}

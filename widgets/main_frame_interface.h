@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/geometry/point2d.h"
+
+class CMasterView;
+class CTeskraDoc;
+class QWidget;
+
+// What views, frames and dialogs ask of the main window. Declared here so
+// the libraries below the application can reach it; the application's main
+// frame implements it.
+class IMainFrame {
+ public:
+  virtual ~IMainFrame() = default;
+
+  virtual QWidget* GetWindow() = 0;
+
+  // -- Views
+  // Puts the "&Support" and "&Opening" menus of a view kind in the menu bar.
+  virtual void SwapViewMenus(int view_kind) = 0;
+  // A view gained or lost the activation: the editable entities and the side
+  // bar follow it.
+  virtual void OnViewActivated(CMasterView* view, bool activate) = 0;
+  // Ends the interactive command of one view (the view that loses the focus
+  // to another kind of view, or the active view before a switch): the view
+  // cancels its command, its document its modes, and the prompt line gets
+  // the focus. Nothing for null or a view without a document.
+  virtual void CancelViewCommand(CMasterView* view) = 0;
+  // Ends the interactive command of the active view and resets the modes.
+  virtual void EndInteractiveCommand() = 0;
+  // The kind a new document's first window shows ("InitialView").
+  virtual int GetInitialViewKind() const = 0;
+
+  // -- Status bar and prompt line
+  // The cursor position with its display code (101-103, 113, 115, 116); an
+  // unset point (DBL_MAX) clears the pane.
+  virtual void SetStatusCoordinates(int code, const CPoint2D& point) = 0;
+  virtual void SetPrompt(const std::string& text) = 0;
+  virtual void FocusPrompt() = 0;
+
+  // -- Side bar, roll-ups and modeless dialogs
+  virtual void RefreshSideBar(CTeskraDoc* document) = 0;
+  virtual void CloseRollups() = 0;
+  virtual void UpdateModelessDialogs(CTeskraDoc& document) = 0;
+  // The once-per-run warnings of the inclined tunnel, for all documents.
+  virtual bool& ElevationWaterWarned() = 0;
+  virtual bool& GravityStressWarned() = 0;
+
+  // -- Help and commands
+  virtual void WinHelp(int help_id) = 0;
+  // Runs a command as its menu item would (context menus, the side bar);
+  // false when nobody handles it or it is disabled.
+  virtual bool RouteCommand(int id) = 0;
+};
