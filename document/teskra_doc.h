@@ -236,6 +236,8 @@ public:
     std::vector<std::vector<int>> GetSegmentShotcreteLayers() const override { return m_segment_shotcrete; }
     bool IsSlotScaled(int slot) const override { return m_scale_wedges.IsScaledWedgeSlot(slot); }
     const CEnt_MeasureLine* GetLimitLine() const override { return m_measure_lines[1]; }
+    // The line of the "Length && Angles" mode.
+    CEnt_MeasureLine* GetMeasureLine() const { return m_measure_lines[0]; }
 
     // -- The model
     CModelContent& GetContent() { return m_content; }

@@ -284,6 +284,8 @@ void CRecordingRenderBackend::ClearRecords()
     m_clears.clear();
     m_head_lights.clear();
     m_calls = 0;
+    m_scene_defaults = 0;
+    m_finishes = 0;
 }
 
 void CRecordingRenderBackend::SetTextMetrics(int character_width, int line_height)

@@ -1,0 +1,140 @@
+#include "render3d/gl_draw.h"
+#include "tests/qt_support/gl_required.h"
+#include "tests/view3d/matrix_expect.h"
+#include "view3d/camera3d.h"
+#include "view3d/gl_render_backend.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// A compatibility context made current on an off-screen surface.
+class GLBackend : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TESKRA_REQUIRE_GL();
+        ASSERT_TRUE(context.create());
+        surface.setFormat(context.format());
+        surface.create();
+        ASSERT_TRUE(context.makeCurrent(&surface));
+        current = true;
+    }
+    void TearDown() override
+    {
+        if (current)
+            context.doneCurrent();
+    }
+
+    CGLMatrix Read(GLenum which) const
+    {
+        CGLMatrix m;
+        glGetDoublev(which, m.m.data());
+        return m;
+    }
+
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    CGLRenderBackend backend;
+    bool current = false;
+};
+
+// Mesa keeps and multiplies its matrices in single precision, so what
+// OpenGL gives back agrees with a double matrix to a few float roundings of
+// the matrix's largest element, not to 1e-12.
+void ExpectMatrixNear(const CGLMatrix& actual, const CGLMatrix& expected)
+{
+    double scale = 1.0;
+    for (double e : expected.m)
+        scale = std::max(scale, std::fabs(e));
+    ExpectMatrixNear(actual, expected, 4.0 * FLT_EPSILON * scale);
+}
+
+// The camera's matrices are what glOrtho and gluPerspective make for the
+// box 10 x 6 x 20 on an 800 x 400 client (see the camera's own test for the
+// numbers), read back from OpenGL.
+TEST_F(GLBackend, CameraMatricesEqualWhatOpenGLBuilds)
+{
+    const CCamera3D::CBox box{{0, 0, 0}, {10, 6, 20}};
+    struct Row {
+        int code;
+        void (*build)();
+    };
+    const Row rows[] = {
+        {102, [] { glOrtho(-7.8, 7.8, -3.9, 3.9, -40, 40); }},
+        {101, [] { glOrtho(-26, 26, -13, 13, -40, 40); }},
+        {104, [] { gluPerspective(22.5, 2, 6, 120); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        CCamera3D camera(row.code);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        row.build();
+        const CGLMatrix built = Read(GL_PROJECTION_MATRIX);
+        glMatrixMode(GL_MODELVIEW);
+        ExpectMatrixNear(camera.SetProjection(800, 400, box), built);
+        backend.LoadMatrix(EMatrixMode::Projection, camera.SetProjection(800, 400, box));
+        ExpectMatrixNear(backend.GetMatrix(EMatrixMode::Projection), built);
+    }
+    // The perspective eye: translate (0, 0, -60), turn by the angles, centre.
+    CCamera3D perspective;
+    glLoadIdentity();
+    glTranslated(0, 0, -60);
+    glRotated(20, 1, 0, 0);
+    glRotated(20, 0, 1, 0);
+    glRotated(0, 0, 0, 1);
+    glTranslated(-5, -3, -10);
+    ExpectMatrixNear(perspective.SetModelView(104, {20, 20, 0}, 0.0, box), Read(GL_MODELVIEW_MATRIX));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Nested guards leave OpenGL's own state as they found it, and the raster
+// position comes back in window coordinates whatever the transforms did.
+TEST_F(GLBackend, GuardsRestoreOpenGLsOwnState)
+{
+    const CRenderBackendScope scope(backend);
+    backend.SetViewport({0, 0, 64, 32});
+    backend.LoadMatrix(EMatrixMode::Projection, CGLMatrix::Ortho(-10, 10, -5, 5, -10, 10));
+    glEnable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glLineWidth(1.0f);
+    GLRasterPos({1, 1, 0});
+    const CRasterPosition raster = backend.GetRasterPosition();
+    ASSERT_TRUE(raster.valid);
+    EXPECT_NEAR(raster.window.x, 32 + 3.2, 1e-4);
+    {
+        const CGLRasterPosSaver saver;
+        const CGLDisable unlit(ECapability::Lighting);
+        const CGLEnable depth(ECapability::DepthTest);
+        const CGLLineStipple dashes(0x3333, 2);
+        const CGLPolygonOffset offset(2.0f, 1.0f);
+        const CGLPushMatrix matrix;
+        GLTranslate({3, 0, 0});
+        GLRasterPos({0, 0, 0});
+        EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+        EXPECT_TRUE(glIsEnabled(GL_LINE_STIPPLE));
+    }
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
+    EXPECT_EQ(backend.GetPolygonOffset(), CPolygonOffset{});
+    EXPECT_EQ(backend.GetMatrixStackDepth(EMatrixMode::ModelView), 1);
+    const CRasterPosition back = backend.GetRasterPosition();
+    EXPECT_TRUE(back.valid);
+    EXPECT_NEAR(back.window.x, raster.window.x, 1e-4);
+    EXPECT_NEAR(back.window.y, raster.window.y, 1e-4);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+}  // namespace

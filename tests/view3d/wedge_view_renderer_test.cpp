@@ -1,0 +1,268 @@
+#include "document/scene/measure_line_entity.h"
+#include "document/scene/wedge_scene_host.h"
+#include "document/scene/wedges_entity.h"
+#include "drawing/testing/fake_view_services.h"
+#include "model/view_kinds.h"
+#include "render3d/recording_backend.h"
+#include "tests/document/document_fixture.h"
+#include "view3d/pane_layouts.h"
+#include "view3d/wedge_view_renderer.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+CRgba Rgba(COLORREF colour)
+{
+    return {RedOf(colour) / 255.0, GreenOf(colour) / 255.0, BlueOf(colour) / 255.0, 1.0};
+}
+
+// A pane of the square example drawn into a recording backend: 800 x 400
+// device pixels, 96 pixels an inch, lists from 1000 on. Text extents in the
+// recording backend are 8 pixels a character and 16 a line.
+class RendererTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        document = std::make_unique<CTeskraDoc>(host);
+        ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+    }
+
+    // A pane of a layout, attached and drawn.
+    std::unique_ptr<CWedgeViewRenderer> Pane(int view_kind, std::size_t index)
+    {
+        const CPaneSpec& spec = FindPaneLayout(view_kind)->panes.at(index);
+        auto pane = std::make_unique<CWedgeViewRenderer>();
+        pane->SetupPane(spec.row, spec.column, spec.projection, spec.wedge, spec.end_wedges, view_kind);
+        pane->Attach(document.get(), &view, "3D Wedge View");
+        pane->SetTextLists(1000);
+        return pane;
+    }
+
+    void Render(CWedgeViewRenderer& pane)
+    {
+        backend.ClearRecords();
+        pane.RenderScene(client, true, device);
+    }
+
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& t : backend.Texts())
+            texts.push_back(t.text);
+        return texts;
+    }
+
+    const CRecordingRenderBackend::Text* FindText(const std::string& text) const
+    {
+        for (const auto& t : backend.Texts())
+            if (t.text == text)
+                return &t;
+        return nullptr;
+    }
+
+    std::unique_ptr<CTeskraDoc> document;
+    CRecordingRenderBackend backend;
+    CRenderBackendScope scope{backend};
+    CFakeViewServices view{{0, 0, 800, 400}, kView3DWedges};
+    const CPixelRect client{0, 0, 800, 400};
+    CPaneDevice device;
+};
+
+// Each pane of "4 Views" sets the viewport and loads its camera's matrices
+// for the document's scene box, with the head light after them; the pass
+// starts from a cleared white background with the depth test on.
+TEST_F(RendererTest, EveryPaneLoadsItsCamerasMatrices)
+{
+    const CSceneExtents extents = document->GetSceneExtents();
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto pane = Pane(kView3DWedges, i);
+        SCOPED_TRACE(pane->GetCamera().GetProjectionCode());
+        Render(*pane);
+        CCamera3D camera(pane->GetCamera().GetProjectionCode());
+        const CCamera3D::CBox box{extents.minimum, extents.maximum};
+        EXPECT_EQ(backend.GetMatrix(EMatrixMode::Projection), camera.SetProjection(800, 400, box));
+        EXPECT_EQ(backend.GetViewport(), (CGLViewport{0, 0, 800, 400}));
+        ASSERT_EQ(backend.HeadLights().size(), 1u);
+        EXPECT_EQ(backend.HeadLights()[0].modelview,
+                  camera.SetModelView(camera.GetProjectionCode(), {20, 20, 0}, 0.0, box));
+        ASSERT_FALSE(backend.Clears().empty());
+        EXPECT_EQ(backend.Clears()[0], Rgba(0xFFFFFF));
+        EXPECT_TRUE(backend.IsEnabled(ECapability::DepthTest));
+        EXPECT_EQ(backend.FinishCount(), 1);
+        EXPECT_EQ(backend.MisuseCount(), 0);
+        EXPECT_TRUE(pane->GetPassSnapshot().IsValid());
+    }
+}
+
+// The bottom line names the pane, and " *" marks only the active pane; it
+// sits 5 pixels in from the left and 5 up from the bottom, at a pixel
+// centre: OpenGL window (5.5, 5.5).
+TEST_F(RendererTest, BottomLineIsThePaneTitleStarredInTheActivePane)
+{
+    struct Row {
+        std::size_t pane;
+        bool active;
+        const char* text;
+    };
+    const Row rows[] = {{0, false, "Top"}, {1, true, "Perspective *"}, {1, false, "Perspective"},
+                        {2, false, "Front"}, {3, true, "Side *"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        auto pane = Pane(kView3DWedges, row.pane);
+        device.active = row.active;
+        Render(*pane);
+        const auto* text = FindText(row.text);
+        ASSERT_NE(text, nullptr);
+        EXPECT_NEAR(text->position.window.x, 5.5, 1e-6);
+        EXPECT_NEAR(text->position.window.y, 5.5, 1e-6);
+        EXPECT_EQ(text->colour, Rgba(0x000000)) << "black on the white background";
+        EXPECT_FALSE(text->lighting);
+    }
+}
+
+// A steep tunnel's top pane looks along the axis, its front pane down.
+TEST_F(RendererTest, SteepTunnelRetitlesTopAndFront)
+{
+    document->GetContent().project_settings.SetPlunge(75.0);
+    auto top = Pane(kView3DWedges, 0);
+    Render(*top);
+    EXPECT_NE(FindText("Side"), nullptr);
+    auto front = Pane(kView3DWedges, 2);
+    Render(*front);
+    EXPECT_NE(FindText("Top"), nullptr);
+}
+
+TEST_F(RendererTest, BottomTextIsWhiteOnlyBelowLightBackgrounds)
+{
+    auto pane = Pane(kView3DWedges, 1);
+    for (COLORREF background : {MakeColour(128, 128, 127), MakeColour(128, 128, 128)}) {
+        document->GetDisplayOptions().m_colour_background_opengl = background;
+        Render(*pane);
+        const auto* text = FindText("Perspective");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->colour, Rgba(background == MakeColour(128, 128, 127) ? 0xFFFFFF : 0x000000));
+    }
+}
+
+// "8 Views": the square example forms four perimeter wedges, so the panes of
+// the second row have no wedge and show only the button face; the panes of
+// the first row show their wedge, named in the top lines.
+TEST_F(RendererTest, EightViewsPanesWithoutAWedgeShowTheButtonFace)
+{
+    device.button_face = MakeColour(240, 240, 240);
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        auto pane = Pane(kViewMultiPerspective, i);
+        Render(*pane);
+        EXPECT_EQ(pane->IsPaneEmpty(), i >= 4);
+        if (i >= 4) {
+            ASSERT_EQ(backend.Clears().size(), 1u);
+            EXPECT_EQ(backend.Clears()[0], Rgba(MakeColour(240, 240, 240)));
+            EXPECT_TRUE(backend.Primitives().empty());
+            EXPECT_TRUE(backend.Texts().empty());
+        } else {
+            const int slot = document->GetWedges()->FindFormedWedge(static_cast<int>(i), false);
+            EXPECT_NE(FindText(document->GetWedges()->GetWedgeNameLabel(slot)), nullptr);
+            EXPECT_FALSE(backend.Primitives().empty());
+        }
+    }
+    device.printing = true;
+    auto printed = Pane(kViewMultiPerspective, 5);
+    Render(*printed);
+    EXPECT_EQ(backend.Clears()[0], Rgba(document->GetDisplayOptions().m_colour_background_opengl));
+}
+
+// The triad: three axes from the origin in red, green and blue, a label at
+// each axis's end except the one pointing at the eye; drawn in a viewport
+// of 0.84 inch in the lower right corner of whichever device the pass draws.
+TEST_F(RendererTest, TriadIsSizedForTheDeviceAndLabelsTheAxesAcrossTheView)
+{
+    document->GetDisplayOptions().m_opengl_axes = 1;
+    struct Row {
+        std::size_t pane;
+        const char* missing;
+    };
+    const Row rows[] = {{0, "Y"}, {2, "Z"}, {3, "X"}, {1, ""}};
+    for (const Row& row : rows) {
+        auto pane = Pane(kView3DWedges, row.pane);
+        SCOPED_TRACE(pane->GetCamera().GetProjectionCode());
+        Render(*pane);
+        int axes = 0;
+        for (const auto& p : backend.Primitives())
+            if (p.vertices.size() == 2 && p.vertices[0].point == CPoint3D(0, 0, 0) &&
+                std::fabs(p.vertices[1].point.x + p.vertices[1].point.y + p.vertices[1].point.z - 0.7) < 1e-12)
+                ++axes;
+        EXPECT_EQ(axes, 3);
+        for (const char* label : {"X", "Y", "Z"})
+            EXPECT_EQ(FindText(label) == nullptr, std::string(label) == row.missing) << label;
+        EXPECT_EQ(backend.GetViewport(), (CGLViewport{0, 0, 800, 400})) << "the full viewport back";
+    }
+    // On a 300 dpi page the triad is 252 pixels: its X label lies within
+    // the last 252 columns.
+    device.pixels_per_inch_x = device.pixels_per_inch_y = 300;
+    auto pane = Pane(kView3DWedges, 1);
+    Render(*pane);
+    ASSERT_NE(FindText("X"), nullptr);
+    EXPECT_GT(FindText("X")->position.window.x, 800 - 252);
+    device.pixels_per_inch_x = device.pixels_per_inch_y = 96;
+    Render(*pane);
+    EXPECT_GT(FindText("X")->position.window.x, 800 - 80) << "80 pixels on the screen";
+}
+
+// The north arrow in the top pane's upper right corner: the arrow and the N
+// as two black line strips; no arrow in the other panes.
+TEST_F(RendererTest, NorthArrowOnlyInTheTopPane)
+{
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto pane = Pane(kView3DWedges, i);
+        SCOPED_TRACE(pane->GetCamera().GetProjectionCode());
+        Render(*pane);
+        int strips = 0;
+        for (const auto& p : backend.Primitives())
+            if (p.colour == Rgba(0x000000) && (p.vertices.size() == 6 || p.vertices.size() == 4) &&
+                p.line_width == 1.0f && !p.lighting)
+                ++strips;
+        EXPECT_EQ(strips, i == 0 ? 2 : 0);
+    }
+}
+
+// While measuring, the corner texts are the measuring line's: lengths and
+// angles on the top lines, the end in blue on the bottom line and the start
+// in red above it.
+TEST_F(RendererTest, MeasuringModeShowsTheLinesTexts)
+{
+    document->GetMeasureLine()->SetStart({0, 0, 0}, "tunnel vertex");
+    document->GetMeasureLine()->SetEnd({3, 4, 0}, "");
+    document->SetEditMode(kEditModeMeasure);
+    auto pane = Pane(kView3DWedges, 2);
+    Render(*pane);
+    const CMeasureTexts expected = document->GetMeasureLine()->GetMeasureTexts(*pane->GetOverlayTransform(), 102);
+    const auto* end = FindText(expected.end);
+    const auto* start = FindText(expected.start);
+    ASSERT_NE(end, nullptr);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(end->colour, Rgba(0xFF0000));
+    EXPECT_EQ(start->colour, Rgba(0x0000FF));
+    EXPECT_NEAR(end->position.window.y, 5.5, 1e-6);
+    EXPECT_NEAR(start->position.window.y, 16 + 5.5, 1e-6);
+    ASSERT_NE(FindText(expected.lengths), nullptr);
+    EXPECT_NEAR(FindText(expected.lengths)->position.window.y, 400 - 16 + 0.5, 1e-6) << "the top line";
+}
+
+TEST_F(RendererTest, WithoutAnOpeningSectionOnlyTheBackgroundIsCleared)
+{
+    CTeskraDoc empty(host);
+    ASSERT_TRUE(empty.OnNewDocument());
+    CWedgeViewRenderer pane;
+    pane.SetupPane(0, 1, 104, -1, false, kView3DWedges);
+    pane.Attach(&empty, &view, "3D Wedge View");
+    pane.RenderScene(client, true, device);
+    EXPECT_EQ(backend.Clears().size(), 1u);
+    EXPECT_TRUE(backend.Primitives().empty());
+    EXPECT_TRUE(backend.Texts().empty());
+}
+
+}  // namespace

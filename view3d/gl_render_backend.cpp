@@ -1,0 +1,345 @@
+#include "view3d/gl_render_backend.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace {
+
+GLenum CapabilityOf(ECapability capability)
+{
+    switch (capability) {
+    case ECapability::Lighting: return GL_LIGHTING;
+    case ECapability::DepthTest: return GL_DEPTH_TEST;
+    case ECapability::Blend: return GL_BLEND;
+    case ECapability::LineStipple: return GL_LINE_STIPPLE;
+    case ECapability::Normalize: return GL_NORMALIZE;
+    case ECapability::Light0: return GL_LIGHT0;
+    case ECapability::PolygonOffsetFill: return GL_POLYGON_OFFSET_FILL;
+    case ECapability::PolygonOffsetLine: return GL_POLYGON_OFFSET_LINE;
+    }
+    return GL_LIGHTING;
+}
+
+GLbitfield AttribBitsOf(unsigned groups)
+{
+    GLbitfield bits = 0;
+    if (groups & kAttribCurrent)
+        bits |= GL_CURRENT_BIT;
+    if (groups & kAttribLighting)
+        bits |= GL_LIGHTING_BIT;
+    if (groups & kAttribLine)
+        bits |= GL_LINE_BIT;
+    if (groups & kAttribEnable)
+        bits |= GL_ENABLE_BIT;
+    if (groups & kAttribTransform)
+        bits |= GL_TRANSFORM_BIT;
+    if (groups & kAttribViewport)
+        bits |= GL_VIEWPORT_BIT;
+    return bits;
+}
+
+GLenum MatrixModeOf(EMatrixMode mode)
+{
+    return mode == EMatrixMode::ModelView ? GL_MODELVIEW : GL_PROJECTION;
+}
+
+// Runs one step in the matrix mode and leaves the model-view matrix current,
+// which is what every drawing call expects.
+template <typename Step>
+void InMatrixMode(EMatrixMode mode, Step step)
+{
+    glMatrixMode(MatrixModeOf(mode));
+    step();
+    glMatrixMode(GL_MODELVIEW);
+}
+
+std::array<GLfloat, 4> Floats(const CRgba& c)
+{
+    return {static_cast<GLfloat>(c.r), static_cast<GLfloat>(c.g), static_cast<GLfloat>(c.b),
+            static_cast<GLfloat>(c.a)};
+}
+
+void TessVertex(void* data)
+{
+    glVertex3dv(static_cast<const GLdouble*>(data));
+}
+
+// Where a contour crosses itself GLU asks for a new vertex; it is kept until
+// the face is done.
+struct CombineStore {
+    std::vector<std::unique_ptr<std::array<GLdouble, 3>>> vertices;
+};
+
+void TessCombine(const GLdouble coords[3], void* /*neighbours*/[4], const GLfloat /*weights*/[4], void** out,
+                 void* store)
+{
+    auto& combined = static_cast<CombineStore*>(store)->vertices;
+    combined.push_back(std::make_unique<std::array<GLdouble, 3>>(std::array<GLdouble, 3>{coords[0], coords[1], coords[2]}));
+    *out = combined.back()->data();
+}
+
+using TessCallback = void (*)();
+
+}  // namespace
+
+void CGLRenderBackend::SetTextFunctions(TextExtentFunction extent, TextCallFunction call)
+{
+    m_text_extent = std::move(extent);
+    m_text_call = std::move(call);
+}
+
+void CGLRenderBackend::SetColor(const CRgba& c)
+{
+    glColor4d(c.r, c.g, c.b, c.a);
+}
+
+void CGLRenderBackend::SetMaterial(const CRgba& front, const CRgba& back)
+{
+    const auto f = Floats(front);
+    const auto b = Floats(back);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, f.data());
+    glMaterialfv(GL_FRONT, GL_AMBIENT, f.data());
+    glMaterialfv(GL_BACK, GL_DIFFUSE, b.data());
+    glMaterialfv(GL_BACK, GL_AMBIENT, b.data());
+}
+
+void CGLRenderBackend::Begin(EPrimitive kind)
+{
+    glBegin(kind == EPrimitive::LineStrip ? GL_LINE_STRIP : GL_POLYGON);
+}
+
+void CGLRenderBackend::End()
+{
+    glEnd();
+}
+
+void CGLRenderBackend::Normal(const CPoint3D& n)
+{
+    glNormal3d(n.x, n.y, n.z);
+}
+
+void CGLRenderBackend::Vertex(const CPoint3D& p)
+{
+    glVertex3d(p.x, p.y, p.z);
+}
+
+// A face of any shape is cut into triangles by a tessellator of its own.
+void CGLRenderBackend::Face(const CPoint3DArray& contour, const CPoint3D& normal)
+{
+    if (contour.size() < 3)
+        return;
+    std::vector<std::array<GLdouble, 3>> points;
+    points.reserve(contour.size());
+    for (const CPoint3D& p : contour)
+        points.push_back({p.x, p.y, p.z});
+    GLUtesselator* tess = gluNewTess();
+    if (tess == nullptr)
+        return;
+    CombineStore store;
+    gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<TessCallback>(&glBegin));
+    gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<TessCallback>(&TessVertex));
+    gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<TessCallback>(&glEnd));
+    gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<TessCallback>(&TessCombine));
+    gluTessNormal(tess, normal.x, normal.y, normal.z);
+    glNormal3d(normal.x, normal.y, normal.z);
+    gluTessBeginPolygon(tess, &store);
+    gluTessBeginContour(tess);
+    for (auto& point : points)
+        gluTessVertex(tess, point.data(), point.data());
+    gluTessEndContour(tess);
+    gluTessEndPolygon(tess);
+    gluDeleteTess(tess);
+}
+
+float CGLRenderBackend::GetLineWidth() const
+{
+    GLfloat width = 1.0f;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    return width;
+}
+
+void CGLRenderBackend::SetLineWidth(float width)
+{
+    glLineWidth(width);
+}
+
+CLineStipple CGLRenderBackend::GetLineStipple() const
+{
+    GLint pattern = 0xFFFF, repeat = 1;
+    glGetIntegerv(GL_LINE_STIPPLE_PATTERN, &pattern);
+    glGetIntegerv(GL_LINE_STIPPLE_REPEAT, &repeat);
+    return {repeat, static_cast<unsigned short>(pattern)};
+}
+
+void CGLRenderBackend::SetLineStipple(const CLineStipple& stipple)
+{
+    glLineStipple(stipple.factor, stipple.pattern);
+}
+
+CPolygonOffset CGLRenderBackend::GetPolygonOffset() const
+{
+    CPolygonOffset offset;
+    glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &offset.factor);
+    glGetFloatv(GL_POLYGON_OFFSET_UNITS, &offset.units);
+    return offset;
+}
+
+void CGLRenderBackend::SetPolygonOffset(const CPolygonOffset& offset)
+{
+    glPolygonOffset(offset.factor, offset.units);
+}
+
+bool CGLRenderBackend::IsEnabled(ECapability capability) const
+{
+    return glIsEnabled(CapabilityOf(capability)) == GL_TRUE;
+}
+
+void CGLRenderBackend::Enable(ECapability capability)
+{
+    glEnable(CapabilityOf(capability));
+}
+
+void CGLRenderBackend::Disable(ECapability capability)
+{
+    glDisable(CapabilityOf(capability));
+}
+
+void CGLRenderBackend::PushAttrib(unsigned groups)
+{
+    glPushAttrib(AttribBitsOf(groups));
+}
+
+void CGLRenderBackend::PopAttrib()
+{
+    glPopAttrib();
+}
+
+CGLMatrix CGLRenderBackend::GetMatrix(EMatrixMode mode) const
+{
+    CGLMatrix matrix;
+    glGetDoublev(mode == EMatrixMode::ModelView ? GL_MODELVIEW_MATRIX : GL_PROJECTION_MATRIX, matrix.m.data());
+    return matrix;
+}
+
+void CGLRenderBackend::LoadMatrix(EMatrixMode mode, const CGLMatrix& matrix)
+{
+    InMatrixMode(mode, [&] { glLoadMatrixd(matrix.m.data()); });
+}
+
+void CGLRenderBackend::MultMatrix(EMatrixMode mode, const CGLMatrix& matrix)
+{
+    InMatrixMode(mode, [&] { glMultMatrixd(matrix.m.data()); });
+}
+
+void CGLRenderBackend::PushMatrix(EMatrixMode mode)
+{
+    InMatrixMode(mode, [] { glPushMatrix(); });
+}
+
+void CGLRenderBackend::PopMatrix(EMatrixMode mode)
+{
+    InMatrixMode(mode, [] { glPopMatrix(); });
+}
+
+int CGLRenderBackend::GetMatrixStackDepth(EMatrixMode mode) const
+{
+    GLint depth = 0;
+    glGetIntegerv(mode == EMatrixMode::ModelView ? GL_MODELVIEW_STACK_DEPTH : GL_PROJECTION_STACK_DEPTH, &depth);
+    return depth;
+}
+
+CGLViewport CGLRenderBackend::GetViewport() const
+{
+    GLint v[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, v);
+    return {v[0], v[1], v[2], v[3]};
+}
+
+void CGLRenderBackend::SetViewport(const CGLViewport& v)
+{
+    glViewport(v.x, v.y, v.width, v.height);
+}
+
+void CGLRenderBackend::RasterPos(const CPoint3D& p)
+{
+    glRasterPos3d(p.x, p.y, p.z);
+}
+
+CRasterPosition CGLRenderBackend::GetRasterPosition() const
+{
+    GLdouble position[4] = {0, 0, 0, 1};
+    GLboolean valid = GL_FALSE;
+    glGetDoublev(GL_CURRENT_RASTER_POSITION, position);
+    glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+    return {CPoint3D(position[0], position[1], position[2]), valid == GL_TRUE};
+}
+
+// OpenGL 1.1 sets raster positions only through the transforms: with both
+// matrices the identity, normalised device coordinates name the window
+// position directly.
+void CGLRenderBackend::SetRasterPosition(const CRasterPosition& position)
+{
+    const CGLViewport v = GetViewport();
+    if (!position.valid || v.width <= 0 || v.height <= 0)
+        return;
+    PushMatrix(EMatrixMode::ModelView);
+    PushMatrix(EMatrixMode::Projection);
+    LoadMatrix(EMatrixMode::ModelView, CGLMatrix());
+    LoadMatrix(EMatrixMode::Projection, CGLMatrix());
+    glRasterPos3d(2.0 * (position.window.x - v.x) / v.width - 1.0, 2.0 * (position.window.y - v.y) / v.height - 1.0,
+                  2.0 * position.window.z - 1.0);
+    PopMatrix(EMatrixMode::Projection);
+    PopMatrix(EMatrixMode::ModelView);
+}
+
+void CGLRenderBackend::CallTextLists(int base, const std::string& text)
+{
+    if (m_text_call)
+        m_text_call(base, text);
+}
+
+CTextExtent CGLRenderBackend::GetTextExtent(const std::string& text) const
+{
+    return m_text_extent ? m_text_extent(text) : CTextExtent{};
+}
+
+void CGLRenderBackend::DrawPixels(int width, int height, const float* rgb)
+{
+    glDrawPixels(width, height, GL_RGB, GL_FLOAT, rgb);
+}
+
+// The colour buffer's alpha stays 1 after the clear, so that a grab of the
+// pane's framebuffer shows what the screen shows.
+void CGLRenderBackend::Clear(const CRgba& c)
+{
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(static_cast<GLclampf>(c.r), static_cast<GLclampf>(c.g), static_cast<GLclampf>(c.b), 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+}
+
+void CGLRenderBackend::SetSceneDefaults()
+{
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glShadeModel(GL_SMOOTH);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void CGLRenderBackend::SetHeadLight(const CRgba& position, const CRgba& ambient, const CRgba& diffuse)
+{
+    const auto p = Floats(position);
+    const auto a = Floats(ambient);
+    const auto d = Floats(diffuse);
+    glLightfv(GL_LIGHT0, GL_POSITION, p.data());
+    glLightfv(GL_LIGHT0, GL_AMBIENT, a.data());
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, d.data());
+}
+
+void CGLRenderBackend::Finish()
+{
+    glFinish();
+}

@@ -1,0 +1,196 @@
+#include "view3d/overlay_texts.h"
+
+#include "document/scene/measure_line_entity.h"
+#include "document/scene/wedge_scene_host.h"
+#include "document/scene/wedges_entity.h"
+#include "document/teskra_doc.h"
+#include "drawing/view_transform.h"
+#include "foundation/settings/bolt_failure_modes.h"
+#include "foundation/settings/field_stress_names.h"
+#include "foundation/units/unit_system.h"
+
+namespace {
+
+constexpr int kNameBit = kWedgeInfoName;
+constexpr int kSafetyFactorBit = kWedgeInfoSafetyFactor;
+constexpr COLORREF kBlue = 0xFF0000;
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr int kLightBackground = 384;
+
+int OtherDataBits()
+{
+    return CEnt_Wedges::GetWedgeDataFilterFlags() & ~(kNameBit | kSafetyFactorBit);
+}
+
+std::string TitleLine(const CTeskraDoc& document, const COverlayPane& pane, bool active_mark)
+{
+    std::string title = GetPaneTitle(pane.projection, document.GetProjectSettings().IsSteepTunnel());
+    const std::string scaled = document.GetWedges()->GetScaledWedgesText();
+    if (!scaled.empty())
+        title += " - " + scaled;
+    if (active_mark)
+        title += " *";
+    return title;
+}
+
+bool HasStressLegend(const CTeskraDoc& document)
+{
+    return document.GetWedges() != nullptr && document.GetDisplayOptions().m_opengl_stress_legend != 0 &&
+           document.GetFieldStressSettings().HasStressContours();
+}
+
+std::string StressValue(const CTeskraDoc& document, double value)
+{
+    return document.GetDisplayOptions().m_decimal_places.FormatValue(kQuantityForce, value);
+}
+
+}  // namespace
+
+std::string GetPaneTitle(int projection, bool steep)
+{
+    switch (projection) {
+    case 101: return steep ? "Side" : "Top";
+    case 102: return steep ? "Top" : "Front";
+    case 103: return "Side";
+    case 104: return "Perspective";
+    default: return std::string();
+    }
+}
+
+const CEnt_MeasureLine* GetOverlayMeasureLine(const CTeskraDoc& document)
+{
+    switch (document.GetEditMode()) {
+    case kEditModeMeasure: return document.GetMeasureLine();
+    case kEditModeMoveSpotBolts:
+        return document.GetWedges() != nullptr ? document.GetWedges()->GetMovingSpotBoltLine() : nullptr;
+    default: return nullptr;
+    }
+}
+
+COverlayTexts BuildOverlayTexts(const CTeskraDoc& document, const COverlayPane& pane, const CViewTransform& overlay,
+                                bool active_mark)
+{
+    COverlayTexts texts;
+    const int mode = document.GetEditMode();
+    if (mode == kEditModeMoveSpotBolts && document.GetWedges() == nullptr)
+        return texts;
+    if (const CEnt_MeasureLine* line = GetOverlayMeasureLine(document)) {
+        const CMeasureTexts measure = line->GetMeasureTexts(overlay, pane.projection);
+        return {measure.lengths, measure.angles, measure.start, measure.end};
+    }
+    CEnt_Wedges* wedges = document.GetWedges();
+    if (wedges == nullptr)
+        return texts;
+    const CWedgePaneScope scope(*wedges, pane.wedge, pane.end_wedges, pane.view_kind);
+    int slot = -1;
+    if (const CWedgeDisplay* wedge = wedges->GetSingleShownWedge(slot)) {
+        texts[0] = wedges->GetWedgeLabelText(kNameBit);
+        if (document.IsSlotScaled(slot) && wedge->IsScaled())
+            texts[0] += " Scaled";
+        texts[1] = wedges->GetWedgeLabelText(kSafetyFactorBit);
+        texts[2] = wedges->GetWedgeLabelText(OtherDataBits());
+        return texts;
+    }
+    if (pane.end_wedges)
+        texts[0] = "No End Wedges Formed";
+    texts[2] = TitleLine(document, pane, active_mark);
+    return texts;
+}
+
+std::string GetBottomLine(const CTeskraDoc& document, const COverlayPane& pane, bool active)
+{
+    CEnt_Wedges* wedges = document.GetWedges();
+    if (wedges == nullptr)
+        return std::string();
+    const CWedgePaneScope scope(*wedges, pane.wedge, pane.end_wedges, pane.view_kind);
+    int slot = -1;
+    if (wedges->GetSingleShownWedge(slot) != nullptr)
+        return wedges->GetWedgeLabelText(OtherDataBits());
+    return TitleLine(document, pane, active);
+}
+
+void AddTitleEntries(COverlayLegendList& list, const CTeskraDoc& document, const COverlayPane& pane,
+                     const CViewTransform& overlay)
+{
+    const COverlayTexts texts = BuildOverlayTexts(document, pane, overlay, false);
+    for (std::size_t i : {0u, 1u})
+        if (!texts[i].empty())
+            list.push_back({false, kBlack, texts[i]});
+}
+
+void AddBoltModeEntries(COverlayLegendList& list, const CTeskraDoc& document)
+{
+    const CDisplayOptions& options = document.GetDisplayOptions();
+    CEnt_Wedges* wedges = document.GetWedges();
+    if (wedges == nullptr || (options.m_bolt_force_diagram == 0 && options.m_bolt_force_colouring == 0))
+        return;
+    AddBoltModeEntries(list, wedges->GetBoltFailureModes(), options);
+}
+
+void AddBoltModeEntries(COverlayLegendList& list, int failure_modes, const CDisplayOptions& options)
+{
+    for (int bit : {kBoltFailurePullout, kBoltFailureTensile, kBoltFailureStripping, kBoltFailureShear,
+                    kBoltFailureCompression, kBoltFailureUserDefined})
+        if ((failure_modes & bit) != 0)
+            list.push_back({true, options.GetBoltFailureColour(bit), "Bolt Mode: " + BoltFailureModeName(bit)});
+}
+
+void AddStressIntervalEntries(COverlayLegendList& list, const CTeskraDoc& document)
+{
+    if (!HasStressLegend(document) || !document.GetWedges()->GetStressRange().IsValid())
+        return;
+    const CContourLegendData& legend = document.GetWedges()->GetStressLegend();
+    const CDisplayOptions& options = document.GetDisplayOptions();
+    for (int i = 0; i < legend.GetEntryCount(); ++i)
+        list.push_back({true, options.MapColour(legend.GetEntry(i).colour),
+                        StressValue(document, legend.GetIntervalValue(i)) + " to " +
+                            StressValue(document, legend.GetIntervalValue(i + 1))});
+}
+
+COverlayLegendList BuildLegendList(const CTeskraDoc& document, const COverlayPane& pane,
+                                   const CViewTransform& overlay)
+{
+    COverlayLegendList list;
+    AddTitleEntries(list, document, pane, overlay);
+    AddBoltModeEntries(list, document);
+    AddStressIntervalEntries(list, document);
+    return list;
+}
+
+CStressRangeLines GetStressRangeLines(const CTeskraDoc& document)
+{
+    CStressRangeLines lines;
+    if (!HasStressLegend(document))
+        return lines;
+    lines.applies = true;
+    const CEnt_Wedges& wedges = *document.GetWedges();
+    const CDisplayOptions& options = document.GetDisplayOptions();
+    const bool valid = wedges.GetStressRange().IsValid();
+    const CContourLegendData& legend = wedges.GetStressLegend();
+    if (valid && legend.GetEntryCount() > 0) {
+        lines.minimum_colour = legend.GetEntry(0).colour;
+        lines.maximum_colour = legend.GetEntry(legend.GetEntryCount() - 1).colour;
+    }
+    lines.minimum_colour = options.MapColour(lines.minimum_colour);
+    lines.maximum_colour = options.MapColour(lines.maximum_colour);
+    if (options.m_opengl_view_label_text == 0)
+        return lines;
+    lines.drawn = true;
+    const std::string name = FieldStressContourName(document.GetFieldStressSettings().GetContourDataType());
+    if (!valid) {
+        lines.minimum = "( failed to calculate data for any of the elements )";
+        lines.maximum = "No " + name + " data available";
+        return lines;
+    }
+    const std::string unit = document.GetProjectSettings().GetUnitSystem().GetStressLabel(kUnitFormShort);
+    lines.minimum = "Minimum " + name + ": " + StressValue(document, wedges.GetStressRange().GetMin()) + " " + unit;
+    lines.maximum = "Maximum " + name + ": " + StressValue(document, wedges.GetStressRange().GetMax()) + " " + unit;
+    return lines;
+}
+
+COLORREF GetOverlayBaseColour(COLORREF background)
+{
+    const unsigned sum = RedOf(background) + GreenOf(background) + BlueOf(background);
+    return sum >= kLightBackground ? kBlack : kWhite;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/colour_ref.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class CDisplayOptions;
+class CEnt_MeasureLine;
+class CTeskraDoc;
+class CViewTransform;
+
+// What a 3D pane shows, as far as its texts go.
+struct COverlayPane {
+    int projection = 104;
+    // -1: all wedges; otherwise the n-th formed wedge (of the ends only with
+    // the end flag).
+    int wedge = -1;
+    bool end_wedges = false;
+    int view_kind = 118;
+};
+
+// The four texts of a pane: the wedge's name, its factor of safety, its
+// other data or the pane's title, and nothing; or, while measuring, the
+// measuring line's lengths, angles, start and end.
+using COverlayTexts = std::array<std::string, 4>;
+
+// One line of the legend in a pane's top left corner, with a colour block
+// in front when it has a swatch.
+struct COverlayLegendEntry {
+    bool swatch = false;
+    COLORREF colour = 0;
+    std::string text;
+};
+using COverlayLegendList = std::vector<COverlayLegendEntry>;
+
+// The minimum and maximum lines of the stress contours at a pane's bottom.
+struct CStressRangeLines {
+    bool applies = false;
+    // The lines are drawn (the corner texts are on).
+    bool drawn = false;
+    std::string minimum;
+    std::string maximum;
+    COLORREF minimum_colour = 0xFF0000;
+    COLORREF maximum_colour = 0xFF0000;
+};
+
+// "Top", "Front", "Side", "Perspective"; a steep tunnel's top pane looks
+// along its axis ("Side") and its front pane down on it ("Top").
+std::string GetPaneTitle(int projection, bool steep);
+// The measuring line whose texts the panes show in the document's mode
+// (measuring lengths, moving a spot bolt); null in any other mode.
+const CEnt_MeasureLine* GetOverlayMeasureLine(const CTeskraDoc& document);
+COverlayTexts BuildOverlayTexts(const CTeskraDoc& document, const COverlayPane& pane, const CViewTransform& overlay,
+                                bool active_mark);
+// The pane title with the scaled wedges and the active pane's " *", or the
+// data of the one wedge the pane shows: the bottom line outside the
+// measuring modes.
+std::string GetBottomLine(const CTeskraDoc& document, const COverlayPane& pane, bool active);
+
+void AddTitleEntries(COverlayLegendList& list, const CTeskraDoc& document, const COverlayPane& pane,
+                     const CViewTransform& overlay);
+void AddBoltModeEntries(COverlayLegendList& list, const CTeskraDoc& document);
+// One swatch line per failure mode bit of the mask, in the order of the bits.
+void AddBoltModeEntries(COverlayLegendList& list, int failure_modes, const CDisplayOptions& options);
+void AddStressIntervalEntries(COverlayLegendList& list, const CTeskraDoc& document);
+COverlayLegendList BuildLegendList(const CTeskraDoc& document, const COverlayPane& pane,
+                                   const CViewTransform& overlay);
+CStressRangeLines GetStressRangeLines(const CTeskraDoc& document);
+// Black on a light background (R + G + B of 384 or more), white otherwise.
+COLORREF GetOverlayBaseColour(COLORREF background);
