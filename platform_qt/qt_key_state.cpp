@@ -1,0 +1,49 @@
+#include "platform_qt/qt_key_state.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace {
+
+using teskra::platform::Key;
+
+// The axis key a key code stands for; none for any other key.
+bool AxisKeyOf(int qt_key, Key& key) {
+  switch (qt_key) {
+    case Qt::Key_X: key = Key::X; return true;
+    case Qt::Key_Y: key = Key::Y; return true;
+    case Qt::Key_Z: key = Key::Z; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+CQtKeyState::CQtKeyState() {
+  if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
+}
+
+CQtKeyState::~CQtKeyState() {
+  if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
+}
+
+bool CQtKeyState::IsDown(Key key) const {
+  switch (key) {
+    case Key::Shift: return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    case Key::Control: return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+    default: return m_letters.IsDown(key);
+  }
+}
+
+bool CQtKeyState::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    const auto* key_event = static_cast<QKeyEvent*>(event);
+    Key key;
+    if (!key_event->isAutoRepeat() && AxisKeyOf(key_event->key(), key))
+      type == QEvent::KeyPress ? m_letters.Press(key) : m_letters.Release(key);
+  } else if (type == QEvent::ApplicationDeactivate) {
+    m_letters.ReleaseAll();
+  }
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+#include "platform/key_state.h"
+
+// The keyboard as the application sees it. Shift and Control come from the
+// modifiers the window system reports now; the letters X, Y and Z from the
+// key presses and releases the application receives, since no window system
+// offers the state of a letter key outside an event. Focus leaving the
+// application forgets them, so a key released elsewhere does not stay down.
+class CQtKeyState : public QObject, public teskra::platform::KeyState {
+ public:
+  // Watches the running application's events; needs a QGuiApplication.
+  CQtKeyState();
+  ~CQtKeyState() override;
+
+  bool IsDown(teskra::platform::Key key) const override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  teskra::platform::ManualKeyState m_letters;
+};
