@@ -15,6 +15,7 @@
 #include "document/undo_manager.h"
 #include "drawing/database_owner.h"
 #include "document/scene/wedge_scene_host.h"
+#include "drawing/view_services.h"
 #include "drawing/vtr_database.h"
 #include "foundation/lists/info_filter_list.h"
 #include "foundation/options/option_provider.h"
@@ -57,7 +58,7 @@ struct CSceneExtents {
 // and dialogs keep no model data: they read the document and change it
 // through the operations below. What it needs of the application goes
 // through its host.
-class CTeskraDoc : public CDatabaseOwner, public IWedgeSceneHost, public IStudyAxisSource {
+class CTeskraDoc : public CDocumentLink, public CDatabaseOwner, public IWedgeSceneHost, public IStudyAxisSource {
 public:
     static constexpr const char* kModelExtension = "tkx";
     static constexpr const char* kDebugFileName = "debug_file.TKX";

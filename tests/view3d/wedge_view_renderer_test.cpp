@@ -237,6 +237,7 @@ TEST_F(RendererTest, MeasuringModeShowsTheLinesTexts)
     document->GetMeasureLine()->SetStart({0, 0, 0}, "tunnel vertex");
     document->GetMeasureLine()->SetEnd({3, 4, 0}, "");
     document->SetEditMode(kEditModeMeasure);
+    view.SetDocument(document.get());
     auto pane = Pane(kView3DWedges, 2);
     Render(*pane);
     const CMeasureTexts expected = document->GetMeasureLine()->GetMeasureTexts(*pane->GetOverlayTransform(), 102);
@@ -248,6 +249,10 @@ TEST_F(RendererTest, MeasuringModeShowsTheLinesTexts)
     EXPECT_EQ(start->colour, Rgba(0x0000FF));
     EXPECT_NEAR(end->position.window.y, 5.5, 1e-6);
     EXPECT_NEAR(start->position.window.y, 16 + 5.5, 1e-6);
+    // The view leads to the document, whose tunnel axis gives the trend
+    // and plunge of the line.
+    EXPECT_EQ(expected.angles.rfind("Trend: ", 0), 0u) << expected.angles;
+    ASSERT_NE(FindText(expected.angles), nullptr);
     ASSERT_NE(FindText(expected.lengths), nullptr);
     EXPECT_NEAR(FindText(expected.lengths)->position.window.y, 400 - 16 + 0.5, 1e-6) << "the top line";
 }
