@@ -7,12 +7,15 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include "widgets/combo_items.h"
 #include "widgets/dialog_items.h"
 #include "widgets/item_text.h"
+#include "widgets/toolbar_drop_down.h"
 #include "widgets/trackbar_fraction.h"
 
 namespace {
@@ -157,6 +160,18 @@ TEST(Trackbar, FractionsAreClampedAndTruncated) {
   EXPECT_EQ(empty.value(), 0);
   EXPECT_EQ(GetTrackbarFraction(&empty), 0.0) << "a slider without a range reads 0";
   EXPECT_EQ(GetTrackbarFraction(nullptr), 0.0);
+}
+
+TEST(Toolbar, ACommandsButtonGetsItsDropDownArrow) {
+  QToolBar toolbar;
+  QAction* zoom = toolbar.addAction("Zoom");
+  QAction* pan = toolbar.addAction("Pan");
+  QAction elsewhere("Not on the toolbar");
+  SetToolbarDropDown(&toolbar, zoom);
+  SetToolbarDropDown(&toolbar, &elsewhere);
+  SetToolbarDropDown(nullptr, zoom);
+  EXPECT_EQ(qobject_cast<QToolButton*>(toolbar.widgetForAction(zoom))->popupMode(), QToolButton::MenuButtonPopup);
+  EXPECT_EQ(qobject_cast<QToolButton*>(toolbar.widgetForAction(pan))->popupMode(), QToolButton::DelayedPopup);
 }
 
 }  // namespace
