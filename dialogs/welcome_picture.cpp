@@ -1,8 +1,11 @@
 #include "dialogs/welcome_picture.h"
 
+#include <cmath>
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 QPixmap MakeWelcomePicture(const QSize& size) {
   QPixmap picture(size);
@@ -35,12 +38,21 @@ QPixmap MakeWelcomePicture(const QSize& size) {
   painter.setPen(QPen(QColor(220, 224, 232), 2.0));
   painter.drawPath(opening);
 
+  // The wedge: two joint traces meeting above the crown, its base the arch
+  // between 40 and 140 degrees.
+  const QPointF centre = arch.center();
+  const double radius = arch.width() / 2;
+  const auto on_arch = [&](double degrees) {
+    const double angle = qDegreesToRadians(degrees);
+    return QPointF(centre.x() + radius * std::cos(angle), centre.y() - radius * std::sin(angle));
+  };
   QPainterPath wedge;
-  wedge.moveTo(arch.center().x() - w * 0.17, arch.top() + w * 0.045);
-  wedge.lineTo(arch.center().x() + w * 0.17, arch.top() + w * 0.045);
-  wedge.lineTo(arch.center().x() + w * 0.03, arch.top() - w * 0.22);
+  wedge.moveTo(on_arch(140));
+  wedge.lineTo(centre.x() + w * 0.05, arch.top() - w * 0.3);
+  wedge.lineTo(on_arch(40));
+  wedge.arcTo(arch, 40, 100);
   wedge.closeSubpath();
-  painter.fillPath(wedge, QColor(165, 123, 247, 200));
+  painter.fillPath(wedge, QColor(165, 123, 247, 220));
   painter.setPen(QPen(QColor(236, 228, 255), 1.5));
   painter.drawPath(wedge);
   painter.end();
