@@ -6,6 +6,7 @@
 #include "document/teskra_doc.h"
 #include "widgets/app_registry.h"
 #include "widgets/master_view.h"
+#include "widgets/tips_dialog.h"
 
 CMainFrame::CMainFrame(CAppRegistry& registry, QWidget* parent)
     : QMainWindow(parent),
@@ -19,7 +20,11 @@ CMainFrame::CMainFrame(CAppRegistry& registry, QWidget* parent)
   for (QAction* action : registry.Commands().Actions()) addAction(action);
   m_router.SetMdiArea(m_mdi_area);
   m_router.StartIdleUpdates();
+  // From now on F1 in any dialog opens its topic through this window.
+  EnableAppHelpRouting([this](int help_id) { WinHelp(help_id); });
 }
+
+CMainFrame::~CMainFrame() { EnableAppHelpRouting({}); }
 
 void CMainFrame::SwapViewMenus(int view_kind) { m_view_menus_kind = view_kind; }
 

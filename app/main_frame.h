@@ -22,6 +22,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   static constexpr const char* kTitle = "Teskra";
 
   explicit CMainFrame(CAppRegistry& registry, QWidget* parent = nullptr);
+  ~CMainFrame() override;
 
   QMdiArea* GetMdiArea() const { return m_mdi_area; }
   CCommandRouter& GetRouter() { return m_router; }

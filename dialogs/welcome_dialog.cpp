@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/welcome_picture.h"
+#include "widgets/command_icons.h"
 #include "widgets/data_exchange.h"
 #include "widgets/flat_button.h"
 
@@ -34,7 +35,7 @@ CFlatButton* MakeChoiceButton(const QString& text, const QString& tip, QWidget* 
 
 }  // namespace
 
-CWelcomeDialog::CWelcomeDialog(QWidget* parent)
+CWelcomeDialog::CWelcomeDialog(QWidget* parent, const CCommandTable* commands)
     : CTipsDialog(kTemplateId, parent),
       m_title(new QLabel(TitleMarkup("Teskra 3.0"))),
       m_subtitle(new QLabel(SubtitleMarkup("Stability Analysis of Wedges for Underground Excavations"))),
@@ -76,6 +77,10 @@ CWelcomeDialog::CWelcomeDialog(QWidget* parent)
   layout->addWidget(picture);
   layout->addWidget(panel, 1);
 
+  if (commands != nullptr) {
+    SetButtonIconFromCommand(m_movie, *commands, kAnimateCommand, true);
+    SetButtonIconFromCommand(m_help_topic, *commands, kHelpTopicsCommand, true);
+  }
   m_movie->setDefault(true);
   connect(m_movie, &QPushButton::clicked, this, [this] { Choose(m_watch_movie); });
   connect(m_help_topic, &QPushButton::clicked, this, [this] { Choose(m_show_help_topic); });

@@ -2,6 +2,7 @@
 
 #include "widgets/tips_dialog.h"
 
+class CCommandTable;
 class CFlatButton;
 class QCheckBox;
 class QLabel;
@@ -14,8 +15,12 @@ class CWelcomeDialog : public CTipsDialog {
 
  public:
   static constexpr int kTemplateId = 10052;
+  // The commands whose icons and texts the two buttons show.
+  static constexpr int kAnimateCommand = 44095;
+  static constexpr int kHelpTopicsCommand = 57667;
 
-  explicit CWelcomeDialog(QWidget* parent = nullptr);
+  // Without a command table the buttons show no icons.
+  explicit CWelcomeDialog(QWidget* parent = nullptr, const CCommandTable* commands = nullptr);
 
   bool GetDoNotShow() const { return m_do_not_show; }
   bool GetWatchMovie() const { return m_watch_movie; }

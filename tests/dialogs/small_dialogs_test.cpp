@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/help_requests.h"
 #include "tests/widgets/widget_pictures.h"
+#include "widgets/command_table.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
 #include "widgets/scripted_modal_runner.h"
@@ -74,14 +76,19 @@ TEST(WelcomeDialog, EachWayOutGivesItsChoiceAndKeepsTheTick) {
 }
 
 TEST(WelcomeDialog, ShowsTheColouredTitleBesideThePicture) {
-  CWelcomeDialog welcome;
+  CCommandTable commands;
+  commands.Add({CWelcomeDialog::kHelpTopicsCommand, "&Help Topics", QKeySequence(), "List Help topics", "Help Topics", ""});
+  QPixmap help_icon(16, 16);
+  help_icon.fill(Qt::blue);
+  commands.GetAction(CWelcomeDialog::kHelpTopicsCommand)->setIcon(QIcon(help_icon));
+  CWelcomeDialog welcome(nullptr, &commands);
   welcome.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
   EXPECT_EQ(welcome.windowTitle(), "Welcome to Teskra 3.0");
   EXPECT_TRUE(welcome.MovieButton()->isDefault());
   const QImage picture = GrabPicture(welcome, "welcome_dialog.png");
   // Somewhere in the title's box the purple of its markup shows.
-  const QRect title = welcome.Title()->geometry();
+  const QRect title(welcome.Title()->mapTo(&welcome, QPoint(0, 0)), welcome.Title()->size());
   bool purple = false;
   for (int y = title.top(); y <= title.bottom() && !purple; ++y) {
     for (int x = title.left(); x <= title.right() && !purple; ++x) {
@@ -91,6 +98,10 @@ TEST(WelcomeDialog, ShowsTheColouredTitleBesideThePicture) {
   EXPECT_TRUE(purple);
   EXPECT_TRUE(NearColour(picture.pixel(title.right() - 2, title.top() + 1), Qt::white, 0)) << "the white panel";
   EXPECT_LT(qGray(picture.pixel(5, 5)), 110) << "the dark picture down the left";
+  const QPoint help = welcome.HelpTopicButton()->mapTo(&welcome, QPoint(3 + 8, welcome.HelpTopicButton()->height() / 2));
+  EXPECT_EQ(QColor(picture.pixel(help)), QColor(Qt::blue)) << "the command's icon";
+  EXPECT_EQ(welcome.HelpTopicButton()->toolTip(), "List Help topics");
+  EXPECT_EQ(welcome.MovieButton()->toolTip(), "Animate the Tunnel and the Wedges") << "a command the table lacks";
 }
 
 }  // namespace
