@@ -78,9 +78,7 @@ TEST(WelcomeDialog, EachWayOutGivesItsChoiceAndKeepsTheTick) {
 TEST(WelcomeDialog, ShowsTheColouredTitleBesideThePicture) {
   CCommandTable commands;
   commands.Add({CWelcomeDialog::kHelpTopicsCommand, "&Help Topics", QKeySequence(), "List Help topics", "Help Topics", ""});
-  QPixmap help_icon(16, 16);
-  help_icon.fill(Qt::blue);
-  commands.GetAction(CWelcomeDialog::kHelpTopicsCommand)->setIcon(QIcon(help_icon));
+  commands.GetAction(CWelcomeDialog::kHelpTopicsCommand)->setIcon(SolidIcon(Qt::blue));
   CWelcomeDialog welcome(nullptr, &commands);
   welcome.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));

@@ -11,12 +11,6 @@ namespace {
 
 constexpr int kAnimate = 44095;
 
-QIcon SolidIcon(const QColor& colour) {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(colour);
-  return QIcon(pixmap);
-}
-
 TEST(CommandIcons, AButtonTakesItsCommandsIconAndText) {
   CCommandTable commands;
   commands.Add({kAnimate, "&Animate", QKeySequence(), "Animate the Tunnel and the Wedges", "Animate", ""});

@@ -10,12 +10,6 @@
 
 namespace {
 
-QIcon SolidIcon(const QColor& colour) {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(colour);
-  return QIcon(pixmap);
-}
-
 TEST(FlatButton, SecondIconAtRestFirstUnderTheMouse) {
   QWidget window;
   window.resize(200, 60);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <QPixmap>
 #include <QWidget>
 
 QImage GrabPicture(QWidget& widget, const std::string& png_name) {
@@ -11,6 +12,12 @@ QImage GrabPicture(QWidget& widget, const std::string& png_name) {
   std::filesystem::create_directories(folder);
   image.save(QString::fromStdString((folder / png_name).string()));
   return image;
+}
+
+QIcon SolidIcon(const QColor& colour) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(colour);
+  return QIcon(pixmap);
 }
 
 bool NearColour(const QColor& a, const QColor& b, int tolerance) {
