@@ -7,12 +7,14 @@
 
 #include "dialogs/document_progress.h"
 #include "document/document_host.h"
+#include "widgets/open_documents.h"
 
 class CTeskraDoc;
 
 // The documents of the running program and what they ask of the windows
-// around them. One host serves every open document.
-class CAppDocumentHost : public IDocumentHost {
+// around them. One host serves every open document, and tells the commands
+// and the side bar how many are open.
+class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
  public:
   explicit CAppDocumentHost(teskra::platform::Prompts& prompts);
   ~CAppDocumentHost() override;
@@ -24,6 +26,9 @@ class CAppDocumentHost : public IDocumentHost {
   CTeskraDoc& AddDocument();
   void CloseDocument(CTeskraDoc& document);
   const std::vector<std::unique_ptr<CTeskraDoc>>& GetDocuments() const { return m_documents; }
+
+  // -- IOpenDocuments
+  int GetOpenDocumentCount() const override { return static_cast<int>(m_documents.size()); }
 
   // -- IDocumentHost
   void UpdateAllViews(const CTeskraDoc& document, const CEntity* hint) override;

@@ -15,6 +15,7 @@
 #include "platform/recording_prompts.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
+#include "widgets/open_documents.h"
 #include "widgets/scripted_modal_runner.h"
 
 namespace {
@@ -67,6 +68,22 @@ TEST(AppDocumentHost, WarningsOfferTheirDoNotShowBox) {
   EXPECT_FALSE(host.ShowWarningDialog("The tunnel is inclined.", 10062));
   EXPECT_EQ(runner.titles(), (QStringList{"Warning", "Warning"}));
   EXPECT_TRUE(prompts.records().empty()) << "no plain message box instead";
+}
+
+// The commands that need exactly one model, or any, ask the host.
+TEST(AppDocumentHost, TellsHowManyDocumentsAreOpen) {
+  teskra::platform::RecordingPrompts prompts;
+  CAppDocumentHost host(prompts);
+  const auto open = [&] { return std::pair(IsAnyDocumentOpen(&host), IsSingleDocumentOpen(&host)); };
+  EXPECT_EQ(open(), std::pair(false, false));
+  CTeskraDoc& first = host.AddDocument();
+  EXPECT_EQ(open(), std::pair(true, true));
+  host.AddDocument();
+  EXPECT_EQ(open(), std::pair(true, false));
+  host.CloseDocument(first);
+  EXPECT_EQ(open(), std::pair(true, true));
+  EXPECT_FALSE(IsAnyDocumentOpen(nullptr));
+  EXPECT_FALSE(IsSingleDocumentOpen(nullptr));
 }
 
 }  // namespace
