@@ -25,6 +25,11 @@ const ParseRow kParseRows[] = {
     {"+12", true, 12.0},
     {"-3.25", true, -3.25},
     {"1.7976931348623157e308", true, 1.7976931348623157e308},
+    // The whole text counts, however long: cut at 31 characters the first
+    // would lose two orders of magnitude and the second read as blanks only.
+    {"123456789012345678901234567890123", true, 123456789012345678901234567890123.0},
+    {"                                12.5", true, 12.5},
+    {"0.000000000000000000000000000000000025", true, 2.5e-35},
     {"12abc", false, 0},
     {"", false, 0},
     {"   ", false, 0},
