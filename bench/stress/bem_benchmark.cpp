@@ -1,7 +1,7 @@
 // Speed of the boundary-element engine: the whole solve, and its phases:
-// assembly of the in-plane matrix (N^2 influence evaluations), each solver on
-// that matrix, and the field-point evaluation (points x elements), for N = 50,
-// 200 and 1000.
+// assembly of the in-plane and the antiplane matrix (N^2 kernel evaluations),
+// each solver on the in-plane matrix, and the field-point evaluation (points x
+// elements), for N = 50, 200 and 1000.
 
 #include "stress/bem/boundary_element_engine.h"
 #include "stress/bem/matrix_solvers.h"
@@ -37,11 +37,11 @@ public:
         BuildBoundaryLines();
         AllocateSolutionVectors();
         MakeElements();
-        AllocateMatrix(2 * n, 2 * n);
-        AssembleInPlaneMatrix();
+        AllocateMatrices(n);
+        AssembleMatrices();
         PrepareInPlaneLoads();
     }
-    using CBoundaryElementEngine::AssembleInPlaneMatrix;
+    using CBoundaryElementEngine::AssembleMatrices;
     using CBoundaryElementEngine::GetLoad;
     using CBoundaryElementEngine::GetMatrix;
 };
@@ -60,7 +60,7 @@ void BM_Assembly(benchmark::State& state)
     CBenchEngine engine(static_cast<int>(state.range(0)));
     for (auto _ : state)
     {
-        engine.AssembleInPlaneMatrix();
+        engine.AssembleMatrices();
         benchmark::ClobberMemory();
     }
 }

@@ -129,10 +129,10 @@ bool CBoundaryElementEngine::Compute()
         CheckMemoryBudget();
         AllocateSolutionVectors();
         MakeElements();
-        AllocateMatrix(2 * GetElementCount(), 2 * GetElementCount());
-        AssembleInPlaneMatrix();
+        AllocateMatrices(GetElementCount());
+        AssembleMatrices();
         RunInPlanePhase();
-        ReleaseMatrixAndLoad();
+        ReleaseMatrixAndLoad(m_matrix);
         RunOutOfPlanePhase();
         ComputeFieldPointStresses();
     });

@@ -5,8 +5,8 @@
 #include "stress/bem/error_reporter.h"
 #include "stress/bem/far_field_stress.h"
 #include "stress/bem/float_matrix.h"
-#include "stress/bem/influence_coefficients.h"
 #include "stress/bem/stress_input.h"
+#include "stress/bem/stress_kernel.h"
 
 #include <cfloat>
 #include <cstdint>
@@ -66,7 +66,8 @@ public:
     // incomplete or its two directions are parallel.
     bool SetInSituStress(const CInSituStressInput& input);
     bool SetGravitationalFieldStress(const CGravityStressInput& input);
-    // Largest in-plane matrix (16 N^2 bytes) the engine may allocate.
+    // Largest in-plane matrix (16 N^2 bytes) the engine may allocate; the
+    // antiplane matrix, assembled with it, adds a quarter of that.
     void SetMemoryBudget(std::uint64_t bytes);
 
     // -- Analysis
@@ -115,16 +116,19 @@ protected:
     void CheckMaterial();
     void CheckMemoryBudget();
     void AllocateSolutionVectors();
-    void AllocateMatrix(int rows, int columns);
-    void AssembleInPlaneMatrix();
+    // The in-plane matrix of 2N x 2N and the antiplane matrix of N x N.
+    void AllocateMatrices(int elements);
+    // Both matrices in one pass over the pairs of elements.
+    void AssembleMatrices();
     void RunInPlanePhase();
     // Far-field tractions and the in-plane load vector.
     void PrepareInPlaneLoads();
-    void ReleaseMatrixAndLoad();
+    void ReleaseMatrixAndLoad(CFloatMatrix& matrix);
     void RunOutOfPlanePhase();
-    void SolveSystem(std::vector<float>& solution);
+    void SolveSystem(CFloatMatrix& matrix, std::vector<float>& solution);
 
     const CFloatMatrix& GetMatrix() const { return m_matrix; }
+    const CFloatMatrix& GetOutOfPlaneMatrix() const { return m_outOfPlaneMatrix; }
     const std::vector<float>& GetLoad() const { return m_load; }
 
     // -- Loads
@@ -132,10 +136,10 @@ protected:
     void BuildInitialTractions();
     void BuildLoadVector();
     void BuildOutOfPlaneLoadVector();
-    void AssembleOutOfPlaneMatrix();
 
     // -- Field points
     void ComputeFieldPointStresses();
+    void ComputeFieldPointStress(CFieldPoint& point) const;
     bool SumElementEffects(const CFieldPoint& point, CStressTensor& tension) const;
 
 private:
@@ -161,8 +165,9 @@ private:
     std::variant<std::monostate, CPrincipalFieldStress, CGravityFieldStress> m_farField;
     std::string m_stressInputProblem;
 
-    CInfluenceCoefficients m_influence;
-    CFloatMatrix m_matrix;
+    CStressKernel m_kernel;
+    CFloatMatrix m_matrix;             // the in-plane system
+    CFloatMatrix m_outOfPlaneMatrix;
     std::vector<float> m_solution;
     std::vector<float> m_load;
     std::vector<float> m_outOfPlaneSolution;

@@ -16,8 +16,7 @@ bool CBoundaryElementEngine::IsValidFieldPoint(const CPoint2D& p) const
     // Beside a long element a point can be clear of a tenth of the shortest
     // element and still too near the long one's end for its coefficients.
     for (const CBoundaryElement& e : m_elements)
-        if (CInfluenceCoefficients::IsAtElementEnd(
-                CInfluenceCoefficients::LocalPoint(p.x, p.y, e.mid.x, e.mid.y, e.HalfLength(), e.cosb, e.sinb)))
+        if (CInfluencePoint::Local(p.x, p.y, e.mid.x, e.mid.y, e.HalfLength(), e.cosb, e.sinb).IsAtElementEnd())
             return false;
     return true;
 }

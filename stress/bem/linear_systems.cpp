@@ -1,6 +1,7 @@
 #include "stress/bem/boundary_element_engine.h"
 
 #include "stress/bem/matrix_solvers.h"
+#include "stress/bem/parallel_rows.h"
 
 #include <cmath>
 #include <cstddef>
@@ -48,7 +49,8 @@ void CBoundaryElementEngine::CheckMemoryBudget()
     long double unknowns = 0.0L;
     for (const CBoundaryLine& line : m_lines)
         unknowns += 2.0L * line.elementCount;
-    // The in-plane matrix holds (2N)^2 single-precision entries: 16 N^2 bytes.
+    // The in-plane matrix holds (2N)^2 single-precision entries: 16 N^2 bytes
+    // (the budget's measure; the antiplane matrix beside it adds 4 N^2).
     if (unknowns * unknowns * sizeof(float) > static_cast<long double>(m_memoryBudget))
         RaiseError("mem alloc error in alloc matrix");
 }
@@ -64,54 +66,64 @@ void CBoundaryElementEngine::AllocateSolutionVectors()
         RaiseError("mem alloc error -> READFILE - CREATION OF LOAD VECTOR");
 }
 
-void CBoundaryElementEngine::AllocateMatrix(int rows, int columns)
+void CBoundaryElementEngine::AllocateMatrices(int elements)
 {
-    switch (m_matrix.Allocate(rows, columns))
+    for (auto [matrix, size] : {std::pair{&m_matrix, 2 * elements}, std::pair{&m_outOfPlaneMatrix, elements}})
     {
-    case CFloatMatrix::EAllocation::rowPointersFailed:
-        RaiseError("mem alloc error in alloc matrix");
-    case CFloatMatrix::EAllocation::rowFailed:
-        RaiseError("mem alloc error in alloc_matrix a[i]");
-    case CFloatMatrix::EAllocation::ok:
-        break;
+        switch (matrix->Allocate(size, size))
+        {
+        case CFloatMatrix::EAllocation::rowPointersFailed:
+            RaiseError("mem alloc error in alloc matrix");
+        case CFloatMatrix::EAllocation::rowFailed:
+            RaiseError("mem alloc error in alloc_matrix a[i]");
+        case CFloatMatrix::EAllocation::ok:
+            break;
+        }
     }
 }
 
-void CBoundaryElementEngine::AssembleInPlaneMatrix()
+// Row i of both systems: the tractions that unit loads of every element j
+// produce at the midpoint of element i, from one evaluation of the kernel per
+// pair. Row 2i of the in-plane matrix holds the shear traction along element
+// i, row 2i + 1 the normal traction; column 2j belongs to the shear load of
+// element j, 2j + 1 to its normal load. The antiplane row holds the
+// out-of-plane traction on element i per unit out-of-plane load.
+void CBoundaryElementEngine::AssembleMatrices()
 {
-    m_influence.SetElasticConstants(m_youngsModulus, m_poissonRatio);
+    m_kernel.SetPoissonRatio(m_poissonRatio);
     ReportProgress("Assembling Matrix\n");
     const int n = GetElementCount();
-    for (int i = 0; i < n; ++i)
-    {
-        const CBoundaryElement& target = m_elements[Index(i)];
-        const double ci = target.cosb;
-        const double si = target.sinb;
-        float* shearRow = m_matrix[2 * i];
-        float* normalRow = m_matrix[2 * i + 1];
-        for (int j = 0; j < n; ++j)
+    ForEachRowRange(n, n, [&](int first, int end) {
+        for (int i = first; i < end; ++i)
         {
-            const CBoundaryElement& source = m_elements[Index(j)];
-            CInPlaneInfluence inf;
-            // At an end of the source element the coefficients stay zero.
-            m_influence.ComputeInPlaneInfluence(CInfluenceCoefficients::LocalPoint(
-                                                    target.mid.x, target.mid.y, source.mid.x, source.mid.y,
-                                                    source.HalfLength(), source.cosb, source.sinb),
-                                                inf);
-            const CInPlaneResponse& s = inf.shear;
-            const CInPlaneResponse& p = inf.normal;
-            shearRow[2 * j] = static_cast<float>(ShearTraction(s.sxx, s.syy, s.sxy, ci, si));
-            shearRow[2 * j + 1] = static_cast<float>(ShearTraction(p.sxx, p.syy, p.sxy, ci, si));
-            normalRow[2 * j] = static_cast<float>(NormalTraction(s.sxx, s.syy, s.sxy, ci, si));
-            normalRow[2 * j + 1] = static_cast<float>(NormalTraction(p.sxx, p.syy, p.sxy, ci, si));
+            const CBoundaryElement& target = m_elements[Index(i)];
+            const double ci = target.cosb;
+            const double si = target.sinb;
+            float* shearRow = m_matrix[2 * i];
+            float* normalRow = m_matrix[2 * i + 1];
+            float* antiplaneRow = m_outOfPlaneMatrix[i];
+            for (int j = 0; j < n; ++j)
+            {
+                const CBoundaryElement& source = m_elements[Index(j)];
+                // At an end of the source element the coefficients stay zero.
+                CStressInfluence k{};
+                m_kernel.Evaluate(CInfluencePoint::Local(target.mid.x, target.mid.y, source.mid.x, source.mid.y,
+                                                         source.HalfLength(), source.cosb, source.sinb),
+                                  k);
+                shearRow[2 * j] = static_cast<float>(ShearTraction(k.shearXX, k.shearYY, k.shearXY, ci, si));
+                shearRow[2 * j + 1] = static_cast<float>(ShearTraction(k.normalXX, k.normalYY, k.normalXY, ci, si));
+                normalRow[2 * j] = static_cast<float>(NormalTraction(k.shearXX, k.shearYY, k.shearXY, ci, si));
+                normalRow[2 * j + 1] = static_cast<float>(NormalTraction(k.normalXX, k.normalYY, k.normalXY, ci, si));
+                antiplaneRow[j] = static_cast<float>(ci * k.yz - si * k.xz);
+            }
         }
-    }
+    });
 }
 
 void CBoundaryElementEngine::RunInPlanePhase()
 {
     PrepareInPlaneLoads();
-    SolveSystem(m_solution);
+    SolveSystem(m_matrix, m_solution);
 }
 
 void CBoundaryElementEngine::PrepareInPlaneLoads()
@@ -122,34 +134,35 @@ void CBoundaryElementEngine::PrepareInPlaneLoads()
     BuildLoadVector();
 }
 
-void CBoundaryElementEngine::ReleaseMatrixAndLoad()
+void CBoundaryElementEngine::ReleaseMatrixAndLoad(CFloatMatrix& matrix)
 {
-    m_matrix.Free();
+    matrix.Free();
     m_load.clear();
     m_load.shrink_to_fit();
 }
 
+// The antiplane matrix was assembled with the in-plane one; the phase still
+// reports its assembly where it used to take place.
 void CBoundaryElementEngine::RunOutOfPlanePhase()
 {
     const int n = GetElementCount();
     if (!AllocateZeroed(m_outOfPlaneSolution, Index(n)))
         RaiseError("mem alloc error -> READFILE - CREATION OF OOP SOLUTION VECTOR-1");
-    AllocateMatrix(n, n);
     if (!AllocateZeroed(m_load, Index(n)))
         RaiseError("mem alloc error -> READFILE - CREATION OF OOP LOAD VECTOR");
     BuildOutOfPlaneLoadVector();
-    AssembleOutOfPlaneMatrix();
-    SolveSystem(m_outOfPlaneSolution);
-    ReleaseMatrixAndLoad();
+    ReportProgress("Assembling Matrix");
+    SolveSystem(m_outOfPlaneMatrix, m_outOfPlaneSolution);
+    ReleaseMatrixAndLoad(m_outOfPlaneMatrix);
 }
 
-void CBoundaryElementEngine::SolveSystem(std::vector<float>& solution)
+void CBoundaryElementEngine::SolveSystem(CFloatMatrix& matrix, std::vector<float>& solution)
 {
     std::fill(solution.begin(), solution.end(), 0.0f);
     if (m_solver == kSolverGaussianElimination)
     {
         ReportProgress("Matrix  Solution");
-        switch (SolveByElimination(m_matrix, m_load, solution))
+        switch (SolveByElimination(matrix, m_load, solution))
         {
         case ESolverOutcome::outOfMemory:
             RaiseError("error allocating memory for vector - aborting");
@@ -160,7 +173,7 @@ void CBoundaryElementEngine::SolveSystem(std::vector<float>& solution)
         }
     }
     ReportProgress("Solving Matrix (BI-JCG Iteration)\n");
-    switch (SolveByBiConjugateGradient(m_matrix, m_load, solution))
+    switch (SolveByBiConjugateGradient(matrix, m_load, solution))
     {
     case ESolverOutcome::outOfMemory:
         RaiseError("memory alloc error in bi_conjugate_gradient_solver[0]");

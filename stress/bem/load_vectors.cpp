@@ -48,24 +48,3 @@ void CBoundaryElementEngine::BuildOutOfPlaneLoadVector()
         m_load[i] = static_cast<float>(t.xz * e.sinb - t.yz * e.cosb);
     }
 }
-
-void CBoundaryElementEngine::AssembleOutOfPlaneMatrix()
-{
-    ReportProgress("Assembling Matrix");
-    const int n = GetElementCount();
-    for (int i = 0; i < n; ++i)
-    {
-        const CBoundaryElement& target = m_elements[static_cast<std::size_t>(i)];
-        float* row = m_matrix[i];
-        for (int k = 0; k < n; ++k)
-        {
-            const CBoundaryElement& source = m_elements[static_cast<std::size_t>(k)];
-            COutOfPlaneInfluence inf;
-            m_influence.ComputeOutOfPlaneInfluence(CInfluenceCoefficients::LocalPoint(
-                                                       target.mid.x, target.mid.y, source.mid.x, source.mid.y,
-                                                       source.HalfLength(), source.cosb, source.sinb),
-                                                   inf);
-            row[k] = static_cast<float>(target.cosb * inf.syz - target.sinb * inf.sxz);
-        }
-    }
-}
