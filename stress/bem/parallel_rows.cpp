@@ -17,6 +17,8 @@ constexpr int kRangesPerWorker = 8;
 
 void ForEachRowRange(int rows, long long workPerRow, const std::function<void(int, int)>& work)
 {
+    if (rows <= 0)
+        return;
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     const int workers = std::min(std::max(cores, 1), rows);
     if (workers < 2 || static_cast<long long>(rows) * workPerRow < kParallelWork)

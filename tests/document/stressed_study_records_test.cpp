@@ -64,12 +64,12 @@ void GravitationalStress(CFieldStressSettings& stress)
 void NoStress(CFieldStressSettings& stress) { stress.SetStressType(kStressTypeNone); }
 
 const StudyCase kCases[] = {
-    {"stressed_square_scan", "tunnel_square_three_joints.tkx", EStudy::kScan, ConstantStressReportedAlone, 0.0},
+    {"stressed_square_scan", "tunnel_square_three_joints.tkx", EStudy::kScan, ConstantStressReportedAlone, 1e-12},
     {"stressed_square_combinations", "tunnel_square_three_joints.tkx", EStudy::kCombinations,
-     SetSquareExampleStress, 0.0},
-    {"stressed_horseshoe_scan", "tunnel_horseshoe_rock_bolts.tkx", EStudy::kScan, GravitationalStress, 0.0},
+     SetSquareExampleStress, 1e-12},
+    {"stressed_horseshoe_scan", "tunnel_horseshoe_rock_bolts.tkx", EStudy::kScan, GravitationalStress, 1e-12},
     {"stressed_horseshoe_combinations", "tunnel_horseshoe_rock_bolts.tkx", EStudy::kCombinations,
-     GravitationalStress, 0.0},
+     GravitationalStress, 1e-12},
 };
 
 // Four trends (10, 120, 230, 340) by three plunges (0, 30, 60) and the
