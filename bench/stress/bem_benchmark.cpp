@@ -15,16 +15,6 @@
 
 namespace
 {
-// An inclined field, so that the in-plane and the antiplane systems both carry load.
-CInSituStressInput Field()
-{
-    CInSituStressInput input = SectionAlignedStress(20.0, 10.0, 15.0);
-    input.m_sigma1_trend = 30.0;
-    input.m_sigma1_plunge = 60.0;
-    input.m_sigma3_trend = 120.0;
-    return input;
-}
-
 // Runs the engine's steps up to an assembled in-plane system.
 class CBenchEngine : public CBoundaryElementEngine
 {
@@ -33,7 +23,7 @@ public:
     {
         SetTargetElementCount(n);
         SetBoundary(RegularPolygon(n, 1.0));
-        SetInSituStress(Field());
+        SetInSituStress(InclinedFieldStress());
         BuildBoundaryLines();
         AllocateSolutionVectors();
         MakeElements();
@@ -97,7 +87,7 @@ void Compute(benchmark::State& state, CBoundaryElementEngine& engine, int n)
 {
     engine.SetTargetElementCount(n);
     engine.SetBoundary(RegularPolygon(n, 1.0));
-    engine.SetInSituStress(Field());
+    engine.SetInSituStress(InclinedFieldStress());
     if (!engine.Compute())
         state.SkipWithError("compute failed");
 }

@@ -13,12 +13,24 @@ struct CInfluencePoint
 
     // (x, y) relative to an element with midpoint (xm, ym).
     static CInfluencePoint Local(double x, double y, double xm, double ym, double halfLength, double cosb,
-                                 double sinb);
+                                 double sinb)
+    {
+        const double dx = x - xm;
+        const double dy = y - ym;
+        return {cosb * dx + sinb * dy, cosb * dy - sinb * dx, halfLength, cosb, sinb};
+    }
 
     // True when the point lies so close to an end of the element (within 1e-4
     // of the half length, whatever the length unit) that no coefficient can be
     // formed there.
-    bool IsAtElementEnd() const;
+    bool IsAtElementEnd() const
+    {
+        const double x1 = xbar - a;
+        const double x2 = xbar + a;
+        const double ysq = ybar * ybar;
+        const double limit = 1e-8 * a * a;
+        return x1 * x1 + ysq < limit || x2 * x2 + ysq < limit;
+    }
 };
 
 // a when b >= 0 (a zero b counts as positive), otherwise -a.

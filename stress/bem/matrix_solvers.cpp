@@ -151,10 +151,33 @@ ESolverOutcome SolveByElimination(CFloatMatrix& a, const std::vector<float>& b, 
     return ESolverOutcome::solved;
 }
 
+// Four rows at a time: each row's sum still runs in index order, so the
+// result is the same, but four sums in flight keep the adder busy.
 void Multiply(const CFloatMatrix& a, const std::vector<double>& p, std::vector<double>& d)
 {
     const int n = a.GetRows();
-    for (int i = 0; i < n; ++i)
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+    {
+        const float* r0 = a[i];
+        const float* r1 = a[i + 1];
+        const float* r2 = a[i + 2];
+        const float* r3 = a[i + 3];
+        double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+        for (int j = 0; j < n; ++j)
+        {
+            const double pj = p[Index(j)];
+            s0 += r0[j] * pj;
+            s1 += r1[j] * pj;
+            s2 += r2[j] * pj;
+            s3 += r3[j] * pj;
+        }
+        d[Index(i)] = s0;
+        d[Index(i + 1)] = s1;
+        d[Index(i + 2)] = s2;
+        d[Index(i + 3)] = s3;
+    }
+    for (; i < n; ++i)
     {
         const float* row = a[i];
         double sum = 0.0;

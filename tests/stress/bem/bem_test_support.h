@@ -40,6 +40,17 @@ inline CInSituStressInput SectionAlignedStress(double vertical, double horizonta
     return input;
 }
 
+// A field inclined to the axis (sigma 1 trending 30 and plunging 60, sigma 3
+// trending 120), so that the in-plane and the antiplane systems both carry load.
+inline CInSituStressInput InclinedFieldStress()
+{
+    CInSituStressInput input = SectionAlignedStress(20.0, 10.0, 15.0);
+    input.m_sigma1_trend = 30.0;
+    input.m_sigma1_plunge = 60.0;
+    input.m_sigma3_trend = 120.0;
+    return input;
+}
+
 // The point at radius r and angle theta (degrees, anticlockwise from x').
 inline CPoint2D PolarPoint(double r, double thetaDegrees)
 {

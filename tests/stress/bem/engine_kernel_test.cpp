@@ -21,15 +21,6 @@ namespace
 {
 constexpr double kPoisson = 0.25;
 
-CInSituStressInput InclinedField()
-{
-    CInSituStressInput input = SectionAlignedStress(20.0, 10.0, 15.0);
-    input.m_sigma1_trend = 30.0;
-    input.m_sigma1_plunge = 60.0;
-    input.m_sigma3_trend = 120.0;
-    return input;
-}
-
 // A 5 wide horseshoe: vertical walls 3 high under a half circle.
 CPoint2DArray Horseshoe()
 {
@@ -69,7 +60,7 @@ public:
         SetTargetElementCount(opening.elements);
         SetElasticConstants(30000.0, kPoisson);
         SetBoundary(opening.boundary);
-        SetInSituStress(InclinedField());
+        SetInSituStress(InclinedFieldStress());
         BuildBoundaryLines();
         AllocateSolutionVectors();
         MakeElements();
@@ -160,7 +151,7 @@ TEST(EngineKernel, MatricesEqualThePlainAssembly)
 // must give back the far field.
 TEST(EngineKernel, FieldPointsEqualThePlainSums)
 {
-    const CStressTensor farField = *InclinedField().GetSectionStress();
+    const CStressTensor farField = *InclinedFieldStress().GetSectionStress();
     for (const Opening& opening : Openings())
     {
         SCOPED_TRACE(opening.name);
@@ -168,7 +159,7 @@ TEST(EngineKernel, FieldPointsEqualThePlainSums)
         engine.SetTargetElementCount(opening.elements);
         engine.SetElasticConstants(30000.0, kPoisson);
         engine.SetBoundary(opening.boundary);
-        engine.SetInSituStress(InclinedField());
+        engine.SetInSituStress(InclinedFieldStress());
         ASSERT_TRUE(engine.Compute());
         for (int ring = 0; ring < 5; ++ring)
             for (int k = 0; k < 72; ++k)

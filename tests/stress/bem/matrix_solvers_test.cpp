@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -102,4 +103,39 @@ TEST(MatrixSolvers, TransposedProductMatchesTheTranspose)
     EXPECT_EQ(e, (std::vector<double>{1.0 - 3.0, 2.0 - 4.0}));
     Multiply(a, d, e);
     EXPECT_EQ(e, (std::vector<double>{-1.0, -1.0}));
+}
+
+// The product takes several rows at a time; every entry must still be the
+// running double sum in index order that the iteration's convergence (and
+// so every stress) was built on, bit for bit, at every size and in the rows
+// left over at the end.
+TEST(MatrixSolvers, ProductSumsEachRowInIndexOrder)
+{
+    std::uint32_t state = 12345;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(static_cast<int>(state >> 8) % 2001 - 1000) / 7.0f;
+    };
+    for (int n = 1; n <= 11; ++n)
+    {
+        SCOPED_TRACE(n);
+        CFloatMatrix a;
+        ASSERT_EQ(a.Allocate(n, n), CFloatMatrix::EAllocation::ok);
+        std::vector<double> p(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+        {
+            p[static_cast<std::size_t>(i)] = next() * 1e-3 + next();
+            for (int j = 0; j < n; ++j)
+                a[i][j] = next();
+        }
+        std::vector<double> d(static_cast<std::size_t>(n));
+        Multiply(a, p, d);
+        for (int i = 0; i < n; ++i)
+        {
+            double sum = 0.0;
+            for (int j = 0; j < n; ++j)
+                sum += a[i][j] * p[static_cast<std::size_t>(j)];
+            EXPECT_EQ(d[static_cast<std::size_t>(i)], sum) << "row " << i;
+        }
+    }
 }
