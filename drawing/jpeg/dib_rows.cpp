@@ -11,10 +11,16 @@ bool IsSupportedBitCount(int bit_count) {
          bit_count == 24 || bit_count == 32;
 }
 
-// The colour table entry `index` as red, green, blue.
+// The colour table entry `index` as red, green, blue; black for an index
+// beyond the table (a table may hold fewer colours than the bit count allows).
 void PutPaletteEntry(const std::vector<std::uint8_t>& bytes, const CDibLayout& layout, int index,
                      std::uint8_t* out) {
-  const std::size_t entry = layout.header_size + 4u * static_cast<std::size_t>(index);
+  if (index >= layout.palette_entries) {
+    out[0] = out[1] = out[2] = 0;
+    return;
+  }
+  const std::size_t entry =
+      layout.header_size + static_cast<std::size_t>(layout.palette_entry_size) * static_cast<std::size_t>(index);
   out[0] = bytes[entry + 2];
   out[1] = bytes[entry + 1];
   out[2] = bytes[entry];
