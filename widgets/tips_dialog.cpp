@@ -5,19 +5,11 @@
 #include <QPointer>
 
 #include "widgets/data_exchange.h"
+#include "widgets/wait_cursor.h"
 
 namespace {
 
 HelpRouter g_help_router;
-
-// The wait cursor while the help page opens, removed however that ends.
-class CWaitCursor {
- public:
-  CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  CWaitCursor(const CWaitCursor&) = delete;
-  CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 }  // namespace
 
