@@ -9,11 +9,17 @@
 #include "document/document_host.h"
 #include "widgets/open_documents.h"
 
+class CMasterView;
 class CTeskraDoc;
+class CUniversalFrame;
+class IMainFrame;
 
-// The documents of the running program and what they ask of the windows
-// around them. One host serves every open document, and tells the commands
-// and the side bar how many are open.
+// The documents of the running program, each with its child frames and the
+// views attached to it in the order they were attached, and what the
+// documents ask of the windows around them. One host serves every open
+// document, and tells the commands and the side bar how many are open. A
+// document lives until its last frame closes (or it is closed itself, which
+// closes its frames).
 class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
  public:
   explicit CAppDocumentHost(teskra::platform::Prompts& prompts);
@@ -21,23 +27,40 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   CAppDocumentHost(const CAppDocumentHost&) = delete;
   CAppDocumentHost& operator=(const CAppDocumentHost&) = delete;
 
+  // Prompt, modes, roll-ups and warned flags go to the main frame once it exists.
+  void SetMainFrame(IMainFrame* main_frame) { m_main_frame = main_frame; }
+
   // -- Documents
   // A new, empty document owned by the host (not yet opened or created).
   CTeskraDoc& AddDocument();
+  // Closes the document's frames, then the document.
   void CloseDocument(CTeskraDoc& document);
-  const std::vector<std::unique_ptr<CTeskraDoc>>& GetDocuments() const { return m_documents; }
+  std::vector<CTeskraDoc*> GetDocuments() const;
+
+  // -- Frames and views of a document
+  void AddFrame(CTeskraDoc& document, CUniversalFrame* frame);
+  // Without frames left the document closes.
+  void RemoveFrame(CTeskraDoc& document, CUniversalFrame* frame);
+  std::vector<CUniversalFrame*> GetFrames(const CTeskraDoc& document) const;
+  void AttachView(CTeskraDoc& document, CMasterView* view);
+  void DetachView(CTeskraDoc& document, CMasterView* view);
+  std::vector<CMasterView*> GetViews(const CTeskraDoc& document) const;
+  // Every attached view except the sender gets the update.
+  void UpdateAllViews(const CTeskraDoc& document, CMasterView* sender, const CEntity* hint);
 
   // -- IOpenDocuments
-  int GetOpenDocumentCount() const override { return static_cast<int>(m_documents.size()); }
+  int GetOpenDocumentCount() const override { return static_cast<int>(m_records.size()); }
 
   // -- IDocumentHost
   void UpdateAllViews(const CTeskraDoc& document, const CEntity* hint) override;
+  void RedrawOpenGLViews(const CTeskraDoc& document) override;
+  // Every frame of the document, in the order of its first view, gives up
+  // the kinds the document can no longer show.
+  void RefreshViewFrames(const CTeskraDoc& document) override;
   void RefreshSideBar(const CTeskraDoc& document) override;
   void UpdateFrameTitles(const CTeskraDoc& document) override;
   void ZoomExtents(const CTeskraDoc& document) override;
   bool HasViewOfKind(const CTeskraDoc& document, int view_kind) const override;
-  void RedrawOpenGLViews(const CTeskraDoc& document) override;
-  void RefreshViewFrames(const CTeskraDoc& document) override;
   void EndInteractiveCommand() override;
   void CloseRollups() override;
   void UpdateModelessDialogs(const CTeskraDoc& document) override;
@@ -45,8 +68,8 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   void FocusPrompt() override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
-  bool& ElevationWaterWarned() override { return m_elevation_water_warned; }
-  bool& GravityStressWarned() override { return m_gravity_stress_warned; }
+  bool& ElevationWaterWarned() override;
+  bool& GravityStressWarned() override;
   teskra::platform::Prompts& GetPrompts() override { return m_prompts; }
   bool ShowWarningDialog(const std::string& message, int help_id) override;
   void BeginProgress(const std::string& caption, int steps) override;
@@ -58,8 +81,19 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   std::string GetVersionText() const override;
 
  private:
+  struct Record {
+    std::unique_ptr<CTeskraDoc> document;
+    std::vector<CUniversalFrame*> frames;
+    std::vector<CMasterView*> views;
+    bool closing = false;
+  };
+
+  Record* Find(const CTeskraDoc& document);
+  const Record* Find(const CTeskraDoc& document) const;
+
   teskra::platform::Prompts& m_prompts;
-  std::vector<std::unique_ptr<CTeskraDoc>> m_documents;
+  IMainFrame* m_main_frame = nullptr;
+  std::vector<Record> m_records;
   bool m_elevation_water_warned = false;
   bool m_gravity_stress_warned = false;
   CDocumentProgress m_progress;

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "app/initial_view_kind.h"
+#include "app/universal_frame.h"
 #include "document/teskra_doc.h"
 #include "widgets/app_registry.h"
 #include "widgets/master_view.h"
@@ -22,13 +23,35 @@ CMainFrame::CMainFrame(CAppRegistry& registry, QWidget* parent)
   m_router.StartIdleUpdates();
   // From now on F1 in any dialog opens its topic through this window.
   EnableAppHelpRouting([this](int help_id) { WinHelp(help_id); });
+  connect(m_mdi_area, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
 }
 
-CMainFrame::~CMainFrame() { EnableAppHelpRouting({}); }
+// The child frames close while the main frame is whole: their views take
+// their leave of it. Their activation changes are no longer followed.
+CMainFrame::~CMainFrame() {
+  disconnect(m_mdi_area, nullptr, this, nullptr);
+  qDeleteAll(m_mdi_area->subWindowList());
+  EnableAppHelpRouting({});
+}
+
+void CMainFrame::OnChildActivated(QMdiSubWindow* activated) {
+  // The area reports null when it loses the focus to another window; the
+  // frame stays active for the commands, so nothing changes then.
+  auto* frame = dynamic_cast<CUniversalFrame*>(activated);
+  if (frame == nullptr || frame == m_active_frame) return;
+  CUniversalFrame::OnFramesActivated(frame, m_active_frame.data(), *this);
+  m_active_frame = frame;
+}
 
 void CMainFrame::SwapViewMenus(int view_kind) { m_view_menus_kind = view_kind; }
 
-void CMainFrame::OnViewActivated(CMasterView*, bool) {}
+void CMainFrame::OnViewActivated(CMasterView* view, bool activate) {
+  if (activate) {
+    m_activated_view = view;
+  } else if (m_activated_view == view) {
+    m_activated_view = nullptr;
+  }
+}
 
 void CMainFrame::CancelViewCommand(CMasterView* view) {
   if (view == nullptr || view->GetDocument() == nullptr) return;

@@ -3,12 +3,15 @@
 #include <string>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "widgets/command_router.h"
 #include "widgets/main_frame_interface.h"
 
 class CAppRegistry;
+class CUniversalFrame;
 class QMdiArea;
+class QMdiSubWindow;
 
 // The program's main window: the child frames of the open documents in an
 // MDI area, and the command router that serves them. This is its first
@@ -28,6 +31,8 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   CCommandRouter& GetRouter() { return m_router; }
   const std::string& GetPromptText() const { return m_prompt_text; }
   int GetViewMenusKind() const { return m_view_menus_kind; }
+  // The view the last activation named; null once it was deactivated.
+  CMasterView* GetActivatedView() const { return m_activated_view; }
 
   // -- IMainFrame
   QWidget* GetWindow() override { return this; }
@@ -48,10 +53,15 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   bool RouteCommand(int id) override { return m_router.RouteCommand(id); }
 
  private:
+  // A child frame took the activation from the one active before it.
+  void OnChildActivated(QMdiSubWindow* activated);
+
   QMdiArea* m_mdi_area;
+  QPointer<CUniversalFrame> m_active_frame;
   CCommandRouter m_router;
   int m_initial_view_kind;
   int m_view_menus_kind = 0;
+  CMasterView* m_activated_view = nullptr;
   std::string m_prompt_text;
   bool m_elevation_water_warned = false;
   bool m_gravity_stress_warned = false;

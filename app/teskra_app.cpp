@@ -1,10 +1,10 @@
 #include "app/teskra_app.h"
 
 #include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QWidget>
 
 #include "app/main_frame.h"
+#include "app/placeholder_views.h"
+#include "app/universal_frame.h"
 #include "document/registry_paths.h"
 #include "document/teskra_doc.h"
 #include "document/undo_files.h"
@@ -23,8 +23,11 @@ constexpr const char* kSnapshotFolder = "StravikTempTeskra3";
 CTeskraApp::CTeskraApp(teskra::platform::Prompts& prompts) : m_prompts(prompts), m_host(prompts) {}
 
 CTeskraApp::~CTeskraApp() {
+  // The frames go with the main window, and each document with its last
+  // frame; documents closing then must not reach the main window.
+  m_host.SetMainFrame(nullptr);
   m_main_frame.reset();
-  while (!m_host.GetDocuments().empty()) m_host.CloseDocument(*m_host.GetDocuments().back());
+  for (CTeskraDoc* document : m_host.GetDocuments()) m_host.CloseDocument(*document);
   if (GetRegistryStore() == m_store.get()) SetRegistryStore(nullptr);
 }
 
@@ -40,37 +43,47 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   SetUndoTempFolder(kSnapshotFolder, std::string(kAppRegistryKey) + "\\Preferences");
   SetRecoveryRegistryKey(std::string(kAppRegistryKey) + "\\");
 
+  // The placeholders first: every library's real views replace them.
+  RegisterPlaceholderViews(m_registry);
   m_main_frame = std::make_unique<CMainFrame>(m_registry);
+  m_host.SetMainFrame(m_main_frame.get());
   m_main_frame->showMaximized();
   if (arguments.isEmpty()) return NewDocument() != nullptr;
   return OpenDocumentFile(arguments.front().toStdString()) != nullptr;
 }
 
-CTeskraDoc* CTeskraApp::OpenDocumentFile(const std::filesystem::path& path) {
+CTeskraDoc& CTeskraApp::AddDocument() {
   CTeskraDoc& document = m_host.AddDocument();
+  document.SetViewKindToCreate(m_main_frame->GetInitialViewKind());
+  return document;
+}
+
+CTeskraDoc* CTeskraApp::OpenDocumentFile(const std::filesystem::path& path) {
+  CTeskraDoc& document = AddDocument();
   if (!document.OnOpenDocument(path)) {
     m_host.CloseDocument(document);
     return nullptr;
   }
-  OpenFrame(document);
-  return &document;
+  return OpenFrame(document, false) ? &document : nullptr;
 }
 
 CTeskraDoc* CTeskraApp::NewDocument() {
-  CTeskraDoc& document = m_host.AddDocument();
+  CTeskraDoc& document = AddDocument();
   if (!document.OnNewDocument()) {
     m_host.CloseDocument(document);
     return nullptr;
   }
-  OpenFrame(document);
-  return &document;
+  return OpenFrame(document, true) ? &document : nullptr;
 }
 
-void CTeskraApp::OpenFrame(CTeskraDoc& document) {
-  auto* frame = new QMdiSubWindow;
-  frame->setWidget(new QWidget);
-  frame->setAttribute(Qt::WA_DeleteOnClose);
-  frame->setWindowTitle(QString::fromStdString(document.GetTitle()) + " - Opening Section");
+bool CTeskraApp::OpenFrame(CTeskraDoc& document, bool new_document) {
+  auto* frame = new CUniversalFrame(m_host, m_registry.ViewKinds(), document, m_main_frame.get());
+  if (!frame->CreateClient(new_document)) {
+    // The document goes with its only frame.
+    delete frame;
+    return false;
+  }
   m_main_frame->GetMdiArea()->addSubWindow(frame);
   frame->showMaximized();
+  return true;
 }

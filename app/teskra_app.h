@@ -39,7 +39,11 @@ class CTeskraApp {
   CAppRegistry& GetRegistry() { return m_registry; }
 
  private:
-  void OpenFrame(CTeskraDoc& document);
+  // A document whose view kind to create starts at the preference "InitialView".
+  CTeskraDoc& AddDocument();
+  // A frame on the document's view kind to create (the opening section for
+  // a new document); false, with the document closed, when it cannot be made.
+  bool OpenFrame(CTeskraDoc& document, bool new_document);
 
   teskra::platform::Prompts& m_prompts;
   std::unique_ptr<teskra::platform::RegistryStore> m_store;

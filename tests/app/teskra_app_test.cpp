@@ -7,12 +7,15 @@
 #include "app/teskra_app.h"
 #include "document/teskra_doc.h"
 #include "platform/recording_prompts.h"
+#include "tests/platform/temp_folder.h"
 
 namespace {
 
 QString Example(const char* name) { return QString(TESKRA_SOURCE_DIR) + "/examples/" + name; }
 
+// Without a preference the first window of a model shows the 3D wedge view.
 TEST(TeskraApp, OpensTheModelOfTheCommandLineInOneMaximisedWindow) {
+  teskra::platform::TempConfigFolder config;
   teskra::platform::RecordingPrompts prompts;
   CTeskraApp app(prompts);
   ASSERT_TRUE(app.InitInstance({Example("tunnel_square_three_joints.tkx")}));
@@ -20,7 +23,7 @@ TEST(TeskraApp, OpensTheModelOfTheCommandLineInOneMaximisedWindow) {
   const QList<QMdiSubWindow*> frames = app.GetMainFrame()->GetMdiArea()->subWindowList();
   ASSERT_EQ(frames.size(), 1);
   EXPECT_TRUE(frames.front()->isMaximized());
-  EXPECT_EQ(frames.front()->windowTitle().toStdString(), "tunnel_square_three_joints.tkx - Opening Section");
+  EXPECT_EQ(frames.front()->windowTitle().toStdString(), "tunnel_square_three_joints.tkx - 3D Wedge View");
   EXPECT_TRUE(prompts.records().empty());
 }
 

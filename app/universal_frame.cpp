@@ -1,0 +1,220 @@
+#include "app/universal_frame.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QResizeEvent>
+#include <QStackedWidget>
+
+#include "app/app_document_host.h"
+#include "document/teskra_doc.h"
+#include "model/view_kinds.h"
+#include "widgets/main_frame_interface.h"
+#include "widgets/master_view.h"
+#include "widgets/view_kind_registry.h"
+#include "widgets/view_layout.h"
+
+namespace {
+
+bool IsOptimizationKind(int kind) { return kind == kViewOptimizationContours || kind == kViewOptimizationChart; }
+
+}  // namespace
+
+CUniversalFrame::CUniversalFrame(CAppDocumentHost& host, const CViewKindRegistry& kinds, CTeskraDoc& document,
+                                 IMainFrame* main_frame)
+    : m_host(host),
+      m_kinds(kinds),
+      m_document(document),
+      m_main_frame(main_frame),
+      m_stack(new QStackedWidget),
+      m_store(*m_stack, host, document),
+      m_view_kind(kViewOpeningSection),
+      m_last_optimization_kind(kViewNone) {
+  setWidget(m_stack);
+  setAttribute(Qt::WA_DeleteOnClose);
+  m_host.AddFrame(m_document, this);
+}
+
+CUniversalFrame::~CUniversalFrame() {
+  // The main frame and the side bar must not keep a view that is going.
+  if (m_active_view != nullptr && m_view_announced) m_active_view->OnActivateView(false, nullptr, m_active_view);
+  m_active_view = nullptr;
+  m_store.DestroyAll();
+  // The next window is activated now, while this frame is still whole and
+  // without views, not from the base destructors.
+  if (mdiArea() != nullptr) mdiArea()->removeSubWindow(this);
+  // The last statement that touches the document: without other frames the
+  // host closes it.
+  m_host.RemoveFrame(m_document, this);
+}
+
+bool CUniversalFrame::CreateClient(bool new_document) {
+  int kind = new_document ? kViewOpeningSection : m_document.GetViewKindToCreate();
+  // A model without an opening section has no 3D view to show: its first
+  // window is the section, where the user draws one.
+  if (!m_document.CanShowView(kind)) kind = kViewOpeningSection;
+  if (!CreateViewForKind(kind)) return false;
+  ShowKind(kind);
+  for (CMasterView* view : m_store.GetViews(kind)) view->OnInitialUpdate();
+  SetIconForKind();
+  UpdateFrameTitle();
+  return true;
+}
+
+bool CUniversalFrame::CreateViewForKind(int kind) {
+  if (const auto* factory = m_kinds.FindView(kind)) {
+    QWidget* page = m_store.AddPage();
+    CMasterView* view = (*factory)({m_document, m_main_frame, page});
+    if (view == nullptr) {
+      m_store.RemovePage(page);
+      return false;
+    }
+    m_store.RegisterView(kind, page, view);
+  } else if (const auto* layout_factory = m_kinds.FindLayout(kind)) {
+    QWidget* page = m_store.AddPage();
+    std::unique_ptr<CViewLayout> layout = (*layout_factory)({m_document, m_main_frame, page});
+    if (!layout || layout->GetPanes().empty()) {
+      m_store.RemovePage(page);
+      return false;
+    }
+    m_store.RegisterLayout(kind, page, std::move(layout));
+  } else {
+    return false;
+  }
+  WatchViews(m_store.GetViews(kind));
+  m_view_kind = kind;
+  return true;
+}
+
+bool CUniversalFrame::SwitchToKind() {
+  const int target = m_document.GetViewKindToCreate();
+  if (target == m_view_kind) return true;
+  if (IsOptimizationKind(m_view_kind)) m_last_optimization_kind = m_view_kind;
+  const int previous = m_view_kind;
+  m_store.Detach(previous, m_active_view);
+  const bool restored = m_store.Attach(target);
+  if (restored) {
+    m_view_kind = target;
+  } else if (!CreateViewForKind(target)) {
+    // The previous kind comes back as it was, so the frame never stands
+    // empty and the document keeps its views.
+    m_store.Attach(previous);
+    SetActiveView(m_store.GetActiveView(previous));
+    return false;
+  }
+  ShowKind(target);
+  if (restored) {
+    m_document.UpdateAllViews(nullptr);
+  } else {
+    for (CMasterView* view : m_store.GetViews(target)) view->OnInitialUpdate();
+  }
+  SetIconForKind();
+  UpdateFrameTitle();
+  return true;
+}
+
+int CUniversalFrame::AdjustRequestedKind(int kind) const {
+  if (IsOptimizationKind(kind) && !IsOptimizationKind(m_view_kind) && IsOptimizationKind(m_last_optimization_kind)) {
+    kind = m_last_optimization_kind;
+  }
+  if (kind == kViewOptimizationContours && !m_document.CanShowView(kind)) kind = kViewOptimizationChart;
+  if (kind == kViewOptimizationChart && !m_document.CanShowView(kind)) kind = kViewOpeningSection;
+  return kind;
+}
+
+void CUniversalFrame::DropUnavailableViews() {
+  if (!m_document.CanShowView(m_view_kind)) {
+    const int requested = m_document.GetViewKindToCreate();
+    int target = m_document.CanShowView(requested) ? requested : kViewOpeningSection;
+    if (m_view_kind == kViewOptimizationContours && m_document.CanShowView(kViewOptimizationChart)) {
+      target = kViewOptimizationChart;
+    }
+    m_document.SetViewKindToCreate(target);
+    SwitchToKind();
+    m_document.SetViewKindToCreate(requested);
+  }
+  std::vector<int> unavailable;
+  for (const int kind : m_store.GetKinds()) {
+    // The kind on show stays even when a failed switch left it there.
+    if (kind != m_view_kind && !m_document.CanShowView(kind)) unavailable.push_back(kind);
+  }
+  m_store.Destroy(unavailable);
+}
+
+void CUniversalFrame::ShowKind(int kind) {
+  m_store.Show(kind);
+  SetActiveView(m_store.GetActiveView(kind));
+}
+
+void CUniversalFrame::SetActiveView(CMasterView* view) {
+  if (view == m_active_view) return;
+  CMasterView* previous = m_active_view;
+  m_active_view = view;
+  // A frame in the background changes no menus and no side bar; its views
+  // hear of the activation when the frame itself is activated.
+  if (IsCurrentFrame()) {
+    if (previous != nullptr) previous->OnActivateView(false, view, previous);
+    if (view != nullptr) {
+      view->OnActivateView(true, view, previous);
+      view->GetWidget()->setFocus();
+    }
+    m_view_announced = view != nullptr;
+  }
+  UpdateFrameTitle();
+}
+
+bool CUniversalFrame::IsCurrentFrame() const { return mdiArea() != nullptr && mdiArea()->currentSubWindow() == this; }
+
+void CUniversalFrame::WatchViews(const std::vector<CMasterView*>& views) {
+  for (CMasterView* view : views) view->GetWidget()->installEventFilter(this);
+}
+
+bool CUniversalFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) {
+    for (CMasterView* view : m_store.GetViews(m_view_kind)) {
+      if (view->GetWidget() == watched) SetActiveView(view);
+    }
+  }
+  return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void CUniversalFrame::UpdateFrameTitle() {
+  std::string caption = m_document.GetTitle();
+  const std::string view_title = m_active_view == nullptr ? std::string() : m_active_view->GetTitle();
+  if (!view_title.empty()) caption += " - " + view_title;
+  if (m_document.IsModified()) caption += "*";
+  const QString text = QString::fromStdString(caption);
+  if (windowTitle() != text) setWindowTitle(text);
+}
+
+void CUniversalFrame::SetIconForKind() {
+  const QString icon = m_kinds.GetIcon(m_view_kind);
+  if (!icon.isEmpty()) setWindowIcon(QIcon(icon));
+}
+
+void CUniversalFrame::OnFramesActivated(CUniversalFrame* activated, CUniversalFrame* deactivated,
+                                        IMainFrame& main_frame) {
+  CMasterView* gaining = activated == nullptr ? nullptr : activated->GetActiveView();
+  CMasterView* losing = deactivated == nullptr ? nullptr : deactivated->GetActiveView();
+  if (gaining != nullptr && losing != nullptr && gaining->GetDocument() != nullptr &&
+      losing->GetDocument() != nullptr) {
+    const bool no_kind = activated->GetViewKind() == kViewNone || deactivated->GetViewKind() == kViewNone;
+    if (no_kind || activated->GetViewKind() != deactivated->GetViewKind() ||
+        gaining->GetDocument() != losing->GetDocument()) {
+      main_frame.CancelViewCommand(losing);
+    }
+  }
+  if (losing != nullptr) losing->OnActivateView(false, gaining, losing);
+  if (gaining != nullptr) gaining->OnActivateView(true, gaining, losing);
+  if (deactivated != nullptr) deactivated->m_view_announced = false;
+  if (activated != nullptr) activated->m_view_announced = gaining != nullptr;
+}
+
+bool CUniversalFrame::OnCommand(int) { return false; }
+
+bool CUniversalFrame::OnUpdateCommand(CCmdUi&) { return false; }
+
+void CUniversalFrame::resizeEvent(QResizeEvent* event) {
+  QMdiSubWindow::resizeEvent(event);
+  m_store.ResizeLayouts(m_stack->width(), m_stack->height());
+}
