@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/packed_dib.h"
@@ -20,4 +21,7 @@ class CClipboard {
   // unchanged, when the format cannot be registered or the clipboard cannot
   // be taken.
   virtual bool SetText(const std::string& text, const std::string& format_name) = 0;
+  // The plain text the clipboard holds (UTF-8); nullopt when it holds none
+  // or cannot be read. Grids paste from it.
+  virtual std::optional<std::string> GetText() const = 0;
 };

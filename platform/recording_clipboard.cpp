@@ -17,3 +17,8 @@ bool CRecordingClipboard::SetText(const std::string& text, const std::string& fo
   ++m_set_count;
   return true;
 }
+
+std::optional<std::string> CRecordingClipboard::GetText() const {
+  if (!m_text || !m_format.empty()) return std::nullopt;
+  return m_text;
+}

@@ -11,6 +11,8 @@ class CRecordingClipboard : public CClipboard {
  public:
   bool SetBitmap(const CPackedDib& bitmap) override;
   bool SetText(const std::string& text, const std::string& format_name) override;
+  // The text set without a format name, as another program's copy leaves it.
+  std::optional<std::string> GetText() const override;
 
   void SetRefuse(bool refuse) { m_refuse = refuse; }
 

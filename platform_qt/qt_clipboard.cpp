@@ -48,3 +48,11 @@ bool CQtClipboard::SetText(const std::string& text, const std::string& format_na
   clipboard->setMimeData(data.release());  // the clipboard owns it from here
   return true;
 }
+
+std::optional<std::string> CQtClipboard::GetText() const {
+  QClipboard* clipboard = SystemClipboard();
+  if (!clipboard) return std::nullopt;
+  const QMimeData* data = clipboard->mimeData();
+  if (!data || !data->hasText()) return std::nullopt;
+  return data->text().toStdString();
+}

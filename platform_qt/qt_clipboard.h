@@ -10,6 +10,7 @@ class CQtClipboard : public CClipboard {
  public:
   bool SetBitmap(const CPackedDib& bitmap) override;
   bool SetText(const std::string& text, const std::string& format_name) override;
+  std::optional<std::string> GetText() const override;
 
   // The MIME type under which text of a registered format name travels.
   static std::string MimeTypeOf(const std::string& format_name);

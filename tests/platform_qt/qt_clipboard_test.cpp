@@ -24,6 +24,14 @@ TEST(QtClipboard, PlainTextAndRegisteredFormat) {
   EXPECT_EQ(bytes[0], '\0');
 }
 
+TEST(QtClipboard, ReadsBackPlainTextOnly) {
+  CQtClipboard clipboard;
+  ASSERT_TRUE(clipboard.SetText("x\ty\r\n1,2", ""));
+  EXPECT_EQ(clipboard.GetText(), "x\ty\r\n1,2");
+  ASSERT_TRUE(clipboard.SetBitmap(CPackedDib(2, 2)));
+  EXPECT_EQ(clipboard.GetText(), std::nullopt) << "a picture is no text to paste";
+}
+
 TEST(QtClipboard, BitmapKeepsItsPixels) {
   CQtClipboard clipboard;
   CPackedDib dib(3, 2);
