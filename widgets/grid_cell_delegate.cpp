@@ -6,25 +6,6 @@
 #include "widgets/grid_ctrl.h"
 #include "widgets/grid_in_place_editor.h"
 
-namespace {
-
-bool EndsEdit(int key) {
-  switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
 CGridCellDelegate::CGridCellDelegate(CGridCtrl* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
 QWidget* CGridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
@@ -62,7 +43,7 @@ bool CGridCellDelegate::eventFilter(QObject* object, QEvent* event) {
   auto* in_place = dynamic_cast<CInPlaceEditor*>(object);
   if (in_place != nullptr && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (EndsEdit(key)) {
+    if (in_place->IsEndKey(key)) {
       in_place->OnEndKey(key);
       return true;
     }
@@ -71,7 +52,7 @@ bool CGridCellDelegate::eventFilter(QObject* object, QEvent* event) {
   // chain; an open cell claims them.
   if (in_place != nullptr && event->type() == QEvent::ShortcutOverride) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (EndsEdit(key)) {
+    if (in_place->IsEndKey(key)) {
       event->accept();
       return true;
     }

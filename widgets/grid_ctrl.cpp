@@ -45,6 +45,7 @@ CGridCtrl::CGridCtrl(QWidget* parent)
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setSortingEnabled(false);
+  setWordWrap(false);
   SetEditable(true);
   // The corner button is the table's only button until derived grids add
   // theirs; it shows the heading of the row-number column.

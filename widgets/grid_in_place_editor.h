@@ -26,6 +26,10 @@ class CInPlaceEditor {
   virtual QString EditText() const = 0;
   // Sets the editor's geometry over the cell's rectangle (viewport pixels).
   virtual void PlaceOver(const QRect& cell) = 0;
+  // Whether a key ends the edit rather than going to the editor: Tab,
+  // Enter, Escape and, unless the editor uses them itself, the up and down
+  // arrows.
+  virtual bool IsEndKey(int key) const;
   // A key that ends the edit; Escape first puts the initial text back.
   virtual void OnEndKey(int key);
   // Tells the grid that the edit ended, with the editor's text and last key.
