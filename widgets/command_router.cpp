@@ -101,6 +101,7 @@ void CCommandRouter::RunUpdatePass() {
     CCmdUi ui(entry.id, entry.button.data());
     UpdateCommandUi(ui);
   }
+  for (const auto& handler : m_idle_handlers) handler();
 }
 
 void CCommandRouter::WatchMenu(QMenu* menu) {

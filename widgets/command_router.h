@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QAbstractButton>
@@ -16,8 +17,6 @@ class CDocumentCommandMap;
 class CMasterView;
 class ICommandTarget;
 class IViewFrame;
-
-
 
 // Routes every command of the program, as the menus, toolbars, shortcuts,
 // context menus and side-bar buttons give it, through the chain
@@ -58,6 +57,9 @@ class CCommandRouter : public QObject {
   // Connects the pass to the event loop's idle moments.
   void StartIdleUpdates();
   void RunUpdatePass();
+  // Something else the idle pass brings up to date after the commands (the
+  // status bar's panes).
+  void AddIdleHandler(std::function<void()> handler) { m_idle_handlers.push_back(std::move(handler)); }
   // The menu's actions are brought up to date each time it opens, its
   // sub-menus' when they open.
   void WatchMenu(QMenu* menu);
@@ -85,6 +87,7 @@ class CCommandRouter : public QObject {
   };
   std::vector<Button> m_buttons;
   std::vector<QPointer<QMenu>> m_menus;
+  std::vector<std::function<void()>> m_idle_handlers;
 
   QElapsedTimer m_since_pass;
   QTimer m_deferred_pass;

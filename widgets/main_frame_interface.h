@@ -37,13 +37,25 @@ class IMainFrame {
   // The cursor position with its display code (101-103, 113, 115, 116); an
   // unset point (DBL_MAX) clears the pane.
   virtual void SetStatusCoordinates(int code, const CPoint2D& point) = 0;
+  // The prompt of the current interactive command.
   virtual void SetPrompt(const std::string& text) = 0;
   virtual void FocusPrompt() = 0;
+  // The text typed on the prompt line (without blanks at its ends when
+  // `trim` is set), as a view reads it when it handles Done.
+  virtual std::string GetPromptText(bool trim) const = 0;
+  // Puts a text into the prompt line, selected.
+  virtual void SetPromptText(const std::string& text) = 0;
+  // A view that handles Done and leaves a follow-up text in the prompt line
+  // asks for it to stay.
+  virtual void KeepPromptText() = 0;
 
   // -- Side bar, roll-ups and modeless dialogs
   virtual void RefreshSideBar(CTeskraDoc* document) = 0;
   virtual void CloseRollups() = 0;
   virtual void UpdateModelessDialogs(CTeskraDoc& document) = 0;
+  // The only open document is closing: the roll-ups close and the
+  // coordinate pane is cleared.
+  virtual void OnLastDocumentClosing() = 0;
   // The once-per-run warnings of the inclined tunnel, for all documents.
   virtual bool& ElevationWaterWarned() = 0;
   virtual bool& GravityStressWarned() = 0;

@@ -22,9 +22,13 @@ class CRecordingMainFrame : public IMainFrame {
   void SetStatusCoordinates(int code, const CPoint2D& point) override { coordinates.emplace_back(code, point); }
   void SetPrompt(const std::string& text) override { prompt = text; }
   void FocusPrompt() override { ++prompt_focus_count; }
+  std::string GetPromptText(bool) const override { return typed; }
+  void SetPromptText(const std::string& text) override { typed = text; }
+  void KeepPromptText() override { ++prompt_keeps; }
   void RefreshSideBar(CTeskraDoc*) override { ++side_bar_refreshes; }
   void CloseRollups() override { ++rollup_closes; }
   void UpdateModelessDialogs(CTeskraDoc&) override { ++modeless_updates; }
+  void OnLastDocumentClosing() override { ++last_document_closings; }
   bool& ElevationWaterWarned() override { return elevation_water_warned; }
   bool& GravityStressWarned() override { return gravity_stress_warned; }
   void WinHelp(int help_id) override { help_ids.push_back(help_id); }
@@ -43,6 +47,9 @@ class CRecordingMainFrame : public IMainFrame {
   std::vector<int> help_ids;
   std::vector<int> routed;
   std::string prompt;
+  std::string typed;
+  int prompt_keeps = 0;
+  int last_document_closings = 0;
   int ended_commands = 0;
   int prompt_focus_count = 0;
   int side_bar_refreshes = 0;
