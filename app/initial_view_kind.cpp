@@ -1,7 +1,6 @@
 #include "app/initial_view_kind.h"
 
-#include "document/registry_paths.h"
-#include "foundation/registry/registry_key.h"
+#include "app/app_preferences.h"
 #include "model/view_kinds.h"
 
 int InitialViewKindFromTitle(const std::string& title) {
@@ -17,7 +16,7 @@ int InitialViewKindFromTitle(const std::string& title) {
 }
 
 int ReadInitialViewKind() {
-  CRegistryKey key;
-  if (!key.OpenKey(std::string(kAppRegistryKey) + "\\Preferences", false, KEY_READ)) return kView3DWedges;
-  return InitialViewKindFromTitle(key.ReadString("InitialView", GetViewKindTitle(kView3DWedges)));
+  CAppPreferences preferences;
+  preferences.Read();
+  return preferences.initial_view_kind;
 }
