@@ -56,6 +56,7 @@ void CAppDocumentHost::CloseDocument(CTeskraDoc& document) {
   record->closing = true;
   // Each frame takes itself out of the list as it goes.
   while (!Find(document)->frames.empty()) delete Find(document)->frames.back();
+  if (m_main_frame != nullptr && m_records.size() == 1) m_main_frame->OnLastDocumentClosing();
   document.OnCloseDocument();
   m_records.erase(FindRecord(m_records, document));
 }

@@ -1,37 +1,193 @@
 #include "app/main_frame.h"
 
+#include <QDesktopServices>
+#include <QEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 
-#include "app/initial_view_kind.h"
+#include "app/app_commands.h"
+#include "app/help_topics.h"
+#include "app/joint_status_bar.h"
+#include "app/prompt_bar.h"
 #include "app/universal_frame.h"
 #include "document/teskra_doc.h"
+#include "model/view_kinds.h"
+#include "platform/prompts.h"
 #include "widgets/app_registry.h"
 #include "widgets/master_view.h"
 #include "widgets/tips_dialog.h"
 
-CMainFrame::CMainFrame(CAppRegistry& registry, QWidget* parent)
+namespace {
+
+// The popups the swaps put under "&Support" and "&Opening".
+constexpr const char* kEndSupportMenu = "6032";
+constexpr const char* kPerimeterSupportMenu = "6035";
+constexpr const char* kSwitchSupportMenu = "6036";
+constexpr const char* kSwitchOpeningMenu = "6037";
+constexpr const char* kOpeningEditMenu = "6038";
+
+}  // namespace
+
+CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompts, QWidget* parent)
     : QMainWindow(parent),
+      m_registry(registry),
+      m_prompts(prompts),
       m_mdi_area(new QMdiArea(this)),
       m_router(registry.Commands(), registry.DocumentCommands()),
-      m_initial_view_kind(ReadInitialViewKind()) {
+      m_open_url([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setWindowTitle(kTitle);
   setCentralWidget(m_mdi_area);
   resize(1024, 768);
-  // The shortcuts of every command work wherever the focus is in the window.
+  m_preferences.Read();
+  CreateBars();
+  CreateMenus(registry);
+  BindCommands();
+  // The shortcuts of every command work wherever the focus is in the window;
+  // dialogs are windows of their own and keep their Enter and Esc.
   for (QAction* action : registry.Commands().Actions()) addAction(action);
   m_router.SetMdiArea(m_mdi_area);
+  m_router.SetMainFrameTarget(&m_commands);
+  m_router.AddIdleHandler([this] { UpdateJointPanes(); });
   m_router.StartIdleUpdates();
   // From now on F1 in any dialog opens its topic through this window.
   EnableAppHelpRouting([this](int help_id) { WinHelp(help_id); });
   connect(m_mdi_area, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
+  m_mdi_area->viewport()->installEventFilter(this);
 }
 
 // The child frames close while the main frame is whole: their views take
 // their leave of it. Their activation changes are no longer followed.
 CMainFrame::~CMainFrame() {
+  m_mdi_area->viewport()->removeEventFilter(this);
   disconnect(m_mdi_area, nullptr, this, nullptr);
   qDeleteAll(m_mdi_area->subWindowList());
   EnableAppHelpRouting({});
+}
+
+void CMainFrame::CreateBars() {
+  m_status_bar = new CJointStatusBar(this);
+  setStatusBar(m_status_bar);
+  auto* prompt_line = new QToolBar("Prompt Line", this);
+  prompt_line->setObjectName("PromptLine");
+  prompt_line->setMovable(false);
+  prompt_line->setFloatable(false);
+  prompt_line->toggleViewAction()->setEnabled(false);
+  m_prompt_bar = new CPromptBar(prompt_line);
+  prompt_line->addWidget(m_prompt_bar);
+  addToolBar(Qt::BottomToolBarArea, prompt_line);
+}
+
+void CMainFrame::CreateMenus(const CAppRegistry& registry) {
+  const CMenuTable& table = registry.Menus();
+  for (const char* menu_bar : {kDocumentMenu, kFrameMenu}) {
+    for (const CMenuTable::Item& item : table.Items(menu_bar)) {
+      if (item.popup.empty()) continue;
+      auto* menu = new QMenu(item.title, this);
+      menu->setObjectName(QString::fromStdString(item.popup));
+      table.Fill(item.popup, *menu, registry.Commands());
+      m_router.WatchMenu(menu);
+      m_menus[item.popup] = menu;
+    }
+  }
+  for (const char* popup : {kEndSupportMenu, kPerimeterSupportMenu, kSwitchSupportMenu, kSwitchOpeningMenu,
+                            kOpeningEditMenu}) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(popup);
+    table.Fill(popup, *menu, registry.Commands());
+    m_router.WatchMenu(menu);
+    m_menus[popup] = menu;
+  }
+  ShowMenuBar(false);
+}
+
+void CMainFrame::ShowMenuBar(bool document_open) {
+  if (document_open == m_document_menu_shown && !menuBar()->actions().isEmpty()) return;
+  m_document_menu_shown = document_open;
+  menuBar()->clear();
+  for (const CMenuTable::Item& item : m_registry.Menus().Items(document_open ? kDocumentMenu : kFrameMenu)) {
+    const auto menu = m_menus.find(item.popup);
+    if (menu != m_menus.end()) menuBar()->addMenu(menu->second);
+  }
+  if (document_open) SwapViewMenus(m_view_menus_kind);
+}
+
+void CMainFrame::SwapMenu(const char* title, const char* popup) {
+  QMenu* chosen = m_menus.at(popup);
+  for (QAction* action : menuBar()->actions()) {
+    if (action->text() != title) continue;
+    if (action->menu() == chosen) return;
+    chosen->setTitle(title);
+    menuBar()->insertMenu(action, chosen);
+    menuBar()->removeAction(action);
+    return;
+  }
+}
+
+void CMainFrame::SwapViewMenus(int view_kind) {
+  m_view_menus_kind = view_kind;
+  const char* support = kSwitchSupportMenu;
+  const char* opening = kSwitchOpeningMenu;
+  if (view_kind == kViewEndSupportDesigner) {
+    support = kEndSupportMenu;
+  } else if (view_kind == kViewPerimeterDesigner) {
+    support = kPerimeterSupportMenu;
+  } else if (view_kind == kViewOpeningSection) {
+    opening = kOpeningEditMenu;
+  } else if (!IsViewKind(view_kind)) {
+    support = kPerimeterSupportMenu;
+    opening = kOpeningEditMenu;
+  }
+  SwapMenu(kSupportTitle, support);
+  SwapMenu(kOpeningTitle, opening);
+}
+
+void CMainFrame::BindCommands() {
+  m_commands.On(kIdDone, [this] { OnDone(); })
+      .On(kIdCancel, [this] { OnCancel(); })
+      .On(kIdPromptHistoryBack, [this] { OnPromptHistoryBack(); })
+      .On(kIdPromptHistoryForward, [this] { OnPromptHistoryForward(); })
+      .On(kIdWindowCascade, [this] { m_mdi_area->cascadeSubWindows(); })
+      .On(kIdWindowTileHorizontally, [this] { TileSubWindows(false); })
+      .On(kIdWindowTileVertically, [this] { TileSubWindows(true); })
+      .On(kIdWindowArrangeIcons, [this] { TileSubWindows(true); })
+      .On(kIdHelpTopics, [this] { WinHelp(kMainFrameHelpId); });
+}
+
+// Side by side: each window as high as the area and an equal share of its
+// width; otherwise one above the other, each as wide as the area.
+void CMainFrame::TileSubWindows(bool side_by_side) {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* window : m_mdi_area->subWindowList()) {
+    if (!window->isMinimized()) windows.push_back(window);
+  }
+  if (windows.isEmpty()) return;
+  const QSize area = m_mdi_area->viewport()->size();
+  const int count = static_cast<int>(windows.size());
+  for (int i = 0; i < count; ++i) {
+    QMdiSubWindow* window = windows[i];
+    window->showNormal();
+    if (side_by_side) {
+      const int left = area.width() * i / count;
+      window->setGeometry(left, 0, area.width() * (i + 1) / count - left, area.height());
+    } else {
+      const int top = area.height() * i / count;
+      window->setGeometry(0, top, area.width(), area.height() * (i + 1) / count - top);
+    }
+  }
+}
+
+// A child window added or gone decides between the document menu and the
+// frame menu, once the area has taken it in (or let it go).
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_mdi_area->viewport() &&
+      (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)) {
+    QMetaObject::invokeMethod(
+        this, [this] { ShowMenuBar(!m_mdi_area->subWindowList().isEmpty()); }, Qt::QueuedConnection);
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::OnChildActivated(QMdiSubWindow* activated) {
@@ -43,7 +199,10 @@ void CMainFrame::OnChildActivated(QMdiSubWindow* activated) {
   m_active_frame = frame;
 }
 
-void CMainFrame::SwapViewMenus(int view_kind) { m_view_menus_kind = view_kind; }
+CTeskraDoc* CMainFrame::GetActiveTeskraDoc() const {
+  const CMasterView* view = GetActiveMasterView();
+  return view == nullptr ? nullptr : view->GetDocument();
+}
 
 void CMainFrame::OnViewActivated(CMasterView* view, bool activate) {
   if (activate) {
@@ -53,34 +212,19 @@ void CMainFrame::OnViewActivated(CMasterView* view, bool activate) {
   }
 }
 
-void CMainFrame::CancelViewCommand(CMasterView* view) {
-  if (view == nullptr || view->GetDocument() == nullptr) return;
-  view->CancelCommand();
-  CTeskraDoc& shown = *view->GetDocument();
-  shown.CancelAllModes();
-  shown.UpdateAllViewsAndSideBar();
-  FocusPrompt();
-}
-
-void CMainFrame::EndInteractiveCommand() {
-  CMasterView* view = m_router.GetActiveView();
-  if (view == nullptr || view->GetDocument() == nullptr) return;
-  CTeskraDoc& document = *view->GetDocument();
-  document.CancelAllModes();
-  FocusPrompt();
-  document.UpdateAllViewsAndSideBar();
-}
-
-void CMainFrame::SetStatusCoordinates(int, const CPoint2D&) {}
-
-void CMainFrame::SetPrompt(const std::string& text) { m_prompt_text = text; }
-
-void CMainFrame::FocusPrompt() {}
-
 void CMainFrame::RefreshSideBar(CTeskraDoc*) {}
 
 void CMainFrame::CloseRollups() {}
 
 void CMainFrame::UpdateModelessDialogs(CTeskraDoc&) {}
 
-void CMainFrame::WinHelp(int) {}
+void CMainFrame::OnLastDocumentClosing() {
+  CloseRollups();
+  SetStatusCoordinates(kViewNone, CPoint2D(DBL_MAX, DBL_MAX));
+}
+
+void CMainFrame::ShowMessage(const std::string& text) {
+  teskra::platform::MessageRequest request;
+  request.text = text;
+  m_prompts.ShowMessage(request);
+}

@@ -1,38 +1,85 @@
 #pragma once
 
+#include <array>
+#include <cfloat>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QUrl>
 
+#include "app/app_preferences.h"
+#include "app/prompt_history.h"
+#include "widgets/command_map.h"
 #include "widgets/command_router.h"
 #include "widgets/main_frame_interface.h"
 
 class CAppRegistry;
+class CJointStatusBar;
+class CPromptBar;
+class CTeskraDoc;
 class CUniversalFrame;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
+namespace teskra::platform {
+class Prompts;
+}
 
 // The program's main window: the child frames of the open documents in an
-// MDI area, and the command router that serves them. This is its first
-// form: commands, the view activation and the prompt text; the menus,
-// toolbars, status bar, prompt line, side bar and help come with the full
-// main frame.
+// MDI area, the menus that follow the active view, the status bar with the
+// joints and the cursor coordinates, the prompt line where interactive
+// commands ask and values are typed, the help pages, and the command router
+// that serves them all.
 class CMainFrame : public QMainWindow, public IMainFrame {
   Q_OBJECT
 
  public:
   static constexpr const char* kTitle = "Teskra";
+  // The menu bar's popups in the menu table: the document menu while a
+  // document is open, the frame menu (File and Help) while none is.
+  static constexpr const char* kDocumentMenu = "6003";
+  static constexpr const char* kFrameMenu = "6002";
+  static constexpr const char* kSupportTitle = "&Support";
+  static constexpr const char* kOpeningTitle = "&Opening";
 
-  explicit CMainFrame(CAppRegistry& registry, QWidget* parent = nullptr);
+  using UrlOpener = std::function<bool(const QUrl&)>;
+
+  CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompts, QWidget* parent = nullptr);
   ~CMainFrame() override;
 
   QMdiArea* GetMdiArea() const { return m_mdi_area; }
   CCommandRouter& GetRouter() { return m_router; }
-  const std::string& GetPromptText() const { return m_prompt_text; }
+  CPromptBar* GetPromptBar() const { return m_prompt_bar; }
+  CJointStatusBar* GetJointStatusBar() const { return m_status_bar; }
+  const CAppPreferences& GetPreferences() const { return m_preferences; }
+  const CPromptHistory& GetPromptHistory() const { return m_history; }
   int GetViewMenusKind() const { return m_view_menus_kind; }
   // The view the last activation named; null once it was deactivated.
   CMasterView* GetActivatedView() const { return m_activated_view; }
+  // The view the commands reach and its document; null without one.
+  CMasterView* GetActiveMasterView() const { return m_router.GetActiveView(); }
+  CTeskraDoc* GetActiveTeskraDoc() const;
+
+  // -- Status bar
+  bool WereCoordinatesWritten() const { return m_coordinates_written; }
+  void ClearCoordinatesWritten() { m_coordinates_written = false; }
+  // The joint panes of the active document (the idle pass calls it).
+  void UpdateJointPanes();
+
+  // -- Help: the folder of the pages, and what opens a page (the desktop's
+  // browser unless a test says otherwise).
+  void SetHelpFolder(const std::filesystem::path& folder) { m_help_folder = folder; }
+  void SetUrlOpener(UrlOpener opener) { m_open_url = std::move(opener); }
+
+  // -- Prompt line
+  void OnDone();
+  void OnCancel();
+  void OnPromptHistoryBack();
+  void OnPromptHistoryForward();
 
   // -- IMainFrame
   QWidget* GetWindow() override { return this; }
@@ -40,29 +87,61 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void OnViewActivated(CMasterView* view, bool activate) override;
   void CancelViewCommand(CMasterView* view) override;
   void EndInteractiveCommand() override;
-  int GetInitialViewKind() const override { return m_initial_view_kind; }
+  int GetInitialViewKind() const override { return m_preferences.initial_view_kind; }
   void SetStatusCoordinates(int code, const CPoint2D& point) override;
   void SetPrompt(const std::string& text) override;
   void FocusPrompt() override;
+  std::string GetPromptText(bool trim) const override;
+  void SetPromptText(const std::string& text) override;
+  void KeepPromptText() override { m_keep_prompt_text = true; }
   void RefreshSideBar(CTeskraDoc* document) override;
   void CloseRollups() override;
   void UpdateModelessDialogs(CTeskraDoc& document) override;
+  void OnLastDocumentClosing() override;
   bool& ElevationWaterWarned() override { return m_elevation_water_warned; }
   bool& GravityStressWarned() override { return m_gravity_stress_warned; }
   void WinHelp(int help_id) override;
   bool RouteCommand(int id) override { return m_router.RouteCommand(id); }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void CreateBars();
+  void CreateMenus(const CAppRegistry& registry);
+  void BindCommands();
   // A child frame took the activation from the one active before it.
   void OnChildActivated(QMdiSubWindow* activated);
+  // The menu bar of the document menu or the frame menu.
+  void ShowMenuBar(bool document_open);
+  // Puts the popup under the top-level menu with that title.
+  void SwapMenu(const char* title, const char* popup);
+  void TileSubWindows(bool side_by_side);
+  void ShowMessage(const std::string& text);
 
+  CAppRegistry& m_registry;
+  teskra::platform::Prompts& m_prompts;
   QMdiArea* m_mdi_area;
   QPointer<CUniversalFrame> m_active_frame;
   CCommandRouter m_router;
-  int m_initial_view_kind;
+  CCommandMap m_commands;
+  CAppPreferences m_preferences;
+  CPromptBar* m_prompt_bar = nullptr;
+  CJointStatusBar* m_status_bar = nullptr;
+  // The top-level menus and the popups that the swaps put in, by popup name.
+  std::map<std::string, QMenu*> m_menus;
+  bool m_document_menu_shown = false;
   int m_view_menus_kind = 0;
   CMasterView* m_activated_view = nullptr;
-  std::string m_prompt_text;
+  CPromptHistory m_history;
+  bool m_keep_prompt_text = false;
+  bool m_in_print_preview = false;
+  std::string m_coordinate_text;
+  double m_last_point_x = FLT_MAX;
+  double m_last_point_y = FLT_MAX;
+  bool m_coordinates_written = false;
+  std::filesystem::path m_help_folder;
+  UrlOpener m_open_url;
   bool m_elevation_water_warned = false;
   bool m_gravity_stress_warned = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 
+#include "app/app_commands.h"
 #include "app/main_frame.h"
 #include "app/placeholder_views.h"
 #include "app/universal_frame.h"
@@ -45,7 +46,9 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
 
   // The placeholders first: every library's real views replace them.
   RegisterPlaceholderViews(m_registry);
-  m_main_frame = std::make_unique<CMainFrame>(m_registry);
+  RegisterAppCommands(m_registry);
+  m_main_frame = std::make_unique<CMainFrame>(m_registry, m_prompts);
+  m_main_frame->SetHelpFolder(std::filesystem::path(m_host.GetProgramFolder()) / "WebHelp");
   m_host.SetMainFrame(m_main_frame.get());
   m_main_frame->showMaximized();
   if (arguments.isEmpty()) return NewDocument() != nullptr;

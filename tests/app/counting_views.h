@@ -11,6 +11,7 @@
 #include "model/view_kinds.h"
 #include "widgets/app_registry.h"
 #include "widgets/master_view.h"
+#include "widgets/mouse_action.h"
 #include "widgets/view_layout.h"
 
 // What the views of a test made, received and lost, by view kind.
@@ -22,6 +23,11 @@ struct CViewCounts {
   std::map<int, int> cancelled;
   std::map<int, int> gl_initialisations;
   std::map<int, int> paints;
+  // The input events and mouse records each kind received, by code.
+  std::map<int, std::vector<int>> inputs;
+  std::map<int, std::vector<int>> mouse_actions;
+  // The 2D views answer the input events with this.
+  bool handle_inputs = true;
 };
 
 // A view that counts what reaches it, on a plain widget (a 2D view) or an
@@ -48,6 +54,14 @@ class CCountedView : public Widget, public CMasterView {
     CMasterView::OnUpdate(sender, hint);
   }
   void CancelCommand() override { ++m_counts.cancelled[GetViewKind()]; }
+  bool OnInputEvent(int code, int, int, int) override {
+    m_counts.inputs[GetViewKind()].push_back(code);
+    return m_counts.handle_inputs;
+  }
+  bool DispatchMouseAction(CMouseAction& action) override {
+    m_counts.mouse_actions[GetViewKind()].push_back(action.GetCode());
+    return true;
+  }
 
  protected:
   CViewCounts& m_counts;

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/help_topics.h"
 #include "app/main_frame.h"
+#include "platform/recording_prompts.h"
+#include "tests/platform/temp_folder.h"
 #include "tests/widgets/active_window.h"
 #include "widgets/app_registry.h"
 #include "widgets/tips_dialog.h"
@@ -40,7 +43,8 @@ void PressF1(CHelpedDialog& dialog) {
 // the main frame lives.
 TEST(MainFrameHelp, F1InADialogReachesTheMainFrameWithTheTemplateId) {
   CAppRegistry registry;
-  auto frame = std::make_unique<CHelpRecordingFrame>(registry);
+  teskra::platform::RecordingPrompts prompts;
+  auto frame = std::make_unique<CHelpRecordingFrame>(registry, prompts);
   {
     CHelpedDialog dialog(10010);
     dialog.SetContextHelp(true);
@@ -55,6 +59,55 @@ TEST(MainFrameHelp, F1InADialogReachesTheMainFrameWithTheTemplateId) {
   CHelpedDialog after(10012);
   after.SetContextHelp(true);
   PressF1(after);  // must not reach the destroyed frame
+}
+
+// What each help id opens: a dialog's topic page, the main page for the
+// main frame's own id, and for an unknown id the main page after a message
+// that names the id; without the help folder only a message.
+TEST(MainFrameHelp, EachIdOpensItsPageOrSaysWhyNot) {
+  teskra::platform::TempFolder program;
+  const std::filesystem::path help = program.path() / "WebHelp";
+  std::filesystem::create_directories(help / "Teskra");
+  struct Row {
+    int id;
+    const char* page;  // below the help folder; "" for none
+    const char* message;
+  };
+  const std::string missing = MissingHelpTopicMessage(99999);
+  const Row rows[] = {
+      {10029, "Teskra/Defaults.htm", ""},
+      {10062, "Teskra/Field_Stress.htm", ""},
+      {kMainFrameHelpId, "Teskra.htm", ""},
+      {99999, "Teskra.htm", missing.c_str()},
+  };
+  CAppRegistry registry;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    teskra::platform::RecordingPrompts prompts;
+    CMainFrame frame(registry, prompts);
+    std::vector<QUrl> opened;
+    frame.SetUrlOpener([&opened](const QUrl& url) {
+      opened.push_back(url);
+      return true;
+    });
+    frame.SetHelpFolder(help);
+    frame.WinHelp(row.id);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front(), QUrl::fromLocalFile(QString::fromStdString((help / row.page).string())));
+    const std::vector<std::string> messages =
+        std::string(row.message).empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message};
+    EXPECT_EQ(prompts.MessageTexts(), messages);
+  }
+  EXPECT_EQ(missing, "Help Topic Missing for ID: 99999\nPlease contact Technical Support with this information");
+
+  teskra::platform::RecordingPrompts prompts;
+  CMainFrame frame(registry, prompts);
+  bool opened = false;
+  frame.SetUrlOpener([&opened](const QUrl&) { return opened = true; });
+  frame.SetHelpFolder(program.path() / "NoHelpHere");
+  frame.WinHelp(10029);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{kHelpNotInstalledMessage});
 }
 
 }  // namespace

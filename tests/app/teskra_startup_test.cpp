@@ -51,8 +51,9 @@ TEST(TeskraStartUp, TheModelOfTheCommandLineOpensInOneMaximisedWindowOfTheInitia
   QTest::qWait(50);
   const QImage window = main->grab().toImage();
   window.save("teskra_square_example_window.png");
-  // The child fills the MDI area: a pixel in its middle is the view's, not the area's grey background.
-  const QPoint middle = frame->mapTo(main, frame->rect().center());
+  // The child fills the MDI area: a pixel below its middle (where the
+  // placeholder writes its title) is the view's, not the area's grey.
+  const QPoint middle = frame->mapTo(main, frame->rect().center() + QPoint(0, 40));
   EXPECT_EQ(window.pixelColor(middle), QColor(Qt::white));
 
   frame->close();

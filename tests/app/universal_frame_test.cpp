@@ -12,49 +12,22 @@
 #include "document/optimization_settings.h"
 #include "document/teskra_doc.h"
 #include "platform/recording_prompts.h"
-#include "tests/app/counting_views.h"
+#include "tests/app/main_frame_fixture.h"
 #include "tests/qt_support/gl_required.h"
 
 namespace {
 
-std::string Example(const char* name) { return std::string(TESKRA_SOURCE_DIR) + "/examples/" + name; }
-
 // The square example in frames of a main window, every kind a counting view.
-class UniversalFrameTest : public testing::Test {
+class UniversalFrameTest : public testing::Test, public MainFrameFixture {
  protected:
-  // Kinds whose views cannot be made.
-  virtual std::vector<int> FailingKinds() const { return {}; }
+  // `failing`: kinds whose views cannot be made.
+  explicit UniversalFrameTest(std::vector<int> failing = {}) : MainFrameFixture(std::move(failing)) {}
 
   void SetUp() override {
-    RegisterCountingViews(registry, counts, FailingKinds());
-    main = std::make_unique<CMainFrame>(registry);
-    main->resize(1200, 900);
-    host.SetMainFrame(main.get());
-    document = &host.AddDocument();
-    ASSERT_TRUE(document->OnOpenDocument(Example("tunnel_square_three_joints.tkx")));
+    ASSERT_TRUE(opened);
     document->GetContent().project_settings.SetComputeEndWedges(true);
     document->GetContent().optimization.SetRangeType(kRangeOfTrendAndPlunge);
     main->show();
-  }
-
-  // The frames close with the main window, the documents with their frames;
-  // closing documents must not reach a main window that is going.
-  void TearDown() override {
-    host.SetMainFrame(nullptr);
-    main.reset();
-  }
-
-  CUniversalFrame* OpenFrame(int kind) {
-    document->SetViewKindToCreate(kind);
-    auto* frame = new CUniversalFrame(host, registry.ViewKinds(), *document, main.get());
-    main->GetMdiArea()->addSubWindow(frame);
-    if (!frame->CreateClient(false)) {
-      delete frame;
-      return nullptr;
-    }
-    frame->showMaximized();
-    QCoreApplication::processEvents();
-    return frame;
   }
 
   bool Switch(CUniversalFrame* frame, int kind) {
@@ -70,13 +43,6 @@ class UniversalFrameTest : public testing::Test {
     for (CMasterView* view : frame->GetStore().GetViews(kind)) panes.push_back(dynamic_cast<CCountingPane*>(view));
     return panes;
   }
-
-  teskra::platform::RecordingPrompts prompts;
-  CAppDocumentHost host{prompts};
-  CAppRegistry registry;
-  CViewCounts counts;
-  std::unique_ptr<CMainFrame> main;
-  CTeskraDoc* document = nullptr;
 };
 
 TEST_F(UniversalFrameTest, SwitchingBackAndForthMakesEachKindOnceAndKeepsTheirContexts) {
@@ -150,7 +116,7 @@ TEST_F(UniversalFrameTest, ParkedViewsGetNoUpdatesAndARestoredKindOne) {
 
 class UniversalFrameFailingTest : public UniversalFrameTest {
  protected:
-  std::vector<int> FailingKinds() const override { return {kViewStereonet, kView3DWedges}; }
+  UniversalFrameFailingTest() : UniversalFrameTest({kViewStereonet, kView3DWedges}) {}
 };
 
 // A switch to a kind that cannot be made leaves the frame as it was: the

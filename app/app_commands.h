@@ -1,0 +1,23 @@
+#pragma once
+
+class CAppRegistry;
+
+// The commands of the main window.
+inline constexpr int kIdDone = 44014;
+inline constexpr int kIdCancel = 44068;
+inline constexpr int kIdPromptHistoryBack = 44016;
+inline constexpr int kIdPromptHistoryForward = 44086;
+inline constexpr int kIdWindowArrangeIcons = 57649;
+inline constexpr int kIdWindowCascade = 57650;
+inline constexpr int kIdWindowTileHorizontally = 57651;
+inline constexpr int kIdWindowTileVertically = 57652;
+inline constexpr int kIdHelpTopics = 57667;
+
+// The application's part of the registry: the main window's commands and
+// the menu bars' top-level menus, in which every library puts its items:
+//   "6003" the document menu: "6003/&File", "6003/&Edit", "6003/&View",
+//          "6003/&Analysis", "6003/&Support", "6003/&Opening",
+//          "6003/&Window", "6003/&Help";
+//   "6002" the frame menu while no document is open: "6002/&File", "6002/&Help".
+// Called before the main window is made.
+void RegisterAppCommands(CAppRegistry& registry);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QMdiArea>
+
+#include "app/app_commands.h"
+#include "app/app_document_host.h"
+#include "app/main_frame.h"
+#include "app/universal_frame.h"
+#include "document/teskra_doc.h"
+#include "platform/recording_prompts.h"
+#include "tests/app/counting_views.h"
+
+// A main window on the square example, every view kind a counting view
+// (those of the `failing` kinds cannot be made), with the application's
+// commands registered as at start-up.
+class MainFrameFixture {
+ public:
+  explicit MainFrameFixture(std::vector<int> failing = {}) {
+    RegisterCountingViews(registry, counts, std::move(failing));
+    RegisterAppCommands(registry);
+    main = std::make_unique<CMainFrame>(registry, prompts);
+    main->resize(1200, 900);
+    host.SetMainFrame(main.get());
+    document = &host.AddDocument();
+    opened = document->OnOpenDocument(std::string(TESKRA_SOURCE_DIR) + "/examples/tunnel_square_three_joints.tkx");
+  }
+  // The frames close with the main window, the documents with their frames;
+  // closing documents must not reach a main window that is going.
+  ~MainFrameFixture() {
+    host.SetMainFrame(nullptr);
+    main.reset();
+  }
+  MainFrameFixture(const MainFrameFixture&) = delete;
+  MainFrameFixture& operator=(const MainFrameFixture&) = delete;
+
+  CUniversalFrame* OpenFrame(int kind) {
+    document->SetViewKindToCreate(kind);
+    auto* frame = new CUniversalFrame(host, registry.ViewKinds(), *document, main.get());
+    main->GetMdiArea()->addSubWindow(frame);
+    if (!frame->CreateClient(false)) {
+      delete frame;
+      return nullptr;
+    }
+    frame->showMaximized();
+    QCoreApplication::processEvents();
+    return frame;
+  }
+
+  teskra::platform::RecordingPrompts prompts;
+  CAppDocumentHost host{prompts};
+  CAppRegistry registry;
+  CViewCounts counts;
+  std::unique_ptr<CMainFrame> main;
+  CTeskraDoc* document = nullptr;
+  bool opened = false;
+};
