@@ -214,6 +214,19 @@ std::optional<std::vector<std::uint8_t>> CRegistryKey::ReadFixed(const std::stri
     return std::move(value->data);
 }
 
+std::optional<std::vector<std::uint8_t>> CRegistryKey::ReadBinary(const std::string& name) const
+{
+    std::optional<RegistryValue> value = ReadValue(name);
+    if (!value || value->IsText())
+        return std::nullopt;
+    return std::move(value->data);
+}
+
+bool CRegistryKey::WriteBinary(const std::string& name, std::vector<std::uint8_t> bytes)
+{
+    return WriteValue(name, RegistryValue::Binary(std::move(bytes)));
+}
+
 std::optional<std::int32_t> CRegistryKey::ReadInt32(const std::string& name) const
 {
     const auto bytes = ReadFixed(name, 4);

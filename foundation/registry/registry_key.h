@@ -90,6 +90,10 @@ public:
     // A text longer than 254 bytes is not written and gives false.
     bool WriteString(const std::string& name, const std::string& text);
     // False, leaving the font alone, unless a 60-byte font record was read.
+    // The bytes of a binary value (a window layout); nullopt for a missing
+    // value or a text.
+    std::optional<std::vector<std::uint8_t>> ReadBinary(const std::string& name) const;
+    bool WriteBinary(const std::string& name, std::vector<std::uint8_t> bytes);
     bool ReadFont(const std::string& name, CLogFont& font) const;
     bool WriteFont(const std::string& name, const CLogFont& font);
 
