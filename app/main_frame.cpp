@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "app/app_commands.h"
+#include "app/editable_entities.h"
 #include "app/help_topics.h"
 #include "app/joint_status_bar.h"
 #include "app/prompt_bar.h"
@@ -42,7 +43,9 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
   setCentralWidget(m_mdi_area);
   resize(1024, 768);
   m_preferences.Read();
+  CreateToolbars(registry);
   CreateBars();
+  CreateSideBar();
   CreateMenus(registry);
   BindCommands();
   // The shortcuts of every command work wherever the focus is in the window;
@@ -50,7 +53,10 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
   for (QAction* action : registry.Commands().Actions()) addAction(action);
   m_router.SetMdiArea(m_mdi_area);
   m_router.SetMainFrameTarget(&m_commands);
-  m_router.AddIdleHandler([this] { UpdateJointPanes(); });
+  m_router.AddIdleHandler([this] {
+    UpdateJointPanes();
+    UpdateUndoTips();
+  });
   m_router.StartIdleUpdates();
   // From now on F1 in any dialog opens its topic through this window.
   EnableAppHelpRouting([this](int help_id) { WinHelp(help_id); });
@@ -61,6 +67,7 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
 // The child frames close while the main frame is whole: their views take
 // their leave of it. Their activation changes are no longer followed.
 CMainFrame::~CMainFrame() {
+  SaveBarState();
   m_mdi_area->viewport()->removeEventFilter(this);
   disconnect(m_mdi_area, nullptr, this, nullptr);
   qDeleteAll(m_mdi_area->subWindowList());
@@ -70,14 +77,14 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::CreateBars() {
   m_status_bar = new CJointStatusBar(this);
   setStatusBar(m_status_bar);
-  auto* prompt_line = new QToolBar("Prompt Line", this);
-  prompt_line->setObjectName("PromptLine");
-  prompt_line->setMovable(false);
-  prompt_line->setFloatable(false);
-  prompt_line->toggleViewAction()->setEnabled(false);
-  m_prompt_bar = new CPromptBar(prompt_line);
-  prompt_line->addWidget(m_prompt_bar);
-  addToolBar(Qt::BottomToolBarArea, prompt_line);
+  m_prompt_line = new QToolBar("Prompt Line", this);
+  m_prompt_line->setObjectName("PromptLine");
+  m_prompt_line->setMovable(false);
+  m_prompt_line->setFloatable(false);
+  m_prompt_line->toggleViewAction()->setEnabled(false);
+  m_prompt_bar = new CPromptBar(m_prompt_line);
+  m_prompt_line->addWidget(m_prompt_bar);
+  addToolBar(Qt::BottomToolBarArea, m_prompt_line);
 }
 
 void CMainFrame::CreateMenus(const CAppRegistry& registry) {
@@ -205,6 +212,9 @@ CTeskraDoc* CMainFrame::GetActiveTeskraDoc() const {
 }
 
 void CMainFrame::OnViewActivated(CMasterView* view, bool activate) {
+  if (activate && view != nullptr && view->GetDocument() != nullptr) {
+    SetEditableEntitiesForView(*view->GetDocument(), view->GetViewKind());
+  }
   if (activate) {
     m_activated_view = view;
   } else if (m_activated_view == view) {

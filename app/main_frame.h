@@ -24,7 +24,9 @@ class CTeskraDoc;
 class CUniversalFrame;
 class QMdiArea;
 class QMdiSubWindow;
+class QDockWidget;
 class QMenu;
+class QToolBar;
 namespace teskra::platform {
 class Prompts;
 }
@@ -46,6 +48,11 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   static constexpr const char* kSupportTitle = "&Support";
   static constexpr const char* kOpeningTitle = "&Opening";
 
+  static constexpr const char* kSideBarTitle = "Side Bar";
+  static constexpr int kShrunkSideBarWidth = 14;
+  // The two toolbars' items in the menu table.
+  static constexpr const char* kToolbarNames[2] = {"toolbar 6019", "toolbar 6002"};
+
   using UrlOpener = std::function<bool(const QUrl&)>;
 
   CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompts, QWidget* parent = nullptr);
@@ -55,6 +62,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   CCommandRouter& GetRouter() { return m_router; }
   CPromptBar* GetPromptBar() const { return m_prompt_bar; }
   CJointStatusBar* GetJointStatusBar() const { return m_status_bar; }
+  QToolBar* GetToolbar(int index) const { return m_toolbars[static_cast<std::size_t>(index)]; }
   const CAppPreferences& GetPreferences() const { return m_preferences; }
   const CPromptHistory& GetPromptHistory() const { return m_history; }
   int GetViewMenusKind() const { return m_view_menus_kind; }
@@ -63,6 +71,14 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // The view the commands reach and its document; null without one.
   CMasterView* GetActiveMasterView() const { return m_router.GetActiveView(); }
   CTeskraDoc* GetActiveTeskraDoc() const;
+
+  // -- Side bar: the form in its docking bar (the bar is as wide as the
+  // form wants), shrunk to a strip and back.
+  QDockWidget* GetSideBarDock() const { return m_side_bar; }
+  void SetSideBar(QWidget* form);
+  void ToggleSideBarShrink();
+  bool IsSideBarShrunk() const { return m_side_bar_shrunk; }
+  bool IsSideBarOnLeft() const;
 
   // -- Status bar
   bool WereCoordinatesWritten() const { return m_coordinates_written; }
@@ -105,10 +121,20 @@ class CMainFrame : public QMainWindow, public IMainFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateBars();
   void CreateMenus(const CAppRegistry& registry);
+  void CreateToolbars(const CAppRegistry& registry);
+  void CreateSideBar();
+  // The bars' layout of the last run ("Teskra.BarState").
+  void RestoreBarState();
+  void SaveBarState();
+  // The toolbar rows are laid out again once the resize is taken in.
+  void ScheduleToolbarLayout();
+  void LayoutToolbars();
+  void UpdateUndoTips();
   void BindCommands();
   // A child frame took the activation from the one active before it.
   void OnChildActivated(QMdiSubWindow* activated);
@@ -128,6 +154,12 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   CAppPreferences m_preferences;
   CPromptBar* m_prompt_bar = nullptr;
   CJointStatusBar* m_status_bar = nullptr;
+  std::array<QToolBar*, 2> m_toolbars{};
+  QToolBar* m_prompt_line = nullptr;
+  QDockWidget* m_side_bar = nullptr;
+  int m_side_bar_width = 0;
+  bool m_side_bar_shrunk = false;
+  bool m_toolbar_layout_pending = false;
   // The top-level menus and the popups that the swaps put in, by popup name.
   std::map<std::string, QMenu*> m_menus;
   bool m_document_menu_shown = false;

@@ -255,6 +255,7 @@ public:
     CEnt_Ends_BoltPatterns* GetEndBoltPattern() const { return m_end_bolt_pattern; }
     CEnt_Ends_Shotcrete* GetEndShotcrete() const { return m_end_shotcrete; }
     CEnt_Ends_SupportPressure* GetEndSupportPressure() const { return m_end_pressure; }
+    CEnt_IconEndsSupport* GetEndSupportLegend() const { return m_end_legend; }
     CEnt_DrawPolyline* GetDrawPolyline() const { return m_draw_polyline; }
     CEnt_ContourPlot* GetContourPlot() const { return m_contour_plot; }
     bool HasOpeningSection() const;

@@ -1,0 +1,93 @@
+// The two toolbars of the main window: built from the toolbar table, fixed
+// in place, laid out in rows that fit the window's width.
+
+#include <QAction>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/app_commands.h"
+#include "app/main_frame.h"
+#include "app/prompt_bar.h"
+#include "document/teskra_doc.h"
+#include "widgets/app_registry.h"
+#include "widgets/toolbar_drop_down.h"
+
+namespace {
+
+// The buttons that carry a drop-down arrow: Open and Undo and Redo on the
+// first toolbar, New Window on the second.
+constexpr int kDropDownButtons[] = {57601, 57643, 57644, 57648};
+constexpr int kIdUndo = 57643;
+constexpr int kIdRedo = 57644;
+
+}  // namespace
+
+void CMainFrame::CreateToolbars(const CAppRegistry& registry) {
+  for (std::size_t i = 0; i < m_toolbars.size(); ++i) {
+    auto* toolbar = new QToolBar(this);
+    toolbar->setObjectName(kToolbarNames[i]);
+    // The toolbars stay where the frame puts them: no dragging by their
+    // background, no floating, no menu to hide them.
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolbar->toggleViewAction()->setEnabled(false);
+    for (const CMenuTable::Item& item : registry.Menus().Items(kToolbarNames[i])) {
+      if (item.command_id == 0) {
+        toolbar->addSeparator();
+      } else if (QAction* action = registry.Commands().GetAction(item.command_id)) {
+        toolbar->addAction(action);
+      }
+    }
+    for (const int id : kDropDownButtons) SetToolbarDropDown(toolbar, registry.Commands().GetAction(id));
+    addToolBar(Qt::TopToolBarArea, toolbar);
+    m_toolbars[i] = toolbar;
+  }
+  ScheduleToolbarLayout();
+}
+
+void CMainFrame::ScheduleToolbarLayout() {
+  if (m_toolbar_layout_pending) return;
+  m_toolbar_layout_pending = true;
+  // After the resize has been taken in, as the window system's next message.
+  QTimer::singleShot(0, this, [this] { LayoutToolbars(); });
+}
+
+// Side by side while both fit the window's width, else the second starts a
+// new row.
+void CMainFrame::LayoutToolbars() {
+  m_toolbar_layout_pending = false;
+  if (m_in_print_preview) return;
+  QToolBar* second = m_toolbars[1];
+  const int needed = m_toolbars[0]->sizeHint().width() + second->sizeHint().width();
+  const bool apart = toolBarBreak(second);
+  if (needed > width() && !apart) {
+    insertToolBarBreak(second);
+  } else if (needed <= width() && apart) {
+    removeToolBarBreak(second);
+  }
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ScheduleToolbarLayout();
+  // Maximised with the side bar on the right, no sizing grip sits beside
+  // the prompt line's edit.
+  m_prompt_bar->LayoutControls(isMaximized() && !IsSideBarOnLeft());
+}
+
+// Undo and Redo name the step they would take, in their tip and in the
+// status bar.
+void CMainFrame::UpdateUndoTips() {
+  const CTeskraDoc* document = GetActiveTeskraDoc();
+  for (const int id : {kIdUndo, kIdRedo}) {
+    QAction* action = m_registry.Commands().GetAction(id);
+    if (action == nullptr || document == nullptr) continue;
+    const bool undo = id == kIdUndo;
+    const CUndoManager& undo_manager = document->GetUndoManager();
+    const QString tip = QString(undo ? "Undo " : "Redo ") + QString::fromStdString(undo_manager.GetActionName(undo));
+    if (action->toolTip() != tip) action->setToolTip(tip);
+    const QString status = QString::fromStdString(undo_manager.GetActionTip(undo));
+    if (action->statusTip() != status) action->setStatusTip(status);
+  }
+}
