@@ -41,6 +41,8 @@ void CMainFrame::CreateToolbars(const CAppRegistry& registry) {
     }
     for (const int id : kDropDownButtons) SetToolbarDropDown(toolbar, registry.Commands().GetAction(id));
     addToolBar(Qt::TopToolBarArea, toolbar);
+    // A toolbar no library has put a button on would be an empty strip.
+    if (toolbar->actions().isEmpty()) toolbar->hide();
     m_toolbars[i] = toolbar;
   }
   ScheduleToolbarLayout();
