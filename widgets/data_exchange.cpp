@@ -7,6 +7,7 @@
 
 #include "foundation/text/edit_number.h"
 #include "foundation/text/range_label.h"
+#include "platform/number_text.h"
 #include "platform/prompts.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/item_text.h"
@@ -98,6 +99,28 @@ bool DDX_EditDouble(CDataExchange& exchange, QLineEdit* edit, double& value) {
     return true;
   }
   if (!ParseDouble(text.toStdString(), value)) return exchange.Abandon();
+  return true;
+}
+
+bool DDX_IntInRange(CDataExchange& exchange, QLineEdit* edit, int& value, int minimum, int maximum) {
+  if (exchange.Failed()) return false;
+  if (edit == nullptr) return true;
+  exchange.PrepareEditCtrl(edit);
+  if (!exchange.m_bSaveAndValidate) {
+    SetDlgItemTextIfChanged(edit, QString::number(value));
+    return true;
+  }
+  const std::optional<int> typed = teskra::platform::ParseInt(edit->text().toStdString());
+  if (!typed) {
+    Tell("Please enter an integer.", MessageIcon::Warning);
+    return exchange.Fail();
+  }
+  if (*typed < minimum || *typed > maximum) {
+    Tell("Please enter an integer between " + std::to_string(minimum) + " and " + std::to_string(maximum) + ".",
+         MessageIcon::Warning);
+    return exchange.Fail();
+  }
+  value = *typed;
   return true;
 }
 

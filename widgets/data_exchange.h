@@ -55,6 +55,13 @@ bool DDX_DoubleInRange(CDataExchange& exchange, QLineEdit* edit, double& value, 
 // Loading is as DDX_DoubleInRange's. An exchange without a dialog does nothing.
 bool DDX_EditDouble(CDataExchange& exchange, QLineEdit* edit, double& value);
 
+// The integer variable with an edit that must hold a whole number from
+// `minimum` to `maximum`. Loading writes the value. Saving refuses a text
+// that is no integer with "Please enter an integer." and one out of range
+// with "Please enter an integer between <minimum> and <maximum>." (warning
+// icon), and the exchange fails with the variable unchanged.
+bool DDX_IntInRange(CDataExchange& exchange, QLineEdit* edit, int& value, int minimum, int maximum);
+
 // A check box (or a checkable button) and its flag.
 bool DDX_Check(CDataExchange& exchange, QAbstractButton* box, bool& checked);
 

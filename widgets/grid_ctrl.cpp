@@ -1,6 +1,7 @@
 #include "widgets/grid_ctrl.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -46,6 +47,7 @@ CGridCtrl::CGridCtrl(QWidget* parent)
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setSortingEnabled(false);
   setWordWrap(false);
+  m_row_headings->setDefaultSectionSize(fontMetrics().height() + 2 * kCellMarginY);
   SetEditable(true);
   // The corner button is the table's only button until derived grids add
   // theirs; it shows the heading of the row-number column.
@@ -113,10 +115,24 @@ QModelIndex CGridCtrl::IndexOf(int row, int col) const {
   return model()->index(row - 1, col - 1);
 }
 
+bool CGridCtrl::EditItem(int row, int col, const std::function<void(QTableWidgetItem&)>& change) {
+  if (!IsValid(row, col)) return false;
+  if (row > 0 && col == 0) {
+    // A row heading changed in place is looked for among every row's
+    // heading; a changed copy put in its place is not, which keeps
+    // numbering a long table linear.
+    const QTableWidgetItem* old = Item(row, col);
+    auto* changed = old != nullptr ? old->clone() : new QTableWidgetItem();
+    change(*changed);
+    setVerticalHeaderItem(row - 1, changed);
+    return true;
+  }
+  change(*EnsureItem(row, col));
+  return true;
+}
+
 bool CGridCtrl::SetItemText(int row, int col, const QString& text) {
-  QTableWidgetItem* cell = EnsureItem(row, col);
-  if (cell == nullptr) return false;
-  cell->setText(text);
+  if (!EditItem(row, col, [&](QTableWidgetItem& cell) { cell.setText(text); })) return false;
   if (row == 0 && col == 0) {
     if (auto* corner = findChild<QAbstractButton*>()) corner->update();
   }
@@ -129,10 +145,7 @@ QString CGridCtrl::GetItemText(int row, int col) const {
 }
 
 bool CGridCtrl::SetItemFormat(int row, int col, Qt::Alignment format) {
-  QTableWidgetItem* cell = EnsureItem(row, col);
-  if (cell == nullptr) return false;
-  cell->setTextAlignment(format);
-  return true;
+  return EditItem(row, col, [&](QTableWidgetItem& cell) { cell.setTextAlignment(format); });
 }
 
 Qt::Alignment CGridCtrl::GetItemFormat(int row, int col) const {
@@ -143,10 +156,8 @@ Qt::Alignment CGridCtrl::GetItemFormat(int row, int col) const {
 }
 
 bool CGridCtrl::SetItemBkColour(int row, int col, const QColor& colour) {
-  QTableWidgetItem* cell = EnsureItem(row, col);
-  if (cell == nullptr) return false;
-  cell->setBackground(colour.isValid() ? QBrush(colour) : QBrush());
-  return true;
+  return EditItem(row, col,
+                  [&](QTableWidgetItem& cell) { cell.setBackground(colour.isValid() ? QBrush(colour) : QBrush()); });
 }
 
 QColor CGridCtrl::GetItemBkColour(int row, int col) const {
@@ -155,10 +166,8 @@ QColor CGridCtrl::GetItemBkColour(int row, int col) const {
 }
 
 bool CGridCtrl::SetItemFgColour(int row, int col, const QColor& colour) {
-  QTableWidgetItem* cell = EnsureItem(row, col);
-  if (cell == nullptr) return false;
-  cell->setForeground(colour.isValid() ? QBrush(colour) : QBrush());
-  return true;
+  return EditItem(row, col,
+                  [&](QTableWidgetItem& cell) { cell.setForeground(colour.isValid() ? QBrush(colour) : QBrush()); });
 }
 
 bool CGridCtrl::SetItemReadOnly(int row, int col, bool read_only) {
@@ -181,11 +190,10 @@ bool CGridCtrl::IsCellEditable(int row, int col) const {
 }
 
 bool CGridCtrl::SetCellKind(int row, int col, CGridCellKind kind, const QStringList& options) {
-  QTableWidgetItem* cell = EnsureItem(row, col);
-  if (cell == nullptr) return false;
-  cell->setData(kKindRole, static_cast<int>(kind));
-  cell->setData(kOptionsRole, kind == CGridCellKind::kDropDown ? QVariant(options) : QVariant());
-  return true;
+  return EditItem(row, col, [&](QTableWidgetItem& cell) {
+    cell.setData(kKindRole, static_cast<int>(kind));
+    cell.setData(kOptionsRole, kind == CGridCellKind::kDropDown ? QVariant(options) : QVariant());
+  });
 }
 
 CGridCellKind CGridCtrl::GetCellKind(int row, int col) const {

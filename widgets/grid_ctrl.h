@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QAbstractItemDelegate>
@@ -158,10 +159,14 @@ class CGridCtrl : public QTableWidget {
   void SetToolbarStrip(int height);
   int ToolbarStrip() const;
   void NotifySelectionChange() { emit selectionChange(); }
+  // Applies a change to the cell's item, made when missing; false outside
+  // the grid.
+  bool EditItem(int row, int col, const std::function<void(QTableWidgetItem&)>& change);
 
  private:
   QTableWidgetItem* Item(int row, int col) const;
   QTableWidgetItem* EnsureItem(int row, int col);
+
   QModelIndex IndexOf(int row, int col) const;
   void MoveFocusAfterEdit(const CCellID& cell, int key);
   void PaintCorner(QAbstractButton& corner);
