@@ -5,10 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "bench/widgets/bench_application.h"
 #include "document/headless_document_host.h"
 #include "document/teskra_doc.h"
 #include "widgets/cmd_ui.h"
@@ -23,15 +23,6 @@ namespace {
 
 constexpr int kCommands = 400;
 constexpr int kFirstId = 40000;
-
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "bench_widgets";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
-}
 
 class CBenchView : public QWidget, public CMasterView {
  public:
@@ -55,7 +46,7 @@ class CBenchFrame : public QMdiSubWindow, public IViewFrame {
 // 400 commands; each of the five targets decides a fifth of them with an
 // update handler of its own, so most commands walk most of the chain.
 void BM_IdlePassOverFourHundredActionsThroughFiveTargets(benchmark::State& state) {
-  Application();
+  BenchApplication();
   CHeadlessDocumentHost host;
   CTeskraDoc document(host);
   CCommandTable table;

@@ -1,0 +1,6 @@
+#pragma once
+
+class QApplication;
+
+// The one application of the widget benchmarks, on the offscreen platform.
+QApplication& BenchApplication();
