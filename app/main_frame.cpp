@@ -1,5 +1,7 @@
 #include "app/main_frame.h"
 
+#include <utility>
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QMdiArea>
@@ -224,9 +226,28 @@ void CMainFrame::OnViewActivated(CMasterView* view, bool activate) {
 
 void CMainFrame::RefreshSideBar(CTeskraDoc*) {}
 
-void CMainFrame::CloseRollups() {}
+bool CMainFrame::BringUpRollup(RollupSlot slot) {
+  IModelessRollup* rollup = m_rollups[slot];
+  if (rollup == nullptr) return false;
+  rollup->RollDown();
+  return true;
+}
 
-void CMainFrame::UpdateModelessDialogs(CTeskraDoc&) {}
+void CMainFrame::CloseRollups() {
+  for (IModelessRollup*& rollup : m_rollups) {
+    // The roll-up clears its slot as it goes; the copy keeps the loop safe.
+    IModelessRollup* closing = std::exchange(rollup, nullptr);
+    if (closing != nullptr) closing->Close();
+  }
+}
+
+void CMainFrame::UpdateModelessDialogs(CTeskraDoc& document) {
+  for (IModelessRollup* rollup : m_rollups) {
+    if (rollup == nullptr) continue;
+    rollup->SetContext(GetActiveMasterView(), &document);
+    rollup->OnContextChanged();
+  }
+}
 
 void CMainFrame::OnLastDocumentClosing() {
   CloseRollups();

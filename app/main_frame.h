@@ -16,6 +16,7 @@
 #include "widgets/command_map.h"
 #include "widgets/command_router.h"
 #include "widgets/main_frame_interface.h"
+#include "widgets/modeless_rollup.h"
 
 class CAppRegistry;
 class CJointStatusBar;
@@ -79,6 +80,16 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void ToggleSideBarShrink();
   bool IsSideBarShrunk() const { return m_side_bar_shrunk; }
   bool IsSideBarOnLeft() const;
+
+  // -- Roll-ups, in the order they are refreshed and closed
+  enum RollupSlot { kLightingRollup, kAnimationRollup, kInputDataRollup, kRollupCount };
+  // The roll-up made for the slot (null when it is gone, which the roll-up
+  // says itself as its window is destroyed).
+  void SetRollup(RollupSlot slot, IModelessRollup* rollup) { m_rollups[slot] = rollup; }
+  IModelessRollup* GetRollup(RollupSlot slot) const { return m_rollups[slot]; }
+  // An open roll-up is rolled down and focused; false when there is none
+  // (the command then makes it).
+  bool BringUpRollup(RollupSlot slot);
 
   // -- Status bar
   bool WereCoordinatesWritten() const { return m_coordinates_written; }
@@ -172,6 +183,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   double m_last_point_x = FLT_MAX;
   double m_last_point_y = FLT_MAX;
   bool m_coordinates_written = false;
+  std::array<IModelessRollup*, kRollupCount> m_rollups{};
   std::filesystem::path m_help_folder;
   UrlOpener m_open_url;
   bool m_elevation_water_warned = false;
