@@ -8,6 +8,7 @@
 #include "app/prompt_bar.h"
 #include "app/prompt_commands.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/widgets/active_window.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ class PromptLineTest : public testing::Test, public MainFrameFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(opened);
-    main->show();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    ASSERT_TRUE(MakeActive(*main));
     edit = main->GetPromptBar()->GetEdit();
   }
 
@@ -27,16 +26,21 @@ class PromptLineTest : public testing::Test, public MainFrameFixture {
   // window manager nobody gives it the activation back.
   CUniversalFrame* OpenActiveFrame(int kind) {
     CUniversalFrame* frame = OpenFrame(kind);
-    main->activateWindow();
-    return QTest::qWaitForWindowActive(main.get()) ? frame : nullptr;
+    return MakeActive(*main) ? frame : nullptr;
   }
 
+  // The window is made active before each step: other test programs share
+  // the X server and may take the focus in between.
   void Type(const QString& text, Qt::Key key = Qt::Key_Return) {
+    MakeActive(*main);
     edit->setFocus();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, key);
   }
-  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(edit, key, modifiers); }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    MakeActive(*main);
+    QTest::keyClick(edit, key, modifiers);
+  }
 
   QLineEdit* edit = nullptr;
 };
@@ -66,8 +70,11 @@ TEST_F(PromptLineTest, TypedCommandsRunHereAndOtherTextsReachTheSectionView) {
   // Esc: the view declines 301, so the document's modes end and the prompt
   // line takes the focus.
   document->SetEditMode(kEditModeMoveSpotBolts);
-  QApplication::focusWidget()->clearFocus();
-  Press(Qt::Key_Escape);
+  QWidget* view = main->GetActiveMasterView()->GetWidget();
+  MakeActive(*main);
+  view->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), view);
+  QTest::keyClick(view, Qt::Key_Escape);
   EXPECT_EQ(counts.inputs[kViewOpeningSection], (std::vector<int>{302, 302, 301}));
   EXPECT_EQ(document->GetEditMode(), 0);
   EXPECT_EQ(QApplication::focusWidget(), edit);
