@@ -145,6 +145,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // The toolbar rows are laid out again once the resize is taken in.
   void ScheduleToolbarLayout();
   void LayoutToolbars();
+  void LayoutPromptLine();
   void UpdateUndoTips();
   void BindCommands();
   // A child frame took the activation from the one active before it.

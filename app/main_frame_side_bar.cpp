@@ -24,6 +24,9 @@ void CMainFrame::CreateSideBar() {
   m_side_bar->setFeatures(QDockWidget::DockWidgetMovable);
   addDockWidget(SideArea(m_preferences.side_bar_on_left), m_side_bar);
   SetSideBar(new QWidget);
+  // The prompt line's edit keeps clear of the sizing grip unless the side
+  // bar sits between them.
+  connect(m_side_bar, &QDockWidget::dockLocationChanged, this, [this] { LayoutPromptLine(); });
   RestoreBarState();
 }
 

@@ -73,10 +73,12 @@ void CMainFrame::LayoutToolbars() {
 void CMainFrame::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   ScheduleToolbarLayout();
-  // Maximised with the side bar on the right, no sizing grip sits beside
-  // the prompt line's edit.
-  m_prompt_bar->LayoutControls(isMaximized() && !IsSideBarOnLeft());
+  LayoutPromptLine();
 }
+
+// Maximised with the side bar on the right, no sizing grip sits beside the
+// prompt line's edit.
+void CMainFrame::LayoutPromptLine() { m_prompt_bar->LayoutControls(isMaximized() && !IsSideBarOnLeft()); }
 
 // Undo and Redo name the step they would take, in their tip and in the
 // status bar.
