@@ -116,9 +116,9 @@ void CWedgeViewRenderer::RenderScene(const CPixelRect& client, bool with_text, c
         out->Finish();
 }
 
-bool CWedgeViewRenderer::SetupCamera(const CPixelRect& client)
+bool CWedgeViewRenderer::SetupCamera(const CPixelRect& client, bool clear)
 {
-    InitGLState();
+    InitGLState(clear);
     if (m_document == nullptr || !m_document->HasOpeningSection())
         return false;
     const CSceneExtents extents = m_document->GetSceneExtents();
@@ -137,7 +137,7 @@ bool CWedgeViewRenderer::SetupCamera(const CPixelRect& client)
 // The fixed state every pass starts from: filled faces, smooth shading,
 // alpha blending factors, normalised normals, the head light and the depth
 // test on; the buffers cleared to the 3D background.
-void CWedgeViewRenderer::InitGLState()
+void CWedgeViewRenderer::InitGLState(bool clear)
 {
     IRenderBackend* out = CurrentRenderBackend();
     if (out == nullptr)
@@ -145,7 +145,7 @@ void CWedgeViewRenderer::InitGLState()
     out->SetSceneDefaults();
     for (ECapability c : {ECapability::Normalize, ECapability::Light0, ECapability::Lighting, ECapability::DepthTest})
         out->Enable(c);
-    if (m_document != nullptr)
+    if (clear && m_document != nullptr)
         GLClear(m_document->GetDisplayOptions().GetOpenGLBackgroundColour());
 }
 

@@ -64,10 +64,10 @@ public:
 
     // -- Passes
     void RenderScene(const CPixelRect& client, bool with_text, const CPaneDevice& device);
-    // Clears the output and sets the matrices of the camera for the client
-    // area (only the clear without an opening section); whether the
-    // matrices were set.
-    bool SetupCamera(const CPixelRect& client);
+    // Sets the state and the matrices of the camera for the client area;
+    // whether the matrices were set (not without an opening section). A pass
+    // clears the output first; picking must not.
+    bool SetupCamera(const CPixelRect& client, bool clear = true);
     // The eight-pane layout's pane whose wedge did not form.
     bool IsPaneEmpty() const;
     // The matrices of the last pass, for turning mouse positions into points.
@@ -82,7 +82,7 @@ public:
     void DrawNorthArrow(const CPixelRect& client, const CPaneDevice& device);
 
 private:
-    void InitGLState();
+    void InitGLState(bool clear);
     void SetModelView();
     void DrawScene();
     void DrawTriadAxes(double print_scale);
