@@ -1,0 +1,40 @@
+#include "view3d/view3d_registration.h"
+
+#include "model/view_kinds.h"
+#include "platform_qt/qt_key_state.h"
+#include "view3d/opengl_splitter.h"
+#include "view3d/opengl_view.h"
+#include "widgets/app_registry.h"
+
+#include <memory>
+
+namespace {
+
+void RegisterZoomCommands(CCommandTable& commands)
+{
+    commands.Add({kCommandZoomExtents, "Zoom &Extents", {}, "Zoom to show the whole model", "Zoom Extents", {}});
+    commands.Add({kCommandZoomIn, "Zoom &In", {}, "Zoom in", "Zoom In", {}});
+    commands.Add({kCommandZoomOut, "Zoom &Out", {}, "Zoom out", "Zoom Out", {}});
+}
+
+}  // namespace
+
+void RegisterView3D(CAppRegistry& registry)
+{
+    // The panes ask for the axis keys and Shift outside key events.
+    static CQtKeyState keys;
+    teskra::platform::SetKeyState(&keys);
+
+    RegisterZoomCommands(registry.Commands());
+    CViewKindRegistry& kinds = registry.ViewKinds();
+    kinds.RegisterLayout(
+        kView3DWedges, [](const CViewContext& c) { return std::make_unique<COpenGLSplitterWndPerimeter>(c); }, {});
+    kinds.RegisterLayout(
+        kViewFrontPerspective,
+        [](const CViewContext& c) { return std::make_unique<COpenGLSplitterWndEnd>(c, kViewFrontPerspective); }, {});
+    kinds.RegisterLayout(
+        kViewEndWedges, [](const CViewContext& c) { return std::make_unique<COpenGLSplitterWndEnd>(c, kViewEndWedges); },
+        {});
+    kinds.RegisterLayout(
+        kViewMultiPerspective, [](const CViewContext& c) { return std::make_unique<COpenGLSplitterWndAll>(c); }, {});
+}
