@@ -94,21 +94,48 @@ void CGLRenderBackend::SetTextFunctions(TextExtentFunction extent, TextCallFunct
 
 void CGLRenderBackend::SetColor(const CRgba& c)
 {
-    glColor4d(c.r, c.g, c.b, c.a);
+    m_colour = c;
 }
 
 void CGLRenderBackend::SetMaterial(const CRgba& front, const CRgba& back)
 {
-    const auto f = Floats(front);
-    const auto b = Floats(back);
-    glMaterialfv(GL_FRONT, GL_DIFFUSE, f.data());
-    glMaterialfv(GL_FRONT, GL_AMBIENT, f.data());
-    glMaterialfv(GL_BACK, GL_DIFFUSE, b.data());
-    glMaterialfv(GL_BACK, GL_AMBIENT, b.data());
+    m_material = CMaterial{front, back};
+}
+
+void CGLRenderBackend::ApplyPendingState()
+{
+    if (m_colour && m_colour != m_applied_colour) {
+        glColor4d(m_colour->r, m_colour->g, m_colour->b, m_colour->a);
+        m_applied_colour = m_colour;
+    }
+    if (m_line_width && m_line_width != m_applied_line_width) {
+        glLineWidth(*m_line_width);
+        m_applied_line_width = m_line_width;
+    }
+    if (m_material && m_material != m_applied_material) {
+        const auto f = Floats(m_material->front);
+        const auto b = Floats(m_material->back);
+        glMaterialfv(GL_FRONT, GL_DIFFUSE, f.data());
+        glMaterialfv(GL_FRONT, GL_AMBIENT, f.data());
+        glMaterialfv(GL_BACK, GL_DIFFUSE, b.data());
+        glMaterialfv(GL_BACK, GL_AMBIENT, b.data());
+        m_applied_material = m_material;
+    }
+}
+
+void CGLRenderBackend::ForgetAppliedState()
+{
+    m_colour.reset();
+    m_applied_colour.reset();
+    m_line_width.reset();
+    m_applied_line_width.reset();
+    m_material.reset();
+    m_applied_material.reset();
 }
 
 void CGLRenderBackend::Begin(EPrimitive kind)
 {
+    ApplyPendingState();
     glBegin(kind == EPrimitive::LineStrip ? GL_LINE_STRIP : GL_POLYGON);
 }
 
@@ -132,6 +159,7 @@ void CGLRenderBackend::Face(const CPoint3DArray& contour, const CPoint3D& normal
 {
     if (contour.size() < 3)
         return;
+    ApplyPendingState();
     std::vector<std::array<GLdouble, 3>> points;
     points.reserve(contour.size());
     for (const CPoint3D& p : contour)
@@ -157,6 +185,8 @@ void CGLRenderBackend::Face(const CPoint3DArray& contour, const CPoint3D& normal
 
 float CGLRenderBackend::GetLineWidth() const
 {
+    if (m_line_width)
+        return *m_line_width;
     GLfloat width = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &width);
     return width;
@@ -164,7 +194,7 @@ float CGLRenderBackend::GetLineWidth() const
 
 void CGLRenderBackend::SetLineWidth(float width)
 {
-    glLineWidth(width);
+    m_line_width = width;
 }
 
 CLineStipple CGLRenderBackend::GetLineStipple() const
@@ -210,12 +240,14 @@ void CGLRenderBackend::Disable(ECapability capability)
 
 void CGLRenderBackend::PushAttrib(unsigned groups)
 {
+    ApplyPendingState();
     glPushAttrib(AttribBitsOf(groups));
 }
 
 void CGLRenderBackend::PopAttrib()
 {
     glPopAttrib();
+    ForgetAppliedState();
 }
 
 CGLMatrix CGLRenderBackend::GetMatrix(EMatrixMode mode) const
@@ -266,6 +298,7 @@ void CGLRenderBackend::SetViewport(const CGLViewport& v)
 
 void CGLRenderBackend::RasterPos(const CPoint3D& p)
 {
+    ApplyPendingState();
     glRasterPos3d(p.x, p.y, p.z);
 }
 
@@ -286,6 +319,7 @@ void CGLRenderBackend::SetRasterPosition(const CRasterPosition& position)
     const CGLViewport v = GetViewport();
     if (!position.valid || v.width <= 0 || v.height <= 0)
         return;
+    ApplyPendingState();
     PushMatrix(EMatrixMode::ModelView);
     PushMatrix(EMatrixMode::Projection);
     LoadMatrix(EMatrixMode::ModelView, CGLMatrix());
@@ -324,6 +358,7 @@ void CGLRenderBackend::Clear(const CRgba& c)
 
 void CGLRenderBackend::SetSceneDefaults()
 {
+    ForgetAppliedState();
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glShadeModel(GL_SMOOTH);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -341,5 +376,6 @@ void CGLRenderBackend::SetHeadLight(const CRgba& position, const CRgba& ambient,
 
 void CGLRenderBackend::Finish()
 {
+    ApplyPendingState();
     glFinish();
 }

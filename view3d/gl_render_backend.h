@@ -3,11 +3,17 @@
 #include "render3d/render_backend.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The 3D drawing layer's output into the current OpenGL context: OpenGL 1.1
 // fixed functions, with GLU tessellating the filled faces. Every call needs
 // the pane's context to be current.
+//
+// Colour, line width and material reach OpenGL only when a primitive or a
+// raster position is drawn, and only when they differ from what it has: each
+// change makes the driver send the vertices it gathered so far, and a bolt's
+// drawing sets and restores them several times per line.
 class CGLRenderBackend : public IRenderBackend {
 public:
     // How a text is measured and drawn with the pane's 3D font.
@@ -54,6 +60,22 @@ public:
     void Finish() override;
 
 private:
+    struct CMaterial {
+        CRgba front;
+        CRgba back;
+        friend bool operator==(const CMaterial&, const CMaterial&) = default;
+    };
+
+    void ApplyPendingState();
+    // What OpenGL has may have changed behind the backend's back.
+    void ForgetAppliedState();
+
+    std::optional<CRgba> m_colour;
+    std::optional<CRgba> m_applied_colour;
+    std::optional<float> m_line_width;
+    std::optional<float> m_applied_line_width;
+    std::optional<CMaterial> m_material;
+    std::optional<CMaterial> m_applied_material;
     TextExtentFunction m_text_extent;
     TextCallFunction m_text_call;
 };

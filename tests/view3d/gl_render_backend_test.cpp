@@ -1,4 +1,5 @@
 #include "render3d/gl_draw.h"
+#include "render3d/gl_guards.h"
 #include "tests/qt_support/gl_required.h"
 #include "tests/view3d/matrix_expect.h"
 #include "view3d/camera3d.h"
@@ -134,6 +135,46 @@ TEST_F(GLBackend, GuardsRestoreOpenGLsOwnState)
     EXPECT_TRUE(back.valid);
     EXPECT_NEAR(back.window.x, raster.window.x, 1e-4);
     EXPECT_NEAR(back.window.y, raster.window.y, 1e-4);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Colour, line width and material reach OpenGL with the next primitive, and
+// by the end of the pass at the latest; a width set and restored around no
+// drawing never reaches it.
+TEST_F(GLBackend, StateReachesOpenGLWithTheNextPrimitive)
+{
+    const CRenderBackendScope scope(backend);
+    backend.SetSceneDefaults();
+    glLineWidth(1.0f);
+    const auto width = [] {
+        GLfloat w = 0.0f;
+        glGetFloatv(GL_LINE_WIDTH, &w);
+        return w;
+    };
+    {
+        const CGLLineWidth unused(4.0f);
+    }
+    EXPECT_EQ(width(), 1.0f);
+    {
+        const CGLLineWidth wide(3.0f);
+        EXPECT_EQ(backend.GetLineWidth(), 3.0f);
+        EXPECT_EQ(width(), 1.0f);
+        GLSetMaterialColor(0x0000FF, 0.5);
+        GLDrawLine({0, 0, 0}, {1, 1, 0});
+        EXPECT_EQ(width(), 3.0f);
+        GLfloat diffuse[4] = {};
+        glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
+        EXPECT_FLOAT_EQ(diffuse[0], 1.0f);
+        EXPECT_FLOAT_EQ(diffuse[2], 0.0f);
+        EXPECT_FLOAT_EQ(diffuse[3], 0.5f);
+        GLdouble colour[4] = {};
+        glGetDoublev(GL_CURRENT_COLOR, colour);
+        EXPECT_DOUBLE_EQ(colour[0], 1.0);
+        EXPECT_DOUBLE_EQ(colour[3], 0.5);
+    }
+    EXPECT_EQ(width(), 3.0f) << "the restored width waits for the next primitive";
+    backend.Finish();
+    EXPECT_EQ(width(), 1.0f);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
