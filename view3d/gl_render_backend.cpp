@@ -123,8 +123,27 @@ void CGLRenderBackend::ApplyPendingState()
     }
 }
 
+void CGLRenderBackend::DrawKeptLines()
+{
+    const CGLLineBatches::CLook* last = m_lines.Draw(m_normal);
+    if (last == nullptr)
+        return;
+    m_applied_colour = last->colour;
+    m_applied_line_width = last->width;
+    m_applied_material = CMaterial{last->front, last->back};
+}
+
+// Dashed lines are drawn at once: a strip's dashes run on along it.
+bool CGLRenderBackend::CanKeepLineBack()
+{
+    if (!m_stippled)
+        m_stippled = glIsEnabled(GL_LINE_STIPPLE) == GL_TRUE;
+    return !*m_stippled && m_colour && m_line_width && m_material;
+}
+
 void CGLRenderBackend::ForgetAppliedState()
 {
+    m_stippled.reset();
     m_colour.reset();
     m_applied_colour.reset();
     m_line_width.reset();
@@ -135,23 +154,43 @@ void CGLRenderBackend::ForgetAppliedState()
 
 void CGLRenderBackend::Begin(EPrimitive kind)
 {
+    if (kind == EPrimitive::LineStrip && CanKeepLineBack()) {
+        m_keeping_strip = true;
+        m_strip_points.clear();
+        m_strip_normals.clear();
+        return;
+    }
+    DrawKeptLines();
     ApplyPendingState();
     glBegin(kind == EPrimitive::LineStrip ? GL_LINE_STRIP : GL_POLYGON);
 }
 
 void CGLRenderBackend::End()
 {
-    glEnd();
+    if (!m_keeping_strip) {
+        glEnd();
+        return;
+    }
+    m_keeping_strip = false;
+    m_lines.AddStrip({*m_colour, *m_line_width, m_material->front, m_material->back}, m_strip_points,
+                     m_strip_normals);
 }
 
 void CGLRenderBackend::Normal(const CPoint3D& n)
 {
-    glNormal3d(n.x, n.y, n.z);
+    m_normal = n;
+    if (!m_keeping_strip)
+        glNormal3d(n.x, n.y, n.z);
 }
 
 void CGLRenderBackend::Vertex(const CPoint3D& p)
 {
-    glVertex3d(p.x, p.y, p.z);
+    if (!m_keeping_strip) {
+        glVertex3d(p.x, p.y, p.z);
+        return;
+    }
+    m_strip_points.push_back(p);
+    m_strip_normals.push_back(m_normal);
 }
 
 // A face of any shape is cut into triangles by a tessellator of its own.
@@ -159,6 +198,7 @@ void CGLRenderBackend::Face(const CPoint3DArray& contour, const CPoint3D& normal
 {
     if (contour.size() < 3)
         return;
+    DrawKeptLines();
     ApplyPendingState();
     std::vector<std::array<GLdouble, 3>> points;
     points.reserve(contour.size());
@@ -173,6 +213,7 @@ void CGLRenderBackend::Face(const CPoint3DArray& contour, const CPoint3D& normal
     gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<TessCallback>(&glEnd));
     gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<TessCallback>(&TessCombine));
     gluTessNormal(tess, normal.x, normal.y, normal.z);
+    m_normal = normal;
     glNormal3d(normal.x, normal.y, normal.z);
     gluTessBeginPolygon(tess, &store);
     gluTessBeginContour(tess);
@@ -207,6 +248,7 @@ CLineStipple CGLRenderBackend::GetLineStipple() const
 
 void CGLRenderBackend::SetLineStipple(const CLineStipple& stipple)
 {
+    DrawKeptLines();
     glLineStipple(stipple.factor, stipple.pattern);
 }
 
@@ -220,6 +262,7 @@ CPolygonOffset CGLRenderBackend::GetPolygonOffset() const
 
 void CGLRenderBackend::SetPolygonOffset(const CPolygonOffset& offset)
 {
+    DrawKeptLines();
     glPolygonOffset(offset.factor, offset.units);
 }
 
@@ -230,22 +273,30 @@ bool CGLRenderBackend::IsEnabled(ECapability capability) const
 
 void CGLRenderBackend::Enable(ECapability capability)
 {
+    DrawKeptLines();
+    if (capability == ECapability::LineStipple)
+        m_stippled = true;
     glEnable(CapabilityOf(capability));
 }
 
 void CGLRenderBackend::Disable(ECapability capability)
 {
+    DrawKeptLines();
+    if (capability == ECapability::LineStipple)
+        m_stippled = false;
     glDisable(CapabilityOf(capability));
 }
 
 void CGLRenderBackend::PushAttrib(unsigned groups)
 {
+    DrawKeptLines();
     ApplyPendingState();
     glPushAttrib(AttribBitsOf(groups));
 }
 
 void CGLRenderBackend::PopAttrib()
 {
+    DrawKeptLines();
     glPopAttrib();
     ForgetAppliedState();
 }
@@ -259,21 +310,25 @@ CGLMatrix CGLRenderBackend::GetMatrix(EMatrixMode mode) const
 
 void CGLRenderBackend::LoadMatrix(EMatrixMode mode, const CGLMatrix& matrix)
 {
+    DrawKeptLines();
     InMatrixMode(mode, [&] { glLoadMatrixd(matrix.m.data()); });
 }
 
 void CGLRenderBackend::MultMatrix(EMatrixMode mode, const CGLMatrix& matrix)
 {
+    DrawKeptLines();
     InMatrixMode(mode, [&] { glMultMatrixd(matrix.m.data()); });
 }
 
 void CGLRenderBackend::PushMatrix(EMatrixMode mode)
 {
+    DrawKeptLines();
     InMatrixMode(mode, [] { glPushMatrix(); });
 }
 
 void CGLRenderBackend::PopMatrix(EMatrixMode mode)
 {
+    DrawKeptLines();
     InMatrixMode(mode, [] { glPopMatrix(); });
 }
 
@@ -293,11 +348,13 @@ CGLViewport CGLRenderBackend::GetViewport() const
 
 void CGLRenderBackend::SetViewport(const CGLViewport& v)
 {
+    DrawKeptLines();
     glViewport(v.x, v.y, v.width, v.height);
 }
 
 void CGLRenderBackend::RasterPos(const CPoint3D& p)
 {
+    DrawKeptLines();
     ApplyPendingState();
     glRasterPos3d(p.x, p.y, p.z);
 }
@@ -316,6 +373,7 @@ CRasterPosition CGLRenderBackend::GetRasterPosition() const
 // position directly.
 void CGLRenderBackend::SetRasterPosition(const CRasterPosition& position)
 {
+    DrawKeptLines();
     const CGLViewport v = GetViewport();
     if (!position.valid || v.width <= 0 || v.height <= 0)
         return;
@@ -332,6 +390,7 @@ void CGLRenderBackend::SetRasterPosition(const CRasterPosition& position)
 
 void CGLRenderBackend::CallTextLists(int base, const std::string& text)
 {
+    DrawKeptLines();
     if (m_text_call)
         m_text_call(base, text);
 }
@@ -343,6 +402,7 @@ CTextExtent CGLRenderBackend::GetTextExtent(const std::string& text) const
 
 void CGLRenderBackend::DrawPixels(int width, int height, const float* rgb)
 {
+    DrawKeptLines();
     glDrawPixels(width, height, GL_RGB, GL_FLOAT, rgb);
 }
 
@@ -350,6 +410,7 @@ void CGLRenderBackend::DrawPixels(int width, int height, const float* rgb)
 // pane's framebuffer shows what the screen shows.
 void CGLRenderBackend::Clear(const CRgba& c)
 {
+    DrawKeptLines();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(static_cast<GLclampf>(c.r), static_cast<GLclampf>(c.g), static_cast<GLclampf>(c.b), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -358,6 +419,7 @@ void CGLRenderBackend::Clear(const CRgba& c)
 
 void CGLRenderBackend::SetSceneDefaults()
 {
+    DrawKeptLines();
     ForgetAppliedState();
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glShadeModel(GL_SMOOTH);
@@ -366,6 +428,7 @@ void CGLRenderBackend::SetSceneDefaults()
 
 void CGLRenderBackend::SetHeadLight(const CRgba& position, const CRgba& ambient, const CRgba& diffuse)
 {
+    DrawKeptLines();
     const auto p = Floats(position);
     const auto a = Floats(ambient);
     const auto d = Floats(diffuse);
@@ -376,6 +439,7 @@ void CGLRenderBackend::SetHeadLight(const CRgba& position, const CRgba& ambient,
 
 void CGLRenderBackend::Finish()
 {
+    DrawKeptLines();
     ApplyPendingState();
     glFinish();
 }

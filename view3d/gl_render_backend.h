@@ -1,10 +1,12 @@
 #pragma once
 
 #include "render3d/render_backend.h"
+#include "view3d/gl_line_batches.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The 3D drawing layer's output into the current OpenGL context: OpenGL 1.1
 // fixed functions, with GLU tessellating the filled faces. Every call needs
@@ -13,7 +15,8 @@
 // Colour, line width and material reach OpenGL only when a primitive or a
 // raster position is drawn, and only when they differ from what it has: each
 // change makes the driver send the vertices it gathered so far, and a bolt's
-// drawing sets and restores them several times per line.
+// drawing sets and restores them several times per line. Plain line strips
+// wait in batches by their look until anything else is drawn or changed.
 class CGLRenderBackend : public IRenderBackend {
 public:
     // How a text is measured and drawn with the pane's 3D font.
@@ -67,9 +70,18 @@ private:
     };
 
     void ApplyPendingState();
+    // Draws the lines kept back; every call that reaches OpenGL comes after.
+    void DrawKeptLines();
+    bool CanKeepLineBack();
     // What OpenGL has may have changed behind the backend's back.
     void ForgetAppliedState();
 
+    CGLLineBatches m_lines;
+    bool m_keeping_strip = false;
+    std::vector<CPoint3D> m_strip_points;
+    std::vector<CPoint3D> m_strip_normals;
+    CPoint3D m_normal{0.0, 0.0, 1.0};
+    std::optional<bool> m_stippled;
     std::optional<CRgba> m_colour;
     std::optional<CRgba> m_applied_colour;
     std::optional<float> m_line_width;

@@ -150,6 +150,20 @@ CPaneDevice COpenGLView::ScreenDevice() const
 
 void COpenGLView::paintGL()
 {
+    RenderCurrent();
+}
+
+void COpenGLView::RenderScene()
+{
+    if (context() == nullptr)
+        return;
+    makeCurrent();
+    RenderCurrent();
+    doneCurrent();
+}
+
+void COpenGLView::RenderCurrent()
+{
     if (!IsReady() || m_renderer.GetOverlayTransform() == nullptr)
         return;
     CEnt_Wedges* wedges = CMasterView::GetDocument()->GetWedges();

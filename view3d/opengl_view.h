@@ -65,6 +65,11 @@ public:
     // the record names the nearest hit.
     CPick3D Pick(const QPoint& point);
 
+    // -- Drawing
+    // The drawing pass into the pane's framebuffer, now: what a paint does
+    // before Qt shows it; for exports and for timing the panes' drawing.
+    void RenderScene();
+
 protected:
     void paintGL() override;
     void focusInEvent(QFocusEvent* event) override;
@@ -73,6 +78,8 @@ private:
     class CServices;
 
     CPaneDevice ScreenDevice() const;
+    // The pass with the pane's context current.
+    void RenderCurrent();
     // The pick ray with the context current and the backend in place.
     std::optional<CPickRay> RayAt(const QPoint& point);
 

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <numbers>
 #include <regex>
 #include <sstream>
@@ -120,26 +121,33 @@ bool WaitUntilExposed(QWidget& window)
     return true;
 }
 
-// One frame of the four-pane layout: every pane draws the whole scene with
-// every installed bolt and waits for OpenGL to finish.
-void BM_FourPaneFrame(benchmark::State& state)
+// The four-pane layout of the round tunnel with every installed bolt shown,
+// each pane painted once; no layout (and the state told why) when it cannot
+// be. Needs the application.
+class CShownRoundTunnel {
+public:
+    explicit CShownRoundTunnel(benchmark::State& state);
+    COpenGLSplitterWndPerimeter* Layout() { return m_layout.get(); }
+
+private:
+    CHeadlessDocumentHost m_host;
+    CTeskraDoc m_document{m_host};
+    CRecordingMainFrame m_main_frame;
+    std::unique_ptr<COpenGLSplitterWndPerimeter> m_layout;
+};
+
+CShownRoundTunnel::CShownRoundTunnel(benchmark::State& state)
 {
-    if (Application() == nullptr) {
-        state.SkipWithError("no X server: run the benchmark under xvfb-run");
-        return;
-    }
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "teskra_bench_round_tunnel.tkx";
     std::ofstream(path, std::ios::binary) << RoundTunnelModel();
-    CHeadlessDocumentHost host;
-    CTeskraDoc document(host);
-    const bool opened = document.OnOpenDocument(path);
+    const bool opened = m_document.OnOpenDocument(path);
     std::filesystem::remove(path);
-    if (!opened || document.GetWedges() == nullptr) {
+    if (!opened || m_document.GetWedges() == nullptr) {
         state.SkipWithError("the round tunnel model does not open");
         return;
     }
-    document.GetDisplayOptions().SetBoltVisibility(kBoltVisibilityAll);
-    const CEnt_Wedges& wedges = *document.GetWedges();
+    m_document.GetDisplayOptions().SetBoltVisibility(kBoltVisibilityAll);
+    const CEnt_Wedges& wedges = *m_document.GetWedges();
     state.counters["wedges"] = FormedWedges(wedges);
     state.counters["bolts"] = InstalledBolts(wedges);
     if (FormedWedges(wedges) != kFormedWedges || InstalledBolts(wedges) < 1000) {
@@ -149,23 +157,17 @@ void BM_FourPaneFrame(benchmark::State& state)
         return;
     }
 
-    CRecordingMainFrame main_frame;
-    COpenGLSplitterWndPerimeter layout(CViewContext{document, &main_frame, nullptr});
-    layout.resize(1200, 800);
-    layout.show();
-    if (!WaitUntilExposed(layout)) {
+    auto layout = std::make_unique<COpenGLSplitterWndPerimeter>(CViewContext{m_document, &m_main_frame, nullptr});
+    layout->resize(1200, 800);
+    layout->show();
+    if (!WaitUntilExposed(*layout)) {
         state.SkipWithError("the layout was not shown");
         return;
     }
-    for (CMasterView* pane : layout.GetPanes())
+    for (CMasterView* pane : layout->GetPanes())
         pane->OnInitialUpdate();
-    const auto frame = [&layout] {
-        for (CMasterView* pane : layout.GetPanes())
-            pane->GetWidget()->update();
-        layout.repaint();
-    };
     const auto all_painted = [&layout] {
-        for (CMasterView* pane : layout.GetPanes())
+        for (CMasterView* pane : layout->GetPanes())
             if (!static_cast<COpenGLView*>(pane->GetWidget())->GetRenderer().GetPassSnapshot().IsValid())
                 return false;
         return true;
@@ -173,15 +175,49 @@ void BM_FourPaneFrame(benchmark::State& state)
     // A pane paints once its window system has shown it.
     for (int attempt = 0; attempt < 20 && !all_painted(); ++attempt) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
-        frame();
+        layout->repaint();
     }
     if (!all_painted()) {
         state.SkipWithError("a pane was not painted");
         return;
     }
-    for (auto _ : state)
-        frame();
+    m_layout = std::move(layout);
 }
-BENCHMARK(BM_FourPaneFrame)->Unit(benchmark::kMillisecond);
+
+// The four panes each draw the whole scene into their framebuffers and wait
+// for OpenGL to finish: the frame the view itself costs.
+void BM_FourPaneDrawing(benchmark::State& state)
+{
+    if (Application() == nullptr) {
+        state.SkipWithError("no X server: run the benchmark under xvfb-run");
+        return;
+    }
+    CShownRoundTunnel shown(state);
+    if (shown.Layout() == nullptr)
+        return;
+    for (auto _ : state)
+        for (CMasterView* pane : shown.Layout()->GetPanes())
+            static_cast<COpenGLView*>(pane->GetWidget())->RenderScene();
+}
+BENCHMARK(BM_FourPaneDrawing)->Unit(benchmark::kMillisecond);
+
+// The same frame as the user gets it: the panes painted through Qt, which
+// also composes them into the window on the X server.
+void BM_FourPaneFrameShown(benchmark::State& state)
+{
+    if (Application() == nullptr) {
+        state.SkipWithError("no X server: run the benchmark under xvfb-run");
+        return;
+    }
+    CShownRoundTunnel shown(state);
+    if (shown.Layout() == nullptr)
+        return;
+    for (auto _ : state) {
+        for (CMasterView* pane : shown.Layout()->GetPanes())
+            pane->GetWidget()->update();
+        shown.Layout()->repaint();
+    }
+}
+BENCHMARK(BM_FourPaneFrameShown)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QColor>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -138,10 +141,10 @@ TEST_F(GLBackend, GuardsRestoreOpenGLsOwnState)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// Colour, line width and material reach OpenGL with the next primitive, and
-// by the end of the pass at the latest; a width set and restored around no
-// drawing never reaches it.
-TEST_F(GLBackend, StateReachesOpenGLWithTheNextPrimitive)
+// Colour, line width and material reach OpenGL when what is drawn with them
+// does, and by the end of the pass at the latest; a width set and restored
+// around no drawing never reaches it.
+TEST_F(GLBackend, StateReachesOpenGLWithWhatIsDrawn)
 {
     const CRenderBackendScope scope(backend);
     backend.SetSceneDefaults();
@@ -158,9 +161,10 @@ TEST_F(GLBackend, StateReachesOpenGLWithTheNextPrimitive)
     {
         const CGLLineWidth wide(3.0f);
         EXPECT_EQ(backend.GetLineWidth(), 3.0f);
-        EXPECT_EQ(width(), 1.0f);
         GLSetMaterialColor(0x0000FF, 0.5);
         GLDrawLine({0, 0, 0}, {1, 1, 0});
+        EXPECT_EQ(width(), 1.0f) << "the line waits for the next change of transform or state";
+        GLTranslate({1, 0, 0});
         EXPECT_EQ(width(), 3.0f);
         GLfloat diffuse[4] = {};
         glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
@@ -172,10 +176,48 @@ TEST_F(GLBackend, StateReachesOpenGLWithTheNextPrimitive)
         EXPECT_DOUBLE_EQ(colour[0], 1.0);
         EXPECT_DOUBLE_EQ(colour[3], 0.5);
     }
-    EXPECT_EQ(width(), 3.0f) << "the restored width waits for the next primitive";
     backend.Finish();
     EXPECT_EQ(width(), 1.0f);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Lines of alternating looks are drawn together by look, yet each keeps its
+// own colour, width and place, and a line given after a translation is
+// drawn where the translation put it: three rows of a 64 x 64 framebuffer,
+// red, grey 3 pixels wide and red, and a red row moved up by the transform.
+TEST_F(GLBackend, LinesKeptBackByLookAreDrawnAsGiven)
+{
+    QOpenGLFramebufferObject target(64, 64);
+    ASSERT_TRUE(target.bind());
+    const CRenderBackendScope scope(backend);
+    backend.SetSceneDefaults();
+    backend.SetViewport({0, 0, 64, 64});
+    backend.LoadMatrix(EMatrixMode::Projection, CGLMatrix::Ortho(0, 64, 0, 64, -1, 1));
+    backend.LoadMatrix(EMatrixMode::ModelView, CGLMatrix());
+    GLClear(0xFFFFFF);
+    const CGLDisable unlit(ECapability::Lighting);
+    const auto row = [](double y, COLORREF colour, float width) {
+        GLSetMaterialColor(colour, 1.0);
+        const CGLLineWidth line_width(width);
+        GLDrawLine({0, y, 0}, {64, y, 0});
+    };
+    row(10.5, 0x0000FF, 1.0f);
+    row(20.5, 0x808080, 3.0f);
+    row(30.5, 0x0000FF, 1.0f);
+    GLTranslate({0, 30, 0});
+    row(10.5, 0x0000FF, 1.0f);
+    backend.Finish();
+    const QImage picture = target.toImage();
+    const auto at = [&](int y) { return picture.pixelColor(32, 63 - y); };
+    EXPECT_EQ(at(10), QColor(255, 0, 0));
+    EXPECT_EQ(at(19), QColor(128, 128, 128));
+    EXPECT_EQ(at(20), QColor(128, 128, 128));
+    EXPECT_EQ(at(21), QColor(128, 128, 128));
+    EXPECT_EQ(at(22), QColor(Qt::white));
+    EXPECT_EQ(at(30), QColor(255, 0, 0));
+    EXPECT_EQ(at(40), QColor(255, 0, 0));
+    EXPECT_EQ(at(45), QColor(Qt::white));
+    target.release();
 }
 
 }  // namespace
