@@ -184,9 +184,9 @@ CShownRoundTunnel::CShownRoundTunnel(benchmark::State& state)
     m_layout = std::move(layout);
 }
 
-// The four panes each draw the whole scene into their framebuffers and wait
-// for OpenGL to finish: the frame the view itself costs.
-void BM_FourPaneDrawing(benchmark::State& state)
+// Runs one frame per iteration on the shown round tunnel.
+template <typename Frame>
+void TimeFrames(benchmark::State& state, Frame frame)
 {
     if (Application() == nullptr) {
         state.SkipWithError("no X server: run the benchmark under xvfb-run");
@@ -196,8 +196,17 @@ void BM_FourPaneDrawing(benchmark::State& state)
     if (shown.Layout() == nullptr)
         return;
     for (auto _ : state)
-        for (CMasterView* pane : shown.Layout()->GetPanes())
+        frame(*shown.Layout());
+}
+
+// The four panes each draw the whole scene into their framebuffers and wait
+// for OpenGL to finish: the frame the view itself costs.
+void BM_FourPaneDrawing(benchmark::State& state)
+{
+    TimeFrames(state, [](COpenGLSplitterWndPerimeter& layout) {
+        for (CMasterView* pane : layout.GetPanes())
             static_cast<COpenGLView*>(pane->GetWidget())->RenderScene();
+    });
 }
 BENCHMARK(BM_FourPaneDrawing)->Unit(benchmark::kMillisecond);
 
@@ -205,18 +214,11 @@ BENCHMARK(BM_FourPaneDrawing)->Unit(benchmark::kMillisecond);
 // also composes them into the window on the X server.
 void BM_FourPaneFrameShown(benchmark::State& state)
 {
-    if (Application() == nullptr) {
-        state.SkipWithError("no X server: run the benchmark under xvfb-run");
-        return;
-    }
-    CShownRoundTunnel shown(state);
-    if (shown.Layout() == nullptr)
-        return;
-    for (auto _ : state) {
-        for (CMasterView* pane : shown.Layout()->GetPanes())
+    TimeFrames(state, [](COpenGLSplitterWndPerimeter& layout) {
+        for (CMasterView* pane : layout.GetPanes())
             pane->GetWidget()->update();
-        shown.Layout()->repaint();
-    }
+        layout.repaint();
+    });
 }
 BENCHMARK(BM_FourPaneFrameShown)->Unit(benchmark::kMillisecond);
 
