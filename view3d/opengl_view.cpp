@@ -9,6 +9,7 @@
 #include "platform/key_state.h"
 #include "view3d/opengl_splitter.h"
 #include "widgets/cmd_ui.h"
+#include "widgets/font_dialog.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -96,9 +97,34 @@ COpenGLView::COpenGLView(CTeskraDoc& document, IMainFrame* main_frame, QWidget* 
     Bind(&document, main_frame);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    m_backend.SetTextFunctions(
+        [this](const std::string& text) {
+            const QSize extent = m_text_lists.Extent(text);
+            return CTextExtent{extent.width(), extent.height()};
+        },
+        [this](int, const std::string& text) { m_text_lists.Call(text); });
 }
 
-COpenGLView::~COpenGLView() = default;
+// The font's lists belong to the pane's context, which goes with the widget.
+COpenGLView::~COpenGLView()
+{
+    if (context() == nullptr || !m_text_lists.IsValid())
+        return;
+    makeCurrent();
+    m_text_lists.Release();
+    doneCurrent();
+}
+
+void COpenGLView::MakeTextLists()
+{
+    if (m_text_lists.IsValid())
+        return;
+    CLogFont face;
+    int point_size = 10;
+    CMasterView::GetDocument()->GetDisplayOptions().GetOpenGLFont(face, point_size);
+    if (m_text_lists.Create(ToQFont(face, point_size)))
+        m_renderer.SetTextLists(static_cast<int>(m_text_lists.GetBase()));
+}
 
 CViewServices& COpenGLView::GetViewServices()
 {
@@ -166,6 +192,7 @@ void COpenGLView::RenderCurrent()
 {
     if (!IsReady() || m_renderer.GetOverlayTransform() == nullptr)
         return;
+    MakeTextLists();
     CEnt_Wedges* wedges = CMasterView::GetDocument()->GetWedges();
     const bool collecting = wedges != nullptr && wedges->GetCollectLabels();
     if (wedges != nullptr)

@@ -4,6 +4,7 @@
 #include "render3d/gl_project.h"
 #include "view3d/gl_render_backend.h"
 #include "view3d/wedge_view_renderer.h"
+#include "widgets/gl_text_lists.h"
 #include "widgets/master_view.h"
 
 #include <QOpenGLWidget>
@@ -80,11 +81,15 @@ private:
     CPaneDevice ScreenDevice() const;
     // The pass with the pane's context current.
     void RenderCurrent();
+    // The display lists of the document's 3D font, made once in the pane's
+    // context.
+    void MakeTextLists();
     // The pick ray with the context current and the backend in place.
     std::optional<CPickRay> RayAt(const QPoint& point);
 
     CWedgeViewRenderer m_renderer;
     CGLRenderBackend m_backend;
+    CGLTextLists m_text_lists;
     std::unique_ptr<CServices> m_services;
     COpenGLSplitterWndBase* m_splitter = nullptr;
 };
