@@ -14,6 +14,7 @@
 #include "platform/config_folder.h"
 #include "platform/file_registry_store.h"
 #include "platform/prompts.h"
+#include "view3d/view3d_registration.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
 
   // The placeholders first: every library's real views replace them.
   RegisterPlaceholderViews(m_registry);
+  RegisterView3D(m_registry);
   RegisterAppCommands(m_registry);
   m_main_frame = std::make_unique<CMainFrame>(m_registry, m_prompts);
   m_main_frame->SetHelpFolder(std::filesystem::path(m_host.GetProgramFolder()) / "WebHelp");

@@ -51,6 +51,14 @@ class MainFrameFixture {
     return frame;
   }
 
+  // The frame switched in place to the kind, as the document asks it to.
+  bool Switch(CUniversalFrame* frame, int kind) {
+    document->SetViewKindToCreate(kind);
+    const bool switched = frame->SwitchToKind();
+    QCoreApplication::processEvents();
+    return switched;
+  }
+
   teskra::platform::RecordingPrompts prompts;
   CAppDocumentHost host{prompts};
   CAppRegistry registry;

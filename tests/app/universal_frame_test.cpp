@@ -30,13 +30,6 @@ class UniversalFrameTest : public testing::Test, public MainFrameFixture {
     main->show();
   }
 
-  bool Switch(CUniversalFrame* frame, int kind) {
-    document->SetViewKindToCreate(kind);
-    const bool switched = frame->SwitchToKind();
-    QCoreApplication::processEvents();
-    return switched;
-  }
-
   // The panes of the kind as the frame keeps them.
   static std::vector<CCountingPane*> Panes(CUniversalFrame* frame, int kind) {
     std::vector<CCountingPane*> panes;

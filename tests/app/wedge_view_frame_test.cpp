@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QPalette>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/app_document_host.h"
+#include "app/main_frame.h"
+#include "app/universal_frame.h"
+#include "document/scene/wedges_entity.h"
+#include "document/teskra_doc.h"
+#include "model/view_kinds.h"
+#include "platform/recording_prompts.h"
+#include "render3d/gl_matrix.h"
+#include "tests/app/main_frame_fixture.h"
+#include "tests/qt_support/gl_required.h"
+#include "view3d/opengl_view.h"
+#include "view3d/view3d_registration.h"
+#include "widgets/app_registry.h"
+
+namespace {
+
+constexpr int kRoofWedge = 7;
+
+// The square example in child windows of the main window, its 3D kinds the
+// real layouts of OpenGL panes.
+class WedgeViewFrame : public testing::Test, public MainFrameFixture {
+ protected:
+  WedgeViewFrame() { RegisterView3D(registry); }
+
+  void SetUp() override {
+    TESKRA_REQUIRE_GL();
+    ASSERT_TRUE(opened);
+    main->show();
+  }
+
+  static COpenGLView* Pane(CUniversalFrame* frame, int kind, std::size_t index) {
+    return dynamic_cast<COpenGLView*>(frame->GetStore().GetViews(kind).at(index));
+  }
+
+  static QImage Grab(COpenGLView* pane, const std::string& name) {
+    const QImage picture = pane->grabFramebuffer();
+    picture.save(QString::fromStdString(std::string(TESKRA_BINARY_DIR) + "/tests/app/" + name + ".png"));
+    return picture;
+  }
+};
+
+// The pixel of the pane's last picture under a model point.
+std::optional<QPoint> PixelOf(const COpenGLView& pane, const CPoint3D& point) {
+  const CGLMatrixSnapshot& pass = pane.GetRenderer().GetPassSnapshot();
+  const std::optional<CPoint3D> window = ProjectPoint(point, pass.modelview, pass.projection, pass.viewport);
+  if (!window) return std::nullopt;
+  return QPoint(static_cast<int>(window->x), pass.viewport.height - 1 - static_cast<int>(window->y));
+}
+
+// A point inside the wedge's body: the mean of its faces' corners.
+CPoint3D BodyCentre(const CWedgeDisplay& wedge) {
+  CPoint3D sum;
+  int count = 0;
+  for (const CWedgeFace& face : wedge.GetFaces(0)) {
+    for (const CPoint3D& p : face.GetPoints()) {
+      sum += p;
+      ++count;
+    }
+  }
+  return sum * (1.0 / count);
+}
+
+int HueDistance(int a, int b) {
+  const int d = std::abs(a - b) % 360;
+  return std::min(d, 360 - d);
+}
+
+int InkIn(const QImage& picture, const QRect& area) {
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      ink += c.red() + c.green() + c.blue() < 3 * 128 ? 1 : 0;
+    }
+  }
+  return ink;
+}
+
+// "4 Views" in the child window: the front pane shows the selected roof
+// wedge in its olive colour and, with no wedge selected, the white
+// background there; the perspective pane, the active one, writes its title
+// in the bottom left corner.
+TEST_F(WedgeViewFrame, FourViewsShowTheSelectedWedgeAndTheTitles) {
+  CUniversalFrame* frame = OpenFrame(kView3DWedges);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(frame->GetStore().GetViews(kView3DWedges).size(), 4u);
+  COpenGLView* front = Pane(frame, kView3DWedges, 2);
+  COpenGLView* perspective = Pane(frame, kView3DWedges, 1);
+  ASSERT_TRUE(front && perspective);
+  CEnt_Wedges& wedges = *document->GetWedges();
+  ASSERT_EQ(wedges.GetWedgeNameLabel(kRoofWedge), "Roof wedge [8]");
+
+  wedges.SetWedgeSelection(kRoofWedge);
+  const QImage shown = Grab(front, "frame_front_roof_wedge");
+  const std::optional<QPoint> centre = PixelOf(*front, BodyCentre(*wedges.GetWedge(kRoofWedge)));
+  ASSERT_TRUE(centre && shown.rect().contains(*centre));
+  const QColor wedge = shown.pixelColor(*centre);
+  EXPECT_LE(HueDistance(wedge.hsvHue(), QColor(128, 128, 0).hsvHue()), 10) << wedge.name().toStdString();
+  EXPECT_LT(wedge.red() + wedge.green() + wedge.blue(), 3 * 255);
+  EXPECT_EQ(shown.pixelColor(shown.width() - 1 - 10, 10), QColor(Qt::white));
+
+  wedges.SetWedgeSelection(kSelectNoWedges);
+  const QImage hidden = Grab(front, "frame_front_no_wedges");
+  EXPECT_EQ(hidden.pixelColor(*centre), QColor(Qt::white));
+
+  // The title's line sits 5 pixels above the bottom, 5 pixels in from the left.
+  const QImage titled = Grab(perspective, "frame_perspective");
+  EXPECT_GT(InkIn(titled, QRect(5, titled.height() - 30, 120, 26)), 20);
+  EXPECT_EQ(InkIn(titled, QRect(titled.width() - 130, titled.height() - 30, 20, 26)), 0);
+}
+
+// Switched to "8 Views", the window shows the four perimeter wedges of the
+// square tunnel in the first row and leaves the second row in the button
+// face.
+TEST_F(WedgeViewFrame, EightViewsLeaveThePanesWithoutAWedgeEmpty) {
+  CUniversalFrame* frame = OpenFrame(kView3DWedges);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(Switch(frame, kViewMultiPerspective));
+  ASSERT_EQ(frame->GetStore().GetViews(kViewMultiPerspective).size(), 8u);
+  for (std::size_t column = 0; column < 4; ++column) {
+    SCOPED_TRACE(column);
+    COpenGLView* formed = Pane(frame, kViewMultiPerspective, column);
+    COpenGLView* empty = Pane(frame, kViewMultiPerspective, 4 + column);
+    const QColor button_face = empty->palette().color(QPalette::Button);
+    const QImage first = Grab(formed, "frame_eight_views_" + std::to_string(column));
+    const QImage second = Grab(empty, "frame_eight_views_" + std::to_string(4 + column));
+    EXPECT_EQ(first.pixelColor(10, 10), QColor(Qt::white));
+    EXPECT_EQ(second.pixelColor(10, 10), button_face);
+    EXPECT_EQ(second.pixelColor(second.rect().center()), button_face);
+  }
+}
+
+}  // namespace
