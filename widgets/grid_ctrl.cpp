@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 
 #include "foundation/text/edit_number.h"
@@ -51,7 +52,9 @@ CGridCtrl::CGridCtrl(QWidget* parent)
   SetEditable(true);
   // The corner button is the table's only button until derived grids add
   // theirs; it shows the heading of the row-number column.
-  if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
+  if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    corner->installEventFilter(this);
+  }
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &CGridCtrl::OnCurrentChanged);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CGridCtrl::selectionChange);
 }
@@ -134,7 +137,7 @@ bool CGridCtrl::EditItem(int row, int col, const std::function<void(QTableWidget
 bool CGridCtrl::SetItemText(int row, int col, const QString& text) {
   if (!EditItem(row, col, [&](QTableWidgetItem& cell) { cell.setText(text); })) return false;
   if (row == 0 && col == 0) {
-    if (auto* corner = findChild<QAbstractButton*>()) corner->update();
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) corner->update();
   }
   return true;
 }
@@ -337,7 +340,13 @@ void CGridCtrl::ExpandToFit() {
     shown.push_back(col);
     used += columnWidth(col);
   }
-  const int spare = viewport()->width() - used;
+  // Rows taller than the view bring a vertical scroll bar, which takes its
+  // width from the columns; counted now, no horizontal bar follows.
+  int width = viewport()->width();
+  if (!verticalScrollBar()->isVisible() && m_row_headings->length() > viewport()->height()) {
+    width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  }
+  const int spare = width - used;
   if (shown.empty() || spare <= 0) return;
   const int share = spare / static_cast<int>(shown.size());
   for (int col : shown) setColumnWidth(col, columnWidth(col) + share);

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -189,6 +192,32 @@ TEST(GridCtrl, AClickElsewhereEndsTheEditWithoutAKey) {
   EXPECT_EQ(grid.GetFocusCell(), (CCellID{3, 3}));
 }
 
+TEST(GridCtrl, InADialogTheOpenCellKeepsEnterAndEscape) {
+  QDialog dialog;
+  dialog.resize(300, 200);
+  auto* grid = new CGridCtrl(&dialog);
+  grid->setGeometry(5, 5, 290, 150);
+  grid->SetRowCount(3);
+  grid->SetColumnCount(3);
+  auto* ok = new QPushButton("OK", &dialog);
+  ok->setGeometry(200, 165, 80, 25);
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  MakeActive(dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  grid->setFocus();
+  grid->SetFocusCell(1, 1);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Escape");
+    TypeInto(*grid, "5");
+    ASSERT_NE(grid->findChild<CInPlaceEdit*>(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_TRUE(dialog.isVisible()) << "the key ended the edit, not the dialog";
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(grid->GetItemText(1, 1), "5");
+  }
+}
+
 TEST(GridCtrl, ReadOnlyCellsAndANonEditableGridDoNotOpen) {
   ShownGrid shown;
   CGridCtrl& grid = shown.grid;
@@ -302,6 +331,20 @@ TEST(GridCtrl, SizesColumnsToTheirWidestTextAndSharesWhatIsLeft) {
   const int before = grid.GetColumnWidth(1) + grid.GetColumnWidth(2);
   grid.ExpandToFit();
   EXPECT_EQ(grid.GetColumnWidth(1) + grid.GetColumnWidth(2), before + spare) << "the columns fill the grid";
+}
+
+TEST(GridCtrl, FillingTheWidthOfALongTableLeavesRoomForItsScrollBar) {
+  CGridCtrl grid;
+  grid.resize(300, 200);
+  grid.SetRowCount(200);
+  grid.SetColumnCount(3);
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  grid.ExpandToFit();
+  QApplication::processEvents();
+  EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+  EXPECT_FALSE(grid.horizontalScrollBar()->isVisible()) << "the columns leave room for the vertical bar";
+  EXPECT_EQ(grid.GetColumnWidth(1) + grid.GetColumnWidth(2), grid.viewport()->width());
 }
 
 TEST(GridCtrl, PictureShowsHeadingsRowNumbersAndTheFocusMarks) {
