@@ -55,6 +55,12 @@ function(teskra_test name)
   if(ARG_ENV)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENV}")
   endif()
+  # The executables on the X server share one pointer, one keyboard focus and
+  # one active window; run side by side, one moves the mouse or takes the
+  # focus from under another's tooltip or key test.
+  if(ARG_GL_MAIN)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x_server)
+  endif()
 endfunction()
 
 # teskra_bench(<folder> [DEPS <targets>...])
