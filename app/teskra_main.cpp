@@ -6,10 +6,12 @@
 #include <QStringList>
 
 #include "app/teskra_app.h"
+#include "platform/heap_reuse.h"
 #include "platform_qt/qt_prompts.h"
 #include "widgets/gl_surface_format.h"
 
 int main(int argc, char** argv) {
+  teskra::platform::KeepFreedMemoryForReuse();
   SetDefaultGLSurfaceFormat();
   QApplication application(argc, argv);
   // Numbers in files and settings are read and written in the "C" locale,

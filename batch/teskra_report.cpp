@@ -13,6 +13,7 @@
 #include "document/teskra_doc.h"
 #include "foundation/report/report.h"
 #include "foundation/text/text_encoding.h"
+#include "platform/heap_reuse.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
         std::cerr << kUsage;
         return 2;
     }
+    teskra::platform::KeepFreedMemoryForReuse();
     const std::string path = argv[1];
     CHeadlessDocumentHost host;
     CTeskraDoc document(host);
