@@ -1,5 +1,7 @@
 #include "document/worker_pool.h"
 
+#include "stress/bem/parallel_rows.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -67,6 +69,8 @@ int CWorkerPool::GrowTo(int workers)
 void CWorkerPool::Serve()
 {
     t_pool_worker = true;
+    // The studies already keep every core busy with their analyses.
+    KeepRowsOnThisThread();
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_posted.wait(lock, [this] { return m_stopping || m_unclaimed > 0; });

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -75,24 +76,27 @@ void ForEachJointSample(CWedge& wedge, Visit visit)
 }
 
 // One field point per sample centroid, solved together; the samples take
-// the results in the order the points were added.
-void ApplyBoundaryElementStresses(CWedge& wedge, CBoundaryElementEngine& stress_engine)
+// the results in the order the points were made. The points are the pass's
+// own, so that the wedges' passes may sample the one solution at once.
+void ApplyBoundaryElementStresses(CWedge& wedge, const CBoundaryElementEngine& stress_engine)
 {
-    stress_engine.ClearFieldPoints();
-    bool added = true;
+    std::vector<CFieldPoint> points;
     ForEachJointSample(wedge, [&](const CJointStressSample& sample) {
         const CPoint3D c = sample.Centroid();
-        added = added && stress_engine.AddFieldPoint(CPoint2D(c.x, c.y));
+        CFieldPoint& point = points.emplace_back();
+        point.label = static_cast<int>(points.size());
+        point.x = c.x;
+        point.y = c.y;
     });
-    if (!added || !stress_engine.SolveFieldPoints())
+    if (!stress_engine.SolveFieldPointsOf(points))
         return;
-    int t = 0;
+    size_t t = 0;
     ForEachJointSample(wedge, [&](CJointStressSample& sample) {
-        const CFieldPoint* point = stress_engine.GetFieldPoint(t++);
-        if (point == nullptr || !stress_engine.IsValidFieldPoint(CPoint2D(point->x, point->y)))
+        const CFieldPoint& point = points[t++];
+        if (!stress_engine.IsValidFieldPoint(CPoint2D(point.x, point.y)))
             return;
-        const CStressTensor tensor{point->sxx, point->syy, point->szz, point->sxy, point->sxz, point->syz};
-        SetSampleStress(sample, tensor, point->sigma1, point->sigma3);
+        const CStressTensor tensor{point.sxx, point.syy, point.szz, point.sxy, point.sxz, point.syz};
+        SetSampleStress(sample, tensor, point.sigma1, point.sigma3);
     });
 }
 
@@ -130,6 +134,11 @@ void ApplyGravityFarField(CWedge& wedge, CWedgeAnalysis& engine)
 }
 
 }  // namespace
+
+bool CWedge::SamplesBoundaryElementStress(const CWedgeAnalysis& engine) const
+{
+    return ChooseStressSource(*this, engine) == EStressSource::kBoundaryElements;
+}
 
 void CWedge::ComputeJointStressSamples(CWedgeAnalysis& engine)
 {

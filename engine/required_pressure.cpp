@@ -1,3 +1,4 @@
+#include "engine/scoped_flag.h"
 #include "engine/wedge_analysis.h"
 
 #include <algorithm>
@@ -9,19 +10,6 @@ constexpr double kPressureTolerance = 0.001;
 constexpr int kMaximumSecantSteps = 100;
 constexpr double kFlatSecant = 1e-9;
 constexpr double kSmallestExcavationFace = 1e-9;
-
-// Sets a flag for the life of a scope, whichever way the scope is left.
-class CScopedFlag {
-public:
-    explicit CScopedFlag(bool& flag) : m_flag(flag), m_before(flag) { m_flag = true; }
-    ~CScopedFlag() { m_flag = m_before; }
-    CScopedFlag(const CScopedFlag&) = delete;
-    CScopedFlag& operator=(const CScopedFlag&) = delete;
-
-private:
-    bool& m_flag;
-    const bool m_before;
-};
 
 } // namespace
 

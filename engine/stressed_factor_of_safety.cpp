@@ -1,4 +1,7 @@
 #include "engine/wedge_analysis.h"
+#include "stress/bem/parallel_rows.h"
+
+#include <vector>
 
 namespace {
 
@@ -10,7 +13,35 @@ CJointStressForces RunStressPass(CWedge& wedge, CWedgeAnalysis& engine)
     return forces;
 }
 
+// Field-point evaluations a stress pass costs per joint-face sample and
+// boundary element, with the sampling of the faces counted as this many more
+// elements: what decides whether the passes are worth sharing out.
+constexpr long long kSamplingWorkPerSample = 70;
+
 } // namespace
+
+// Each perimeter wedge's pass samples its own faces and reads the one
+// boundary-element solution, so the passes run side by side; the factors of
+// safety then take them in slot order, as they would have made them. Passes
+// from the far field may report a fault and stay with the factors of safety.
+void CWedgeAnalysis::RunStressPassesSideBySide()
+{
+    std::vector<CWedge*> wedges;
+    for (int slot = 0; slot < kPerimeterSlotCount; ++slot) {
+        CWedge& wedge = m_slots[slot];
+        wedge.stress_forces.reset();
+        if (wedge.formed && m_field_stress.IsFieldStressOn() && wedge.SamplesBoundaryElementStress(*this))
+            wedges.push_back(&wedge);
+    }
+    if (wedges.empty())
+        return;
+    const long long work_per_wedge = 3LL * m_field_stress.GetNumJointSamplePoints() *
+                                     (GetStressEngine()->GetElementCount() + kSamplingWorkPerSample);
+    ForEachRowRange(static_cast<int>(wedges.size()), work_per_wedge, [&](int first, int end) {
+        for (int k = first; k < end; ++k)
+            wedges[static_cast<size_t>(k)]->stress_forces = RunStressPass(*wedges[static_cast<size_t>(k)], *this);
+    });
+}
 
 // The joints carry only the normal forces of the induced stress here (the
 // driving force is not split onto them), and the stress force joins the

@@ -128,6 +128,9 @@ public:
     // at its centroid: from the engine's boundary-element solution, or from
     // the far field when the analysis uses no elements.
     void ComputeJointStressSamples(CWedgeAnalysis& engine);
+    // Whether that stress comes from the boundary-element solution: a pass
+    // that reads nothing else shared and reports nothing.
+    bool SamplesBoundaryElementStress(const CWedgeAnalysis& engine) const;
     // Normal and limited shear stress of every valid sample; the normal force
     // of each joint (along its inward normal) and their sum.
     void ComputeJointStressForces(const CWedgeAnalysis& engine, CPoint3D& total,

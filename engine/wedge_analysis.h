@@ -254,6 +254,10 @@ private:
     // Again with the normal forces the induced stress presses onto the
     // joints (stressed_factor_of_safety.cpp).
     void ComputeStressedFactorOfSafety(CWedge& wedge, int slot, const CPoint3D& driving);
+    // The stress passes of the perimeter wedges that sample the
+    // boundary-element solution, spread over the cores; every other
+    // perimeter wedge's pass is cleared, for its factor of safety to make.
+    void RunStressPassesSideBySide();
 
     // -- Input geometry
     void ComputeSectionTolerance();
@@ -337,7 +341,8 @@ private:
     IWedgeModelSource* m_source = nullptr;
     bool m_required_pressure_request = false;
     double m_design_factor_of_safety = 0.0;
-    // Set while the required-pressure search runs: the stress pass of a slot
-    // is then taken from the slot's last one.
+    // Set while the perimeter factors of safety and the required-pressure
+    // search run: the stress pass of a slot is then taken from the slot's
+    // last one, when it has one.
     bool m_reuse_stress_passes = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/forces/factor_of_safety.h"
 #include "engine/forces/failure_modes.h"
+#include "engine/scoped_flag.h"
 #include "engine/strength/joint_strength.h"
 #include "engine/wedge_analysis.h"
 
@@ -32,6 +33,8 @@ bool CWedgeAnalysis::IsSlidingJoint(int slot, int joint) const
 
 void CWedgeAnalysis::ComputePerimeterFactorsOfSafety()
 {
+    RunStressPassesSideBySide();
+    const CScopedFlag reuse(m_reuse_stress_passes);
     for (int slot = 0; slot < kPerimeterSlotCount; ++slot)
         ComputeFactorOfSafety(slot);
 }

@@ -81,6 +81,10 @@ public:
     // False, with the list unchanged, when memory runs out.
     bool AddFieldPoint(const CPoint2D& p, bool walkToEnd = false);
     bool SolveFieldPoints();
+    // The results of SolveFieldPoints for points of the caller's own (each
+    // label positive), the engine's list left alone, so that several callers
+    // may sample one solution at once. False before a successful Compute.
+    bool SolveFieldPointsOf(std::vector<CFieldPoint>& points) const;
     // The i-th field point, or null for an index outside 0 .. count - 1.
     const CFieldPoint* GetFieldPoint(int i) const;
     int GetFieldPointCount() const { return static_cast<int>(m_fieldPoints.size()); }
@@ -139,6 +143,7 @@ protected:
 
     // -- Field points
     void ComputeFieldPointStresses();
+    void ComputeStressesAt(std::vector<CFieldPoint>& points) const;
     void ComputeFieldPointStress(CFieldPoint& point) const;
     bool SumElementEffects(const CFieldPoint& point, CStressTensor& tension) const;
 

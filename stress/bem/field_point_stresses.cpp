@@ -14,14 +14,27 @@ void ClearResults(CFieldPoint& point)
 }
 }
 
-// Each point on its own, so the points may be shared out over the cores.
 void CBoundaryElementEngine::ComputeFieldPointStresses()
 {
     if (m_fieldPoints.size() > 2)
         ReportProgress("Solving Field Points");
-    ForEachRowRange(GetFieldPointCount(), GetElementCount(), [this](int first, int end) {
+    ComputeStressesAt(m_fieldPoints);
+}
+
+bool CBoundaryElementEngine::SolveFieldPointsOf(std::vector<CFieldPoint>& points) const
+{
+    if (!m_computed)
+        return false;
+    ComputeStressesAt(points);
+    return true;
+}
+
+// Each point on its own, so the points may be shared out over the cores.
+void CBoundaryElementEngine::ComputeStressesAt(std::vector<CFieldPoint>& points) const
+{
+    ForEachRowRange(static_cast<int>(points.size()), GetElementCount(), [this, &points](int first, int end) {
         for (int i = first; i < end; ++i)
-            ComputeFieldPointStress(m_fieldPoints[static_cast<std::size_t>(i)]);
+            ComputeFieldPointStress(points[static_cast<std::size_t>(i)]);
     });
 }
 

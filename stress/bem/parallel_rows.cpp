@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -13,24 +15,61 @@ namespace
 constexpr long long kParallelWork = 100000;
 // Ranges per worker, so that a worker slowed by others still finishes in step.
 constexpr int kRangesPerWorker = 8;
+
+thread_local bool t_rowsStayHere = false;
+
+// Asked once: the C library reads it from the system at every call.
+int CoreCount()
+{
+    static const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return cores;
 }
+
+// Marks the calling thread as one of a shared run for as long as it takes part.
+class CRowsStayHere
+{
+public:
+    CRowsStayHere() : m_before(t_rowsStayHere) { t_rowsStayHere = true; }
+    ~CRowsStayHere() { t_rowsStayHere = m_before; }
+    CRowsStayHere(const CRowsStayHere&) = delete;
+    CRowsStayHere& operator=(const CRowsStayHere&) = delete;
+
+private:
+    const bool m_before;
+};
+}
+
+void KeepRowsOnThisThread() { t_rowsStayHere = true; }
 
 void ForEachRowRange(int rows, long long workPerRow, const std::function<void(int, int)>& work)
 {
     if (rows <= 0)
         return;
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    const int workers = std::min(std::max(cores, 1), rows);
-    if (workers < 2 || static_cast<long long>(rows) * workPerRow < kParallelWork)
+    const int workers = std::min(CoreCount(), rows);
+    if (t_rowsStayHere || workers < 2 || static_cast<long long>(rows) * workPerRow < kParallelWork)
     {
         work(0, rows);
         return;
     }
     const int step = std::max(1, rows / (workers * kRangesPerWorker));
     std::atomic<int> next{0};
+    std::mutex failureMutex;
+    std::exception_ptr failure;
     const auto run = [&] {
-        for (int first = next.fetch_add(step); first < rows; first = next.fetch_add(step))
-            work(first, std::min(first + step, rows));
+        const CRowsStayHere nested;
+        try
+        {
+            for (int first = next.fetch_add(step); first < rows; first = next.fetch_add(step))
+                work(first, std::min(first + step, rows));
+        }
+        catch (...)
+        {
+            // No further rows start; the first failure reaches the caller.
+            next = rows;
+            const std::lock_guard<std::mutex> lock(failureMutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
     };
     std::vector<std::thread> helpers;
     for (int t = 1; t < workers; ++t)
@@ -47,4 +86,6 @@ void ForEachRowRange(int rows, long long workPerRow, const std::function<void(in
     run();
     for (std::thread& helper : helpers)
         helper.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }

@@ -6,5 +6,13 @@
 // cover each row once. When rows x workPerRow is large enough to repay
 // starting threads, the ranges are spread over the cores; each row's result
 // must depend on that row alone, so the outcome does not depend on how the
-// rows were shared out.
+// rows were shared out. When work throws, no further range starts and the
+// first exception is thrown again once every range under way has ended.
+// Work that itself shares rows out (a wedge's field points inside the
+// wedges' shared stress passes) keeps them on its thread.
 void ForEachRowRange(int rows, long long workPerRow, const std::function<void(int first, int end)>& work);
+
+// From now on every ForEachRowRange of the calling thread stays on that
+// thread: for threads that already share a larger work out over the cores
+// (the studies' workers), where more threads would only crowd the cores.
+void KeepRowsOnThisThread();

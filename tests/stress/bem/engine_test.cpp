@@ -412,3 +412,48 @@ TEST(BoundaryElementEngine, AnySolverCodeButOneSelectsTheIteration)
     engine.SetSolver(1);
     EXPECT_EQ(engine.GetSolver(), CBoundaryElementEngine::kSolverGaussianElimination);
 }
+
+// Points of the caller's own get, bit for bit, what the engine's list gets
+// for the same points (a point on a vertex marked invalid with zero results
+// there too), and the engine's list is left as it was; before a successful
+// Compute there is no solution to sample.
+TEST(FieldPoints, PointsOfTheCallersOwnTakeTheListsResults)
+{
+    CEngineFixture f;
+    std::vector<CFieldPoint> own(3);
+    const CPoint2D places[] = {{1.0, 0.0}, {2.0, 0.5}, {-0.3, 1.7}};
+    for (std::size_t k = 0; k < own.size(); ++k)
+    {
+        own[k].label = static_cast<int>(k) + 1;
+        own[k].x = places[k].x;
+        own[k].y = places[k].y;
+    }
+    EXPECT_FALSE(f.engine.SolveFieldPointsOf(own));
+    ASSERT_TRUE(f.engine.Compute());
+
+    f.engine.AddFieldPoint({5.0, 5.0});
+    ASSERT_TRUE(f.engine.SolveFieldPoints());
+    const CFieldPoint listed = *f.engine.GetFieldPoint(0);
+    ASSERT_TRUE(f.engine.SolveFieldPointsOf(own));
+    ASSERT_EQ(f.engine.GetFieldPointCount(), 1);
+    EXPECT_EQ(f.engine.GetFieldPoint(0)->sxx, listed.sxx);
+
+    f.engine.ClearFieldPoints();
+    for (const CPoint2D& p : places)
+        f.engine.AddFieldPoint(p);
+    ASSERT_TRUE(f.engine.SolveFieldPoints());
+    for (std::size_t k = 0; k < own.size(); ++k)
+    {
+        SCOPED_TRACE(k);
+        const CFieldPoint& expected = *f.engine.GetFieldPoint(static_cast<int>(k));
+        EXPECT_EQ(own[k].label, expected.label);
+        const double got[] = {own[k].sxx, own[k].syy, own[k].szz, own[k].sxy,
+                              own[k].sxz, own[k].syz, own[k].sigma1, own[k].sigma3};
+        const double want[] = {expected.sxx, expected.syy, expected.szz, expected.sxy,
+                               expected.sxz, expected.syz, expected.sigma1, expected.sigma3};
+        for (int q = 0; q < 8; ++q)
+            EXPECT_EQ(got[q], want[q]) << "result " << q;
+    }
+    EXPECT_FALSE(own[0].IsValid()) << "a point on a vertex";
+    EXPECT_TRUE(own[1].IsValid());
+}

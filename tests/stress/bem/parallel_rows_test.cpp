@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <set>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -45,5 +48,76 @@ TEST(ParallelRows, EveryRowOnce)
             for (std::thread::id id : threads)
                 EXPECT_EQ(id, std::this_thread::get_id());
         }
+    }
+}
+
+// A thread that already shares out a larger work (a studies' worker) keeps
+// its rows, however large their work; so does each thread of a shared run
+// for the rows of work nested in it (a wedge's field points within the
+// wedges' shared stress passes), so threads never multiply.
+TEST(ParallelRows, RowsStayOnThreadsThatShareAlready)
+{
+    std::thread worker([] {
+        KeepRowsOnThisThread();
+        const std::thread::id self = std::this_thread::get_id();
+        std::atomic<int> ranges{0};
+        std::atomic<int> elsewhere{0};
+        ForEachRowRange(20000, 1000, [&](int first, int end) {
+            ++ranges;
+            elsewhere += std::this_thread::get_id() != self || first != 0 || end != 20000;
+        });
+        EXPECT_EQ(ranges.load(), 1);
+        EXPECT_EQ(elsewhere.load(), 0);
+    });
+    worker.join();
+
+    std::mutex mutex;
+    std::set<std::thread::id> outerThreads;
+    std::atomic<int> innerElsewhere{0};
+    std::atomic<int> innerRows{0};
+    ForEachRowRange(64, 1000000, [&](int first, int end) {
+        const std::thread::id outer = std::this_thread::get_id();
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            outerThreads.insert(outer);
+        }
+        for (int row = first; row < end; ++row)
+        {
+            ForEachRowRange(1000, 1000, [&](int innerFirst, int innerEnd) {
+                innerElsewhere += std::this_thread::get_id() != outer;
+                innerRows += innerEnd - innerFirst;
+            });
+            // Long enough rows that the helpers take some before the caller is through.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    EXPECT_EQ(innerElsewhere.load(), 0);
+    EXPECT_EQ(innerRows.load(), 64 * 1000);
+    if (std::thread::hardware_concurrency() > 1)
+    {
+        EXPECT_GT(outerThreads.size(), 1u) << "work this large is shared out";
+    }
+}
+
+// A failing row (memory running out in a wedge's pass) must not end the
+// program from a helper thread: the caller gets the exception, whether the
+// rows were shared out or not.
+TEST(ParallelRows, AFailingRowReachesTheCaller)
+{
+    for (long long workPerRow : {1LL, 1000000LL})
+    {
+        SCOPED_TRACE(workPerRow);
+        std::atomic<int> done{0};
+        EXPECT_THROW(ForEachRowRange(200, workPerRow,
+                                     [&](int first, int end) {
+                                         for (int row = first; row < end; ++row)
+                                         {
+                                             if (row == 37)
+                                                 throw std::runtime_error("row 37");
+                                             ++done;
+                                         }
+                                     }),
+                     std::runtime_error);
+        EXPECT_LT(done.load(), 200);
     }
 }
