@@ -9,20 +9,14 @@
 #include "widgets/command_icons.h"
 #include "widgets/data_exchange.h"
 #include "widgets/flat_button.h"
+#include "widgets/markup_static.h"
 
 namespace {
 
 constexpr QSize kPictureSize(150, 330);
 
-// The markup of the title and subtitle, in the rich text of a QLabel.
-QString TitleMarkup(const QString& text) {
-  return "<span style=\"color:rgb(165,123,247); font-size:32pt; font-family:Tahoma; font-weight:bold\">" +
-         text.toHtmlEscaped() + "</span>";
-}
-
-QString SubtitleMarkup(const QString& text) {
-  return "<span style=\"color:rgb(128,128,128)\">" + text.toHtmlEscaped() + "</span>";
-}
+constexpr const char* kTitleMarkup = "<color=165,123,247><size=32><face=Tahoma><b>";
+constexpr const char* kSubtitleMarkup = "<color=128,128,128>";
 
 CFlatButton* MakeChoiceButton(const QString& text, const QString& tip, QWidget* parent) {
   auto* button = new CFlatButton(text, parent);
@@ -37,14 +31,12 @@ CFlatButton* MakeChoiceButton(const QString& text, const QString& tip, QWidget* 
 
 CWelcomeDialog::CWelcomeDialog(QWidget* parent, const CCommandTable* commands)
     : CTipsDialog(kTemplateId, parent),
-      m_title(new QLabel(TitleMarkup("Teskra 3.0"))),
-      m_subtitle(new QLabel(SubtitleMarkup("Stability Analysis of Wedges for Underground Excavations"))),
+      m_title(new CMarkupStatic(QString(kTitleMarkup) + "Teskra 3.0")),
+      m_subtitle(new CMarkupStatic(QString(kSubtitleMarkup) + "Stability Analysis of Wedges for Underground Excavations")),
       m_do_not_show_box(new QCheckBox("In the future, Do not show this dialog")),
       m_movie(MakeChoiceButton("Watch the Movie", "Animate the Tunnel and the Wedges", this)),
       m_help_topic(MakeChoiceButton("Show the Help Topic", "List Help topics", this)) {
   setWindowTitle("Welcome to Teskra 3.0");
-  m_title->setTextFormat(Qt::RichText);
-  m_subtitle->setTextFormat(Qt::RichText);
   auto* picture = new QLabel(this);
   picture->setPixmap(MakeWelcomePicture(kPictureSize));
 

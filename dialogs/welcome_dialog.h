@@ -5,7 +5,7 @@
 class CCommandTable;
 class CFlatButton;
 class QCheckBox;
-class QLabel;
+class CMarkupStatic;
 
 // "Welcome to Teskra 3.0", shown at start-up until the user ticks "In the
 // future, Do not show this dialog": it offers the Getting Started movie or
@@ -26,8 +26,8 @@ class CWelcomeDialog : public CTipsDialog {
   bool GetWatchMovie() const { return m_watch_movie; }
   bool GetShowHelpTopic() const { return m_show_help_topic; }
 
-  QLabel* Title() const { return m_title; }
-  QLabel* Subtitle() const { return m_subtitle; }
+  CMarkupStatic* Title() const { return m_title; }
+  CMarkupStatic* Subtitle() const { return m_subtitle; }
   QCheckBox* DoNotShowBox() const { return m_do_not_show_box; }
   CFlatButton* MovieButton() const { return m_movie; }
   CFlatButton* HelpTopicButton() const { return m_help_topic; }
@@ -45,8 +45,8 @@ class CWelcomeDialog : public CTipsDialog {
   bool m_do_not_show = false;
   bool m_watch_movie = false;
   bool m_show_help_topic = false;
-  QLabel* m_title;
-  QLabel* m_subtitle;
+  CMarkupStatic* m_title;
+  CMarkupStatic* m_subtitle;
   QCheckBox* m_do_not_show_box;
   CFlatButton* m_movie;
   CFlatButton* m_help_topic;

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "widgets/command_table.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
+#include "widgets/markup_static.h"
 #include "widgets/scripted_modal_runner.h"
 
 namespace {
@@ -94,6 +96,15 @@ TEST(WelcomeDialog, ShowsTheColouredTitleBesideThePicture) {
     }
   }
   EXPECT_TRUE(purple);
+  // The title is one bold run of 32 points: the markup's tags are not shown.
+  const auto title_runs = welcome.Title()->Layout(*welcome.Title(), 0);
+  ASSERT_EQ(title_runs.size(), 1u);
+  EXPECT_EQ(title_runs[0].text, "Teskra 3.0");
+  EXPECT_TRUE(title_runs[0].font.bold());
+  EXPECT_EQ(title_runs[0].colour, MakeColour(165, 123, 247));
+  // "<size=32>" asks for a cell height of 32 points: 32 * dpi / 72 pixels.
+  const int cell = QFontMetrics(title_runs[0].font, welcome.Title()).height();
+  EXPECT_NEAR(cell, 32.0 * welcome.Title()->logicalDpiY() / 72.0, 1.5);
   EXPECT_TRUE(NearColour(picture.pixel(title.right() - 2, title.top() + 1), Qt::white, 0)) << "the white panel";
   EXPECT_LT(qGray(picture.pixel(5, 5)), 110) << "the dark picture down the left";
   const QPoint help = welcome.HelpTopicButton()->mapTo(&welcome, QPoint(3 + 8, welcome.HelpTopicButton()->height() / 2));
