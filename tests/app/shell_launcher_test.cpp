@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,24 +9,11 @@
 #include "document/headless_document_host.h"
 #include "document/teskra_doc.h"
 #include "platform/shell.h"
+#include "tests/app/scoped_env.h"
 
 namespace {
 
 using Started = teskra::platform::RecordingShell::Started;
-
-// Sets or clears an environment variable for the life of the scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : m_name(name) {
-    if (const char* old = std::getenv(name)) m_old = old;
-    value ? ::setenv(name, value, 1) : ::unsetenv(name);
-  }
-  ~ScopedEnv() { m_old ? ::setenv(m_name, m_old->c_str(), 1) : ::unsetenv(m_name); }
-
- private:
-  const char* m_name;
-  std::optional<std::string> m_old;
-};
 
 TEST(ShellLauncher, OpensTheDocumentsFileOrFolderFromAnArgumentList) {
   const struct {
