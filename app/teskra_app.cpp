@@ -3,9 +3,12 @@
 #include <QMdiArea>
 
 #include "app/app_commands.h"
+#include "app/developer_tools.h"
 #include "app/main_frame.h"
 #include "app/placeholder_views.h"
 #include "app/universal_frame.h"
+#include "app/update_checker.h"
+#include "app/update_commands.h"
 #include "document/registry_paths.h"
 #include "document/teskra_doc.h"
 #include "document/undo_files.h"
@@ -49,8 +52,14 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   RegisterPlaceholderViews(m_registry);
   RegisterView3D(m_registry);
   RegisterAppCommands(m_registry);
+  RegisterUpdateCommands(m_registry);
+  RegisterDeveloperFileCommands(m_registry, m_shell);
+  m_update_checker = std::make_unique<CUpdateChecker>(
+      CUpdateChecker::Services{m_host, m_clock, m_store.get(), m_prompts, m_shell}, ConfiguredUpdateHost());
+  AddUpdateCommandHandlers(m_commands, *m_update_checker);
   m_main_frame = std::make_unique<CMainFrame>(m_registry, m_prompts);
   m_main_frame->SetHelpFolder(std::filesystem::path(m_host.GetProgramFolder()) / "WebHelp");
+  m_main_frame->GetRouter().SetApplicationTarget(&m_commands);
   m_host.SetMainFrame(m_main_frame.get());
   m_main_frame->showMaximized();
   if (arguments.isEmpty()) return NewDocument() != nullptr;

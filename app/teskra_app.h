@@ -6,9 +6,13 @@
 #include <QStringList>
 
 #include "app/app_document_host.h"
+#include "platform/clock.h"
+#include "platform_qt/qt_shell.h"
+#include "widgets/command_map.h"
 #include "widgets/app_registry.h"
 
 class CMainFrame;
+class CUpdateChecker;
 class CTeskraDoc;
 namespace teskra::platform {
 class Prompts;
@@ -37,6 +41,8 @@ class CTeskraApp {
   CMainFrame* GetMainFrame() const { return m_main_frame.get(); }
   CAppDocumentHost& GetDocumentHost() { return m_host; }
   CAppRegistry& GetRegistry() { return m_registry; }
+  // The update check; start-up calls InitUpdateCheckerAtStartUp with it.
+  CUpdateChecker& GetUpdateChecker() { return *m_update_checker; }
 
  private:
   // A document whose view kind to create starts at the preference "InitialView".
@@ -49,5 +55,9 @@ class CTeskraApp {
   std::unique_ptr<teskra::platform::RegistryStore> m_store;
   CAppDocumentHost m_host;
   CAppRegistry m_registry;
+  teskra::platform::SystemClock m_clock;
+  CQtShell m_shell;
+  std::unique_ptr<CUpdateChecker> m_update_checker;
+  CCommandMap m_commands;  // the application's own commands
   std::unique_ptr<CMainFrame> m_main_frame;
 };

@@ -155,6 +155,7 @@ bool CUpdateChecker::StartUpdateCheck(bool manual) {
   request.setTransferTimeout(kTimeoutMs);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  m_busy = true;
   m_manual = manual;
   m_refused = false;
   m_answer.clear();
@@ -207,6 +208,7 @@ void CUpdateChecker::OnFinished() {
   } else {
     HandleAnswer(FirstLine(m_answer));
   }
+  m_busy = false;
   emit checkFinished();
 }
 

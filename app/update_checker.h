@@ -63,7 +63,9 @@ class CUpdateChecker : public QObject {
   bool StartUpdateCheck(bool manual);
   bool StartManualUpdateCheck() { return StartUpdateCheck(true); }
   bool StartAutomaticUpdateCheck() { return StartUpdateCheck(false); }
-  bool IsChecking() const { return !m_reply.isNull(); }
+  // From the request until the answer has been dealt with, the update
+  // dialog included.
+  bool IsChecking() const { return m_busy; }
   // The update-history page: what the maker's updater used to show.
   void RunUpdaterProgram();
 
@@ -105,6 +107,7 @@ class CUpdateChecker : public QObject {
   std::unique_ptr<QNetworkAccessManager> m_network;
   QPointer<QNetworkReply> m_reply;
   QByteArray m_answer;
+  bool m_busy = false;
   bool m_manual = false;
   bool m_refused = false;
 };

@@ -166,6 +166,7 @@ bool CVersionCompareTool::CompareFileList(const std::vector<std::string>& files)
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   BeginProgress("Comparing Files", count);
+  const std::string old_prefix = m_old_folder.ends_with('/') ? m_old_folder : m_old_folder + "/";
   int row = kFirstFileRow;
   bool complete = true;
   for (int i = 0; i < count; ++i) {
@@ -175,11 +176,11 @@ bool CVersionCompareTool::CompareFileList(const std::vector<std::string>& files)
       break;
     }
     const std::string& file = files[static_cast<std::size_t>(i)];
-    if (file.size() <= m_old_folder.size() + 1 || file.compare(0, m_old_folder.size(), m_old_folder) != 0) {
+    if (!file.starts_with(old_prefix)) {
       complete = false;
       break;
     }
-    const std::string relative = file.substr(m_old_folder.size() + 1);
+    const std::string relative = file.substr(old_prefix.size());
     const std::string new_file = m_new_folder + "/" + relative;
     const std::string differing = DifferingExtensions(file, new_file);
     if (differing.empty()) {

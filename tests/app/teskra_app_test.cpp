@@ -3,8 +3,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "app/developer_tools.h"
 #include "app/main_frame.h"
 #include "app/teskra_app.h"
+#include "app/update_checker.h"
+#include "app/update_commands.h"
 #include "document/teskra_doc.h"
 #include "platform/recording_prompts.h"
 #include "tests/platform/temp_folder.h"
@@ -36,6 +39,37 @@ TEST(TeskraApp, AModelThatCannotBeReadEndsStartUpWithTheDocumentsMessage) {
   EXPECT_TRUE(app.GetDocumentHost().GetDocuments().empty());
   EXPECT_TRUE(app.GetMainFrame()->GetMdiArea()->subWindowList().isEmpty());
   EXPECT_EQ(prompts.MessageTexts().size(), 1u);
+}
+
+// The Help menu's update commands and the Developer menu's file commands
+// are in the command table; the update checks are greyed in a build without
+// an update host, the history page without its address, and the file
+// commands follow the document's path.
+TEST(TeskraApp, RegistersTheUpdateAndDeveloperFileCommands) {
+  teskra::platform::TempConfigFolder config;
+  teskra::platform::RecordingPrompts prompts;
+  CTeskraApp app(prompts);
+  ASSERT_TRUE(app.InitInstance({Example("tunnel_square_three_joints.tkx")}));
+  const CCommandTable& commands = app.GetRegistry().Commands();
+  const struct {
+    int id;
+    const char* text;
+    bool enabled;
+  } rows[] = {
+      {kIdCheckForTeskraUpdates, "Check for Te&skra Updates", !ConfiguredUpdateHost().empty()},
+      {kIdCheckForStravikUpdates, "Check for Stravik &Updates", false},
+      {kIdCheckForUpdatesAutomatically, "Check for Updates &Automatically", !ConfiguredUpdateHost().empty()},
+      {kIdDeveloperOpenInWordPad, "Open in WordPad", true},
+      {kIdDeveloperWindowsExplorer, "Windows Explorer", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    ASSERT_NE(commands.Find(row.id), nullptr);
+    EXPECT_EQ(commands.Find(row.id)->text, row.text);
+    EXPECT_EQ(app.GetMainFrame()->GetRouter().IsCommandEnabled(row.id), row.enabled);
+  }
+  EXPECT_FALSE(app.GetUpdateChecker().IsChecking()) << "start-up itself starts no check";
+  EXPECT_TRUE(prompts.records().empty());
 }
 
 }  // namespace

@@ -218,7 +218,8 @@ TEST_F(UpdateCheck, AnOfferedUpdateIsRemindedOfOrOpensItsPage) {
   EXPECT_EQ(StoredNextCheck(), kNowOleDate + 7);
   EXPECT_TRUE(opener.opened_urls.empty());
 
-  runner.Then([](QDialog& shown) {
+  runner.Then([&](QDialog& shown) {
+    EXPECT_FALSE(checker->StartManualUpdateCheck()) << "the offer is part of the running check";
     auto& dialog = static_cast<CUpdateAvailableDialog&>(shown);
     QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
   });
