@@ -103,6 +103,11 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void SetUrlOpener(UrlOpener opener) { m_open_url = std::move(opener); }
 
   // -- Prompt line
+  // The words the developer's tools take from the prompt line (the results
+  // comparison, the editor and folder launcher), offered every text that is
+  // none of the prompt line's own words; true when the text was theirs.
+  using PromptWordHandler = std::function<bool(CTeskraDoc* document, const std::string& text)>;
+  void SetDeveloperPromptWords(PromptWordHandler handler) { m_developer_words = std::move(handler); }
   void OnDone();
   void OnCancel();
   void OnPromptHistoryBack();
@@ -187,6 +192,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   std::array<IModelessRollup*, kRollupCount> m_rollups{};
   std::filesystem::path m_help_folder;
   UrlOpener m_open_url;
+  PromptWordHandler m_developer_words;
   bool m_elevation_water_warned = false;
   bool m_gravity_stress_warned = false;
 };

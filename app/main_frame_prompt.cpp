@@ -23,7 +23,7 @@ void CMainFrame::OnDone() {
   CTeskraDoc* document = GetActiveTeskraDoc();
   if (m_in_print_preview || document == nullptr) return;
   const std::string text = GetPromptText(false);
-  if (RunPromptCommand(document, text, m_prompts)) {
+  if (RunPromptCommand(document, text, m_prompts) || (m_developer_words && m_developer_words(document, text))) {
     m_history.Add(text);
     SetPromptText({});
     return;

@@ -60,6 +60,11 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   m_main_frame = std::make_unique<CMainFrame>(m_registry, m_prompts);
   m_main_frame->SetHelpFolder(std::filesystem::path(m_host.GetProgramFolder()) / "WebHelp");
   m_main_frame->GetRouter().SetApplicationTarget(&m_commands);
+  m_main_frame->SetDeveloperPromptWords([this](CTeskraDoc* document, const std::string& text) {
+    return RunDeveloperPromptCommand(document, text,
+                                     {m_prompts, m_shell, m_main_frame.get(), m_host.GetVersionText(),
+                                      [this] { NewDocument(); }});
+  });
   m_host.SetMainFrame(m_main_frame.get());
   m_main_frame->showMaximized();
   if (arguments.isEmpty()) return NewDocument() != nullptr;

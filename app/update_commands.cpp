@@ -14,6 +14,15 @@ void RegisterUpdateCommands(CAppRegistry& registry) {
                            "Show the history of Teskra updates", {}, {}});
   registry.Commands().Add({kIdCheckForUpdatesAutomatically, "Check for Updates &Automatically", {},
                            "Check for a newer version once a day at start-up", {}, {}});
+  // Help > Product Updates of both menu bars, where the opt-in question
+  // sends the user.
+  for (const std::string help : {"6003/&Help", "6002/&Help"}) {
+    const std::string popup = help + "/Product &Updates";
+    registry.Menus().AddSeparator(help);
+    registry.Menus().AddPopup(help, popup, "Product &Updates");
+    for (int id : {kIdCheckForTeskraUpdates, kIdCheckForStravikUpdates, kIdCheckForUpdatesAutomatically})
+      registry.Menus().AddCommand(popup, id);
+  }
 }
 
 void AddUpdateCommandHandlers(CCommandMap& commands, CUpdateChecker& checker) {

@@ -14,7 +14,8 @@ inline constexpr int kIdCheckForUpdatesAutomatically = 44037;
 // configured with (CMake setting TESKRA_UPDATE_HOST); empty: no checks.
 std::string ConfiguredUpdateHost();
 
-// The texts of Help > Product Updates' three commands.
+// Help > Product Updates' three commands: their texts and menu items (after
+// the application's own Help items).
 void RegisterUpdateCommands(CAppRegistry& registry);
 // Their handlers, on the application's command target: a manual check, the
 // update-history page, and the automatic checks switched (checked while on).

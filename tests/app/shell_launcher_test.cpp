@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "document/headless_document_host.h"
 #include "document/teskra_doc.h"
 #include "platform/shell.h"
-#include "tests/app/scoped_env.h"
+#include "tests/platform/temp_folder.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ TEST(ShellLauncher, OpensTheDocumentsFileOrFolderFromAnArgumentList) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    ScopedEnv visual("VISUAL", nullptr);
-    ScopedEnv editor("EDITOR", row.editor);
+    teskra::platform::ScopedEnv visual("VISUAL", std::nullopt);
+    teskra::platform::ScopedEnv editor("EDITOR", row.editor ? std::optional<std::string>(row.editor) : std::nullopt);
     CHeadlessDocumentHost host;
     CTeskraDoc document(host);
     if (row.path != nullptr) document.SetPathName(row.path);

@@ -1,10 +1,17 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QLineEdit>
+#include <QTest>
 
 #include "app/developer_tools.h"
 #include "app/main_frame.h"
+#include "app/prompt_bar.h"
 #include "app/teskra_app.h"
 #include "app/update_checker.h"
 #include "app/update_commands.h"
@@ -68,8 +75,53 @@ TEST(TeskraApp, RegistersTheUpdateAndDeveloperFileCommands) {
     EXPECT_EQ(commands.Find(row.id)->text, row.text);
     EXPECT_EQ(app.GetMainFrame()->GetRouter().IsCommandEnabled(row.id), row.enabled);
   }
+  // Help > Product Updates, as the user opens it.
+  QMenu* help = nullptr;
+  for (QAction* action : app.GetMainFrame()->menuBar()->actions()) {
+    if (action->text() == "&Help") help = action->menu();
+  }
+  ASSERT_NE(help, nullptr);
+  QMenu* updates = nullptr;
+  for (QAction* action : help->actions()) {
+    if (action->text() == "Product &Updates") updates = action->menu();
+  }
+  ASSERT_NE(updates, nullptr);
+  QStringList items;
+  for (QAction* action : updates->actions()) items << action->text();
+  EXPECT_EQ(items, (QStringList{"Check for Te&skra Updates", "Check for Stravik &Updates",
+                                "Check for Updates &Automatically"}));
   EXPECT_FALSE(app.GetUpdateChecker().IsChecking()) << "start-up itself starts no check";
   EXPECT_TRUE(prompts.records().empty());
+}
+
+// "WriteResults" typed on the prompt line of the shown main window: the
+// folder prompt, the listing beside the model, and a new document after it.
+TEST(TeskraApp, WriteResultsTypedOnThePromptLineWritesTheListings) {
+  teskra::platform::TempConfigFolder config;
+  teskra::platform::TempFolder results;
+  std::filesystem::copy_file(Example("tunnel_square_three_joints.tkx").toStdString(),
+                             results.path() / "square.tkx");
+  teskra::platform::RecordingPrompts prompts;
+  prompts.AnswerFolder(results.path().string());
+  prompts.AnswerMessage(teskra::platform::MessageAnswer::Ok);
+  CTeskraApp app(prompts);
+  ASSERT_TRUE(app.InitInstance({Example("tunnel_square_three_joints.tkx")}));
+  CMainFrame& main = *app.GetMainFrame();
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  QLineEdit* edit = main.GetPromptBar()->GetEdit();
+  edit->setFocus();
+  QTest::keyClicks(edit, "WriteResults");
+  QTest::keyClick(edit, Qt::Key_Return);
+
+  ASSERT_EQ(prompts.records().size(), 2u);
+  EXPECT_EQ(prompts.records()[0].folder.title,
+            "Pick the folder for version " + app.GetDocumentHost().GetVersionText() +
+                " results\n (i.e. this version of program)");
+  EXPECT_TRUE(teskra::platform::ReadFileText(results.path() / "square.tkr").starts_with("Wedge Information\n"));
+  EXPECT_EQ(app.GetDocumentHost().GetDocuments().size(), 2u) << "a new document follows";
+  EXPECT_EQ(main.GetPromptHistory().GetEntries(), std::vector<std::string>{"WriteResults"});
+  EXPECT_EQ(edit->text(), "");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 #include "platform/memory_registry_store.h"
 #include "platform/recording_prompts.h"
 #include "platform/shell.h"
-#include "tests/app/scoped_env.h"
+#include "tests/platform/temp_folder.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/numeric_spin_ctrl.h"
 #include "widgets/scripted_modal_runner.h"
@@ -104,7 +104,7 @@ class UtcZone {
   }
 
  private:
-  std::optional<ScopedEnv> m_zone{std::in_place, "TZ", "UTC"};
+  std::optional<teskra::platform::ScopedEnv> m_zone{std::in_place, "TZ", "UTC"};
 };
 
 // 1 March 2026, 12:00. In days from 30 December 1899: 1 January 1970 is
@@ -338,7 +338,7 @@ TEST_F(UpdateCheck, WithoutAHostOrWithChecksSwitchedOffNothingIsAskedOrSent) {
   EXPECT_FALSE(no_host->StartManualUpdateCheck());
   EXPECT_FALSE(no_host->IsAutomaticUpdateCheckOn());
 
-  ScopedEnv no_checks("TESKRA_NO_UPDATE_CHECK", "1");
+  teskra::platform::ScopedEnv no_checks("TESKRA_NO_UPDATE_CHECK", "1");
   auto switched_off = NewChecker(stub.Host());
   InitUpdateCheckerAtStartUp(*switched_off, "Teskra 3.0");
   EXPECT_FALSE(switched_off->IsChecking());

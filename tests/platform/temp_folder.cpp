@@ -18,9 +18,10 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, error);
 }
 
-ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
+ScopedEnv::ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
   if (const char* old = std::getenv(name)) old_ = old;
-  ::setenv(name, value.c_str(), 1);
+  if (value) ::setenv(name, value->c_str(), 1);
+  else ::unsetenv(name);
 }
 
 ScopedEnv::~ScopedEnv() {

@@ -20,10 +20,11 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// Sets an environment variable for one test and restores it afterwards.
+// Sets (or, with nullopt, clears) an environment variable for one test and
+// restores it afterwards.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const std::string& value);
+  ScopedEnv(const char* name, const std::optional<std::string>& value);
   ~ScopedEnv();
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
