@@ -82,6 +82,9 @@ void CVersionCompareTool::BeginProgress(const std::string& text, int count) {
   m_progress->setMinimumDuration(0);
   m_progress->setAutoReset(false);
   m_progress->setAutoClose(false);
+  // Escape reaches the window as a rejection when its Cancel shortcut does
+  // not (the window not active); either way the loop stops.
+  QObject::connect(m_progress.get(), &QDialog::rejected, m_progress.get(), &QProgressDialog::cancel);
   m_progress->show();
 }
 
