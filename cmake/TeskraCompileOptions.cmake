@@ -3,7 +3,16 @@ add_library(teskra_options INTERFACE)
 target_compile_options(teskra_options INTERFACE -Wall -Wextra)
 target_include_directories(teskra_options INTERFACE ${PROJECT_SOURCE_DIR})
 
-if(TESKRA_SANITIZE)
+if(TESKRA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TESKRA_FUZZ needs clang for libFuzzer (CMAKE_CXX_COMPILER=clang++)")
+  endif()
+  # Every library carries libFuzzer's coverage and both sanitizers; only the
+  # fuzz targets link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined -O1)
+  add_link_options(-fsanitize=address,undefined)
+elseif(TESKRA_SANITIZE)
   set(_teskra_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${_teskra_san})
   add_link_options(${_teskra_san})
