@@ -1,13 +1,20 @@
 #include "drawing/dxf/dxf_segment_ends.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string_view>
 
 namespace {
 
-// 2^-26 is above the matching tolerance's relative 1e-8.
-constexpr int kCellExponent = -26;
+// Cells of 2^-22 of the order of magnitude: far wider than the matching
+// tolerance (relative 1e-8), so that the few cells a point's neighbourhood
+// touches are mostly one.
+constexpr int kCellExponent = -22;
+// Beyond the tolerance of any pair of points one of which is this one: the
+// tolerance is 1e-8 of the larger magnitude, which exceeds this one's by at
+// most that tolerance.
+constexpr double kReach = 1.0001e-8;
 // How close to a power of two a magnitude must lie for points of the next
 // order to match it: well above the relative tolerance.
 constexpr double kOrderMargin = 1e-7;
@@ -20,10 +27,13 @@ bool IsFinite(const CPoint2D& p) { return std::isfinite(p.x) && std::isfinite(p.
 
 double CellSize(int order) { return std::ldexp(1.0, order + 1 + kCellExponent); }
 
-// Below 2^27 for a point of this order or the next; finite points only.
+// Below 2^23 for a point of this order or the next; finite points only.
 std::int64_t CellIndex(double coordinate, int order) {
   return static_cast<std::int64_t>(std::floor(coordinate / CellSize(order)));
 }
+
+// A neighbourhood of a point near +-DBL_MAX ends at the doubles' ends.
+double Within(double coordinate) { return std::clamp(coordinate, -DBL_MAX, DBL_MAX); }
 
 }  // namespace
 
@@ -37,6 +47,8 @@ std::size_t CDxfSegmentEnds::CellHash::operator()(const Cell& cell) const {
 
 CDxfSegmentEnds::CDxfSegmentEnds(const std::vector<CDxfSegment>& segments)
     : m_segments(segments), m_layers(segments.size()), m_held(segments.size(), true) {
+  m_starts.reserve(segments.size());
+  m_finishes.reserve(segments.size());
   std::unordered_map<std::string_view, int> layer_numbers;
   for (std::size_t i = 0; i < segments.size(); ++i) {
     const std::string_view key = DxfLayerKey(segments[i].layer);
@@ -85,10 +97,11 @@ std::optional<std::size_t> CDxfSegmentEnds::FirstMatch(End end, const CPoint2D& 
   for (int order = std::max(own - 1, 0); order <= own + 1; ++order) {
     if (order < own && magnitude > std::ldexp(1.0 + kOrderMargin, own)) continue;
     if (order > own && magnitude < std::ldexp(1.0 - kOrderMargin, own + 1)) continue;
-    const std::int64_t cx = CellIndex(point.x, order);
-    const std::int64_t cy = CellIndex(point.y, order);
-    for (std::int64_t x = cx - 1; x <= cx + 1; ++x) {
-      for (std::int64_t y = cy - 1; y <= cy + 1; ++y) {
+    const double reach = kReach * magnitude;
+    const std::int64_t x_last = CellIndex(Within(point.x + reach), order);
+    const std::int64_t y_last = CellIndex(Within(point.y + reach), order);
+    for (std::int64_t x = CellIndex(Within(point.x - reach), order); x <= x_last; ++x) {
+      for (std::int64_t y = CellIndex(Within(point.y - reach), order); y <= y_last; ++y) {
         const auto cell = map.find({layer, order, x, y});
         if (cell == map.end()) continue;
         for (auto it = cell->second.lower_bound(from); it != cell->second.end() && *it < best; ++it) {

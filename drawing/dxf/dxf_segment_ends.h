@@ -13,10 +13,10 @@
 // and place, so that chaining finds the segments meeting a chain's head or
 // tail without walking the whole list each time.
 //
-// Points are filed in cells a little wider than the matching tolerance at
-// their magnitude (a power of two per binary order of magnitude), so a
-// point matching another lies in the same or a neighbouring cell of its own
-// order or of the order next to it.
+// Points are filed in cells wider than the matching tolerance at their
+// magnitude (a power of two per binary order of magnitude); a point matching
+// another lies in a cell that the other's tolerance reaches, of its own order
+// or of the order next to it.
 class CDxfSegmentEnds {
  public:
   enum class End { Start, Finish };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -151,6 +152,18 @@ TEST(DxfChainingTest, PointsThatAreNotFiniteMatchNothing) {
   EXPECT_EQ(chains[0].points.size(), 3u);  // (NaN, 0) (0, 0) (inf, 0)
   EXPECT_TRUE(std::isnan(chains[0].points.front().x));
   EXPECT_EQ(chains[1].points, (CPoint2DArray{{inf, 0}, {1, 1}, {0, 0}}));
+}
+
+// Points at the largest doubles still join: their neighbourhoods end at
+// DBL_MAX instead of leaving the doubles (a cell number of infinity).
+TEST(DxfChainingTest, PointsAtTheLargestDoublesJoin) {
+  const double top = DBL_MAX;
+  const std::vector<CDxfSegment> segments = {
+      {{top, top}, {-top, top}, "L"}, {{-top, -top}, {top, -top}, "L"}, {{-top, top}, {-top, -top}, "L"}};
+  const auto chains = ChainDxfSegments(segments);
+  ExpectSameChains(chains, ReferenceChains(segments));
+  ASSERT_EQ(chains.size(), 1u);
+  EXPECT_EQ(chains[0].points, (CPoint2DArray{{top, top}, {-top, top}, {-top, -top}, {top, -top}}));
 }
 
 TEST(DxfChainingTest, ManySegmentsMeetingInOnePointChainInPairs) {
