@@ -276,10 +276,9 @@ public:
     // orientation plots are then refused.
     void SetSuppressPlots(bool suppress) { m_suppress_plots = suppress; }
     IDocumentHost& GetHost() const { return m_host; }
-    // The document's objects that a model file reads into and writes from.
-    CModelLinks MakeModelLinks();
 
 private:
+    CModelLinks MakeModelLinks();
     // Reads a model file into the document without a message: the reader's
     // error, or the refusal of a section that keeps too few vertices. A
     // snapshot comes back with every finite value it holds, and is refused

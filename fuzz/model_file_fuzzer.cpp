@@ -1,29 +1,45 @@
-// A model file read into the objects of a document (section, perimeter and
-// end support, scale-wedge targets), as File > Open and every undo step read
-// one. What reads must be written and read back without error: a saved model
-// that cannot be opened again is lost work. (Opening with the computation
-// that follows is the undo-snapshot target's.)
+// A file given to File > Open and judged a model, read into a document as
+// Open reads one (the reader, its repairs, the section's clean-up), without
+// the computation that follows (the undo-snapshot target's). Whatever opens
+// must save and open again to the very same text without a warning: a saved
+// model that does not reopen as it was saved is lost work.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
+#include <string>
 
 #include "document/headless_document_host.h"
-#include "document/model_file.h"
+#include "document/input_file_kind.h"
 #include "document/teskra_doc.h"
+#include "fuzz/fuzz_folder.h"
+
+namespace {
+
+const CFuzzFolder& Folder()
+{
+    static const CFuzzFolder folder;
+    return folder;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const auto path = Folder().WriteInput("model.tkx", data, size);
+    if (ClassifyInputFile(path) != EInputFileKind::Model)
+        return 0;
     CHeadlessDocumentHost host;
     CTeskraDoc document(host);
-    CModelFile file;
-    file.m_links = document.MakeModelLinks();
-    if (!file.ReadText(std::string_view(reinterpret_cast<const char*>(data), size)))
+    if (!document.LoadModel(path, false))
         return 0;
-    CTeskraDoc copy(host);
-    CModelFile written;
-    written.m_links = copy.MakeModelLinks();
-    if (!written.ReadText(file.WriteText("3.009")))
+    const std::string saved = document.GetModelText();
+
+    CHeadlessDocumentHost reopen_host;
+    CTeskraDoc reopened(reopen_host);
+    const auto saved_path = Folder().WriteInput(
+        "saved.tkx", reinterpret_cast<const std::uint8_t*>(saved.data()), saved.size());
+    if (!reopened.LoadModel(saved_path, false) || !reopen_host.prompts.records().empty() ||
+        reopened.GetModelText() != saved)
         std::abort();
     return 0;
 }
