@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "document/headless_document_host.h"
+#include "document/model_file.h"
 #include "document/teskra_doc.h"
 #include "document/undo_files.h"
 #include "document/undo_manager.h"
@@ -30,10 +32,31 @@ struct CUndoSetUp {
     CRegistryStoreScope scope{&store};
 };
 
+// The stress analysis solves a dense system of two unknowns per boundary
+// element and samples every wedge face at the points asked for, and the user
+// may ask for up to 100000 of each: its time grows with the cube of the
+// element count (2000 elements take minutes in this build), so a snapshot
+// asking for more than these would only measure that and be taken for a hang.
+constexpr int kMaxStressElements = 200;
+constexpr int kMaxJointSamplePoints = 2000;
+
+bool AsksForLongStressAnalysis(std::string_view text)
+{
+    CModelFile values;  // no links: the value records only, read as a snapshot is
+    values.SetRangesChecked(false);
+    if (!values.ReadText(text))
+        return false;
+    const CFieldStressSettings& stress = values.m_content.field_stress;
+    return stress.IsFieldStressOn() &&
+           (stress.GetNumElements() > kMaxStressElements || stress.GetNumJointSamplePoints() > kMaxJointSamplePoints);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (AsksForLongStressAnalysis(std::string_view(reinterpret_cast<const char*>(data), size)))
+        return 0;
     static const CUndoSetUp setup;
     CHeadlessDocumentHost host;
     CTeskraDoc document(host);
