@@ -1,6 +1,12 @@
 #include "tests/view3d/shown_layout.h"
 
+#include "foundation/registry/app_registry_key.h"
+#include "foundation/registry/registry_key.h"
+#include "platform/key_state.h"
+
 #include <QSplitterHandle>
+
+#include <vector>
 
 namespace {
 
@@ -53,6 +59,48 @@ TEST_F(LayoutTest, DraggedBarMovesBothRowsAndSurvivesAResize)
     QApplication::processEvents();
     EXPECT_NEAR(layout.GetPane(0, 0)->width(), share * (1200 - layout.handleWidth()), 1.0);
     EXPECT_EQ(layout.GetPane(1, 0)->width(), layout.GetPane(0, 0)->width());
+}
+
+// With Shift held a zoom command of one pane runs once in every pane of the
+// layout; without it, only in its own pane.
+TEST_F(LayoutTest, ShiftTakesAZoomCommandToEveryPaneOnce)
+{
+    auto& layout = Show<COpenGLSplitterWndPerimeter>();
+    teskra::platform::ManualKeyState keys;
+    teskra::platform::SetKeyState(&keys);
+    const auto zooms = [&layout] {
+        std::vector<double> zoom;
+        for (CMasterView* pane : layout.GetPanes())
+            zoom.push_back(static_cast<COpenGLView*>(pane->GetWidget())->GetRenderer().GetCamera().GetZoom());
+        return zoom;
+    };
+    const std::vector<double> before = zooms();
+    layout.GetPane(0, 0)->OnCommand(kCommandZoomOut);
+    const std::vector<double> alone = zooms();
+    EXPECT_NEAR(alone[0], before[0] + 0.1, 1e-12);
+    for (std::size_t i = 1; i < alone.size(); ++i)
+        EXPECT_EQ(alone[i], before[i]) << i;
+
+    keys.Press(teskra::platform::Key::Shift);
+    layout.GetPane(0, 0)->OnCommand(kCommandZoomOut);
+    const std::vector<double> all = zooms();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        EXPECT_NEAR(all[i], alone[i] + 0.1, 1e-12) << i;
+    teskra::platform::SetKeyState(nullptr);
+}
+
+// The preference "MaximizePerspective" shows the four views' perspective
+// pane alone from the start.
+TEST_F(LayoutTest, MaximizePerspectivePreferenceShowsThePerspectivePaneAlone)
+{
+    CRegistryKey preferences;
+    ASSERT_TRUE(preferences.OpenKey(GetAppRegistryKey() + "\\Preferences", true));
+    ASSERT_TRUE(preferences.WriteBool("MaximizePerspective", 1));
+    auto& layout = Show<COpenGLSplitterWndPerimeter>();
+    EXPECT_EQ(layout.GetRowFraction(0), 1.0);
+    EXPECT_EQ(layout.GetColumnFraction(0), 0.0);
+    EXPECT_EQ(layout.GetPane(0, 1)->width(), 800 - layout.handleWidth());
+    EXPECT_EQ(layout.GetPane(0, 1)->height(), 600 - layout.handleWidth());
 }
 
 }  // namespace

@@ -125,6 +125,25 @@ TEST_F(ScenePicking, SnapTakesTheNearestVertexOfTheSourcesSwitchedOn)
     EXPECT_FALSE(scene.SnapToNearestVertex(pick));
 }
 
+// Shown in global coordinates, a pick ray comes in global axes, and so are
+// the wedge corners it snaps to: a slanted ray through the roof wedge's
+// global apex snaps to that apex.
+TEST_F(ScenePicking, SnapCandidatesAreTakenInTheFrameOfTheRay)
+{
+    scene.SetCoordinateSystem(1);
+    const CWedgeResult& result = scene.GetWedge(roof)->GetResultRef();
+    const CPoint3D apex = result.global_points.points[CWedgePointSet::kApex];
+    ASSERT_GT(Distance3D(apex, result.local_points.points[CWedgePointSet::kApex]), 1.0)
+        << "the frames must differ for the test to tell them apart";
+    const CPoint3D slant(3, 20, 7);
+    const CPick3D pick(apex + slant, apex - slant, &view, 0, 0);
+    const std::optional<CVertexSnap> snap = scene.SnapToNearestVertex(pick);
+    ASSERT_TRUE(snap);
+    EXPECT_EQ(snap->kind, "wedge vertex");
+    EXPECT_NEAR(Distance3D(snap->vertex, apex), 0.0, 1e-9);
+    EXPECT_NEAR(Distance3D(snap->snapped, apex), 0.0, 1e-9);
+}
+
 // Segments are the opening-surface faces of the wedges and of the opening.
 TEST_F(ScenePicking, SegmentSelectionAndOpacity)
 {
