@@ -1,6 +1,7 @@
 #include "document/parallel_tasks.h"
 
 #include "document/worker_pool.h"
+#include "stress/bem/parallel_rows.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,9 +15,11 @@ namespace {
 
 constexpr std::chrono::milliseconds kProgressInterval{50};
 
+// A run on one thread takes one core: its analyses keep their rows too.
 bool RunInOrder(long long count, const std::function<void(long long)>& task,
                 const std::function<bool(long long)>& progress)
 {
+    const CKeepRowsOnThisThread serial;
     for (long long k = 0; k < count; ++k) {
         task(k);
         if (!progress(k + 1))

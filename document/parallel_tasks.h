@@ -6,7 +6,8 @@
 // one per core; never more workers than tasks) of the shared worker pool,
 // each task on its own data so the results do not depend on the number of
 // threads. One thread runs the tasks in order on the calling thread, and so
-// does a run started from inside a task.
+// does a run started from inside a task. Each task takes one core: the rows
+// it would share out over the cores (ForEachRowRange) stay on its thread.
 //
 // `progress(finished)` is called on the calling thread only: after every task
 // with one thread, otherwise whenever the number of finished tasks grew and at

@@ -70,7 +70,7 @@ void CWorkerPool::Serve()
 {
     t_pool_worker = true;
     // The studies already keep every core busy with their analyses.
-    KeepRowsOnThisThread();
+    const CKeepRowsOnThisThread serial;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_posted.wait(lock, [this] { return m_stopping || m_unclaimed > 0; });

@@ -24,22 +24,11 @@ int CoreCount()
     static const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     return cores;
 }
-
-// Marks the calling thread as one of a shared run for as long as it takes part.
-class CRowsStayHere
-{
-public:
-    CRowsStayHere() : m_before(t_rowsStayHere) { t_rowsStayHere = true; }
-    ~CRowsStayHere() { t_rowsStayHere = m_before; }
-    CRowsStayHere(const CRowsStayHere&) = delete;
-    CRowsStayHere& operator=(const CRowsStayHere&) = delete;
-
-private:
-    const bool m_before;
-};
 }
 
-void KeepRowsOnThisThread() { t_rowsStayHere = true; }
+CKeepRowsOnThisThread::CKeepRowsOnThisThread() : m_before(t_rowsStayHere) { t_rowsStayHere = true; }
+
+CKeepRowsOnThisThread::~CKeepRowsOnThisThread() { t_rowsStayHere = m_before; }
 
 void ForEachRowRange(int rows, long long workPerRow, const std::function<void(int, int)>& work)
 {
@@ -56,7 +45,7 @@ void ForEachRowRange(int rows, long long workPerRow, const std::function<void(in
     std::mutex failureMutex;
     std::exception_ptr failure;
     const auto run = [&] {
-        const CRowsStayHere nested;
+        const CKeepRowsOnThisThread nested;
         try
         {
             for (int first = next.fetch_add(step); first < rows; first = next.fetch_add(step))

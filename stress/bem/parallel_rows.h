@@ -12,7 +12,18 @@
 // wedges' shared stress passes) keeps them on its thread.
 void ForEachRowRange(int rows, long long workPerRow, const std::function<void(int first, int end)>& work);
 
-// From now on every ForEachRowRange of the calling thread stays on that
-// thread: for threads that already share a larger work out over the cores
-// (the studies' workers), where more threads would only crowd the cores.
-void KeepRowsOnThisThread();
+// While it lives, every ForEachRowRange of the thread that made it stays on
+// that thread: for work that is already shared out over the cores, or meant
+// to take one core (the studies' analyses), where more threads would only
+// crowd the cores.
+class CKeepRowsOnThisThread
+{
+public:
+    CKeepRowsOnThisThread();
+    ~CKeepRowsOnThisThread();
+    CKeepRowsOnThisThread(const CKeepRowsOnThisThread&) = delete;
+    CKeepRowsOnThisThread& operator=(const CKeepRowsOnThisThread&) = delete;
+
+private:
+    const bool m_before;
+};

@@ -7,8 +7,35 @@
 #include <gtest/gtest.h>
 
 #include "document/parallel_tasks.h"
+#include "stress/bem/parallel_rows.h"
 
 namespace {
+
+// A study's analyses take one core each: rows an analysis would share out
+// over the cores (its wedges' stress passes) stay on the thread that runs
+// the task, on one thread as on several, or a one-thread study would crowd
+// every core and a study on all cores would start threads by the thousand.
+TEST(ParallelTasks, TasksKeepTheirRowsOnTheirThread)
+{
+    for (int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        std::atomic<int> elsewhere{0};
+        std::atomic<int> rows{0};
+        RunTasksInParallel(
+            6, threads,
+            [&](long long) {
+                const std::thread::id task_thread = std::this_thread::get_id();
+                ForEachRowRange(16, 1000000, [&](int first, int end) {
+                    elsewhere += std::this_thread::get_id() != task_thread;
+                    rows += end - first;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                });
+            },
+            [](long long) { return true; });
+        EXPECT_EQ(elsewhere.load(), 0);
+        EXPECT_EQ(rows.load(), 6 * 16);
+    }
+}
 
 // Every task runs exactly once whatever the number of threads, and the last
 // progress call reports them all.

@@ -46,7 +46,7 @@ TEST(StressPasses, SideBySideEqualOneAfterAnother)
     const std::unique_ptr<CWedgeAnalysis> shared = Compute(tunnel);
     std::unique_ptr<CWedgeAnalysis> alone;
     std::thread worker([&] {
-        KeepRowsOnThisThread();
+        const CKeepRowsOnThisThread serial;
         alone = Compute(tunnel);
     });
     worker.join();

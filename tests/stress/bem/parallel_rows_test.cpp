@@ -58,7 +58,7 @@ TEST(ParallelRows, EveryRowOnce)
 TEST(ParallelRows, RowsStayOnThreadsThatShareAlready)
 {
     std::thread worker([] {
-        KeepRowsOnThisThread();
+        const CKeepRowsOnThisThread serial;
         const std::thread::id self = std::this_thread::get_id();
         std::atomic<int> ranges{0};
         std::atomic<int> elsewhere{0};
