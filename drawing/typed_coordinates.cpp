@@ -1,9 +1,8 @@
 #include "drawing/typed_coordinates.h"
 
-#include <charconv>
-#include <cmath>
 #include <string>
-#include <system_error>
+
+#include "platform/number_text.h"
 
 namespace {
 
@@ -16,17 +15,6 @@ bool StartsNumber(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-
 // "2.5-3" one malformed number instead of two readable ones.
 bool ContinuesNumber(char c) {
   return StartsNumber(c) || c == '+' || c == 'e' || c == 'E';
-}
-
-// The whole run must be one finite double; from_chars ignores the locale.
-bool ReadNumber(std::string_view run, double& value) {
-  double read = 0.0;
-  const auto [end, error] = std::from_chars(run.data(), run.data() + run.size(), read);
-  if (error != std::errc() || end != run.data() + run.size() || !std::isfinite(read)) {
-    return false;
-  }
-  value = read;
-  return true;
 }
 
 // The run of number characters that starts at `from`.
@@ -58,7 +46,10 @@ bool ParseTypedCoordinates(std::string_view text, double& first, double& second,
     }
     if (pos == rest.size()) return false;
     const std::string_view run = NumberRun(rest, pos);
-    if (!ReadNumber(run, value)) return false;
+    // The whole run must be one number: no infinities, no overflow.
+    const auto number = teskra::platform::ParseDouble(run);
+    if (!number) return false;
+    value = *number;
     pos += run.size();
   }
   for (; pos < rest.size(); ++pos) {
