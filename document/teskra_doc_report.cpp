@@ -13,14 +13,6 @@ constexpr int kFormatText = 2;
 constexpr int kFormatTitle = 3;
 constexpr int kFormatHeading = 4;
 
-bool IsSectionShown(const CInfoFilterList& filter, int section_id)
-{
-    for (int i = 0; i < filter.GetSize(); ++i)
-        if (filter[i].itemId == section_id)
-            return filter[i].shown;
-    return true;
-}
-
 } // namespace
 
 void CTeskraDoc::WriteReportHeader(CReport& report) const
@@ -53,7 +45,7 @@ std::string CTeskraDoc::FormatInfoReport(const CReport& report) const
     std::string text;
     for (int i = 0; i <= report.GetLastSectionIndex(); ++i) {
         const CReportSection* section = report.GetSection(i);
-        if (IsSectionShown(GetInfoViewerFilter(), section->GetSectionId()))
+        if (GetInfoViewerFilter().IsShown(section->GetSectionId()))
             text += section->FormatAsText() + "\n";
     }
     return text;

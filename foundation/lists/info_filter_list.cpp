@@ -12,6 +12,14 @@ constexpr const char* kHiddenText = "0";
 
 }  // namespace
 
+bool CInfoFilterList::IsShown(int itemId) const
+{
+    for (const CInfoFilterItem& item : m_items)
+        if (item.itemId == itemId)
+            return item.shown;
+    return true;
+}
+
 bool CInfoFilterList::Exchange(bool storing)
 {
     return !m_keyPath.empty() && ExchangeKey(m_keyPath, storing);

@@ -29,6 +29,9 @@ public:
     CInfoFilterItem& operator[](int index) { return m_items[static_cast<std::size_t>(index)]; }
     const CInfoFilterItem& operator[](int index) const { return m_items[static_cast<std::size_t>(index)]; }
     void Add(const CInfoFilterItem& item) { m_items.push_back(item); }
+    // The shown flag of the first item with the id; an id the list does not
+    // hold is shown.
+    bool IsShown(int itemId) const;
 
     void SetRegistryKey(const std::string& path) { m_keyPath = path; }
     // False at once when no key is set.
