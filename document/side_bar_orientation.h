@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+class CTeskraDoc;
+
+// The eight orientation inputs of the side bar: the tunnel axis and the dip
+// and dip direction of the joints selected as A, B and C, in degrees.
+struct CSideBarOrientation {
+    double trend = 0.0;
+    double plunge = 0.0;
+    std::array<double, 3> dip{};
+    std::array<double, 3> dipDirection{};
+
+    static CSideBarOrientation Read(const CTeskraDoc& document);
+    // Trend in [-360, 360], plunge in [-180, 180], dips in [0, 90], dip
+    // directions in [0, 360], all closed.
+    bool IsInRange() const;
+    // Writes the eight values into the model, computes once (keepScan keeps
+    // the orientation scan results) and marks the document modified without
+    // an undo step, so closing asks to save.
+    void Apply(CTeskraDoc& document, bool keepScan) const;
+};
+
+// Reads one typed input strictly. A text of two or more characters starting
+// with "." gets a "0" in front (the caller shows the new text); a text ending
+// with "." is not finished yet and fails, as does anything ParseDouble
+// refuses ("-" alone, "12abc", "nan", "inf", hexadecimal).
+bool ReadSideBarInput(std::string& text, double& value);
