@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "app/app_commands.h"
+#include "app/dock_form.h"
 #include "app/editable_entities.h"
 #include "app/help_topics.h"
 #include "app/joint_status_bar.h"
@@ -217,6 +218,7 @@ void CMainFrame::OnViewActivated(CMasterView* view, bool activate) {
   if (activate && view != nullptr && view->GetDocument() != nullptr) {
     SetEditableEntitiesForView(*view->GetDocument(), view->GetViewKind());
   }
+  m_dock_form->AttachView(view, view == nullptr ? nullptr : view->GetDocument(), activate);
   if (activate) {
     m_activated_view = view;
   } else if (m_activated_view == view) {
@@ -224,7 +226,9 @@ void CMainFrame::OnViewActivated(CMasterView* view, bool activate) {
   }
 }
 
-void CMainFrame::RefreshSideBar(CTeskraDoc*) {}
+void CMainFrame::RefreshSideBar(CTeskraDoc* document) {
+  if (document != nullptr && document == m_dock_form->GetDocument()) m_dock_form->Refresh();
+}
 
 bool CMainFrame::BringUpRollup(RollupSlot slot) {
   IModelessRollup* rollup = m_rollups[slot];

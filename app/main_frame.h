@@ -18,6 +18,8 @@
 #include "widgets/main_frame_interface.h"
 #include "widgets/modeless_rollup.h"
 
+class CDockForm;
+
 class CAppRegistry;
 class CJointStatusBar;
 class CPromptBar;
@@ -76,6 +78,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // -- Side bar: the form in its docking bar (the bar is as wide as the
   // form wants), shrunk to a strip and back.
   QDockWidget* GetSideBarDock() const { return m_side_bar; }
+  CDockForm* GetDockForm() const { return m_dock_form; }
   void SetSideBar(QWidget* form);
   void ToggleSideBarShrink();
   bool IsSideBarShrunk() const { return m_side_bar_shrunk; }
@@ -174,6 +177,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   std::array<QToolBar*, 2> m_toolbars{};
   QToolBar* m_prompt_line = nullptr;
   QDockWidget* m_side_bar = nullptr;
+  CDockForm* m_dock_form = nullptr;
   int m_side_bar_width = 0;
   bool m_side_bar_shrunk = false;
   bool m_toolbar_layout_pending = false;

@@ -3,6 +3,7 @@
 #include <QDockWidget>
 #include <QToolBar>
 
+#include "app/dock_form.h"
 #include "app/main_frame.h"
 #include "document/registry_paths.h"
 #include "foundation/registry/registry_key.h"
@@ -23,7 +24,8 @@ void CMainFrame::CreateSideBar() {
   m_side_bar->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
   m_side_bar->setFeatures(QDockWidget::DockWidgetMovable);
   addDockWidget(SideArea(m_preferences.side_bar_on_left), m_side_bar);
-  SetSideBar(new QWidget);
+  m_dock_form = new CDockForm;
+  SetSideBar(m_dock_form);
   // The prompt line's edit keeps clear of the sizing grip unless the side
   // bar sits between them.
   connect(m_side_bar, &QDockWidget::dockLocationChanged, this, [this] { LayoutPromptLine(); });

@@ -1,0 +1,215 @@
+#include "app/dock_form.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "document/optimization_settings.h"
+#include "document/side_bar_orientation.h"
+#include "document/teskra_doc.h"
+#include "foundation/text/edit_number.h"
+#include "model/view_kinds.h"
+#include "widgets/master_view.h"
+#include "widgets/numeric_spin_ctrl.h"
+
+namespace {
+
+struct InputSpin {
+  double minimum;
+  double maximum;
+  bool wraps;
+};
+
+// The arrows' ranges; the values applied have wider ones (CSideBarOrientation).
+constexpr std::array<InputSpin, CDockForm::kInputCount> kSpins = {{
+    {0, 359, true},
+    {0, 90, false},
+    {0, 90, false},
+    {0, 90, false},
+    {0, 90, false},
+    {0, 359, false},
+    {0, 359, false},
+    {0, 359, false},
+}};
+
+double& ValueOf(CSideBarOrientation& o, int input) {
+  switch (input) {
+    case CDockForm::kTrend:
+      return o.trend;
+    case CDockForm::kPlunge:
+      return o.plunge;
+    case CDockForm::kDip1:
+    case CDockForm::kDip2:
+    case CDockForm::kDip3:
+      return o.dip[static_cast<std::size_t>(input - CDockForm::kDip1)];
+    default:
+      return o.dipDirection[static_cast<std::size_t>(input - CDockForm::kDipDirection1)];
+  }
+}
+
+}  // namespace
+
+CDockForm::CDockForm(QWidget* parent) : QWidget(parent) {
+  setObjectName("DockForm");
+  m_apply_timer.setSingleShot(true);
+  connect(&m_apply_timer, &QTimer::timeout, this, [this] { OnApplyTimer(); });
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(CreateAxisGroup());
+  layout->addWidget(CreateJointPanel());
+  layout->addStretch(1);
+  m_joint_panel->hide();
+}
+
+QWidget* CDockForm::CreateAxisGroup() {
+  auto* box = new QGroupBox("Tunnel Axis Orientation", this);
+  auto* grid = new QGridLayout(box);
+  grid->addWidget(new QLabel("Trend", box), 0, 0);
+  grid->addWidget(new QLabel("Plunge", box), 1, 0);
+  AddInput(kTrend, box);
+  AddInput(kPlunge, box);
+  for (int row = 0; row < 2; ++row) {
+    grid->addWidget(m_edits[row], row, 1);
+    grid->addWidget(m_spins[row], row, 2);
+    grid->addWidget(new QLabel(QStringLiteral("\u00B0"), box), row, 3);
+  }
+  return box;
+}
+
+QWidget* CDockForm::CreateJointPanel() {
+  m_joint_panel = new QWidget(this);
+  m_joint_panel->setObjectName("Stereonet");
+  auto* grid = new QGridLayout(m_joint_panel);
+  for (int row = 0; row < 3; ++row) {
+    const auto dip = static_cast<Input>(kDip1 + row);
+    const auto direction = static_cast<Input>(kDipDirection1 + row);
+    m_joint_labels[static_cast<std::size_t>(row)] = new QLabel(QString("Joint %1").arg(row + 1), m_joint_panel);
+    AddInput(dip, m_joint_panel);
+    AddInput(direction, m_joint_panel);
+    grid->addWidget(m_joint_labels[static_cast<std::size_t>(row)], row, 0);
+    grid->addWidget(new QLabel("Dip:", m_joint_panel), row, 1);
+    grid->addWidget(m_edits[dip], row, 2);
+    grid->addWidget(m_spins[dip], row, 3);
+    grid->addWidget(new QLabel("Dip Dir:", m_joint_panel), row, 4);
+    grid->addWidget(m_edits[direction], row, 5);
+    grid->addWidget(m_spins[direction], row, 6);
+  }
+  return m_joint_panel;
+}
+
+void CDockForm::AddInput(Input input, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setAlignment(Qt::AlignRight);
+  edit->setObjectName(QString("Input%1").arg(input));
+  auto* spin = new CNumericSpinCtrl(parent);
+  const InputSpin& range = kSpins[static_cast<std::size_t>(input)];
+  spin->Setup(range.minimum, range.maximum, 1.0, edit, "%.0f");
+  spin->SetWrap(range.wraps);
+  m_edits[input] = edit;
+  m_spins[input] = spin;
+  connect(edit, &QLineEdit::textEdited, this, [this, input] { OnInputEdited(input); });
+  connect(spin, &CNumericSpinCtrl::deltaPos, this, [this, input] { OnSpinStep(input); });
+}
+
+void CDockForm::AttachView(CMasterView* view, CTeskraDoc* document, bool activate) {
+  if (activate) {
+    // Another view of the stored document still becomes the active one.
+    m_view = view;
+    if (document == m_document) return;
+    m_document = document;
+    if (document != nullptr) Refresh();
+  } else if (document == m_document) {
+    m_view = nullptr;
+    m_document = nullptr;
+  }
+}
+
+// A scan over trends stays valid when only the trend changes, one over
+// plunges when only the plunge does, a scan over both for either; any joint
+// change needs a new scan. Every change since the last apply must keep it.
+void CDockForm::NoteChange(Input input) {
+  const int range = m_document == nullptr ? 0 : m_document->GetOptimizationSettings().GetRangeType();
+  bool keeps = false;
+  if (input == kTrend) keeps = range != kRangeOfPlunge;
+  if (input == kPlunge) keeps = range != kRangeOfTrend;
+  m_keep_scan = m_changed_since_apply ? (m_keep_scan && keeps) : keeps;
+  m_changed_since_apply = true;
+}
+
+void CDockForm::OnInputEdited(Input input) {
+  NoteChange(input);
+  m_apply_timer.start(kTypingDelayMs);
+}
+
+void CDockForm::OnSpinStep(Input input) {
+  NoteChange(input);
+  m_apply_timer.start(kSpinDelayMs);
+}
+
+void CDockForm::OnApplyTimer() {
+  const bool keep_scan = m_keep_scan;
+  m_keep_scan = false;
+  m_changed_since_apply = false;
+  ApplyInputs(keep_scan);
+}
+
+void CDockForm::SetEditText(Input input, const QString& text) {
+  m_edits[input]->setText(text);
+  m_apply_timer.stop();
+}
+
+// Any text that does not read or a value out of its range refuses the whole
+// apply, silently: the user is still typing, or the next refresh shows the
+// model's values again.
+bool CDockForm::UpdateInputsFromControls(CSideBarOrientation& orientation) {
+  for (int i = 0; i < kInputCount; ++i) {
+    const auto input = static_cast<Input>(i);
+    std::string text = m_edits[input]->text().toStdString();
+    const std::string typed = text;
+    const bool read = ReadSideBarInput(text, ValueOf(orientation, input));
+    if (text != typed) {
+      SetEditText(input, QString::fromStdString(text));
+      m_edits[input]->setFocus();
+      m_edits[input]->end(false);
+    }
+    if (!read) return false;
+  }
+  return orientation.IsInRange();
+}
+
+void CDockForm::ApplyInputs(bool keep_scan) {
+  if (m_document == nullptr) return;
+  CSideBarOrientation orientation = CSideBarOrientation::Read(*m_document);
+  if (!UpdateInputsFromControls(orientation)) return;
+  orientation.Apply(*m_document, keep_scan);
+  Refresh();
+  m_document->RedrawOpenGLViews();
+  m_document->UpdateAllViews(nullptr);
+}
+
+void CDockForm::Refresh() {
+  if (m_document == nullptr || m_view == nullptr) return;
+  const CJointSetList& joints = m_document->GetContent().joint_sets;
+  for (int row = 0; row < 3; ++row) {
+    const QString label = QString("Joint %1").arg(joints.GetSelectedJoint(row + 1) + 1);
+    QLabel* joint_label = m_joint_labels[static_cast<std::size_t>(row)];
+    if (joint_label->text() != label) joint_label->setText(label);
+  }
+  CSideBarOrientation orientation = CSideBarOrientation::Read(*m_document);
+  for (int i = 0; i < kInputCount; ++i) {
+    const auto input = static_cast<Input>(i);
+    const QString text = QString::fromStdString(FormatEditDouble(ValueOf(orientation, input)));
+    if (m_edits[input]->text() == text) continue;
+    const bool focused = m_edits[input]->hasFocus();
+    const int start = m_edits[input]->selectionStart();
+    const int length = m_edits[input]->selectedText().size();
+    const int cursor = m_edits[input]->cursorPosition();
+    SetEditText(input, text);
+    if (focused) {
+      m_edits[input]->setCursorPosition(cursor);
+      if (start >= 0) m_edits[input]->setSelection(start, length);
+    }
+  }
+  m_joint_panel->setVisible(m_view->GetViewKind() == kViewStereonet);
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/dock_form.h"
+#include "document/headless_document_host.h"
+#include "document/scene/wedges_entity.h"
+#include "engine/wedge_analysis.h"
+#include "tests/app/main_frame_fixture.h"
+#include "tests/platform/temp_folder.h"
+#include "widgets/numeric_spin_ctrl.h"
+
+namespace {
+
+std::vector<double> FactorsOfSafety(const CTeskraDoc& document) {
+  std::vector<double> factors;
+  for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot)
+    factors.push_back(document.GetWedges()->GetWedgeResult(slot).factor_of_safety);
+  return factors;
+}
+
+// The factors of safety of the square example read from a copy of its file
+// whose joint 2 (the joint selected as B) has the given dip.
+std::vector<double> FactorsWithJoint2Dip(const std::string& dip) {
+  std::ifstream in(std::string(TESKRA_SOURCE_DIR) + "/examples/tunnel_square_three_joints.tkx");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string model = text.str();
+  const std::string joint2 = "  joint 2:\r\n    dip: 45\r\n";
+  const std::size_t at = model.find(joint2);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "joint 2 not found in the example";
+    return {};
+  }
+  model.replace(at, joint2.size(), "  joint 2:\r\n    dip: " + dip + "\r\n");
+  teskra::platform::TempFolder folder;
+  const std::string path = (folder.path() / "square.tkx").string();
+  std::ofstream(path, std::ios::binary) << model;
+  CHeadlessDocumentHost host;
+  CTeskraDoc document(host);
+  if (!document.OnOpenDocument(path)) ADD_FAILURE() << "the copy did not open";
+  return FactorsOfSafety(document);
+}
+
+class DockFormTest : public testing::Test, public MainFrameFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(opened);
+    frame = OpenFrame(kViewStereonet);
+    ASSERT_NE(frame, nullptr);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    form = main->GetDockForm();
+    ASSERT_NE(form, nullptr);
+  }
+
+  // Types over the whole text of an input, as a user who selected it would.
+  void Type(CDockForm::Input input, const QString& text) {
+    QLineEdit* edit = form->GetInputEdit(input);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+
+  bool WaitForApply() {
+    return QTest::qWaitFor([&] { return !form->GetApplyTimer().isActive(); }, 3000);
+  }
+
+  CUniversalFrame* frame = nullptr;
+  CDockForm* form = nullptr;
+};
+
+}  // namespace
+
+// The side bar follows the stereonet: the joint rows show the model's joints
+// and the values of the joints selected as A, B and C.
+TEST_F(DockFormTest, ShowsTheActiveDocumentsOrientations) {
+  EXPECT_EQ(form->GetDocument(), document);
+  EXPECT_TRUE(form->GetJointPanel()->isVisible());
+  struct Case {
+    CDockForm::Input input;
+    QString text;
+  };
+  const std::vector<Case> cases = {
+      {CDockForm::kDip1, "45"},          {CDockForm::kDip2, "45"},           {CDockForm::kDip3, "45"},
+      {CDockForm::kDipDirection1, "180"}, {CDockForm::kDipDirection2, "60"}, {CDockForm::kDipDirection3, "296"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(form->GetInputEdit(c.input)->text(), c.text);
+  }
+  EXPECT_EQ(form->GetJointLabel(1)->text(), "Joint 2");
+  EXPECT_FALSE(form->GetApplyTimer().isActive());
+  form->grab().toImage().save("side_bar_stereonet.png");
+}
+
+// Typing a dip starts the one-second timer; when it fires joint B has the
+// dip, the wedges are those of a model file with that dip, no undo step is
+// written and the document asks to be saved.
+TEST_F(DockFormTest, ATypedDipIsAppliedASecondLater) {
+  const std::vector<double> before = FactorsOfSafety(*document);
+  const int undo_entries = document->GetUndoManager().GetEntryCount();
+  const int updates = counts.updates[kViewStereonet];
+  Type(CDockForm::kDip2, "60");
+  ASSERT_TRUE(form->GetApplyTimer().isActive());
+  EXPECT_EQ(form->GetApplyTimer().interval(), CDockForm::kTypingDelayMs);
+  EXPECT_EQ(document->GetContent().joint_sets.GetJointSet(1)->GetDip(), 45.0);
+
+  ASSERT_TRUE(WaitForApply());
+  EXPECT_EQ(document->GetContent().joint_sets.GetJointSet(1)->GetDip(), 60.0);
+  const std::vector<double> after = FactorsOfSafety(*document);
+  EXPECT_EQ(after, FactorsWithJoint2Dip("60"));
+  EXPECT_NE(after, before);
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_EQ(document->GetUndoManager().GetEntryCount(), undo_entries);
+  EXPECT_GT(counts.updates[kViewStereonet], updates);
+  EXPECT_EQ(form->GetInputEdit(CDockForm::kDip2)->text(), "60");
+}
+
+// Texts that do not read, or values out of range, change nothing; a point
+// first is completed with a zero.
+TEST_F(DockFormTest, RefusedTextsChangeNothing) {
+  struct Case {
+    CDockForm::Input input;
+    QString typed;
+    double dip;
+    QString shown;
+  };
+  const std::vector<Case> cases = {
+      {CDockForm::kDip2, "95", 45.0, "95"},     {CDockForm::kDip2, "nan", 45.0, "nan"},
+      {CDockForm::kDip2, "12abc", 45.0, "12abc"}, {CDockForm::kTrend, "-", 45.0, "-"},
+      {CDockForm::kDip2, "5.", 45.0, "5."},     {CDockForm::kDip2, ".5", 0.5, "0.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    document->SetModifiedFlag(false);
+    Type(c.input, c.typed);
+    ASSERT_TRUE(WaitForApply());
+    EXPECT_EQ(document->GetContent().joint_sets.GetJointSet(1)->GetDip(), c.dip);
+    EXPECT_EQ(form->GetInputEdit(c.input)->text(), c.shown);
+    EXPECT_EQ(document->IsModified(), c.dip != 45.0);
+    form->Refresh();
+  }
+}
+
+// A spin step on the trend at 359 wraps to 0 at once and applies a fifth of
+// a second later.
+TEST_F(DockFormTest, ASpinStepWrapsTheTrendAndAppliesSoon) {
+  document->GetContent().project_settings.SetTrend(359);
+  form->Refresh();
+  ASSERT_EQ(form->GetInputEdit(CDockForm::kTrend)->text(), "359");
+  QTest::mouseClick(form->GetInputSpin(CDockForm::kTrend)->UpButton(), Qt::LeftButton);
+  EXPECT_EQ(form->GetInputEdit(CDockForm::kTrend)->text(), "0");
+  ASSERT_TRUE(form->GetApplyTimer().isActive());
+  EXPECT_EQ(form->GetApplyTimer().interval(), CDockForm::kSpinDelayMs);
+  ASSERT_TRUE(WaitForApply());
+  EXPECT_EQ(document->GetContent().project_settings.GetTrend(), 0.0);
+  EXPECT_TRUE(document->IsModified());
+}
