@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <QLabel>
@@ -11,38 +10,19 @@
 
 #include "app/dock_form.h"
 #include "document/headless_document_host.h"
-#include "document/scene/wedges_entity.h"
-#include "engine/wedge_analysis.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/document/edited_square_example.h"
 #include "tests/platform/temp_folder.h"
 #include "widgets/numeric_spin_ctrl.h"
 
 namespace {
 
-std::vector<double> FactorsOfSafety(const CTeskraDoc& document) {
-  std::vector<double> factors;
-  for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot)
-    factors.push_back(document.GetWedges()->GetWedgeResult(slot).factor_of_safety);
-  return factors;
-}
-
 // The factors of safety of the square example read from a copy of its file
-// whose joint 2 (the joint selected as B) has the given dip.
+// whose joint 2 has the given dip.
 std::vector<double> FactorsWithJoint2Dip(const std::string& dip) {
-  std::ifstream in(std::string(TESKRA_SOURCE_DIR) + "/examples/tunnel_square_three_joints.tkx");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string model = text.str();
-  const std::string joint2 = "  joint 2:\r\n    dip: 45\r\n";
-  const std::size_t at = model.find(joint2);
-  if (at == std::string::npos) {
-    ADD_FAILURE() << "joint 2 not found in the example";
-    return {};
-  }
-  model.replace(at, joint2.size(), "  joint 2:\r\n    dip: " + dip + "\r\n");
   teskra::platform::TempFolder folder;
   const std::string path = (folder.path() / "square.tkx").string();
-  std::ofstream(path, std::ios::binary) << model;
+  std::ofstream(path, std::ios::binary) << SquareExampleWithJoint2Dip(dip);
   CHeadlessDocumentHost host;
   CTeskraDoc document(host);
   if (!document.OnOpenDocument(path)) ADD_FAILURE() << "the copy did not open";

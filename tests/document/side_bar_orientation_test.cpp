@@ -1,46 +1,22 @@
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "document/scene/wedges_entity.h"
 #include "document/side_bar_orientation.h"
 #include "document/teskra_doc.h"
-#include "engine/wedge_analysis.h"
 #include "tests/document/document_fixture.h"
+#include "tests/document/edited_square_example.h"
 
 namespace {
 
 class SideBarOrientationTest : public DocumentTest {
 protected:
-    std::vector<double> FactorsOfSafety(const CTeskraDoc& document) const
-    {
-        std::vector<double> factors;
-        for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot)
-            factors.push_back(document.GetWedges()->GetWedgeResult(slot).factor_of_safety);
-        return factors;
-    }
-
-    // The example file with joint 2's dip written into its text: the
-    // expected results come from reading a model, not from the side bar's path.
     std::filesystem::path ExampleWithJoint2Dip(const std::string& dip) const
     {
-        std::ifstream in(ExampleModel("tunnel_square_three_joints.tkx"));
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string model = text.str();
-        // The example keeps the line ends it was written with.
-        const std::string joint2 = "  joint 2:\r\n    dip: 45\r\n";
-        const std::size_t at = model.find(joint2);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "joint 2 not found in the example";
-            return {};
-        }
-        model.replace(at, joint2.size(), "  joint 2:\r\n    dip: " + dip + "\r\n");
         const std::filesystem::path path = folder / "square_dip.tkx";
-        std::ofstream(path, std::ios::binary) << model;
+        std::ofstream(path, std::ios::binary) << SquareExampleWithJoint2Dip(dip);
         return path;
     }
 };
