@@ -12,6 +12,17 @@ void AddTopLevelMenus(CMenuTable& menus, const std::string& menu_bar, std::initi
   }
 }
 
+// The commands of a menu in order, 0 for a separator.
+void AddMenuItems(CMenuTable& menus, const std::string& popup, std::initializer_list<int> ids) {
+  for (const int id : ids) {
+    if (id == 0) {
+      menus.AddSeparator(popup);
+    } else {
+      menus.AddCommand(popup, id);
+    }
+  }
+}
+
 }  // namespace
 
 void RegisterAppCommands(CAppRegistry& registry) {
@@ -30,6 +41,19 @@ void RegisterAppCommands(CAppRegistry& registry) {
   commands.Add({kIdWindowArrangeIcons, "&Arrange Icons", {}, "Arrange icons at the bottom of the window",
                 "Arrange Icons", {}});
   commands.Add({kIdHelpTopics, "&Help Topics", {}, "List Help topics", "Help Topics", {}});
+  commands.Add({kIdFileNew, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), "Create a new model", "New", {}});
+  commands.Add({kIdFileOpen, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), "Open existing models", "Open", {}});
+  commands.Add({kIdFileClose, "&Close", {}, "Close the active model", "Close", {}});
+  commands.Add({kIdFileSave, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), "Save the active model", "Save", {}});
+  commands.Add({kIdFileSaveAs, "Save &As...", {}, "Save the active model with a new name", "Save As", {}});
+  commands.Add({kIdExampleFolder, "&Example Folder", {}, "Open a model from the example folder", "Example Folder",
+                {}});
+  commands.Add({kIdAppExit, "E&xit", {}, "Quit the program, asking to save models", "Exit", {}});
+  commands.Add({kIdTechnicalSupport, "&Technical Support...", {}, "How to reach technical support",
+                "Technical Support", {}});
+  commands.Add({kIdHomePage, "Stravik &Home Page", {}, "Open the maker's home page", "Home Page", {}});
+  commands.Add({kIdUpdateHistory, "Teskra &Update History", {}, "Open the page of the program's updates",
+                "Update History", {}});
 
   CMenuTable& menus = registry.Menus();
   AddTopLevelMenus(menus, "6003",
@@ -38,6 +62,10 @@ void RegisterAppCommands(CAppRegistry& registry) {
   for (const int id : {kIdWindowCascade, kIdWindowTileHorizontally, kIdWindowTileVertically, kIdWindowArrangeIcons}) {
     menus.AddCommand("6003/&Window", id);
   }
-  menus.AddCommand("6003/&Help", kIdHelpTopics);
-  menus.AddCommand("6002/&Help", kIdHelpTopics);
+  AddMenuItems(menus, "6003/&File", {kIdFileNew, kIdFileOpen, kIdFileClose, kIdFileSave, kIdFileSaveAs, 0,
+                                     kIdExampleFolder, 0, kIdAppExit});
+  AddMenuItems(menus, "6002/&File", {kIdFileNew, kIdFileOpen, 0, kIdExampleFolder, 0, kIdAppExit});
+  for (const char* help : {"6003/&Help", "6002/&Help"}) {
+    AddMenuItems(menus, help, {kIdHelpTopics, 0, kIdTechnicalSupport, kIdHomePage, kIdUpdateHistory});
+  }
 }

@@ -13,6 +13,18 @@ inline constexpr int kIdWindowTileHorizontally = 57651;
 inline constexpr int kIdWindowTileVertically = 57652;
 inline constexpr int kIdHelpTopics = 57667;
 
+// The application's own commands: files and the Help menu's pages.
+inline constexpr int kIdFileNew = 57600;
+inline constexpr int kIdFileOpen = 57601;
+inline constexpr int kIdFileClose = 57602;
+inline constexpr int kIdFileSave = 57603;
+inline constexpr int kIdFileSaveAs = 57604;
+inline constexpr int kIdAppExit = 57665;
+inline constexpr int kIdExampleFolder = 44059;
+inline constexpr int kIdTechnicalSupport = 44017;
+inline constexpr int kIdHomePage = 44033;
+inline constexpr int kIdUpdateHistory = 44181;
+
 // The application's part of the registry: the main window's commands and
 // the menu bars' top-level menus, in which every library puts its items:
 //   "6003" the document menu: "6003/&File", "6003/&Edit", "6003/&View",

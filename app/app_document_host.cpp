@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "app/program_folder.h"
 #include "app/universal_frame.h"
+#include "app/version_strings.h"
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
 #include "platform/prompts.h"
@@ -206,7 +208,9 @@ void CAppDocumentHost::EndProgress() { m_progress.End(); }
 bool CAppDocumentHost::HasDeveloperFeatures() const { return false; }
 
 std::string CAppDocumentHost::GetProgramFolder() const {
-  return QCoreApplication::applicationDirPath().toStdString();
+  if (!m_program_folder.empty()) return m_program_folder;
+  return DataFolderBeside(QCoreApplication::applicationDirPath().toStdString());
 }
 
-std::string CAppDocumentHost::GetVersionText() const { return "3.009"; }
+// The version stored with models never carries the pre-release mark.
+std::string CAppDocumentHost::GetVersionText() const { return GetVersionString(false); }

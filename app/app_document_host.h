@@ -29,6 +29,8 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
 
   // Prompt, modes, roll-ups and warned flags go to the main frame once it exists.
   void SetMainFrame(IMainFrame* main_frame) { m_main_frame = main_frame; }
+  // The data folder in place of the one beside the program (tests).
+  void SetProgramFolder(const std::string& folder) { m_program_folder = folder; }
 
   // -- Documents
   // A new, empty document owned by the host (not yet opened or created).
@@ -97,4 +99,5 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   bool m_elevation_water_warned = false;
   bool m_gravity_stress_warned = false;
   CDocumentProgress m_progress;
+  std::string m_program_folder;
 };

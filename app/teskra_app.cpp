@@ -58,6 +58,7 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
       CUpdateChecker::Services{m_host, m_clock, m_store.get(), m_prompts, m_shell}, ConfiguredUpdateHost());
   AddUpdateCommandHandlers(m_commands, *m_update_checker);
   m_main_frame = std::make_unique<CMainFrame>(m_registry, m_prompts);
+  RegisterCommands();
   m_main_frame->SetHelpFolder(std::filesystem::path(m_host.GetProgramFolder()) / "WebHelp");
   m_main_frame->GetRouter().SetApplicationTarget(&m_commands);
   m_main_frame->SetDeveloperPromptWords([this](CTeskraDoc* document, const std::string& text) {
@@ -67,8 +68,10 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   });
   m_host.SetMainFrame(m_main_frame.get());
   m_main_frame->showMaximized();
-  if (arguments.isEmpty()) return NewDocument() != nullptr;
-  return OpenDocumentFile(arguments.front().toStdString()) != nullptr;
+  const bool opened = arguments.isEmpty() ? NewDocument() != nullptr
+                                          : OpenDocumentFile(arguments.front().toStdString()) != nullptr;
+  if (opened) InitUpdateCheckerAtStartUp(*m_update_checker, "Teskra 3.0");
+  return opened;
 }
 
 CTeskraDoc& CTeskraApp::AddDocument() {
@@ -78,6 +81,15 @@ CTeskraDoc& CTeskraApp::AddDocument() {
 }
 
 CTeskraDoc* CTeskraApp::OpenDocumentFile(const std::filesystem::path& path) {
+  if (path.native().ends_with('/')) {
+    m_open_folder = path.string();
+    OnFileOpen();
+    return nullptr;
+  }
+  if (CUniversalFrame* frame = FindFrameOf(path)) {
+    m_main_frame->GetMdiArea()->setActiveSubWindow(frame);
+    return &frame->GetDocument();
+  }
   CTeskraDoc& document = AddDocument();
   if (!document.OnOpenDocument(path)) {
     m_host.CloseDocument(document);

@@ -14,6 +14,7 @@
 class CMainFrame;
 class CUpdateChecker;
 class CTeskraDoc;
+class CUniversalFrame;
 namespace teskra::platform {
 class Prompts;
 class RegistryStore;
@@ -34,7 +35,8 @@ class CTeskraApp {
   bool InitInstance(const QStringList& arguments);
 
   // A document for the file in a window of its own; null when it cannot be
-  // read.
+  // read. A file that is open already has its window activated; a path
+  // ending in "/" is a folder, in which the Open prompt then runs.
   CTeskraDoc* OpenDocumentFile(const std::filesystem::path& path);
   CTeskraDoc* NewDocument();
 
@@ -43,6 +45,20 @@ class CTeskraApp {
   CAppRegistry& GetRegistry() { return m_registry; }
   // The update check; start-up calls InitUpdateCheckerAtStartUp with it.
   CUpdateChecker& GetUpdateChecker() { return *m_update_checker; }
+  // The last stop of every command's route.
+  CCommandMap& GetCommands() { return m_commands; }
+
+  // -- File commands
+  void OnFileOpen();
+  void OnExampleFolder();
+  // Asks to save a modified document first; false when the user cancelled
+  // or the save failed, and the document stays.
+  bool CloseDocumentAsking(CTeskraDoc& document);
+  // Saves under the document's path, or asks for one when it has none or
+  // `save_as`; the DOS filter exports without changing the document.
+  bool DoSave(CTeskraDoc& document, bool save_as);
+  // Closes every document, asking for each modified one; false when one stays.
+  bool CloseAllDocuments();
 
  private:
   // A document whose view kind to create starts at the preference "InitialView".
@@ -50,6 +66,12 @@ class CTeskraApp {
   // A frame on the document's view kind to create (the opening section for
   // a new document); false, with the document closed, when it cannot be made.
   bool OpenFrame(CTeskraDoc& document, bool new_document);
+  void RegisterCommands();
+  // The document of the MDI area's current window; null when there is none.
+  CTeskraDoc* GetActiveDocument() const;
+  CUniversalFrame* FindFrameOf(const std::filesystem::path& path) const;
+  // "OpenFileDir", or the example folder when it was never stored.
+  std::string StoredOpenFolder() const;
 
   teskra::platform::Prompts& m_prompts;
   std::unique_ptr<teskra::platform::RegistryStore> m_store;
@@ -60,4 +82,6 @@ class CTeskraApp {
   std::unique_ptr<CUpdateChecker> m_update_checker;
   CCommandMap m_commands;  // the application's own commands
   std::unique_ptr<CMainFrame> m_main_frame;
+  // Where the Open prompt starts; loaded at the first Open of the run.
+  std::string m_open_folder;
 };

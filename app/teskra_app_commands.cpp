@@ -1,0 +1,157 @@
+#include <QMdiArea>
+
+#include "app/app_commands.h"
+#include "app/build_info.h"
+#include "app/main_frame.h"
+#include "app/teskra_app.h"
+#include "app/universal_frame.h"
+#include "app/update_checker.h"
+#include "app/version_strings.h"
+#include "dialogs/technical_support_dialog.h"
+#include "document/registry_paths.h"
+#include "document/teskra_doc.h"
+#include "foundation/registry/registry_key.h"
+#include "platform/prompts.h"
+#include "widgets/cmd_ui.h"
+#include "widgets/dialog_environment.h"
+
+namespace fs = std::filesystem;
+using teskra::platform::MessageAnswer;
+using teskra::platform::MessageButtons;
+
+namespace {
+
+constexpr const char* kOpenFolderValue = "OpenFileDir";
+constexpr int kDosFilterIndex = 1;
+
+}  // namespace
+
+void CTeskraApp::RegisterCommands() {
+  m_update_checker->SetUpdateHistoryAddress(kUpdateHistoryPage);
+  m_commands.On(kIdFileNew, [this] { NewDocument(); })
+      .On(kIdFileOpen, [this] { OnFileOpen(); })
+      .On(kIdExampleFolder, [this] { OnExampleFolder(); })
+      .On(kIdAppExit, [this] {
+        if (CloseAllDocuments()) m_main_frame->close();
+      })
+      .On(kIdTechnicalSupport,
+          [this] {
+            CTechnicalSupportDialog dialog(m_main_frame.get());
+            dialog.SetProgramName("Teskra");
+            dialog.SetVersionText(GetVersionLabel(true, true));
+            RunModal(dialog);
+          })
+      .On(kIdHomePage, [this] { m_shell.OpenUrl(kHomePage); })
+      .OnUpdate(kIdHomePage, [](CCmdUi& ui) { ui.Enable(*kHomePage != '\0'); })
+      .On(kIdUpdateHistory, [this] { m_shell.OpenUrl(kUpdateHistoryPage); })
+      .OnUpdate(kIdUpdateHistory, [](CCmdUi& ui) { ui.Enable(*kUpdateHistoryPage != '\0'); });
+  // The document commands act on the current window's document and are grey
+  // without one.
+  const auto on_document = [this](int id, std::function<void(CTeskraDoc&)> action) {
+    m_commands
+        .On(id,
+            [this, action] {
+              if (CTeskraDoc* document = GetActiveDocument()) action(*document);
+            })
+        .OnUpdate(id, [this](CCmdUi& ui) { ui.Enable(GetActiveDocument() != nullptr); });
+  };
+  on_document(kIdFileClose, [this](CTeskraDoc& document) { CloseDocumentAsking(document); });
+  on_document(kIdFileSave, [this](CTeskraDoc& document) { DoSave(document, false); });
+  on_document(kIdFileSaveAs, [this](CTeskraDoc& document) { DoSave(document, true); });
+}
+
+CTeskraDoc* CTeskraApp::GetActiveDocument() const {
+  if (!m_main_frame) return nullptr;
+  auto* frame = dynamic_cast<CUniversalFrame*>(m_main_frame->GetMdiArea()->currentSubWindow());
+  return frame != nullptr ? &frame->GetDocument() : nullptr;
+}
+
+CUniversalFrame* CTeskraApp::FindFrameOf(const fs::path& path) const {
+  std::error_code error;
+  const fs::path wanted = fs::weakly_canonical(path, error);
+  for (CTeskraDoc* document : const_cast<CAppDocumentHost&>(m_host).GetDocuments()) {
+    if (document->GetPathName().empty()) continue;
+    if (fs::weakly_canonical(document->GetPathName(), error) != wanted) continue;
+    const std::vector<CUniversalFrame*> frames = m_host.GetFrames(*document);
+    if (!frames.empty()) return frames.front();
+  }
+  return nullptr;
+}
+
+std::string CTeskraApp::StoredOpenFolder() const {
+  CRegistryKey key;
+  if (key.OpenKey(kAppRegistryKey, false)) {
+    std::string folder = key.ReadString(kOpenFolderValue, "");
+    if (!folder.empty()) return folder;
+  }
+  return (fs::path(m_host.GetProgramFolder()) / "Examples").string();
+}
+
+void CTeskraApp::OnFileOpen() {
+  if (m_open_folder.empty()) m_open_folder = StoredOpenFolder();
+  teskra::platform::FilePromptRequest request;
+  request.title = "Open";
+  request.folder = m_open_folder;
+  request.filters = {{"Teskra Files (*.tkx)", {"*.tkx"}}};
+  request.default_extension = CTeskraDoc::kModelExtension;
+  const std::optional<std::vector<std::string>> files = m_prompts.PromptOpenFiles(request);
+  if (!files || files->empty()) return;
+  for (std::size_t i = 0; i < files->size(); ++i) {
+    if (OpenDocumentFile((*files)[i]) != nullptr || i + 1 == files->size()) continue;
+    teskra::platform::MessageRequest question;
+    question.text = "Continue opening files?";
+    question.buttons = MessageButtons::YesNo;
+    question.icon = teskra::platform::MessageIcon::Question;
+    if (m_prompts.ShowMessage(question) != MessageAnswer::Yes) return;
+  }
+  // The folder of the chosen files decides where the next run's first Open starts.
+  CRegistryKey key;
+  if (key.OpenKey(kAppRegistryKey, true)) {
+    key.WriteString(kOpenFolderValue, fs::path(files->front()).parent_path().string());
+  }
+}
+
+void CTeskraApp::OnExampleFolder() {
+  m_open_folder = (fs::path(m_host.GetProgramFolder()) / "Examples").string();
+  OnFileOpen();
+}
+
+bool CTeskraApp::DoSave(CTeskraDoc& document, bool save_as) {
+  fs::path path = save_as ? fs::path() : document.GetPathName();
+  if (path.empty()) {
+    teskra::platform::FilePromptRequest request;
+    request.title = "Save As";
+    if (!document.GetPathName().empty()) request.folder = document.GetPathName().parent_path().string();
+    request.file_name = document.GetTitle();
+    request.filters = {{"Teskra Files (*.tkx)", {"*.tkx"}}, {"Teskra 2.3 for DOS (*.tkx)", {"*.tkx"}}};
+    request.default_extension = CTeskraDoc::kModelExtension;
+    const std::optional<teskra::platform::SaveFileChoice> choice = m_prompts.PromptSaveFile(request);
+    if (!choice) return false;
+    if (choice->filter_index == kDosFilterIndex) return document.ExportDosFile(choice->path);
+    path = choice->path;
+  }
+  if (!document.OnSaveDocument(path)) return false;
+  m_host.UpdateFrameTitles(document);
+  return true;
+}
+
+bool CTeskraApp::CloseDocumentAsking(CTeskraDoc& document) {
+  if (document.IsModified()) {
+    teskra::platform::MessageRequest question;
+    question.text = "Save changes to " + document.GetTitle() + "?";
+    question.buttons = MessageButtons::YesNoCancel;
+    question.icon = teskra::platform::MessageIcon::Question;
+    const MessageAnswer answer = m_prompts.ShowMessage(question);
+    if (answer == MessageAnswer::Cancel) return false;
+    if (answer == MessageAnswer::Yes && !DoSave(document, false)) return false;
+  }
+  m_host.CloseDocument(document);
+  return true;
+}
+
+bool CTeskraApp::CloseAllDocuments() {
+  for (CTeskraDoc* document : m_host.GetDocuments()) {
+    if (!CloseDocumentAsking(*document)) return false;
+  }
+  return true;
+}

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include "app/app_commands.h"
+#include "app/main_frame.h"
+#include "app/teskra_app.h"
+#include "app/universal_frame.h"
+#include "document/registry_paths.h"
+#include "document/teskra_doc.h"
+#include "foundation/registry/registry_key.h"
+#include "platform/config_folder.h"
+#include "platform/recording_prompts.h"
+#include "tests/platform/temp_folder.h"
+
+namespace fs = std::filesystem;
+using teskra::platform::MessageAnswer;
+using teskra::platform::PromptRecord;
+
+namespace {
+
+fs::path Example(const char* name) { return fs::path(TESKRA_SOURCE_DIR) / "examples" / name; }
+
+// A started program with a settings folder and a data folder of its own; the
+// models it opens are copies in a folder of the test.
+class AppFileCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(data.path() / "Examples");
+    app.GetDocumentHost().SetProgramFolder(data.path().string());
+    ASSERT_TRUE(app.InitInstance({}));
+    // The new model of start-up is not needed here.
+    for (CTeskraDoc* document : app.GetDocumentHost().GetDocuments()) app.GetDocumentHost().CloseDocument(*document);
+  }
+
+  fs::path CopyExample(const char* name, const std::string& as) {
+    const fs::path path = models.path() / as;
+    fs::copy_file(Example(name), path);
+    return path;
+  }
+  fs::path Damaged(const std::string& as) {
+    const fs::path path = models.path() / as;
+    std::ofstream(path) << "not a model\n";
+    return path;
+  }
+  bool Run(int id) { return app.GetMainFrame()->GetRouter().RouteCommand(id); }
+  std::size_t Documents() { return app.GetDocumentHost().GetDocuments().size(); }
+  std::string StoredOpenFolder() {
+    CRegistryKey key;
+    if (!key.OpenKey(kAppRegistryKey, false)) return "<none>";
+    return key.ReadString("OpenFileDir", "<none>");
+  }
+  int Count(const std::string& text) {
+    const std::vector<std::string> texts = prompts.MessageTexts();
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+  }
+
+  teskra::platform::TempConfigFolder config;
+  teskra::platform::TempFolder data;
+  teskra::platform::TempFolder models;
+  teskra::platform::RecordingPrompts prompts;
+  CTeskraApp app{prompts};
+};
+
+// Three files chosen, the second unreadable: the question comes once; Yes
+// opens the third and stores the files' folder, No stops and stores nothing.
+TEST_F(AppFileCommandsTest, OpenAsksOnceAfterAFailureAndStoresTheFolderOnlyWhenItGoesOn) {
+  struct Row {
+    MessageAnswer answer;
+    std::size_t documents;
+    bool stored;
+  };
+  for (const Row row : {Row{MessageAnswer::Yes, 2, true}, Row{MessageAnswer::No, 1, false}}) {
+    SCOPED_TRACE(row.answer == MessageAnswer::Yes ? "Yes" : "No");
+    const std::string tag = row.stored ? "yes" : "no";
+    const fs::path first = CopyExample("tunnel_square_three_joints.tkx", tag + "_a.tkx");
+    const fs::path second = Damaged(tag + "_b.tkx");
+    const fs::path third = CopyExample("tunnel_horseshoe_rock_bolts.tkx", tag + "_c.tkx");
+    prompts.AnswerFiles(std::vector<std::string>{first.string(), second.string(), third.string()});
+    prompts.AnswerMessage(MessageAnswer::Ok);  // the document's own message on the damaged file
+    prompts.AnswerMessage(row.answer);
+    ASSERT_TRUE(Run(kIdFileOpen));
+    EXPECT_EQ(Count("Continue opening files?"), 1);
+    EXPECT_EQ(Documents(), row.documents);
+    EXPECT_EQ(StoredOpenFolder(), row.stored ? models.path().string() : "<none>");
+    EXPECT_TRUE(prompts.AllAnswersUsed());
+    for (CTeskraDoc* document : app.GetDocumentHost().GetDocuments()) app.GetDocumentHost().CloseDocument(*document);
+    prompts = teskra::platform::RecordingPrompts();
+    CRegistryKey key;
+    if (key.OpenKey(kAppRegistryKey, false)) key.DeleteValue("OpenFileDir");
+  }
+}
+
+// A single file that fails asks nothing and stores its folder; the first
+// Open of a run without a stored folder starts in the data folder's examples,
+// and the next Open where the files were.
+TEST_F(AppFileCommandsTest, TheFirstOpenStartsInTheExamplesAndASingleFailureAsksNothing) {
+  const fs::path bad = Damaged("bad.tkx");
+  prompts.AnswerFiles(std::vector<std::string>{bad.string()});
+  prompts.AnswerMessage(MessageAnswer::Ok);
+  ASSERT_TRUE(Run(kIdFileOpen));
+  EXPECT_EQ(Count("Continue opening files?"), 0);
+  EXPECT_EQ(Documents(), 0u);
+  EXPECT_EQ(StoredOpenFolder(), models.path().string());
+  ASSERT_EQ(prompts.records().front().kind, PromptRecord::Kind::OpenFiles);
+  const teskra::platform::FilePromptRequest& request = prompts.records().front().file;
+  EXPECT_EQ(fs::path(request.folder), data.path() / "Examples");
+  ASSERT_EQ(request.filters.size(), 1u);
+  EXPECT_EQ(request.filters.front().description, "Teskra Files (*.tkx)");
+}
+
+// A file that is open already brings its window forward; a path ending in
+// "/" is a folder, whose Open prompt opens nothing itself.
+TEST_F(AppFileCommandsTest, AnOpenFileIsActivatedAndAFolderPathShowsTheOpenPrompt) {
+  const fs::path square = CopyExample("tunnel_square_three_joints.tkx", "square.tkx");
+  const fs::path horseshoe = CopyExample("tunnel_horseshoe_rock_bolts.tkx", "horseshoe.tkx");
+  CTeskraDoc* first = app.OpenDocumentFile(square);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(app.OpenDocumentFile(horseshoe), nullptr);
+  EXPECT_EQ(app.OpenDocumentFile(models.path() / "." / "square.tkx"), first);
+  EXPECT_EQ(Documents(), 2u);
+  auto* current = dynamic_cast<CUniversalFrame*>(app.GetMainFrame()->GetMdiArea()->currentSubWindow());
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(&current->GetDocument(), first);
+
+  prompts.AnswerFiles(std::nullopt);
+  EXPECT_EQ(app.OpenDocumentFile(models.path().string() + "/"), nullptr);
+  ASSERT_EQ(prompts.records().size(), 1u);
+  EXPECT_EQ(prompts.records().front().file.folder, models.path().string() + "/");
+  EXPECT_EQ(Documents(), 2u);
+}
+
+// Close asks "Save changes to <title>?" for a modified model: Cancel keeps
+// it, No drops the changes, Yes saves through the Save As prompt first.
+TEST_F(AppFileCommandsTest, CloseAsksToSaveAModifiedModel) {
+  ASSERT_TRUE(Run(kIdFileNew));
+  ASSERT_EQ(Documents(), 1u);
+  CTeskraDoc* document = app.GetDocumentHost().GetDocuments().front();
+  document->SetModifiedFlag(true);
+  const std::string question = "Save changes to " + document->GetTitle() + "?";
+
+  prompts.AnswerMessage(MessageAnswer::Cancel);
+  ASSERT_TRUE(Run(kIdFileClose));
+  EXPECT_EQ(Documents(), 1u);
+  EXPECT_EQ(Count(question), 1);
+
+  const fs::path saved = models.path() / "saved.tkx";
+  prompts.AnswerMessage(MessageAnswer::Yes);
+  prompts.AnswerFile(saved.string(), 0);
+  ASSERT_TRUE(Run(kIdFileClose));
+  EXPECT_EQ(Documents(), 0u);
+  EXPECT_TRUE(fs::exists(saved));
+
+  ASSERT_TRUE(Run(kIdFileNew));
+  app.GetDocumentHost().GetDocuments().front()->SetModifiedFlag(true);
+  prompts.AnswerMessage(MessageAnswer::No);
+  ASSERT_TRUE(Run(kIdFileClose));
+  EXPECT_EQ(Documents(), 0u);
+  EXPECT_TRUE(prompts.AllAnswersUsed());
+}
+
+// Save As with the DOS filter writes the older format and leaves the
+// document's path, title and modified flag; the Teskra filter takes the path.
+TEST_F(AppFileCommandsTest, SaveAsByFilterWritesTheModelOrExportsTheDosFile) {
+  const fs::path square = CopyExample("tunnel_square_three_joints.tkx", "square.tkx");
+  CTeskraDoc* document = app.OpenDocumentFile(square);
+  ASSERT_NE(document, nullptr);
+  document->SetModifiedFlag(true);
+
+  const fs::path dos = models.path() / "dos.tkx";
+  prompts.AnswerMessage(MessageAnswer::Ok);  // what the DOS format cannot hold, if anything
+  prompts.AnswerFile(dos.string(), 1);
+  ASSERT_TRUE(Run(kIdFileSaveAs));
+  EXPECT_TRUE(fs::exists(dos));
+  EXPECT_EQ(document->GetPathName(), square);
+  EXPECT_TRUE(document->IsModified());
+
+  const fs::path copy = models.path() / "copy.tkx";
+  prompts.AnswerFile(copy.string(), 0);
+  ASSERT_TRUE(Run(kIdFileSaveAs));
+  EXPECT_EQ(document->GetPathName(), copy);
+  EXPECT_FALSE(document->IsModified());
+  const PromptRecord& save_prompt = prompts.records().back();
+  ASSERT_EQ(save_prompt.file.filters.size(), 2u);
+  EXPECT_EQ(save_prompt.file.filters[1].description, "Teskra 2.3 for DOS (*.tkx)");
+  EXPECT_EQ(fs::path(save_prompt.file.folder), models.path());
+
+  // Save of a document with a path asks nothing.
+  const std::size_t before = prompts.records().size();
+  document->SetModifiedFlag(true);
+  ASSERT_TRUE(Run(kIdFileSave));
+  EXPECT_EQ(prompts.records().size(), before);
+  EXPECT_FALSE(document->IsModified());
+}
+
+QStringList MenuTexts(QMenu* menu) {
+  QStringList texts;
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts << action->text();
+  }
+  return texts;
+}
+
+QMenu* TopMenu(CMainFrame& frame, const QString& title) {
+  for (QAction* action : frame.menuBar()->actions()) {
+    if (action->text() == title) return action->menu();
+  }
+  return nullptr;
+}
+
+// Without a model the frame menu offers only what needs none; with one, the
+// document menu adds Close, Save and Save As, which the router enables.
+TEST_F(AppFileCommandsTest, TheFileMenuFollowsWhetherAModelIsOpen) {
+  CMainFrame& frame = *app.GetMainFrame();
+  // The menu bar follows the child windows when the event loop comes round.
+  QCoreApplication::processEvents();
+  QMenu* file = TopMenu(frame, "&File");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(MenuTexts(file), (QStringList{"&New", "&Open...", "&Example Folder", "E&xit"}));
+  EXPECT_FALSE(frame.GetRouter().IsCommandEnabled(kIdFileSave));
+
+  ASSERT_NE(app.OpenDocumentFile(CopyExample("tunnel_square_three_joints.tkx", "square.tkx")), nullptr);
+  QCoreApplication::processEvents();
+  file = TopMenu(frame, "&File");
+  ASSERT_NE(file, nullptr);
+  const QStringList texts = MenuTexts(file);
+  for (const char* text : {"&New", "&Open...", "&Close", "&Save", "Save &As...", "&Example Folder", "E&xit"}) {
+    EXPECT_TRUE(texts.contains(text)) << text;
+  }
+  for (const int id : {kIdFileSave, kIdFileSaveAs, kIdFileClose, kIdFileNew, kIdFileOpen}) {
+    EXPECT_TRUE(frame.GetRouter().IsCommandEnabled(id)) << id;
+  }
+  EXPECT_FALSE(frame.GetRouter().IsCommandEnabled(kIdHomePage)) << "no home page configured";
+}
+
+}  // namespace
