@@ -23,6 +23,21 @@ void AddMenuItems(CMenuTable& menus, const std::string& popup, std::initializer_
   }
 }
 
+// The two recent lists as sub-menus of a File menu, each with its six
+// places, which the update pass names or hides.
+void AddRecentMenus(CMenuTable& menus, const std::string& file) {
+  const struct {
+    const char* title;
+    int first;
+  } lists[] = {{"Recent &Files", kIdFirstRecentFile}, {"&Recent Folders", kIdFirstRecentFolder}};
+  menus.AddSeparator(file);
+  for (const auto& list : lists) {
+    const std::string popup = file + "/" + list.title;
+    menus.AddPopup(file, popup, list.title);
+    for (int i = 0; i < 6; ++i) menus.AddCommand(popup, list.first + i);
+  }
+}
+
 }  // namespace
 
 void RegisterAppCommands(CAppRegistry& registry) {
@@ -55,6 +70,12 @@ void RegisterAppCommands(CAppRegistry& registry) {
   commands.Add({kIdUpdateHistory, "Teskra &Update History", {}, "Open the page of the program's updates",
                 "Update History", {}});
 
+  for (int i = 0; i < 6; ++i) {
+    commands.Add({kIdFirstRecentFile + i, "Recent File", {}, "Open this model", "Recent File", {}});
+    commands.Add({kIdFirstRecentFolder + i, "Recent Folder", {}, "Open a model from this folder", "Recent Folder",
+                  {}});
+  }
+
   CMenuTable& menus = registry.Menus();
   AddTopLevelMenus(menus, "6003",
                    {"&File", "&Edit", "&View", "&Analysis", "&Support", "&Opening", "&Window", "&Help"});
@@ -63,8 +84,12 @@ void RegisterAppCommands(CAppRegistry& registry) {
     menus.AddCommand("6003/&Window", id);
   }
   AddMenuItems(menus, "6003/&File", {kIdFileNew, kIdFileOpen, kIdFileClose, kIdFileSave, kIdFileSaveAs, 0,
-                                     kIdExampleFolder, 0, kIdAppExit});
-  AddMenuItems(menus, "6002/&File", {kIdFileNew, kIdFileOpen, 0, kIdExampleFolder, 0, kIdAppExit});
+                                     kIdExampleFolder});
+  AddMenuItems(menus, "6002/&File", {kIdFileNew, kIdFileOpen, 0, kIdExampleFolder});
+  for (const std::string file : {"6003/&File", "6002/&File"}) {
+    AddRecentMenus(menus, file);
+    AddMenuItems(menus, file, {0, kIdAppExit});
+  }
   for (const char* help : {"6003/&Help", "6002/&Help"}) {
     AddMenuItems(menus, help, {kIdHelpTopics, 0, kIdTechnicalSupport, kIdHomePage, kIdUpdateHistory});
   }

@@ -24,6 +24,8 @@ inline constexpr int kIdExampleFolder = 44059;
 inline constexpr int kIdTechnicalSupport = 44017;
 inline constexpr int kIdHomePage = 44033;
 inline constexpr int kIdUpdateHistory = 44181;
+inline constexpr int kIdFirstRecentFile = 57616;
+inline constexpr int kIdFirstRecentFolder = 44051;
 
 // The application's part of the registry: the main window's commands and
 // the menu bars' top-level menus, in which every library puts its items:

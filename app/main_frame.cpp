@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -16,6 +17,7 @@
 #include "app/help_topics.h"
 #include "app/joint_status_bar.h"
 #include "app/prompt_bar.h"
+#include "app/window_placement_store.h"
 #include "app/universal_frame.h"
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
@@ -262,4 +264,13 @@ void CMainFrame::ShowMessage(const std::string& text) {
   teskra::platform::MessageRequest request;
   request.text = text;
   m_prompts.ShowMessage(request);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (m_close_query && !m_close_query()) {
+    event->ignore();
+    return;
+  }
+  CWindowPlacementStore::Save(*this);
+  QMainWindow::closeEvent(event);
 }

@@ -138,12 +138,18 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void WinHelp(int help_id) override;
   bool RouteCommand(int id) override { return m_router.RouteCommand(id); }
 
+  // Asked before the window closes; false keeps it open (a model the user
+  // did not want to leave unsaved). Without one the window just closes.
+  void SetCloseQuery(std::function<bool()> query) { m_close_query = std::move(query); }
+
  protected:
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateBars();
+  std::function<bool()> m_close_query;
   void CreateMenus(const CAppRegistry& registry);
   void CreateToolbars(const CAppRegistry& registry);
   void CreateSideBar();

@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "app/placeholder_views.h"
 #include "app/universal_frame.h"
+#include "app/window_placement_store.h"
 #include "app/update_checker.h"
 #include "app/update_commands.h"
 #include "document/registry_paths.h"
@@ -59,6 +60,8 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   AddUpdateCommandHandlers(m_commands, *m_update_checker);
   m_main_frame = std::make_unique<CMainFrame>(m_registry, m_prompts);
   RegisterCommands();
+  m_recent_files.Read();
+  m_recent_folders.Read();
   m_main_frame->SetHelpFolder(std::filesystem::path(m_host.GetProgramFolder()) / "WebHelp");
   m_main_frame->GetRouter().SetApplicationTarget(&m_commands);
   m_main_frame->SetDeveloperPromptWords([this](CTeskraDoc* document, const std::string& text) {
@@ -67,7 +70,8 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
                                       [this] { NewDocument(); }});
   });
   m_host.SetMainFrame(m_main_frame.get());
-  m_main_frame->showMaximized();
+  m_main_frame->SetCloseQuery([this] { return CloseAllDocuments(); });
+  CWindowPlacementStore::Show(*m_main_frame);
   const bool opened = arguments.isEmpty() ? NewDocument() != nullptr
                                           : OpenDocumentFile(arguments.front().toStdString()) != nullptr;
   if (opened) InitUpdateCheckerAtStartUp(*m_update_checker, "Teskra 3.0");
@@ -95,7 +99,9 @@ CTeskraDoc* CTeskraApp::OpenDocumentFile(const std::filesystem::path& path) {
     m_host.CloseDocument(document);
     return nullptr;
   }
-  return OpenFrame(document, false) ? &document : nullptr;
+  if (!OpenFrame(document, false)) return nullptr;
+  AddToRecentFileList(path);
+  return &document;
 }
 
 CTeskraDoc* CTeskraApp::NewDocument() {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/app_document_host.h"
+#include "app/recent_list.h"
 #include "platform/clock.h"
 #include "platform_qt/qt_shell.h"
 #include "widgets/command_map.h"
@@ -60,6 +61,13 @@ class CTeskraApp {
   // Closes every document, asking for each modified one; false when one stays.
   bool CloseAllDocuments();
 
+  // -- Recent lists
+  // The file and its folder go to the top of the recent lists, except while
+  // recovered documents open.
+  void AddToRecentFileList(const std::filesystem::path& path);
+  const CRecentList& GetRecentFiles() const { return m_recent_files; }
+  const CRecentList& GetRecentFolders() const { return m_recent_folders; }
+
  private:
   // A document whose view kind to create starts at the preference "InitialView".
   CTeskraDoc& AddDocument();
@@ -67,6 +75,7 @@ class CTeskraApp {
   // a new document); false, with the document closed, when it cannot be made.
   bool OpenFrame(CTeskraDoc& document, bool new_document);
   void RegisterCommands();
+  void RegisterRecentListCommands(CRecentList& list);
   // The document of the MDI area's current window; null when there is none.
   CTeskraDoc* GetActiveDocument() const;
   CUniversalFrame* FindFrameOf(const std::filesystem::path& path) const;
@@ -84,4 +93,7 @@ class CTeskraApp {
   std::unique_ptr<CMainFrame> m_main_frame;
   // Where the Open prompt starts; loaded at the first Open of the run.
   std::string m_open_folder;
+  CRecentList m_recent_files{57616, "Recent File List", "File"};
+  CRecentList m_recent_folders{44051, "Recent Folders", "Folder"};
+  bool m_opening_recovered = false;
 };

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QMdiArea>
 
 #include "app/app_commands.h"
@@ -32,7 +33,7 @@ void CTeskraApp::RegisterCommands() {
       .On(kIdFileOpen, [this] { OnFileOpen(); })
       .On(kIdExampleFolder, [this] { OnExampleFolder(); })
       .On(kIdAppExit, [this] {
-        if (CloseAllDocuments()) m_main_frame->close();
+        m_main_frame->close();
       })
       .On(kIdTechnicalSupport,
           [this] {
@@ -45,6 +46,8 @@ void CTeskraApp::RegisterCommands() {
       .OnUpdate(kIdHomePage, [](CCmdUi& ui) { ui.Enable(*kHomePage != '\0'); })
       .On(kIdUpdateHistory, [this] { m_shell.OpenUrl(kUpdateHistoryPage); })
       .OnUpdate(kIdUpdateHistory, [](CCmdUi& ui) { ui.Enable(*kUpdateHistoryPage != '\0'); });
+  RegisterRecentListCommands(m_recent_files);
+  RegisterRecentListCommands(m_recent_folders);
   // The document commands act on the current window's document and are grey
   // without one.
   const auto on_document = [this](int id, std::function<void(CTeskraDoc&)> action) {
@@ -58,6 +61,40 @@ void CTeskraApp::RegisterCommands() {
   on_document(kIdFileClose, [this](CTeskraDoc& document) { CloseDocumentAsking(document); });
   on_document(kIdFileSave, [this](CTeskraDoc& document) { DoSave(document, false); });
   on_document(kIdFileSaveAs, [this](CTeskraDoc& document) { DoSave(document, true); });
+}
+
+void CTeskraApp::RegisterRecentListCommands(CRecentList& list) {
+  const int first = list.FirstCommand();
+  const int last = first + CRecentList::kCapacity - 1;
+  m_commands
+      .OnRange(first, last,
+               [this, &list](int id) {
+                 const std::size_t index = id - list.FirstCommand();
+                 // A copy: opening reorders the list.
+                 if (index < list.Entries().size()) OpenDocumentFile(std::string(list.Entries()[index]));
+               })
+      .OnUpdateRange(first, last, [this, &list](CCmdUi& ui) {
+        // The first place says "(None)" while the list is empty; the places
+        // beyond the entries are hidden.
+        const std::size_t index = ui.GetId() - list.FirstCommand();
+        const std::size_t count = list.Entries().size();
+        if (QAction* action = m_registry.Commands().GetAction(ui.GetId())) {
+          const bool visible = index < count || index == 0;
+          if (action->isVisible() != visible) action->setVisible(visible);
+        }
+        ui.SetText(index < count ? QString::fromStdString(list.MenuText(index)) : QString("(None)"));
+        ui.Enable(index < count);
+      });
+}
+
+void CTeskraApp::AddToRecentFileList(const fs::path& path) {
+  if (m_opening_recovered) return;
+  std::error_code error;
+  const fs::path canonical = fs::weakly_canonical(fs::absolute(path, error), error);
+  m_recent_files.Add(canonical.string());
+  m_recent_folders.Add(RecentFolderOf(canonical.string()));
+  m_recent_files.Write();
+  m_recent_folders.Write();
 }
 
 CTeskraDoc* CTeskraApp::GetActiveDocument() const {
@@ -131,6 +168,7 @@ bool CTeskraApp::DoSave(CTeskraDoc& document, bool save_as) {
     path = choice->path;
   }
   if (!document.OnSaveDocument(path)) return false;
+  AddToRecentFileList(path);
   m_host.UpdateFrameTitles(document);
   return true;
 }

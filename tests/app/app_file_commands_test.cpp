@@ -239,4 +239,40 @@ TEST_F(AppFileCommandsTest, TheFileMenuFollowsWhetherAModelIsOpen) {
   EXPECT_FALSE(frame.GetRouter().IsCommandEnabled(kIdHomePage)) << "no home page configured";
 }
 
+// Two models of one folder leave one recent folder; the menus name the
+// files, most recent first, and hide the unused places; choosing a folder
+// shows the Open prompt there.
+TEST_F(AppFileCommandsTest, OpenedModelsAndTheirFolderEnterTheRecentLists) {
+  const fs::path a = CopyExample("tunnel_square_three_joints.tkx", "a.tkx");
+  const fs::path b = CopyExample("tunnel_horseshoe_rock_bolts.tkx", "b.tkx");
+  ASSERT_NE(app.OpenDocumentFile(a), nullptr);
+  ASSERT_NE(app.OpenDocumentFile(b), nullptr);
+  const std::string folder = fs::canonical(models.path()).string() + "/";
+  EXPECT_EQ(app.GetRecentFolders().Entries(), std::vector<std::string>{folder});
+  EXPECT_EQ(app.GetRecentFiles().Entries(),
+            (std::vector<std::string>{fs::canonical(b).string(), fs::canonical(a).string()}));
+
+  QCoreApplication::processEvents();
+  QMenu* file = TopMenu(*app.GetMainFrame(), "&File");
+  ASSERT_NE(file, nullptr);
+  QMenu* recent = nullptr;
+  for (QAction* action : file->actions()) {
+    if (action->text() == "Recent &Files") recent = action->menu();
+  }
+  ASSERT_NE(recent, nullptr);
+  app.GetMainFrame()->GetRouter().RunUpdatePass();
+  QStringList shown;
+  for (QAction* action : recent->actions()) {
+    if (action->isVisible()) shown << action->text();
+  }
+  EXPECT_EQ(shown, (QStringList{QString::fromStdString("&1 " + fs::canonical(b).string()),
+                                QString::fromStdString("&2 " + fs::canonical(a).string())}));
+
+  prompts.AnswerFiles(std::nullopt);
+  ASSERT_TRUE(Run(kIdFirstRecentFolder));
+  ASSERT_EQ(prompts.records().size(), 1u);
+  EXPECT_EQ(prompts.records().front().file.folder, folder);
+  EXPECT_EQ(Documents(), 2u);
+}
+
 }  // namespace

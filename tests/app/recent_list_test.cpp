@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "app/recent_list.h"
+#include "foundation/registry/registry_store_access.h"
+#include "platform/memory_registry_store.h"
+
+namespace {
+
+std::vector<std::string> Folders(int count) {
+  std::vector<std::string> folders;
+  for (int i = 1; i <= count; ++i) folders.push_back("/m" + std::to_string(i) + "/");
+  return folders;
+}
+
+// Most recent first, an equal entry moved up, six at most.
+TEST(RecentList, AddsToTheTopKeepsOneOfEachAndSixAtMost) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> added;
+    std::vector<std::string> entries;
+  };
+  const Row rows[] = {
+      {"one folder twice", {"/m/", "/m/"}, {"/m/"}},
+      {"an earlier one moves up", {"/a/", "/b/", "/a/"}, {"/a/", "/b/"}},
+      {"the seventh drops the oldest", Folders(7), {"/m7/", "/m6/", "/m5/", "/m4/", "/m3/", "/m2/"}},
+      {"empty paths are not kept", {"", "/a/"}, {"/a/"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    CRecentList list(44051, "Recent Folders", "Folder");
+    for (const std::string& path : row.added) list.Add(path);
+    EXPECT_EQ(list.Entries(), row.entries);
+  }
+}
+
+TEST(RecentList, MenuTextsNumberTheEntriesAndDoubleAmpersands) {
+  CRecentList list(57616, "Recent File List", "File");
+  list.Add("/m/R&D/b.tkx");
+  list.Add("/m/a.tkx");
+  EXPECT_EQ(list.MenuText(0), "&1 /m/a.tkx");
+  EXPECT_EQ(list.MenuText(1), "&2 /m/R&&D/b.tkx");
+  EXPECT_TRUE(list.HoldsCommand(57621));
+  EXPECT_FALSE(list.HoldsCommand(57622));
+  EXPECT_FALSE(list.HoldsCommand(57615));
+}
+
+// Written as File1.. and read back in order; a shorter list clears the
+// places it no longer fills.
+TEST(RecentList, TheSettingsKeepTheListBetweenRuns) {
+  teskra::platform::MemoryRegistryStore store;
+  CRegistryStoreScope scope(&store);
+  CRecentList written(57616, "Recent File List", "File");
+  for (const std::string& path : Folders(3)) written.Add(path + "x.tkx");
+  written.Write();
+  CRecentList shorter(57616, "Recent File List", "File");
+  shorter.Add("/only.tkx");
+  CRecentList read(57616, "Recent File List", "File");
+  read.Read();
+  EXPECT_EQ(read.Entries(), written.Entries());
+  shorter.Write();
+  read.Read();
+  EXPECT_EQ(read.Entries(), std::vector<std::string>{"/only.tkx"});
+}
+
+TEST(RecentList, TheFolderOfAFileIsItsCanonicalFolderWithASlash) {
+  EXPECT_EQ(RecentFolderOf("/m/a.tkx"), "/m/");
+  EXPECT_EQ(RecentFolderOf("/m/sub/../b.tkx"), "/m/");
+}
+
+}  // namespace
