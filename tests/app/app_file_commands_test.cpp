@@ -222,7 +222,7 @@ TEST_F(AppFileCommandsTest, TheFileMenuFollowsWhetherAModelIsOpen) {
   QCoreApplication::processEvents();
   QMenu* file = TopMenu(frame, "&File");
   ASSERT_NE(file, nullptr);
-  EXPECT_EQ(MenuTexts(file), (QStringList{"&New", "&Open...", "&Example Folder", "E&xit"}));
+  EXPECT_EQ(MenuTexts(file), (QStringList{"&New", "&Open...", "&Example Folder", "Recent &Files", "&Recent Folders", "E&xit"}));
   EXPECT_FALSE(frame.GetRouter().IsCommandEnabled(kIdFileSave));
 
   ASSERT_NE(app.OpenDocumentFile(CopyExample("tunnel_square_three_joints.tkx", "square.tkx")), nullptr);
