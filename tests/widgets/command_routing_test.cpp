@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -259,14 +260,18 @@ TEST_F(CommandRouting, TheIdlePassFollowsChangesAtMostEveryHundredMilliseconds) 
   RunEventLoopFor(50);
   EXPECT_FALSE(table.GetAction(kIdAppOnly)->isEnabled());
 
-  // A burst of events: passes follow, but not one per event.
+  // A burst of events: passes follow, but not one per event. The bound is
+  // taken from the time the burst really lasted, which a loaded machine
+  // stretches; one pass per 100 ms plus the first one is the most allowed.
   passes = 0;
   QTimer ticker;
   ticker.start(5);
+  QElapsedTimer burst;
+  burst.start();
   RunEventLoopFor(500);
   ticker.stop();
   EXPECT_GE(passes, 2);
-  EXPECT_LE(passes, 7);
+  EXPECT_LE(passes, burst.elapsed() / 100 + 2);
 
   allowed = true;
   RunEventLoopFor(250);
