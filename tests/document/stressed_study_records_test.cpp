@@ -154,7 +154,9 @@ TEST_P(StressedStudyRecords, EqualTheRecordsOfTheUnchangedCode)
 {
     const StudyCase& row = GetParam();
     const SRecordFields computed = Run(row, row.apply_stress);
-    WriteText(std::string(row.name) + ".computed.records", WriteRecordFields(computed));
+    WriteText(std::filesystem::path(TESKRA_BINARY_DIR) / "tests" / "document" /
+                  (std::string(row.name) + ".computed.records"),
+              WriteRecordFields(computed));
 
     const std::string stored_text = FileText(StoredRecords(row));
     ASSERT_FALSE(stored_text.empty()) << StoredRecords(row);
