@@ -18,10 +18,10 @@ int Sum(const QList<int>& sizes)
 }  // namespace
 
 COpenGLSplitterWndBase::COpenGLSplitterWndBase(const CViewContext& context, int view_kind)
-    : QSplitter(Qt::Vertical, context.parent), m_spec(*FindPaneLayout(view_kind)), m_fractions(m_spec)
+    : QSplitter(Qt::Vertical, context.parent), m_layout(*FindPaneLayout(view_kind)), m_fractions(m_layout)
 {
     setChildrenCollapsible(true);
-    for (int r = 0; r < m_spec.rows; ++r) {
+    for (int r = 0; r < m_layout.rows; ++r) {
         auto* row = new QSplitter(Qt::Horizontal, this);
         row->setChildrenCollapsible(true);
         addWidget(row);
@@ -29,14 +29,14 @@ COpenGLSplitterWndBase::COpenGLSplitterWndBase(const CViewContext& context, int 
         connect(row, &QSplitter::splitterMoved, this, [this, row] { ColumnsMoved(row); });
     }
     connect(this, &QSplitter::splitterMoved, this, [this] { StoreFractions(); });
-    for (const CPaneSpec& spec : m_spec.panes) {
-        auto* pane = new COpenGLView(context.document, context.main_frame, m_rows[static_cast<std::size_t>(spec.row)]);
-        m_rows[static_cast<std::size_t>(spec.row)]->addWidget(pane);
+    for (const CPaneSetup& setup : m_layout.panes) {
+        auto* pane = new COpenGLView(context.document, context.main_frame, m_rows[static_cast<std::size_t>(setup.row)]);
+        m_rows[static_cast<std::size_t>(setup.row)]->addWidget(pane);
         pane->SetParentSplitter(this);
         m_panes.push_back(pane);
-        SetupPane(spec.row, spec.column, spec.projection, spec.wedge, spec.end_wedges, view_kind);
+        SetupPane(setup.row, setup.column, setup.projection, setup.wedge, setup.end_wedges, view_kind);
     }
-    m_active = m_panes.at(static_cast<std::size_t>(m_spec.active_pane));
+    m_active = m_panes.at(static_cast<std::size_t>(m_layout.active_pane));
 }
 
 COpenGLSplitterWndBase::~COpenGLSplitterWndBase() = default;
@@ -48,7 +48,7 @@ std::vector<CMasterView*> COpenGLSplitterWndBase::GetPanes() const
 
 int COpenGLSplitterWndBase::GetInitialActivePane() const
 {
-    return m_spec.active_pane;
+    return m_layout.active_pane;
 }
 
 void COpenGLSplitterWndBase::Resize(int width, int height)
@@ -58,9 +58,9 @@ void COpenGLSplitterWndBase::Resize(int width, int height)
 
 COpenGLView* COpenGLSplitterWndBase::GetPane(int row, int column) const
 {
-    if (row < 0 || row >= m_spec.rows || column < 0 || column >= m_spec.columns)
+    if (row < 0 || row >= m_layout.rows || column < 0 || column >= m_layout.columns)
         return nullptr;
-    return m_panes[static_cast<std::size_t>(row * m_spec.columns + column)];
+    return m_panes[static_cast<std::size_t>(row * m_layout.columns + column)];
 }
 
 void COpenGLSplitterWndBase::SetupPane(int row, int column, int projection, int wedge, bool end_wedges,
@@ -120,11 +120,11 @@ void COpenGLSplitterWndBase::ColumnsMoved(QSplitter* row)
 void COpenGLSplitterWndBase::ApplyFractions(int width, int height, bool recalculate)
 {
     if (width == -1 && height == -1) {
-        width = Sum(m_rows.front()->sizes()) + m_rows.front()->handleWidth() * (m_spec.columns - 1);
-        height = Sum(sizes()) + handleWidth() * (m_spec.rows - 1);
+        width = Sum(m_rows.front()->sizes()) + m_rows.front()->handleWidth() * (m_layout.columns - 1);
+        height = Sum(sizes()) + handleWidth() * (m_layout.rows - 1);
     }
-    const int columns_space = std::max(0, width - m_rows.front()->handleWidth() * (m_spec.columns - 1));
-    const int rows_space = std::max(0, height - handleWidth() * (m_spec.rows - 1));
+    const int columns_space = std::max(0, width - m_rows.front()->handleWidth() * (m_layout.columns - 1));
+    const int rows_space = std::max(0, height - handleWidth() * (m_layout.rows - 1));
     const std::vector<int> column_sizes = m_fractions.ColumnSizes(columns_space);
     const std::vector<int> row_sizes = m_fractions.RowSizes(rows_space);
     m_moving_columns = true;

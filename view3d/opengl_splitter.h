@@ -55,7 +55,7 @@ private:
     void ColumnsMoved(QSplitter* row);
     std::vector<int> ColumnSizes() const;
 
-    const CPaneLayoutSpec& m_spec;
+    const CPaneLayout& m_layout;
     CPaneFractions m_fractions;
     std::vector<QSplitter*> m_rows;
     std::vector<COpenGLView*> m_panes;

@@ -18,7 +18,7 @@ void Store(std::array<double, CPaneFractions::kMaxFractions>& fractions, const s
 
 }  // namespace
 
-CPaneFractions::CPaneFractions(const CPaneLayoutSpec& layout) : m_layout(layout)
+CPaneFractions::CPaneFractions(const CPaneLayout& layout) : m_layout(layout)
 {
     SetDefaultFractions();
 }

@@ -13,7 +13,7 @@ class CPaneFractions {
 public:
     static constexpr int kMaxFractions = 16;
 
-    explicit CPaneFractions(const CPaneLayoutSpec& layout);
+    explicit CPaneFractions(const CPaneLayout& layout);
 
     double GetColumnFraction(int i) const;
     double GetRowFraction(int i) const;
@@ -35,7 +35,7 @@ public:
 private:
     static std::vector<int> Sizes(const std::array<double, kMaxFractions>& fractions, int count, int total);
 
-    const CPaneLayoutSpec& m_layout;
+    const CPaneLayout& m_layout;
     std::array<double, kMaxFractions> m_columns{};
     std::array<double, kMaxFractions> m_rows{};
 };

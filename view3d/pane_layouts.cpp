@@ -4,17 +4,17 @@
 
 namespace {
 
-std::vector<CPaneSpec> EightWedgePanes()
+std::vector<CPaneSetup> EightWedgePanes()
 {
-    std::vector<CPaneSpec> panes;
+    std::vector<CPaneSetup> panes;
     for (int wedge = 0; wedge < 8; ++wedge)
         panes.push_back({wedge / 4, wedge % 4, 104, wedge, false});
     return panes;
 }
 
-const std::vector<CPaneLayoutSpec>& Layouts()
+const std::vector<CPaneLayout>& Layouts()
 {
-    static const std::vector<CPaneLayoutSpec> layouts = {
+    static const std::vector<CPaneLayout> layouts = {
         {kView3DWedges, "4 Views", 2, 2, {0.35, 0.65}, {0.57, 0.43},
          {{0, 0, 101, -1, false}, {0, 1, 104, -1, false}, {1, 0, 102, -1, false}, {1, 1, 103, -1, false}}, 1, true},
         {kViewFrontPerspective, "2 Views", 1, 2, {0.5, 0.5}, {}, {{0, 0, 102, -1, false}, {0, 1, 104, -1, false}}, 1,
@@ -28,9 +28,9 @@ const std::vector<CPaneLayoutSpec>& Layouts()
 
 }  // namespace
 
-const CPaneLayoutSpec* FindPaneLayout(int view_kind)
+const CPaneLayout* FindPaneLayout(int view_kind)
 {
-    for (const CPaneLayoutSpec& layout : Layouts())
+    for (const CPaneLayout& layout : Layouts())
         if (layout.view_kind == view_kind)
             return &layout;
     return nullptr;

@@ -24,7 +24,7 @@ TEST(PaneLayouts, EachLayoutHasItsPanesProjectionsAndActivePane)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const CPaneLayoutSpec* layout = FindPaneLayout(row.kind);
+        const CPaneLayout* layout = FindPaneLayout(row.kind);
         ASSERT_NE(layout, nullptr);
         EXPECT_STREQ(layout->name, row.name);
         EXPECT_EQ(layout->rows, row.rows);
@@ -32,7 +32,7 @@ TEST(PaneLayouts, EachLayoutHasItsPanesProjectionsAndActivePane)
         EXPECT_EQ(layout->active_pane, row.active);
         ASSERT_EQ(layout->panes.size(), row.projections.size());
         for (std::size_t i = 0; i < layout->panes.size(); ++i) {
-            const CPaneSpec& pane = layout->panes[i];
+            const CPaneSetup& pane = layout->panes[i];
             EXPECT_EQ(pane.row * row.columns + pane.column, static_cast<int>(i)) << "row order";
             EXPECT_EQ(pane.projection, row.projections[i]);
             EXPECT_EQ(pane.wedge, row.wedges[i]);

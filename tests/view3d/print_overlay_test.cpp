@@ -58,9 +58,9 @@ protected:
 
     QImage Print(int view_kind, std::size_t pane_index)
     {
-        const CPaneSpec& spec = FindPaneLayout(view_kind)->panes.at(pane_index);
+        const CPaneSetup& setup = FindPaneLayout(view_kind)->panes.at(pane_index);
         CWedgeViewRenderer pane;
-        pane.SetupPane(spec.row, spec.column, spec.projection, spec.wedge, spec.end_wedges, view_kind);
+        pane.SetupPane(setup.row, setup.column, setup.projection, setup.wedge, setup.end_wedges, view_kind);
         pane.Attach(document.get(), &view, "3D Wedge View");
         QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
         page.fill(Qt::white);

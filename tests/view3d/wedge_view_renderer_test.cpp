@@ -33,9 +33,9 @@ protected:
     // A pane of a layout, attached and drawn.
     std::unique_ptr<CWedgeViewRenderer> Pane(int view_kind, std::size_t index)
     {
-        const CPaneSpec& spec = FindPaneLayout(view_kind)->panes.at(index);
+        const CPaneSetup& setup = FindPaneLayout(view_kind)->panes.at(index);
         auto pane = std::make_unique<CWedgeViewRenderer>();
-        pane->SetupPane(spec.row, spec.column, spec.projection, spec.wedge, spec.end_wedges, view_kind);
+        pane->SetupPane(setup.row, setup.column, setup.projection, setup.wedge, setup.end_wedges, view_kind);
         pane->Attach(document.get(), &view, "3D Wedge View");
         pane->SetTextLists(1000);
         return pane;
