@@ -70,7 +70,7 @@ void CCircle::get_data_tip_text(double x, double y, int /*pick_mode*/,
 void CCircle::Draw(CDrawingSurface& dc, const CViewTransform& viewport) {
   CPenSelection pen(dc, {m_line_style, viewport.ScaleToDevice(&dc, m_line_width),
                          viewport.MapColor(m_line_color)});
-  CBrushSelection brush(dc, CBrushSpec::Hollow());
+  CBrushSelection brush(dc, CBrushDesc::Hollow());
   const CPixelPoint a = viewport.WorldToScreen(GetLeft(), GetTop());
   const CPixelPoint b = viewport.WorldToScreen(GetRight(), GetBottom());
   dc.Ellipse({a.x, a.y, b.x, b.y});

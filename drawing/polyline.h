@@ -187,8 +187,8 @@ class CPolyLine : public CEntity {
   bool PassesFilter(int end, int segment_filter) const;
   void StrokeSegments(bool closed, CDrawingSurface& dc, const CViewTransform& viewport,
                       bool (*wanted)(const CPolyVertex&));
-  CPenSpec LinePen(const CDrawingSurface& dc, const CViewTransform& viewport) const;
-  CPenSpec HilitePen(const CDrawingSurface& dc, const CViewTransform& viewport,
+  CPenDesc LinePen(const CDrawingSurface& dc, const CViewTransform& viewport) const;
+  CPenDesc HilitePen(const CDrawingSurface& dc, const CViewTransform& viewport,
                      bool mapped) const;
   int CountVerticesUnderPoint(const CViewTransform& viewport, CPixelPoint point,
                               int* last_found) const;

@@ -21,11 +21,11 @@ bool IsSelectedSegment(const CPolyVertex& v) { return v.segment_selected; }
 
 }  // namespace
 
-CPenSpec CPolyLine::LinePen(const CDrawingSurface& dc, const CViewTransform& viewport) const {
+CPenDesc CPolyLine::LinePen(const CDrawingSurface& dc, const CViewTransform& viewport) const {
   return {m_line_style, viewport.ScaleToDevice(&dc, m_line_width), viewport.MapColor(m_line_color)};
 }
 
-CPenSpec CPolyLine::HilitePen(const CDrawingSurface& dc, const CViewTransform& viewport,
+CPenDesc CPolyLine::HilitePen(const CDrawingSurface& dc, const CViewTransform& viewport,
                               bool mapped) const {
   return {m_hilite_style, viewport.ScaleToDevice(&dc, m_hilite_width),
           mapped ? viewport.MapColor(m_hilite_color) : m_hilite_color};

@@ -7,10 +7,10 @@
 class CScopedPen : public CPenSelection {
  public:
   CScopedPen(CDrawingSurface& dc, int style, int width, COLORREF colour)
-      : CPenSelection(dc, CPenSpec{style, width, colour}) {}
+      : CPenSelection(dc, CPenDesc{style, width, colour}) {}
 };
 
 class CScopedBrush : public CBrushSelection {
  public:
-  CScopedBrush(CDrawingSurface& dc, const CBrushSpec& brush) : CBrushSelection(dc, brush) {}
+  CScopedBrush(CDrawingSurface& dc, const CBrushDesc& brush) : CBrushSelection(dc, brush) {}
 };

@@ -1,7 +1,7 @@
 #include "drawing/square_marker.h"
 
 void DrawSquareMarker(CDrawingSurface& dc, CPixelPoint p, int half_square, int arm) {
-  CBrushSelection brush(dc, CBrushSpec::Hatched(kHatchHorizontal, 0xFFFFFF));
+  CBrushSelection brush(dc, CBrushDesc::Hatched(kHatchHorizontal, 0xFFFFFF));
   const int e = half_square;
   dc.Polygon({{p.x - e, p.y - e}, {p.x + e, p.y - e}, {p.x + e, p.y + e}, {p.x - e, p.y + e}});
   dc.MoveTo(p.x - arm, p.y);

@@ -260,7 +260,7 @@ void CVTRDatabase::DrawVertexLabels(CDrawingSurface& dc, const CViewTransform& v
   const int tenths = static_cast<int>(viewport.GetSymbolScale() * points * 10.0);
   if (tenths <= 29) return;
   CSurfaceStateScope keep(dc);
-  dc.SelectFont(CFontSpec::Points(face, tenths));
+  dc.SelectFont(CFontDesc::Points(face, tenths));
   dc.SetTextColor(text_colour);
   dc.SetBkColor(background);
   dc.SetBkMode(transparent ? kBackgroundTransparent : kBackgroundOpaque);

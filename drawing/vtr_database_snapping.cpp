@@ -258,7 +258,7 @@ void CVTRDatabase::DrawSnapPoint(CDrawingSurface& dc, const CViewTransform& view
   if (m_snap_kind == kSnapNone) return;
   CSurfaceStateScope keep(dc);
   dc.SelectPen({kPenSolid, 1, 0x000000});
-  dc.SelectBrush(CBrushSpec::Hollow());
+  dc.SelectBrush(CBrushDesc::Hollow());
   const CPixelPoint p = viewport.WorldToScreen(m_snap_point);
   if (m_snap_kind & kSnapFree) {
     dc.MoveTo(p.x, p.y - 15);

@@ -18,7 +18,7 @@ COLORREF PropertyColour(const CBoltProperty* property)
     return property ? property->GetColour() : kBoltColourWithoutProperty;
 }
 
-void StrokeLine(CDrawingSurface& dc, const CViewTransform& viewport, const CPenSpec& pen, const CPoint2D& a,
+void StrokeLine(CDrawingSurface& dc, const CViewTransform& viewport, const CPenDesc& pen, const CPoint2D& a,
                 const CPoint2D& b)
 {
     CPenSelection selection(dc, pen);

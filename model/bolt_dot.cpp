@@ -18,7 +18,7 @@ void DrawBoltDot(CDrawingSurface& dc, const CViewTransform& viewport, const CPoi
     const CPixelSize size = viewport.MillimetresToDevicePixels(&dc, kDotRadiusMillimetres, kDotRadiusMillimetres);
     const int radius = static_cast<int>(std::lround(size.cx * scale));
     const CPixelPoint centre = viewport.WorldToScreen(point);
-    CPenSelection pen(dc, CPenSpec{kPenNull, 0, colour});
-    CBrushSelection brush(dc, CBrushSpec::Solid(colour));
+    CPenSelection pen(dc, CPenDesc{kPenNull, 0, colour});
+    CBrushSelection brush(dc, CBrushDesc::Solid(colour));
     dc.Ellipse({centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius});
 }

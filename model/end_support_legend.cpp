@@ -119,9 +119,9 @@ void CEnt_IconEndsSupport::DrawLegend(CDrawingSurface& dc, const CViewTransform&
     CSurfaceStateScope keep(dc);
     dc.SetBkMode(kBackgroundTransparent);
     dc.SetTextColor(text_colour);
-    const CFontSpec label_font = CFontSpec::Points("Arial", 80);
-    const CFontSpec title_font = CFontSpec::Points("Arial", 90);
-    const CPenSpec outline{selected ? kPenDot : kPenSolid, viewport.ScaleToDevice(&dc, 1),
+    const CFontDesc label_font = CFontDesc::Points("Arial", 80);
+    const CFontDesc title_font = CFontDesc::Points("Arial", 90);
+    const CPenDesc outline{selected ? kPenDot : kPenSolid, viewport.ScaleToDevice(&dc, 1),
                            viewport.MapColor(selected ? kPureRed : kBlack)};
 
     const std::string title = GetTitle();
@@ -157,7 +157,7 @@ void CEnt_IconEndsSupport::DrawLegend(CDrawingSurface& dc, const CViewTransform&
         if (draw) {
             const COLORREF fill = selected ? kWhite : options->MapColour(options->m_ends_support_legend_fill);
             CPenSelection pen(dc, outline);
-            CBrushSelection brush(dc, CBrushSpec::Solid(viewport.MapColor(fill, true)));
+            CBrushSelection brush(dc, CBrushDesc::Solid(viewport.MapColor(fill, true)));
             dc.Polygon({{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}});
         }
         if (collect)
@@ -182,7 +182,7 @@ void CEnt_IconEndsSupport::DrawLegend(CDrawingSurface& dc, const CViewTransform&
         if (draw) {
             const COLORREF fill = selected ? kWhite : LayerColour(k);
             CPenSelection pen(dc, outline);
-            CBrushSelection brush(dc, CBrushSpec::Solid(viewport.MapColor(fill, true)));
+            CBrushSelection brush(dc, CBrushDesc::Solid(viewport.MapColor(fill, true)));
             dc.Polygon({{d - u.X(20), top}, {d, top}, {d, bottom}, {d - u.X(20), bottom}});
             dc.TextOut(label_x, label_y, LayerName(k));
         }
@@ -198,8 +198,8 @@ void CEnt_IconEndsSupport::DrawLegend(CDrawingSurface& dc, const CViewTransform&
     const int label_y = (u.Y(8) - pressure_size.cy) / 2 - u.Y(9) + u.Y(1) + e;
     if (draw) {
         const COLORREF arrow_colour = viewport.MapColor(selected ? kPureRed : kArrowGreen);
-        CPenSelection pen(dc, CPenSpec{kPenSolid, viewport.ScaleToDevice(&dc, 1), arrow_colour});
-        CBrushSelection brush(dc, CBrushSpec::Solid(arrow_colour));
+        CPenSelection pen(dc, CPenDesc{kPenSolid, viewport.ScaleToDevice(&dc, 1), arrow_colour});
+        CBrushSelection brush(dc, CBrushDesc::Solid(arrow_colour));
         for (int j = 0; j < kArrowCount; ++j) {
             const int x = d - static_cast<int>(j * 0.2 * u.X(20));
             auto at = [&](int i) {

@@ -30,9 +30,9 @@ void CEnt_ShotcreteLayers::DrawLayer(CDrawingSurface& dc, const CViewTransform& 
     const bool selected = m_items[static_cast<size_t>(layer)].IsSelected();
     const CShotcreteProperty* property = m_properties->GetProperty(GetLayerProperty(layer));
     const COLORREF fill = selected ? kWhite : property ? property->GetColour() : kLayerWithoutProperty;
-    CPenSelection pen(dc, CPenSpec{selected ? kPenDash : kPenSolid, viewport.ScaleToDevice(&dc, 1),
+    CPenSelection pen(dc, CPenDesc{selected ? kPenDash : kPenSolid, viewport.ScaleToDevice(&dc, 1),
                                    viewport.MapColor(selected ? kPureRed : MakeColour(0, 0, 0))});
-    CBrushSelection brush(dc, CBrushSpec::Solid(viewport.MapColor(fill, true)));
+    CBrushSelection brush(dc, CBrushDesc::Solid(viewport.MapColor(fill, true)));
     ForEachBand(width, [&](int owner, const std::vector<CPoint2D>& band) {
         if (owner == layer) {
             std::vector<CPixelPoint> corners;

@@ -74,7 +74,7 @@ void CEnt_SupportPressure::DrawTraction(int k, CDrawingSurface& dc, const CViewT
     const bool selected = traction.IsSelected();
     const COLORREF colour = selected ? kPureRed : viewport.MapColor(kPressureGreen);
     m_arrows.SetWhiteFill(selected);
-    CPenSelection pen(dc, CPenSpec{selected ? kPenDash : kPenSolid, viewport.ScaleToDevice(&dc, 1), colour});
+    CPenSelection pen(dc, CPenDesc{selected ? kPenDash : kPenSolid, viewport.ScaleToDevice(&dc, 1), colour});
     const std::string label = PressureLabel(traction.GetPressure(), DataTipUnits(viewport));
     for (int j = 0; j + 1 < static_cast<int>(m_table.size()); ++j) {
         if (GetStretchTraction(j) != k)

@@ -37,22 +37,22 @@ int AlignedTop(const CPixelRect& rect, int height, unsigned flags) {
 
 }  // namespace
 
-CPenSpec CDrawingSurface::SelectPen(const CPenSpec& pen) {
-  CPenSpec previous = std::exchange(m_state.pen, pen);
+CPenDesc CDrawingSurface::SelectPen(const CPenDesc& pen) {
+  CPenDesc previous = std::exchange(m_state.pen, pen);
   m_state.pen.colour = WithoutPaletteFlag(pen.colour);
   OnStateCall(StateCall::Pen);
   return previous;
 }
 
-CBrushSpec CDrawingSurface::SelectBrush(const CBrushSpec& brush) {
-  CBrushSpec previous = std::exchange(m_state.brush, brush);
+CBrushDesc CDrawingSurface::SelectBrush(const CBrushDesc& brush) {
+  CBrushDesc previous = std::exchange(m_state.brush, brush);
   m_state.brush.colour = WithoutPaletteFlag(brush.colour);
   OnStateCall(StateCall::Brush);
   return previous;
 }
 
-CFontSpec CDrawingSurface::SelectFont(const CFontSpec& font) {
-  CFontSpec previous = std::exchange(m_state.font, font);
+CFontDesc CDrawingSurface::SelectFont(const CFontDesc& font) {
+  CFontDesc previous = std::exchange(m_state.font, font);
   OnStateCall(StateCall::Font);
   return previous;
 }
@@ -165,7 +165,7 @@ int CDrawingSurface::DrawText(const std::string& text, CPixelRect& rect, unsigne
   return height;
 }
 
-int CDrawingSurface::FontPixelHeight(const CFontSpec& font) const {
+int CDrawingSurface::FontPixelHeight(const CFontDesc& font) const {
   if (font.pixel_height != 0) return std::abs(font.pixel_height);
   const int height = (font.point_tenths * GetPixelsPerInchY() + 360) / 720;
   return std::max(1, height);

@@ -22,11 +22,11 @@ constexpr int kPenDot = 2;
 constexpr int kPenDashDot = 3;
 constexpr int kPenNull = 5;
 
-struct CPenSpec {
+struct CPenDesc {
   int style = kPenSolid;
   int width = 1;  // device pixels; 0 draws one pixel wide
   COLORREF colour = 0;
-  friend bool operator==(const CPenSpec&, const CPenSpec&) = default;
+  friend bool operator==(const CPenDesc&, const CPenDesc&) = default;
 };
 
 enum class BrushKind { Solid, Hatched, Hollow };
@@ -38,15 +38,15 @@ constexpr int kHatchBackwardDiagonal = 3;
 constexpr int kHatchCross = 4;
 constexpr int kHatchDiagonalCross = 5;
 
-struct CBrushSpec {
+struct CBrushDesc {
   BrushKind kind = BrushKind::Solid;
   int hatch = kHatchHorizontal;  // only for hatched brushes
   COLORREF colour = 0xFFFFFF;
 
-  static CBrushSpec Solid(COLORREF colour) { return {BrushKind::Solid, kHatchHorizontal, colour}; }
-  static CBrushSpec Hatched(int hatch, COLORREF colour) { return {BrushKind::Hatched, hatch, colour}; }
-  static CBrushSpec Hollow() { return {BrushKind::Hollow, kHatchHorizontal, 0}; }
-  friend bool operator==(const CBrushSpec&, const CBrushSpec&) = default;
+  static CBrushDesc Solid(COLORREF colour) { return {BrushKind::Solid, kHatchHorizontal, colour}; }
+  static CBrushDesc Hatched(int hatch, COLORREF colour) { return {BrushKind::Hatched, hatch, colour}; }
+  static CBrushDesc Hollow() { return {BrushKind::Hollow, kHatchHorizontal, 0}; }
+  friend bool operator==(const CBrushDesc&, const CBrushDesc&) = default;
 };
 
 constexpr int kFontWeightNormal = 400;
@@ -54,7 +54,7 @@ constexpr int kFontWeightBold = 700;
 
 // A font is asked for either by its size in tenths of a point (converted
 // with the device's vertical pixels per inch) or by its pixel height.
-struct CFontSpec {
+struct CFontDesc {
   std::string face = "Arial";
   int point_tenths = 0;  // used when pixel_height is 0
   int pixel_height = 0;
@@ -62,19 +62,19 @@ struct CFontSpec {
   bool italic = false;
   int escapement = 0;  // text direction, tenths of a degree counter-clockwise
 
-  static CFontSpec Points(const std::string& face, int point_tenths) {
-    CFontSpec font;
+  static CFontDesc Points(const std::string& face, int point_tenths) {
+    CFontDesc font;
     font.face = face;
     font.point_tenths = point_tenths;
     return font;
   }
-  static CFontSpec Pixels(const std::string& face, int pixel_height) {
-    CFontSpec font;
+  static CFontDesc Pixels(const std::string& face, int pixel_height) {
+    CFontDesc font;
     font.face = face;
     font.pixel_height = pixel_height;
     return font;
   }
-  friend bool operator==(const CFontSpec&, const CFontSpec&) = default;
+  friend bool operator==(const CFontDesc&, const CFontDesc&) = default;
 };
 
 // -- Modes and flags
@@ -106,9 +106,9 @@ constexpr unsigned kTextCalcRect = 0x400;
 
 // Everything a drawing call depends on besides its own arguments.
 struct CSurfaceState {
-  CPenSpec pen;
-  CBrushSpec brush;
-  CFontSpec font = CFontSpec::Points("Arial", 100);
+  CPenDesc pen;
+  CBrushDesc brush;
+  CFontDesc font = CFontDesc::Points("Arial", 100);
   COLORREF text_colour = 0x000000;
   COLORREF background_colour = 0xFFFFFF;
   int background_mode = kBackgroundOpaque;
@@ -126,9 +126,9 @@ class CDrawingSurface {
   enum class StateCall { Pen, Brush, Font, TextColour, BkColour, BkMode, TextAlign, Rop, Clip, Restore };
 
   // -- Selected objects and modes; each setter returns the previous value.
-  CPenSpec SelectPen(const CPenSpec& pen);
-  CBrushSpec SelectBrush(const CBrushSpec& brush);
-  CFontSpec SelectFont(const CFontSpec& font);
+  CPenDesc SelectPen(const CPenDesc& pen);
+  CBrushDesc SelectBrush(const CBrushDesc& brush);
+  CFontDesc SelectFont(const CFontDesc& font);
   COLORREF SetTextColor(COLORREF colour);
   COLORREF SetBkColor(COLORREF colour);
   int SetBkMode(int mode);
@@ -175,7 +175,7 @@ class CDrawingSurface {
   virtual void DrawDragRect(const CPixelRect& rect, const CPixelRect& previous) = 0;
 
   // The pixel height a font gets on this device.
-  int FontPixelHeight(const CFontSpec& font) const;
+  int FontPixelHeight(const CFontDesc& font) const;
 
  protected:
   // Told after every change of the state, so that a backend or a recorder
@@ -216,9 +216,9 @@ class CScopedSelection {
   Style m_previous;
 };
 
-using CPenSelection = CScopedSelection<CPenSpec, &CDrawingSurface::SelectPen>;
-using CBrushSelection = CScopedSelection<CBrushSpec, &CDrawingSurface::SelectBrush>;
-using CFontSelection = CScopedSelection<CFontSpec, &CDrawingSurface::SelectFont>;
+using CPenSelection = CScopedSelection<CPenDesc, &CDrawingSurface::SelectPen>;
+using CBrushSelection = CScopedSelection<CBrushDesc, &CDrawingSurface::SelectBrush>;
+using CFontSelection = CScopedSelection<CFontDesc, &CDrawingSurface::SelectFont>;
 
 // Keeps the whole state (objects, colours, modes, clip, position) and puts
 // it back when the scope ends.

@@ -118,7 +118,7 @@ void CQtRasterSurface::ThinLine(CPixelPoint from, CPixelPoint to) {
 }
 
 void CQtRasterSurface::WideLine(CPixelPoint from, CPixelPoint to) {
-  const CPenSpec& pen = State().pen;
+  const CPenDesc& pen = State().pen;
   auto painter = BeginPainting();
   painter->setPen(QPen(ToQColor(pen.colour), pen.width, Qt::SolidLine, Qt::RoundCap,
                        Qt::RoundJoin));
@@ -195,7 +195,7 @@ void CQtRasterSurface::DoFillSolidRect(const CPixelRect& rect, COLORREF colour) 
 
 namespace {
 
-QFont ToQFont(const CFontSpec& style, int pixel_height) {
+QFont ToQFont(const CFontDesc& style, int pixel_height) {
   QFont font(QString::fromStdString(style.face));
   font.setPixelSize(std::max(1, pixel_height));
   font.setWeight(static_cast<QFont::Weight>(std::clamp(style.weight, 1, 1000)));

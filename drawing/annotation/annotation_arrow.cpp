@@ -98,12 +98,12 @@ CPixelPoint CAnnotationArrow::Draw(CDrawingSurface& surface, double start_x, dou
 
   const COLORREF mapped = viewport.MapColor(colour);
   {
-    CPenSelection shaft_pen(surface, CPenSpec{m_white_fill ? kPenDot : kPenSolid, 1, mapped});
+    CPenSelection shaft_pen(surface, CPenDesc{m_white_fill ? kPenDot : kPenSolid, 1, mapped});
     surface.MoveTo(start.x, start.y);
     surface.LineTo(shaft_end.x, shaft_end.y);
   }
-  CPenSelection head_pen(surface, CPenSpec{kPenSolid, 1, mapped});
-  CBrushSelection head_brush(surface, CBrushSpec::Solid(m_white_fill ? 0xFFFFFF : mapped));
+  CPenSelection head_pen(surface, CPenDesc{kPenSolid, 1, mapped});
+  CBrushSelection head_brush(surface, CBrushDesc::Solid(m_white_fill ? 0xFFFFFF : mapped));
   const CPixelPoint tip = m_head_at_start ? start : shaft_end;
   surface.Polygon({tip, plus_barb, inset_point, minus_barb});
   m_shaft_end = shaft_end;
@@ -171,7 +171,7 @@ void CAnnotationArrow::CreateLabelFont(const CDrawingSurface& surface, int point
     m_text_hidden = true;
     return;
   }
-  m_label_font = CFontSpec::Pixels(face, -height);
+  m_label_font = CFontDesc::Pixels(face, -height);
   m_label_font.weight = weight;
   m_label_font.italic = italic;
   m_label_font.escapement = escapement;

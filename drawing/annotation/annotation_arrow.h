@@ -59,7 +59,7 @@ class CAnnotationArrow {
   void AdjustAnchor(CPixelPoint& point, int width, int height, int anchor) const;
 
   bool IsTextHidden() const { return m_text_hidden; }
-  const CFontSpec& GetLabelFont() const { return m_label_font; }
+  const CFontDesc& GetLabelFont() const { return m_label_font; }
   CPixelSize GetArrowSize() const { return m_arrow_size; }
   CPixelPoint GetShaftEnd() const { return m_shaft_end; }
 
@@ -82,7 +82,7 @@ class CAnnotationArrow {
   double m_shaft_length = 2.0;
   CPixelPoint m_shaft_end;
   CPixelSize m_arrow_size{INT_MAX, INT_MAX};
-  CFontSpec m_label_font;
+  CFontDesc m_label_font;
   bool m_white_fill = false;
   bool m_label_offsets_on = false;
   int m_label_offset_x = 0;

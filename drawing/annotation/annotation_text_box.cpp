@@ -21,7 +21,7 @@ int ItalicOverhang(int point_size) {
 
 CAnnotationTextBox::CAnnotationTextBox() { m_font.weight = kFontWeightNormal; }
 
-void CAnnotationTextBox::SetFont(int point_size, const CFontSpec& font) {
+void CAnnotationTextBox::SetFont(int point_size, const CFontDesc& font) {
   m_point_size = point_size;
   m_font = font;
 }
@@ -59,8 +59,8 @@ void CAnnotationTextBox::Draw(CDrawingSurface& surface, const CViewTransform& vi
 void CAnnotationTextBox::DrawBox(CDrawingSurface& surface, const CViewTransform& viewport,
                                  const CPixelRect& rect, double x, double y, int escapement,
                                  COLORREF fill_colour) const {
-  CPenSelection pen(surface, CPenSpec{kPenSolid, 1, 0x000000});
-  CBrushSelection brush(surface, CBrushSpec::Solid(fill_colour));
+  CPenSelection pen(surface, CPenDesc{kPenSolid, 1, 0x000000});
+  CBrushSelection brush(surface, CBrushDesc::Solid(fill_colour));
   if (escapement == 0) {
     surface.Rectangle(rect);
     return;

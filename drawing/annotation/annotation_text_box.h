@@ -11,7 +11,7 @@ class CAnnotationTextBox : public CAnnotationArrow {
   CAnnotationTextBox();
 
   // Face, weight and italic flag of `font` are used; the size is in points.
-  void SetFont(int point_size, const CFontSpec& font);
+  void SetFont(int point_size, const CFontDesc& font);
   void SetFillBackground(bool fill) { m_fill_background = fill; }
   int GetPointSize() const { return m_point_size; }
 
@@ -28,7 +28,7 @@ class CAnnotationTextBox : public CAnnotationArrow {
   void DrawBox(CDrawingSurface& surface, const CViewTransform& viewport, const CPixelRect& rect,
                double x, double y, int escapement, COLORREF fill_colour) const;
 
-  CFontSpec m_font;
+  CFontDesc m_font;
   int m_point_size = 10;
   bool m_fill_background = true;
 };

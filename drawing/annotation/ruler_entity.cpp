@@ -123,7 +123,7 @@ void CEnt_Ruler::Draw(CDrawingSurface& dc, const CViewTransform& viewport) {
   if (!ComputeTicks(dc, viewport, x_ticks, y_ticks)) return;
   dc.SetBkMode(kBackgroundTransparent);
   dc.SetTextColor(GetLineColor());
-  CPenSelection pen(dc, CPenSpec{kPenSolid, 1, GetLineColor()});
+  CPenSelection pen(dc, CPenDesc{kPenSolid, 1, GetLineColor()});
   DrawLeftRuler(dc, viewport, area, band_width, band_height, y_ticks);
   DrawBottomRuler(dc, viewport, area, band_width, band_height, x_ticks);
 }
@@ -136,7 +136,7 @@ void CEnt_Ruler::DrawBands(CDrawingSurface& dc, const CViewTransform& viewport,
   dc.FillSolidRect({a.ox, a.oy, a.ox + W, a.oy + a.h}, face);
   dc.FillSolidRect({a.ox, a.oy + a.h - H, a.ox + a.w + 1, a.oy + a.h + 1}, face);
   const auto polyline = [&dc](const std::vector<CPixelPoint>& points, COLORREF colour) {
-    CPenSelection pen(dc, CPenSpec{kPenSolid, 1, colour});
+    CPenSelection pen(dc, CPenDesc{kPenSolid, 1, colour});
     dc.MoveTo(points.front().x, points.front().y);
     for (std::size_t k = 1; k < points.size(); ++k) dc.LineTo(points[k].x, points[k].y);
   };
@@ -167,7 +167,7 @@ void CEnt_Ruler::DrawLeftRuler(CDrawingSurface& dc, const CViewTransform& viewpo
                                const CRulerArea& a, int W, int H, const CAxisTicks& ticks) const {
   const std::vector<int> lengths = TickLengths(viewport, dc.IsPrinting(), dc.GetPixelsPerInchY(), 62.5);
   const int n = static_cast<int>(lengths.size());
-  CFontSpec font = CFontSpec::Pixels("Arial", 8 * dc.GetPixelsPerInchY() / 72);
+  CFontDesc font = CFontDesc::Pixels("Arial", 8 * dc.GetPixelsPerInchY() / 72);
   font.weight = 0;
   font.escapement = 900;
   CFontSelection font_selection(dc, font);
@@ -195,7 +195,7 @@ void CEnt_Ruler::DrawBottomRuler(CDrawingSurface& dc, const CViewTransform& view
                                  const CRulerArea& a, int W, int H, const CAxisTicks& ticks) const {
   const std::vector<int> lengths = TickLengths(viewport, dc.IsPrinting(), dc.GetPixelsPerInchX(), 87.5);
   const int n = static_cast<int>(lengths.size());
-  CFontSpec font = CFontSpec::Pixels("Arial", 8 * dc.GetPixelsPerInchY() / 72);
+  CFontDesc font = CFontDesc::Pixels("Arial", 8 * dc.GetPixelsPerInchY() / 72);
   font.weight = 0;
   CFontSelection font_selection(dc, font);
   dc.SetTextAlign(kAlignCenter | kAlignBottom);

@@ -38,7 +38,7 @@ void CEnt_ContourLegend::Draw(CDrawingSurface& dc, const CViewTransform& viewpor
   if (m_owner_id != 0 && m_owner_id != viewport.GetStableViewId()) return;
   CSurfaceStateScope restore(dc);
   dc.SetBkMode(kBackgroundTransparent);
-  dc.SelectFont(CFontSpec::Points(m_data.font_face, m_data.font_size * 10));
+  dc.SelectFont(CFontDesc::Points(m_data.font_face, m_data.font_size * 10));
   DrawFrame(dc, viewport);
 
   const CPixelSize margin = viewport.GetDevicePixels(&dc, 0.3, 0.1);
@@ -57,7 +57,7 @@ void CEnt_ContourLegend::Draw(CDrawingSurface& dc, const CViewTransform& viewpor
 
 void CEnt_ContourLegend::DrawFrame(CDrawingSurface& dc, const CViewTransform& viewport) const {
   const bool paper = viewport.GetColorMode() == kColourModeGrey || dc.IsPrinting();
-  CScopedBrush brush(dc, CBrushSpec::Solid(paper ? 0xFFFFFF : kButtonFaceColour));
+  CScopedBrush brush(dc, CBrushDesc::Solid(paper ? 0xFFFFFF : kButtonFaceColour));
   CScopedPen pen(dc, kPenSolid, 1, 0x000000);
   dc.Rectangle(m_box);
   if (!dc.IsPrinting()) DrawRaisedEdge(dc, m_box);
@@ -82,8 +82,8 @@ void CEnt_ContourLegend::DrawSwatches(CDrawingSurface& dc, const CViewTransform&
     for (int k = 0; k < n; ++k) {
       const CLegendFillEntry entry = m_data.GetEntry(k);
       const COLORREF colour = viewport.MapColor(entry.colour);
-      CScopedBrush brush(dc, entry.solid ? CBrushSpec::Solid(colour)
-                                         : CBrushSpec::Hatched(entry.hatch, colour));
+      CScopedBrush brush(dc, entry.solid ? CBrushDesc::Solid(colour)
+                                         : CBrushDesc::Hatched(entry.hatch, colour));
       dc.Rectangle(swatch(k));
     }
   }
@@ -93,7 +93,7 @@ void CEnt_ContourLegend::DrawSwatches(CDrawingSurface& dc, const CViewTransform&
     if (m_data.horizontal) DrawPolyline(dc, {{r.left, area.top}, {r.left, area.bottom}});
     else DrawPolyline(dc, {{area.left, r.top}, {area.right, r.top}});
   }
-  CScopedBrush hollow(dc, CBrushSpec::Hollow());
+  CScopedBrush hollow(dc, CBrushDesc::Hollow());
   dc.Rectangle(area);
 }
 

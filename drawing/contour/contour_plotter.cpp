@@ -122,7 +122,7 @@ void CContourPlotter::DrawPolygons(CDrawingSurface& dc, const CViewTransform& vi
   const CColourTableEntry& entry = m_scale->GetEntry(level);
   const COLORREF fill = viewport.MapColor(entry.colour, true);
   const bool hatched = entry.brush_style == kBrushHatched;
-  CScopedBrush brush(dc, hatched ? CBrushSpec::Hatched(entry.hatch, fill) : CBrushSpec::Solid(fill));
+  CScopedBrush brush(dc, hatched ? CBrushDesc::Hatched(entry.hatch, fill) : CBrushDesc::Solid(fill));
   // An outline in the fill colour closes the hairline gaps between
   // neighbouring pieces on screen; paper and hatches need none.
   const bool outline = !dc.IsPrinting() && !hatched;

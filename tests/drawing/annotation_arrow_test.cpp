@@ -41,13 +41,13 @@ TEST_F(ArrowFixture, HeadAtStartPointsBackAlongTheShaft) {
   EXPECT_EQ(arrow.GetArrowSize(), (CPixelSize{192, 192}));
   const CRecordedCall shaft = Shaft();
   EXPECT_EQ(shaft.points, (std::vector<CPixelPoint>{{10, 50}, {394, 50}}));
-  EXPECT_EQ(shaft.state.pen, (CPenSpec{kPenSolid, 1, 0x0000FF}));
+  EXPECT_EQ(shaft.state.pen, (CPenDesc{kPenSolid, 1, 0x0000FF}));
   const CRecordedCall head = Head();
   EXPECT_EQ(head.points, (std::vector<CPixelPoint>{{10, 50}, {47, 56}, {38, 50}, {47, 43}}));
-  EXPECT_EQ(head.state.pen, (CPenSpec{kPenSolid, 1, 0x0000FF}));
-  EXPECT_EQ(head.state.brush, CBrushSpec::Solid(0x0000FF));
+  EXPECT_EQ(head.state.pen, (CPenDesc{kPenSolid, 1, 0x0000FF}));
+  EXPECT_EQ(head.state.brush, CBrushDesc::Solid(0x0000FF));
   // The surface is left as it was found.
-  EXPECT_EQ(surface.State().pen, CPenSpec{});
+  EXPECT_EQ(surface.State().pen, CPenDesc{});
 }
 
 TEST_F(ArrowFixture, PressureArrowHeadAtTheEndWithWhiteFill) {
@@ -65,8 +65,8 @@ TEST_F(ArrowFixture, PressureArrowHeadAtTheEndWithWhiteFill) {
   EXPECT_EQ(Shaft().state.pen.style, kPenDot);
   const CRecordedCall head = Head();
   EXPECT_EQ(head.points, (std::vector<CPixelPoint>{{50, 40}, {52, 48}, {50, 47}, {47, 48}}));
-  EXPECT_EQ(head.state.pen, (CPenSpec{kPenSolid, 1, 0x00FF00}));
-  EXPECT_EQ(head.state.brush, CBrushSpec::Solid(0xFFFFFF));
+  EXPECT_EQ(head.state.pen, (CPenDesc{kPenSolid, 1, 0x00FF00}));
+  EXPECT_EQ(head.state.brush, CBrushDesc::Solid(0xFFFFFF));
 }
 
 TEST_F(ArrowFixture, CoincidentEndsPointAlongPlusXAndMissingBarbLiesOnTheAxis) {

@@ -28,8 +28,8 @@ TEST_F(TextBoxFixture, FilledBoxAtEscapementZeroIsThePaddedTextRectangle) {
   const auto rects = surface.CallsOf(SurfaceCallKind::Rectangle);
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(rects[0].rect, (CPixelRect{20, 31, 40, 50}));
-  EXPECT_EQ(rects[0].state.brush, CBrushSpec::Solid(0x00FFFF));
-  EXPECT_EQ(rects[0].state.pen, (CPenSpec{kPenSolid, 1, 0x000000}));
+  EXPECT_EQ(rects[0].state.brush, CBrushDesc::Solid(0x00FFFF));
+  EXPECT_EQ(rects[0].state.pen, (CPenDesc{kPenSolid, 1, 0x000000}));
   const auto texts = surface.CallsOf(SurfaceCallKind::Text);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].points.front(), (CPixelPoint{23, 34}));
@@ -81,7 +81,7 @@ TEST_F(TextBoxFixture, ItalicBoxesGrowForLargeSizes) {
   } rows[] = {{27, 0}, {28, 2}, {36, 5}, {48, 9}, {72, 15}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.points);
-    CFontSpec font;
+    CFontDesc font;
     box.SetFont(row.points, font);
     CPixelRect upright;
     ASSERT_TRUE(box.DrawText(surface, viewport, "A", 30, 60, 0, upright, kAnchorTopLeft));

@@ -50,7 +50,7 @@ TEST_F(LegendFixture, SwatchesFillTheBoxBelowTitleAndLabelRow) {
   for (int k = 0; k < 5; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(swatches[k].rect, (CPixelRect{starts[k], 33, starts[k + 1], 121}));
-    EXPECT_EQ(swatches[k].state.brush, CBrushSpec::Solid(legend.GetData().GetEntry(k).colour));
+    EXPECT_EQ(swatches[k].state.brush, CBrushDesc::Solid(legend.GetData().GetEntry(k).colour));
   }
   const auto texts = Texts();
   ASSERT_EQ(texts.size(), 7u);  // the title and six boundaries

@@ -84,7 +84,7 @@ TEST_F(DrawingFixture, HighlightedPolylineDrawsUnderlayThenHighlight) {
   polyline.SetShowVertices(false);
   polyline.SetHiliteColor(0x00FFFF);
   polyline.SetState(kStateHighlight);
-  const CPenSpec before = surface.State().pen;
+  const CPenDesc before = surface.State().pen;
   viewport.SetColorMode(kColourModeGrey);
   polyline.Draw(surface, viewport);
   const auto lines = Lines();
@@ -154,12 +154,12 @@ TEST_F(DrawingFixture, LineHighlightByInversionIsRestored) {
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].state.rop, kRopCopyPen);
-  EXPECT_EQ(lines[0].state.pen, (CPenSpec{kPenSolid, 2, 0x0000FF}));
+  EXPECT_EQ(lines[0].state.pen, (CPenDesc{kPenSolid, 2, 0x0000FF}));
   EXPECT_EQ(lines[1].state.rop, kRopNot);
   EXPECT_EQ(lines[1].state.pen.style, kPenDash);
   EXPECT_EQ(lines[1].points, lines[0].points);
   EXPECT_EQ(surface.State().rop, kRopCopyPen);
-  EXPECT_EQ(surface.State().pen, CPenSpec{});
+  EXPECT_EQ(surface.State().pen, CPenDesc{});
 }
 
 // The circle scales its pen to the device, maps its colour and draws with a
@@ -169,7 +169,7 @@ TEST_F(DrawingFixture, CircleScalesMapsAndIsHollow) {
   CCircle circle;
   circle.SetCircle({5, 5}, 2);
   circle.SetLineWidth(2);
-  printer.SelectBrush(CBrushSpec::Solid(0x00FF00));
+  printer.SelectBrush(CBrushDesc::Solid(0x00FF00));
   viewport.SetColorMode(kColourModeGrey);
   circle.Draw(printer, viewport);
   const auto ellipses = printer.CallsOf(SurfaceCallKind::Ellipse);
@@ -178,7 +178,7 @@ TEST_F(DrawingFixture, CircleScalesMapsAndIsHollow) {
   EXPECT_EQ(ellipses[0].state.pen.width, 13);  // 2 x 6.25 + 0.5
   EXPECT_EQ(ellipses[0].state.pen.colour, ToGrey(0xFF0000));
   EXPECT_EQ(ellipses[0].state.brush.kind, BrushKind::Hollow);
-  EXPECT_EQ(printer.State().brush, CBrushSpec::Solid(0x00FF00));
+  EXPECT_EQ(printer.State().brush, CBrushDesc::Solid(0x00FF00));
 }
 
 TEST_F(DrawingFixture, PointMarkers) {

@@ -153,7 +153,7 @@ TEST(SnapTracker, PointsGiveCrossingGuidesAndCrossings) {
   tracker.DrawGuides(dc, v.viewport);
   const auto lines = Lines(dc);
   const auto red_dotted = std::count_if(lines.begin(), lines.end(), [](const CRecordedCall& c) {
-    return c.state.pen == CPenSpec{kPenDot, 1, 0x0000FF};
+    return c.state.pen == CPenDesc{kPenDot, 1, 0x0000FF};
   });
   EXPECT_EQ(red_dotted, 4);
   EXPECT_EQ(lines.size(), 4u + 4 * 2);  // two strokes per crossing

@@ -259,8 +259,8 @@ TEST(Viewport, HandleOnAPrinter) {
   const auto calls = printer.DrawingCalls();
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[0].points.front(), (CPixelPoint{31, 31}));
-  EXPECT_EQ(calls[0].state.pen, (CPenSpec{kPenSolid, 6, 0x0000FF}));
-  EXPECT_EQ(calls[0].state.brush, CBrushSpec::Hatched(kHatchHorizontal, 0xFFFFFF));
+  EXPECT_EQ(calls[0].state.pen, (CPenDesc{kPenSolid, 6, 0x0000FF}));
+  EXPECT_EQ(calls[0].state.brush, CBrushDesc::Hatched(kHatchHorizontal, 0xFFFFFF));
   EXPECT_EQ(calls[1].points, (std::vector<CPixelPoint>{{0, 50}, {100, 50}}));
   EXPECT_EQ(calls[2].points, (std::vector<CPixelPoint>{{50, 0}, {50, 100}}));
   EXPECT_EQ(printer.State().pen, before.pen);

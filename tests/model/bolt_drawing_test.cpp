@@ -79,8 +79,8 @@ TEST_F(BoltDrawing, PlainBoltIsOneLineInItsPropertyColour)
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].points, (std::vector<CPixelPoint>{{10, 90}, {10, 70}}));
-    EXPECT_EQ(lines[0].state.pen, (CPenSpec{kPenSolid, 2, property.GetColour()}));
-    EXPECT_EQ(surface.State().pen, CPenSpec{});  // the pen is put back
+    EXPECT_EQ(lines[0].state.pen, (CPenDesc{kPenSolid, 2, property.GetColour()}));
+    EXPECT_EQ(surface.State().pen, CPenDesc{});  // the pen is put back
 }
 
 TEST_F(BoltDrawing, GroutedDowelShowsItsBondUnderTheBolt)
@@ -92,8 +92,8 @@ TEST_F(BoltDrawing, GroutedDowelShowsItsBondUnderTheBolt)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].points, (std::vector<CPixelPoint>{{10, 80}, {10, 70}}));
     // The grey of the bond is not mapped: it stays grey in black and white.
-    EXPECT_EQ(lines[0].state.pen, (CPenSpec{kPenSolid, 5, MakeColour(128, 128, 128)}));
-    EXPECT_EQ(lines[1].state.pen, (CPenSpec{kPenSolid, 2, 0x000000}));
+    EXPECT_EQ(lines[0].state.pen, (CPenDesc{kPenSolid, 5, MakeColour(128, 128, 128)}));
+    EXPECT_EQ(lines[1].state.pen, (CPenDesc{kPenSolid, 2, 0x000000}));
 }
 
 TEST_F(BoltDrawing, SelectedBoltIsWhiteUnderRedDotsWithoutBond)
@@ -106,8 +106,8 @@ TEST_F(BoltDrawing, SelectedBoltIsWhiteUnderRedDotsWithoutBond)
     bolt.Draw(surface, viewport, &dowel);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].state.pen, (CPenSpec{kPenSolid, 2, MakeColour(255, 255, 255)}));
-    EXPECT_EQ(lines[1].state.pen, (CPenSpec{kPenDot, 1, MakeColour(255, 0, 0)}));
+    EXPECT_EQ(lines[0].state.pen, (CPenDesc{kPenSolid, 2, MakeColour(255, 255, 255)}));
+    EXPECT_EQ(lines[1].state.pen, (CPenDesc{kPenDot, 1, MakeColour(255, 0, 0)}));
     EXPECT_EQ(lines[1].points, (std::vector<CPixelPoint>{{10, 90}, {10, 70}}));
 }
 

@@ -36,7 +36,7 @@ TEST(RecordingSurface, LineRecordsBothEndsAndThePenInEffect) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].points, (std::vector<CPixelPoint>{{1, 2}, {10, 2}}));
   EXPECT_EQ(lines[1].points, (std::vector<CPixelPoint>{{10, 2}, {10, 8}}));
-  EXPECT_EQ(lines[1].state.pen, (CPenSpec{kPenDash, 2, 0x00FF00}));
+  EXPECT_EQ(lines[1].state.pen, (CPenDesc{kPenDash, 2, 0x00FF00}));
   EXPECT_EQ(surface.State().position, (CPixelPoint{10, 8}));
 }
 
@@ -45,7 +45,7 @@ TEST(RecordingSurface, LineRecordsBothEndsAndThePenInEffect) {
 TEST(RecordingSurface, PaletteFlagIsMaskedWhereverAColourIsUsed) {
   CRecordingSurface surface;
   surface.SelectPen({kPenSolid, 1, 0x020000FF});
-  surface.SelectBrush(CBrushSpec::Solid(0x02123456));
+  surface.SelectBrush(CBrushDesc::Solid(0x02123456));
   surface.SetTextColor(0x02ABCDEF);
   surface.SetBkColor(0x02010203);
   surface.FillSolidRect({0, 0, 4, 4}, 0x02FFFFFF);
@@ -58,13 +58,13 @@ TEST(RecordingSurface, PaletteFlagIsMaskedWhereverAColourIsUsed) {
 
 TEST(RecordingSurface, ScopedSelectionsRestoreThePreviousObjects) {
   CRecordingSurface surface;
-  const CPenSpec outer{kPenSolid, 1, 0x111111};
+  const CPenDesc outer{kPenSolid, 1, 0x111111};
   surface.SelectPen(outer);
   const CSurfaceState before = surface.State();
   {
     CPenSelection pen(surface, {kPenDot, 3, 0x222222});
-    CBrushSelection brush(surface, CBrushSpec::Hatched(kHatchHorizontal, 0xFFFFFF));
-    CFontSelection font(surface, CFontSpec::Pixels("Courier", 20));
+    CBrushSelection brush(surface, CBrushDesc::Hatched(kHatchHorizontal, 0xFFFFFF));
+    CFontSelection font(surface, CFontDesc::Pixels("Courier", 20));
     EXPECT_EQ(surface.State().pen.width, 3);
     EXPECT_EQ(surface.State().brush.kind, BrushKind::Hatched);
     EXPECT_EQ(surface.State().font.face, "Courier");
@@ -112,11 +112,11 @@ TEST(RecordingSurface, FiguresAreRecordedInDeviceCoordinates) {
 
 TEST(RecordingSurface, FontMetricsFollowTheDocumentedRule) {
   CRecordingSurface screen;
-  screen.SelectFont(CFontSpec::Points("Arial", 90));  // 9 pt at 96 ppi: 12 px
+  screen.SelectFont(CFontDesc::Points("Arial", 90));  // 9 pt at 96 ppi: 12 px
   EXPECT_EQ(screen.GetTextExtent("abc"), (CPixelSize{3 * 6, 12}));
   EXPECT_EQ(screen.GetTextExtent("\xC3\xA9t\xC3\xA9"), (CPixelSize{3 * 6, 12}));  // UTF-8
   CRecordingSurface printer(CRecordingDevice{{4800, 6600}, 600, 600, true});
-  printer.SelectFont(CFontSpec::Points("Arial", 90));  // 75 px
+  printer.SelectFont(CFontDesc::Points("Arial", 90));  // 75 px
   EXPECT_EQ(printer.GetTextExtent("a"), (CPixelSize{38, 75}));
   EXPECT_TRUE(printer.IsPrinting());
   EXPECT_EQ(printer.GetPixelsPerInchX(), 600);
@@ -139,7 +139,7 @@ TEST(RecordingSurface, DrawTextPlacesSingleLinesByTheFlags) {
   for (const DrawTextRow& row : rows) {
     SCOPED_TRACE(row.name);
     CRecordingSurface surface;
-    surface.SelectFont(CFontSpec::Pixels("Arial", 10));
+    surface.SelectFont(CFontDesc::Pixels("Arial", 10));
     surface.SetTextAlign(kAlignCenter | kAlignBaseline);
     CPixelRect rect{0, 0, 100, 40};
     EXPECT_EQ(surface.DrawText("ab", rect, row.flags), 10);
@@ -153,7 +153,7 @@ TEST(RecordingSurface, DrawTextPlacesSingleLinesByTheFlags) {
 
 TEST(RecordingSurface, DrawTextCalcRectMeasuresWithoutDrawing) {
   CRecordingSurface surface;
-  surface.SelectFont(CFontSpec::Pixels("Arial", 10));
+  surface.SelectFont(CFontDesc::Pixels("Arial", 10));
   CPixelRect rect{5, 5, 6, 6};
   EXPECT_EQ(surface.DrawText("abcd\nab", rect, kTextCalcRect), 20);
   EXPECT_EQ(rect, (CPixelRect{5, 5, 25, 25}));
@@ -162,7 +162,7 @@ TEST(RecordingSurface, DrawTextCalcRectMeasuresWithoutDrawing) {
 
 TEST(RecordingSurface, DrawTextWithoutClipAndOnSeveralLines) {
   CRecordingSurface surface;
-  surface.SelectFont(CFontSpec::Pixels("Arial", 10));
+  surface.SelectFont(CFontDesc::Pixels("Arial", 10));
   CPixelRect rect{0, 0, 100, 100};
   surface.DrawText("ab\ncd", rect, kTextNoClip);
   const auto texts = surface.CallsOf(SurfaceCallKind::Text);

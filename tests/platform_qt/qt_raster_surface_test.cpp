@@ -50,7 +50,7 @@ TEST(QtRasterSurface, InvertingPenInvertsWhatLiesUnderIt) {
 TEST(QtRasterSurface, RectangleAndEllipseLeaveRightAndBottomOut) {
   CQtRasterSurface surface(40, 40);
   surface.SelectPen({kPenSolid, 1, kBlack});
-  surface.SelectBrush(CBrushSpec::Solid(kRed));
+  surface.SelectBrush(CBrushDesc::Solid(kRed));
   surface.Rectangle({10, 10, 20, 20});
   EXPECT_EQ(surface.GetPixel(10, 10), kBlack);
   EXPECT_EQ(surface.GetPixel(19, 19), kBlack);
@@ -67,7 +67,7 @@ TEST(QtRasterSurface, RectangleAndEllipseLeaveRightAndBottomOut) {
 
   CQtRasterSurface round(40, 40);
   round.SelectPen({kPenSolid, 1, kBlue});
-  round.SelectBrush(CBrushSpec::Hollow());
+  round.SelectBrush(CBrushDesc::Hollow());
   round.Ellipse({0, 0, 21, 21});
   EXPECT_EQ(round.GetPixel(10, 0), kBlue);
   EXPECT_EQ(round.GetPixel(10, 20), kBlue);
@@ -88,7 +88,7 @@ TEST(QtRasterSurface, HatchGapsTakeTheBackgroundOnlyWhenOpaque) {
     surface.SetBkMode(row.mode);
     surface.SetBkColor(kGreen);
     surface.SelectPen({kPenNull, 1, kBlack});
-    surface.SelectBrush(CBrushSpec::Hatched(kHatchCross, kBlue));
+    surface.SelectBrush(CBrushDesc::Hatched(kHatchCross, kBlue));
     surface.Rectangle({0, 0, 32, 32});
     int blue = 0, green = 0, white = 0;
     for (int y = 0; y < 32; ++y) {
@@ -150,7 +150,7 @@ TEST(QtRasterSurface, WidePenCoversItsWidth) {
 
 TEST(QtRasterSurface, TextIsMeasuredAndDrawn) {
   CQtRasterSurface surface(200, 40);
-  surface.SelectFont(CFontSpec::Pixels("DejaVu Sans", 20));
+  surface.SelectFont(CFontDesc::Pixels("DejaVu Sans", 20));
   const CPixelSize extent = surface.GetTextExtent("Wedge 12");
   EXPECT_GT(extent.cx, 20);
   EXPECT_GE(extent.cy, 18);
