@@ -136,7 +136,9 @@ TEST_F(WedgeViewFrame, EightViewsLeaveThePanesWithoutAWedgeEmpty) {
     const QColor button_face = empty->palette().color(QPalette::Button);
     const QImage first = Grab(formed, "frame_eight_views_" + std::to_string(column));
     const QImage second = Grab(empty, "frame_eight_views_" + std::to_string(4 + column));
-    EXPECT_EQ(first.pixelColor(10, 10), QColor(Qt::white));
+    // The top right corner: the wedge's title at the top left is as wide as
+    // the installed font makes it.
+    EXPECT_EQ(first.pixelColor(first.width() - 5, 5), QColor(Qt::white));
     EXPECT_EQ(second.pixelColor(10, 10), button_face);
     EXPECT_EQ(second.pixelColor(second.rect().center()), button_face);
   }

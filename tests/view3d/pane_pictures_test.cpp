@@ -100,7 +100,9 @@ TEST_F(PanePictures, EightViewsLeaveThePanesOfUnformedWedgesEmpty)
         const QImage empty = second.grabFramebuffer();
         Keep(formed, "eight_views_row0_col" + std::to_string(column));
         Keep(empty, "eight_views_row1_col" + std::to_string(column));
-        EXPECT_EQ(formed.pixelColor(10, 10), QColor(Qt::white));
+        // The top right corner: the wedge's title at the top left is as wide
+        // as the installed font makes it.
+        EXPECT_EQ(formed.pixelColor(formed.width() - 5, 5), QColor(Qt::white));
         for (const QPoint p : {QPoint(10, 10), empty.rect().center(), QPoint(empty.width() - 5, empty.height() - 5)})
             EXPECT_EQ(empty.pixelColor(p), button_face);
     }
