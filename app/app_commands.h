@@ -12,6 +12,10 @@ inline constexpr int kIdWindowCascade = 57650;
 inline constexpr int kIdWindowTileHorizontally = 57651;
 inline constexpr int kIdWindowTileVertically = 57652;
 inline constexpr int kIdHelpTopics = 57667;
+inline constexpr int kIdWindowNew = 57648;
+// The popup of the New Window drop-down in the menu table: one item per
+// command that opens a window, each shown as "New " and the command's text.
+inline constexpr const char* kNewWindowMenu = "6017/NewWindow";
 
 // The application's own commands: files and the Help menu's pages.
 inline constexpr int kIdFileNew = 57600;

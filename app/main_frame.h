@@ -66,6 +66,10 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   CPromptBar* GetPromptBar() const { return m_prompt_bar; }
   CJointStatusBar* GetJointStatusBar() const { return m_status_bar; }
   QToolBar* GetToolbar(int index) const { return m_toolbars[static_cast<std::size_t>(index)]; }
+  // The menu of New Window's drop-down arrow; a command chosen from it opens
+  // its view in a new window, which the view selection asks here.
+  QMenu* GetNewWindowMenu() const { return m_new_window_menu; }
+  bool IsNewWindowDropDownActive() const { return m_new_window_drop_down_active; }
   const CAppPreferences& GetPreferences() const { return m_preferences; }
   const CPromptHistory& GetPromptHistory() const { return m_history; }
   int GetViewMenusKind() const { return m_view_menus_kind; }
@@ -152,6 +156,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   std::function<bool()> m_close_query;
   void CreateMenus(const CAppRegistry& registry);
   void CreateToolbars(const CAppRegistry& registry);
+  void CreateNewWindowDropDown(const CAppRegistry& registry);
   void CreateSideBar();
   // The bars' layout of the last run ("Teskra.BarState").
   void RestoreBarState();
@@ -182,6 +187,8 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   CJointStatusBar* m_status_bar = nullptr;
   std::array<QToolBar*, 2> m_toolbars{};
   QToolBar* m_prompt_line = nullptr;
+  QMenu* m_new_window_menu = nullptr;
+  bool m_new_window_drop_down_active = false;
   QDockWidget* m_side_bar = nullptr;
   CDockForm* m_dock_form = nullptr;
   int m_side_bar_width = 0;

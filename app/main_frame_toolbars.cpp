@@ -2,8 +2,10 @@
 // in place, laid out in rows that fit the window's width.
 
 #include <QAction>
+#include <QMenu>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/app_commands.h"
 #include "app/main_frame.h"
@@ -16,7 +18,7 @@ namespace {
 
 // The buttons that carry a drop-down arrow: Open and Undo and Redo on the
 // first toolbar, New Window on the second.
-constexpr int kDropDownButtons[] = {57601, 57643, 57644, 57648};
+constexpr int kDropDownButtons[] = {57601, 57643, 57644, kIdWindowNew};
 constexpr int kIdUndo = 57643;
 constexpr int kIdRedo = 57644;
 
@@ -45,7 +47,38 @@ void CMainFrame::CreateToolbars(const CAppRegistry& registry) {
     if (toolbar->actions().isEmpty()) toolbar->hide();
     m_toolbars[i] = toolbar;
   }
+  CreateNewWindowDropDown(registry);
   ScheduleToolbarLayout();
+}
+
+// "New Window" and "New " with the text of each view command; the arrow's
+// items are brought up to date as the menu opens.
+void CMainFrame::CreateNewWindowDropDown(const CAppRegistry& registry) {
+  m_new_window_menu = new QMenu(this);
+  m_new_window_menu->setObjectName(kNewWindowMenu);
+  for (const CMenuTable::Item& item : registry.Menus().Items(kNewWindowMenu)) {
+    const CCommandEntry* entry = registry.Commands().Find(item.command_id);
+    if (entry == nullptr) continue;
+    QString title = QString(entry->text).remove('&').trimmed();
+    if (item.command_id != kIdWindowNew) title = "New " + title;
+    QAction* action = m_new_window_menu->addAction(title);
+    const int id = item.command_id;
+    action->setData(id);
+    connect(action, &QAction::triggered, this, [this, id] {
+      m_new_window_drop_down_active = true;
+      m_router.RouteCommand(id);
+      m_new_window_drop_down_active = false;
+    });
+  }
+  connect(m_new_window_menu, &QMenu::aboutToShow, this, [this] {
+    for (QAction* action : m_new_window_menu->actions()) action->setEnabled(m_router.IsCommandEnabled(action->data().toInt()));
+  });
+  QAction* new_window = registry.Commands().GetAction(kIdWindowNew);
+  for (QToolBar* toolbar : m_toolbars) {
+    if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(new_window))) {
+      button->setMenu(m_new_window_menu);
+    }
+  }
 }
 
 void CMainFrame::ScheduleToolbarLayout() {

@@ -1,6 +1,7 @@
 #include "app/teskra_app.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "app/app_commands.h"
 #include "app/developer_tools.h"
@@ -53,6 +54,7 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   RegisterPlaceholderViews(m_registry);
   RegisterView3D(m_registry);
   RegisterAppCommands(m_registry);
+  RegisterViewSelectionCommands(m_registry, m_view_selection);
   RegisterUpdateCommands(m_registry);
   RegisterDeveloperFileCommands(m_registry, m_shell);
   m_update_checker = std::make_unique<CUpdateChecker>(
@@ -70,6 +72,7 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
                                       [this] { NewDocument(); }});
   });
   m_host.SetMainFrame(m_main_frame.get());
+  m_view_selection.SetMainFrame(m_main_frame.get());
   m_main_frame->SetCloseQuery([this] { return CloseAllDocuments(); });
   CWindowPlacementStore::Show(*m_main_frame);
   const bool opened = arguments.isEmpty() ? NewDocument() != nullptr
@@ -99,6 +102,9 @@ CTeskraDoc* CTeskraApp::OpenDocumentFile(const std::filesystem::path& path) {
     m_host.CloseDocument(document);
     return nullptr;
   }
+  // Reading the model set the kind for windows that lose theirs; its first
+  // window shows the preferred kind.
+  document.SetViewKindToCreate(m_main_frame->GetInitialViewKind());
   if (!OpenFrame(document, false)) return nullptr;
   AddToRecentFileList(path);
   return &document;
@@ -120,7 +126,9 @@ bool CTeskraApp::OpenFrame(CTeskraDoc& document, bool new_document) {
     delete frame;
     return false;
   }
+  QMdiSubWindow* active = m_main_frame->GetMdiArea()->currentSubWindow();
+  const bool maximised = active == nullptr || active->isMaximized();
   m_main_frame->GetMdiArea()->addSubWindow(frame);
-  frame->showMaximized();
+  maximised ? frame->showMaximized() : frame->show();
   return true;
 }

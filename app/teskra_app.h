@@ -7,6 +7,7 @@
 
 #include "app/app_document_host.h"
 #include "app/recent_list.h"
+#include "app/view_selection.h"
 #include "platform/clock.h"
 #include "platform_qt/qt_shell.h"
 #include "widgets/command_map.h"
@@ -48,6 +49,7 @@ class CTeskraApp {
   CUpdateChecker& GetUpdateChecker() { return *m_update_checker; }
   // The last stop of every command's route.
   CCommandMap& GetCommands() { return m_commands; }
+  CViewSelection& GetViewSelection() { return m_view_selection; }
 
   // -- File commands
   void OnFileOpen();
@@ -72,7 +74,8 @@ class CTeskraApp {
   // A document whose view kind to create starts at the preference "InitialView".
   CTeskraDoc& AddDocument();
   // A frame on the document's view kind to create (the opening section for
-  // a new document); false, with the document closed, when it cannot be made.
+  // a new document), maximised unless the active window is not; false, with
+  // the document closed when it has no other window, when it cannot be made.
   bool OpenFrame(CTeskraDoc& document, bool new_document);
   void RegisterCommands();
   void RegisterRecentListCommands(CRecentList& list);
@@ -90,6 +93,7 @@ class CTeskraApp {
   CQtShell m_shell;
   std::unique_ptr<CUpdateChecker> m_update_checker;
   CCommandMap m_commands;  // the application's own commands
+  CViewSelection m_view_selection{m_host, [this](CTeskraDoc& document) { return OpenFrame(document, false); }};
   std::unique_ptr<CMainFrame> m_main_frame;
   // Where the Open prompt starts; loaded at the first Open of the run.
   std::string m_open_folder;

@@ -83,6 +83,8 @@ bool CTeskraDoc::LoadModel(const fs::path& path, bool snapshot)
     }
     if (!snapshot && !m_read_warning.empty())
         ShowMessage(m_read_warning);
+    // The model read may allow fewer views than the one it replaced.
+    RefreshViewFrames();
     return true;
 }
 

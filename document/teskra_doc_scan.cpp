@@ -38,7 +38,16 @@ bool CTeskraDoc::RunOrientationScan()
     return finished;
 }
 
-void CTeskraDoc::DiscardOrientationScan() { m_optimization_data.reset(); }
+// Windows on an orientation plot give it up while the plots are refused.
+void CTeskraDoc::DiscardOrientationScan()
+{
+    if (!m_optimization_data)
+        return;
+    m_optimization_data.reset();
+    m_suppress_plots = true;
+    RefreshViewFrames();
+    m_suppress_plots = false;
+}
 
 // Every sample runs on its own frozen copy of the model, so the document's
 // axis and joints stay as they are while the workers run; the results and

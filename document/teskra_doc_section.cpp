@@ -59,6 +59,8 @@ void CTeskraDoc::DeleteOpeningSection()
     m_end_shotcrete->RemoveAllLayers();
     m_end_pressure->SetApplied(false);
     RecordUndoableAction("Delete Opening Section");
+    // Windows on a 3D, support or plot view fall back to the section.
+    RefreshViewFrames();
 }
 
 bool CTeskraDoc::DeleteSelectedVertices()

@@ -2,12 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-bool IsShiftKeyDown() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
+#include "platform/key_state.h"
+
+bool IsShiftKeyDown() { return teskra::platform::IsKeyDown(teskra::platform::Key::Shift); }
 
 void EnableDlgItems(const QList<QWidget*>& items, bool enable) {
   for (QWidget* item : items) {

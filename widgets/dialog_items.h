@@ -7,7 +7,8 @@ class QWidget;
 
 // Small chores on groups of dialog items. A null item in a list is skipped.
 
-// True while SHIFT is held.
+// True while SHIFT is held, as the application's key state reports it
+// (platform/key_state.h), so a test can hold it.
 bool IsShiftKeyDown();
 
 void EnableDlgItems(const QList<QWidget*>& items, bool enable);

@@ -125,6 +125,9 @@ TEST_F(DocumentHostCalls, AxisPickRepaintsThe3DViewsAtOnce)
 // nothing.
 TEST_F(DocumentHostCalls, NewPlotSettingsRescanThenRecheckTheFrames)
 {
+    // Opening the model re-checked them once already.
+    watching.scan_at_refresh.clear();
+    watching.frame_refreshes = 0;
     document->SetOptimizationSettings(ThreeTrends());
     EXPECT_EQ(watching.scan_at_refresh, std::vector<bool>{true});
     EXPECT_EQ(document->GetViewKindToCreate(), kViewOpeningSection);
@@ -135,7 +138,9 @@ TEST_F(DocumentHostCalls, NewPlotSettingsRescanThenRecheckTheFrames)
     ASSERT_TRUE(other.SetNumTrendOnly(4));
     watching.cancel_progress = true;
     document->SetOptimizationSettings(other);
-    EXPECT_EQ(watching.scan_at_refresh, (std::vector<bool>{true, false}));
+    // The cancelled scan discards the earlier results (a re-check with the
+    // plots refused), then the new settings re-check once more.
+    EXPECT_EQ(watching.scan_at_refresh, (std::vector<bool>{true, false, false}));
 }
 
 } // namespace

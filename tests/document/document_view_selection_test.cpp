@@ -103,6 +103,51 @@ TEST_F(DocumentViewSelection, TheContoursAreRefusedWhileTheScanRuns)
     EXPECT_TRUE(document->CanShowView(kViewOptimizationContours));
 }
 
+// A host that notes, at each re-check of the frames, whether the
+// orientation plots were refused and whether a section was there.
+class CRefreshWatchingHost : public CHeadlessDocumentHost
+{
+public:
+    void RefreshViewFrames(const CTeskraDoc& document) override
+    {
+        CHeadlessDocumentHost::RefreshViewFrames(document);
+        plots_allowed.push_back(document.CanShowView(kViewOptimizationChart));
+        section_there.push_back(document.HasOpeningSection());
+    }
+    std::vector<bool> plots_allowed;
+    std::vector<bool> section_there;
+};
+
+// The frames re-check their kinds where the model may have lost a view:
+// after a model is read, after the section is deleted (with the section
+// already gone), and when the orientation results are thrown away (with
+// the plots refused for that one re-check only). Dropping results that do
+// not exist asks nothing.
+TEST_F(DocumentViewSelection, TheFramesRecheckWhereTheModelMayLoseAView)
+{
+    CRefreshWatchingHost watching;
+    auto document = OpenSquare(watching);
+    EXPECT_EQ(watching.frame_refreshes, 1);
+    EXPECT_EQ(document->GetViewKindToCreate(), kViewOpeningSection);
+
+    COptimizationSettings settings = document->GetOptimizationSettings();
+    settings.SetRangeType(kRangeOfTrend);
+    ASSERT_TRUE(settings.SetNumTrendOnly(3));
+    document->GetContent().optimization = settings;
+    ASSERT_TRUE(document->RunOrientationScan());
+    const int before_discard = watching.frame_refreshes;
+    document->DiscardOrientationScan();
+    EXPECT_EQ(watching.frame_refreshes, before_discard + 1);
+    EXPECT_FALSE(watching.plots_allowed.back());
+    EXPECT_TRUE(document->CanShowView(kViewOptimizationChart));
+    document->DiscardOrientationScan();
+    EXPECT_EQ(watching.frame_refreshes, before_discard + 1);
+
+    document->DeleteOpeningSection();
+    EXPECT_GT(watching.frame_refreshes, before_discard + 1);
+    EXPECT_FALSE(watching.section_there.back());
+}
+
 TEST_F(DocumentViewSelection, AnEntityChangeReachesTheViewsWithItsHint)
 {
     auto document = OpenSquare(host);
