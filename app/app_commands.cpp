@@ -64,6 +64,8 @@ void RegisterAppCommands(CAppRegistry& registry) {
   commands.Add({kIdExampleFolder, "&Example Folder", {}, "Open a model from the example folder", "Example Folder",
                 {}});
   commands.Add({kIdAppExit, "E&xit", {}, "Quit the program, asking to save models", "Exit", {}});
+  commands.Add({kIdAppAbout, "&About Teskra...", {}, "Program information, version number and copyright", "About",
+                {}});
   commands.Add({kIdTechnicalSupport, "&Technical Support...", {}, "How to reach technical support",
                 "Technical Support", {}});
   commands.Add({kIdHomePage, "Stravik &Home Page", {}, "Open the maker's home page", "Home Page", {}});
@@ -91,6 +93,6 @@ void RegisterAppCommands(CAppRegistry& registry) {
     AddMenuItems(menus, file, {0, kIdAppExit});
   }
   for (const char* help : {"6003/&Help", "6002/&Help"}) {
-    AddMenuItems(menus, help, {kIdHelpTopics, 0, kIdTechnicalSupport, kIdHomePage, kIdUpdateHistory});
+    AddMenuItems(menus, help, {kIdHelpTopics, 0, kIdTechnicalSupport, kIdHomePage, kIdUpdateHistory, 0, kIdAppAbout});
   }
 }

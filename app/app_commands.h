@@ -26,6 +26,7 @@ inline constexpr int kIdFileSaveAs = 57604;
 inline constexpr int kIdAppExit = 57665;
 inline constexpr int kIdExampleFolder = 44059;
 inline constexpr int kIdTechnicalSupport = 44017;
+inline constexpr int kIdAppAbout = 57664;
 inline constexpr int kIdHomePage = 44033;
 inline constexpr int kIdUpdateHistory = 44181;
 inline constexpr int kIdFirstRecentFile = 57616;

@@ -1,5 +1,6 @@
 #include "app/teskra_app.h"
 
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -7,6 +8,8 @@
 #include "app/developer_tools.h"
 #include "app/main_frame.h"
 #include "app/placeholder_views.h"
+#include "app/program_pictures.h"
+#include "app/splash_window.h"
 #include "app/universal_frame.h"
 #include "app/window_placement_store.h"
 #include "app/update_checker.h"
@@ -24,12 +27,14 @@
 namespace {
 
 constexpr const char* kSnapshotFolder = "StravikTempTeskra3";
+constexpr int kMainWindowIconSize = 48;
 
 }  // namespace
 
 CTeskraApp::CTeskraApp(teskra::platform::Prompts& prompts) : m_prompts(prompts), m_host(prompts) {}
 
 CTeskraApp::~CTeskraApp() {
+  delete m_splash.data();
   // The frames go with the main window, and each document with its last
   // frame; documents closing then must not reach the main window.
   m_host.SetMainFrame(nullptr);
@@ -47,6 +52,8 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
         m_prompts.ShowMessage(request);
       });
   SetRegistryStore(m_store.get());
+  const bool file_given = !arguments.isEmpty();
+  if (!file_given && IsWelcomeDialogDeclined()) ShowSplash();
   SetUndoTempFolder(kSnapshotFolder, std::string(kAppRegistryKey) + "\\Preferences");
   SetRecoveryRegistryKey(std::string(kAppRegistryKey) + "\\");
 
@@ -61,6 +68,8 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
       CUpdateChecker::Services{m_host, m_clock, m_store.get(), m_prompts, m_shell}, ConfiguredUpdateHost());
   AddUpdateCommandHandlers(m_commands, *m_update_checker);
   m_main_frame = std::make_unique<CMainFrame>(m_registry, m_prompts);
+  if (m_url_opener) m_main_frame->SetUrlOpener(m_url_opener);
+  m_main_frame->setWindowIcon(QIcon(MakeProgramIcon(kMainWindowIconSize)));
   RegisterCommands();
   m_recent_files.Read();
   m_recent_folders.Read();
@@ -77,8 +86,10 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   CWindowPlacementStore::Show(*m_main_frame);
   const bool opened = arguments.isEmpty() ? NewDocument() != nullptr
                                           : OpenDocumentFile(arguments.front().toStdString()) != nullptr;
-  if (opened) InitUpdateCheckerAtStartUp(*m_update_checker, "Teskra 3.0");
-  return opened;
+  if (!opened) return false;
+  InitUpdateCheckerAtStartUp(*m_update_checker, "Teskra 3.0");
+  if (!file_given) ShowWelcomeDialog();
+  return true;
 }
 
 CTeskraDoc& CTeskraApp::AddDocument() {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
+#include <QPointer>
 #include <QStringList>
+#include <QUrl>
 
 #include "app/app_document_host.h"
 #include "app/recent_list.h"
+#include "app/splash_window.h"
 #include "app/view_selection.h"
 #include "platform/clock.h"
 #include "platform_qt/qt_shell.h"
@@ -50,6 +54,22 @@ class CTeskraApp {
   // The last stop of every command's route.
   CCommandMap& GetCommands() { return m_commands; }
   CViewSelection& GetViewSelection() { return m_view_selection; }
+  // The splash while it is on the screen; null once it went or when none came.
+  CSplashWindow* GetSplash() const { return m_splash.data(); }
+
+  // What opens help pages and web addresses (the desktop's browser unless a
+  // test says otherwise); set before InitInstance.
+  void SetUrlOpener(std::function<bool(const QUrl&)> opener) { m_url_opener = std::move(opener); }
+
+  // -- Start-up
+  // The splash comes when the user declined the welcome dialog, which ends
+  // start-up otherwise; a start with a file shows neither.
+  void ShowSplash();
+  // The welcome dialog unless declined; its tick declines it for good, and
+  // its buttons open the Getting Started movie or topic.
+  void ShowWelcomeDialog();
+  // -- Help menu
+  void OnAppAbout();
 
   // -- File commands
   void OnFileOpen();
@@ -78,6 +98,8 @@ class CTeskraApp {
   // the document closed when it has no other window, when it cannot be made.
   bool OpenFrame(CTeskraDoc& document, bool new_document);
   void RegisterCommands();
+  // "GettingStartedScreen": the user ticked "Do not show" in the welcome dialog.
+  static bool IsWelcomeDialogDeclined();
   void RegisterRecentListCommands(CRecentList& list);
   // The document of the MDI area's current window; null when there is none.
   CTeskraDoc* GetActiveDocument() const;
@@ -100,4 +122,6 @@ class CTeskraApp {
   CRecentList m_recent_files{57616, "Recent File List", "File"};
   CRecentList m_recent_folders{44051, "Recent Folders", "Folder"};
   bool m_opening_recovered = false;
+  QPointer<CSplashWindow> m_splash;
+  std::function<bool(const QUrl&)> m_url_opener;
 };

@@ -35,6 +35,7 @@ void CTeskraApp::RegisterCommands() {
       .On(kIdAppExit, [this] {
         m_main_frame->close();
       })
+      .On(kIdAppAbout, [this] { OnAppAbout(); })
       .On(kIdTechnicalSupport,
           [this] {
             CTechnicalSupportDialog dialog(m_main_frame.get());

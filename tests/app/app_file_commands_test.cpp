@@ -18,6 +18,7 @@
 #include "platform/config_folder.h"
 #include "platform/recording_prompts.h"
 #include "tests/platform/temp_folder.h"
+#include "widgets/scripted_modal_runner.h"
 
 namespace fs = std::filesystem;
 using teskra::platform::MessageAnswer;
@@ -34,7 +35,12 @@ class AppFileCommandsTest : public ::testing::Test {
   void SetUp() override {
     fs::create_directories(data.path() / "Examples");
     app.GetDocumentHost().SetProgramFolder(data.path().string());
-    ASSERT_TRUE(app.InitInstance({}));
+    {
+      // The welcome dialog of a start without a model goes at once.
+      CScriptedModalRunner welcome;
+      CScopedDialogEnvironment dialogs(nullptr, welcome.AsRunner());
+      ASSERT_TRUE(app.InitInstance({}));
+    }
     // The new model of start-up is not needed here.
     for (CTeskraDoc* document : app.GetDocumentHost().GetDocuments()) app.GetDocumentHost().CloseDocument(*document);
   }

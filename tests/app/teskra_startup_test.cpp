@@ -2,7 +2,9 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QCheckBox>
 #include <QTest>
+#include <QUrl>
 
 #include "app/main_frame.h"
 #include "app/teskra_app.h"
@@ -14,6 +16,10 @@
 #include "platform/file_registry_store.h"
 #include "platform/recording_prompts.h"
 #include "tests/platform/temp_folder.h"
+#include "app/splash_window.h"
+#include "dialogs/welcome_dialog.h"
+#include "widgets/flat_button.h"
+#include "widgets/scripted_modal_runner.h"
 
 namespace {
 
@@ -87,6 +93,8 @@ TEST(TeskraStartUp, TheFirstWindowShowsThePreferredKindTheModelAllows) {
     CTeskraApp app(prompts);
     const QStringList arguments =
         row.new_model ? QStringList{} : QStringList{Example("tunnel_square_three_joints.tkx")};
+    CScriptedModalRunner welcome;
+    CScopedDialogEnvironment dialogs(nullptr, welcome.AsRunner());
     ASSERT_TRUE(app.InitInstance(arguments));
     const QList<QMdiSubWindow*> frames = app.GetMainFrame()->GetMdiArea()->subWindowList();
     ASSERT_EQ(frames.size(), 1);
@@ -94,6 +102,88 @@ TEST(TeskraStartUp, TheFirstWindowShowsThePreferredKindTheModelAllows) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetViewKind(), row.kind);
     EXPECT_EQ(frame->windowTitle().toStdString(), row.caption);
+  }
+}
+
+// A start that the user can see: a fresh profile without a model gets the
+// welcome dialog and a maximised window, no splash; its tick and "Watch the
+// Movie" open the Getting Started movie and decline the dialog for good.
+// The next start without a model shows the splash instead (until a click
+// on it), and a start with a model neither.
+TEST(TeskraStartUp, WelcomeDialogFirstThenTheSplashAndWithAModelNeither) {
+  teskra::platform::TempConfigFolder config;
+  teskra::platform::TempFolder data;
+  std::filesystem::create_directories(data.path() / "WebHelp");
+  {
+    SCOPED_TRACE("fresh profile, no model");
+    teskra::platform::RecordingPrompts prompts;
+    CTeskraApp app(prompts);
+    app.GetDocumentHost().SetProgramFolder(data.path().string());
+    QList<QUrl> opened;
+    app.SetUrlOpener([&opened](const QUrl& url) {
+      opened << url;
+      return true;
+    });
+    CScriptedModalRunner runner;
+    runner.Then([](QDialog& dialog) {
+      auto& welcome = static_cast<CWelcomeDialog&>(dialog);
+      QTest::mouseClick(welcome.DoNotShowBox(), Qt::LeftButton);
+      QTest::mouseClick(welcome.MovieButton(), Qt::LeftButton);
+    });
+    CScopedDialogEnvironment dialogs(nullptr, runner.AsRunner());
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_EQ(runner.titles(), QStringList{"Welcome to Teskra 3.0"});
+    EXPECT_EQ(app.GetSplash(), nullptr);
+    EXPECT_TRUE(app.GetMainFrame()->isMaximized());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.front().toLocalFile().endsWith("WebHelp/Teskra/Movie__Getting_Started.htm"));
+  }
+  {
+    SCOPED_TRACE("declined, no model");
+    teskra::platform::RecordingPrompts prompts;
+    CTeskraApp app(prompts);
+    CScriptedModalRunner runner;
+    CScopedDialogEnvironment dialogs(nullptr, runner.AsRunner());
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_TRUE(runner.titles().isEmpty());
+    CSplashWindow* splash = app.GetSplash();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+    EXPECT_EQ(splash->size(), QSize(480, 300));
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(splash->geometry().center(), splash->screen()->geometry().center());
+    const QImage picture = splash->grab().toImage();
+    picture.save("startup_splash.png");
+    // The night sky at the top left, the rock block, the orange wedge over
+    // the white opening of the tunnel (the picture's own geometry).
+    const struct {
+      int x, y;
+      QColor colour;
+    } places[] = {{5, 5, QColor(22, 40, 78)},
+                  {40, 200, QColor(118, 112, 104)},
+                  {107, 95, QColor(205, 92, 40)},
+                  {107, 170, QColor(Qt::white)}};
+    for (const auto& place : places) {
+      const QColor shown = picture.pixelColor(place.x, place.y);
+      EXPECT_LE(std::abs(shown.red() - place.colour.red()) + std::abs(shown.green() - place.colour.green()) +
+                    std::abs(shown.blue() - place.colour.blue()),
+                12)
+          << place.x << "," << place.y << " " << shown.name().toStdString();
+    }
+    QTest::mouseClick(splash, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.GetSplash(), nullptr);
+  }
+  {
+    SCOPED_TRACE("fresh profile, a model");
+    teskra::platform::TempConfigFolder fresh;
+    teskra::platform::RecordingPrompts prompts;
+    CTeskraApp app(prompts);
+    CScriptedModalRunner runner;
+    CScopedDialogEnvironment dialogs(nullptr, runner.AsRunner());
+    ASSERT_TRUE(app.InitInstance({Example("tunnel_square_three_joints.tkx")}));
+    EXPECT_TRUE(runner.titles().isEmpty());
+    EXPECT_EQ(app.GetSplash(), nullptr);
   }
 }
 

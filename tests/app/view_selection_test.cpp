@@ -18,6 +18,7 @@
 #include "widgets/master_view.h"
 #include "platform/recording_prompts.h"
 #include "tests/platform/temp_folder.h"
+#include "widgets/scripted_modal_runner.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ TEST_F(ViewSelectionTest, SelectViewEnablesTheKindsTheModelAllows) {
     teskra::platform::TempConfigFolder own_config;
     teskra::platform::RecordingPrompts own_prompts;
     CTeskraApp own_app(own_prompts);
+    CScriptedModalRunner welcome;
+    CScopedDialogEnvironment dialogs(nullptr, welcome.AsRunner());
     ASSERT_TRUE(own_app.InitInstance(square ? QStringList{Example("tunnel_square_three_joints.tkx")}
                                             : QStringList{}));
     // The document menu replaces the frame menu once the window is in.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <QString>
+
+class CFlatButton;
+class QLabel;
+
+// "About Teskra": the program's icon, version, build date and copyright, and
+// how to reach the maker (web site and support mail as links). The About
+// command fills the texts before it runs the box.
+class CAboutDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTemplateId = 10003;
+  // Where the icon is painted, and its size.
+  static constexpr QPoint kIconPlace{13, 13};
+  static constexpr int kIconSize = 32;
+
+  explicit CAboutDialog(QWidget* parent = nullptr);
+
+  // -- Set before the box is shown
+  void SetVersionText(const QString& text);
+  void SetBuildText(const QString& text);
+  void SetCopyrightText(const QString& text);
+  void SetIcon(const QPixmap& icon) { m_icon = icon; }
+  // The maker's web site and support mailbox; an empty address shows no link.
+  void SetWebAddress(const QString& address);
+  void SetMailAddress(const QString& address);
+
+  QLabel* VersionLabel() const { return m_version; }
+  QLabel* BuildLabel() const { return m_build; }
+  QLabel* CopyrightLabel() const { return m_copyright; }
+  QLabel* WebLink() const { return m_web; }
+  QLabel* MailLink() const { return m_mail; }
+  CFlatButton* OkButton() const { return m_ok; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap m_icon;
+  QLabel* m_version;
+  QLabel* m_build;
+  QLabel* m_copyright;
+  QLabel* m_web;
+  QLabel* m_mail;
+  CFlatButton* m_ok;
+};

@@ -1,0 +1,100 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/about_dialog.h"
+#include "dialogs/set_defaults_dialog.h"
+#include "tests/widgets/widget_pictures.h"
+#include "widgets/dialog_environment.h"
+#include "widgets/flat_button.h"
+#include "widgets/scripted_modal_runner.h"
+
+namespace {
+
+// Set Defaults asked for a dialog shows that dialog's title in its caption
+// only; a text given by its caller shows in the caption and in the dialog.
+// OK reads the choice; Cancel never restores, whatever was chosen.
+TEST(SetDefaultsDialog, CaptionTextAndChoiceFollowTheCallerAndTheButtons) {
+  QWidget input_data;
+  input_data.setWindowTitle("Input Data");
+  const struct {
+    const char* name;
+    const QWidget* source;
+    const char* text;  // the caller's, or null
+    bool choose_restore;
+    bool ok;
+    const char* caption;
+    const char* shown;
+    bool restore;
+  } rows[] = {
+      {"for Input Data, keep", &input_data, nullptr, false, true, "Set Defaults for Input Data", "", false},
+      {"for Input Data, restore", &input_data, nullptr, true, true, "Set Defaults for Input Data", "", true},
+      {"caller's text", &input_data, "Page Setup Defaults", true, true, "Page Setup Defaults", "Page Setup Defaults",
+       true},
+      {"cancelled", &input_data, nullptr, true, false, "Set Defaults for Input Data", "", false},
+      {"no source", nullptr, nullptr, false, true, "", "", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CScriptedModalRunner runner;
+    CScopedDialogEnvironment environment(nullptr, runner.AsRunner());
+    CSetDefaultsDialog dialog(nullptr, row.source);
+    if (row.text != nullptr) dialog.SetText(row.text);
+    runner.Then([&](QDialog&) {
+      EXPECT_EQ(dialog.windowTitle(), row.caption);
+      EXPECT_EQ(dialog.TextLabel()->text(), row.shown);
+      EXPECT_TRUE(dialog.MakeDefaultButton()->isChecked());
+      EXPECT_EQ(dialog.MakeDefaultButton()->text(), "Make current settings the default");
+      EXPECT_EQ(dialog.RestoreButton()->text(), "Restore original program defaults");
+      if (row.choose_restore) QTest::mouseClick(dialog.RestoreButton(), Qt::LeftButton);
+      QTest::mouseClick(row.ok ? dialog.OkButton() : dialog.CancelButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(RunModal(dialog), row.ok ? QDialog::Accepted : QDialog::Rejected);
+    EXPECT_EQ(dialog.GetRestoreDefaults(), row.restore);
+    EXPECT_EQ(dialog.GetTemplateId(), 10029);
+  }
+}
+
+// The About box shows the texts it was given, links the web site and the
+// support mailbox, and paints the program's icon 13 pixels in from the top
+// left corner.
+TEST(AboutDialog, ShowsTheTextsTheLinksAndTheIcon) {
+  QPixmap icon(32, 32);
+  icon.fill(QColor(200, 30, 30));
+  CAboutDialog about;
+  about.SetVersionText("Version: 3.009");
+  about.SetBuildText("Build date: Sep  3 2005 14:05:09");
+  about.SetCopyrightText("Copyright \u00a9 1993-2005 Stravik");
+  about.SetIcon(icon);
+  about.SetWebAddress("https://stravik.example");
+  about.SetMailAddress("support@stravik.example");
+  about.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  EXPECT_EQ(about.windowTitle(), "About Teskra");
+  EXPECT_EQ(about.VersionLabel()->text(), "Version: 3.009");
+  EXPECT_EQ(about.BuildLabel()->text(), "Build date: Sep  3 2005 14:05:09");
+  EXPECT_EQ(about.CopyrightLabel()->text(), "Copyright \u00a9 1993-2005 Stravik");
+  EXPECT_TRUE(about.WebLink()->text().contains("href=\"https://stravik.example\""));
+  EXPECT_TRUE(about.MailLink()->text().contains("href=\"mailto:support@stravik.example\""));
+  EXPECT_TRUE(about.MailLink()->openExternalLinks());
+
+  const QImage picture = GrabPicture(about, "about_dialog.png");
+  EXPECT_TRUE(NearColour(picture.pixelColor(13, 13), QColor(200, 30, 30)));
+  EXPECT_TRUE(NearColour(picture.pixelColor(13 + 31, 13 + 31), QColor(200, 30, 30)));
+  EXPECT_FALSE(NearColour(picture.pixelColor(13 + 33, 13 + 16), QColor(200, 30, 30)));
+  EXPECT_FALSE(NearColour(picture.pixelColor(11, 13), QColor(200, 30, 30)));
+  // The texts stand right of the icon, clear of it.
+  EXPECT_GT(about.VersionLabel()->mapTo(&about, QPoint(0, 0)).x(), 13 + 32);
+
+  // An empty address shows no link.
+  about.SetWebAddress("");
+  EXPECT_TRUE(about.WebLink()->text().isEmpty());
+  QTest::mouseClick(about.OkButton(), Qt::LeftButton);
+  EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+}  // namespace
