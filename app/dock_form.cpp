@@ -4,13 +4,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
+#include "app/main_frame.h"
 #include "document/optimization_settings.h"
 #include "document/side_bar_orientation.h"
 #include "document/teskra_doc.h"
 #include "foundation/text/edit_number.h"
 #include "model/view_kinds.h"
+#include "model/joint_set_list.h"
 #include "widgets/master_view.h"
 #include "widgets/numeric_spin_ctrl.h"
 
@@ -51,36 +54,47 @@ double& ValueOf(CSideBarOrientation& o, int input) {
 
 }  // namespace
 
-CDockForm::CDockForm(QWidget* parent) : QWidget(parent) {
+CDockForm::CDockForm(CMainFrame& main_frame, QWidget* parent) : QWidget(parent), m_main_frame(main_frame) {
   setObjectName("DockForm");
   m_apply_timer.setSingleShot(true);
   connect(&m_apply_timer, &QTimer::timeout, this, [this] { OnApplyTimer(); });
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, kBoxRightMargin, kBoxBottomMargin);
   layout->addWidget(CreateAxisGroup());
-  layout->addWidget(CreateJointPanel());
-  layout->addStretch(1);
-  m_joint_panel->hide();
+  layout->addWidget(CreatePanels());
+  layout->addWidget(CreateWedgeInformation(), 1);
+  QPointer<CDockForm> form(this);
+  main_frame.GetRouter().AddIdleHandler([form] {
+    if (form) form->OnIdleUpdate();
+  });
 }
+
+CDockForm::~CDockForm() = default;
 
 QWidget* CDockForm::CreateAxisGroup() {
   auto* box = new QGroupBox("Tunnel Axis Orientation", this);
   auto* grid = new QGridLayout(box);
-  grid->addWidget(new QLabel("Trend", box), 0, 0);
-  grid->addWidget(new QLabel("Plunge", box), 1, 0);
   AddInput(kTrend, box);
   AddInput(kPlunge, box);
+  m_document_controls << box;
+  const char* const captions[] = {"Trend", "Plunge"};
   for (int row = 0; row < 2; ++row) {
+    auto* label = new QLabel(captions[row], box);
+    auto* degrees = new QLabel(QStringLiteral("\u00B0"), box);
+    grid->addWidget(label, row, 0);
     grid->addWidget(m_edits[row], row, 1);
     grid->addWidget(m_spins[row], row, 2);
-    grid->addWidget(new QLabel(QStringLiteral("\u00B0"), box), row, 3);
+    grid->addWidget(degrees, row, 3);
+    m_document_controls << label << m_edits[row] << m_spins[row] << degrees;
   }
   return box;
 }
 
-QWidget* CDockForm::CreateJointPanel() {
-  m_joint_panel = new QWidget(this);
+QWidget* CDockForm::CreateJointPanel(QWidget* parent) {
+  m_joint_panel = new QWidget(parent);
   m_joint_panel->setObjectName("Stereonet");
   auto* grid = new QGridLayout(m_joint_panel);
+  grid->setContentsMargins(0, 0, 0, 0);
   for (int row = 0; row < 3; ++row) {
     const auto dip = static_cast<Input>(kDip1 + row);
     const auto direction = static_cast<Input>(kDipDirection1 + row);
@@ -190,6 +204,18 @@ void CDockForm::ApplyInputs(bool keep_scan) {
 
 void CDockForm::Refresh() {
   if (m_document == nullptr || m_view == nullptr) return;
+  const int kind = m_view->GetViewKind();
+  EnableForViewKind(kind);
+  UpdateWedgeInformation(kind);
+  LoadInputs();
+  ShowPanelOf(kind);
+  ShowSingleControls(kind);
+  ApplyReadOnlyState();
+}
+
+// The joint labels name the joints selected as A, B and C; each edit shows
+// its value unless it already does, keeping the caret of a user typing.
+void CDockForm::LoadInputs() {
   const CJointSetList& joints = m_document->GetContent().joint_sets;
   for (int row = 0; row < 3; ++row) {
     const QString label = QString("Joint %1").arg(joints.GetSelectedJoint(row + 1) + 1);
@@ -211,5 +237,12 @@ void CDockForm::Refresh() {
       if (start >= 0) m_edits[input]->setSelection(start, length);
     }
   }
-  m_joint_panel->setVisible(m_view->GetViewKind() == kViewStereonet);
+}
+
+void CDockForm::ApplyReadOnlyState() {
+  const bool read_only = m_main_frame.IsInputDataRollupShown();
+  for (int i = 0; i < kInputCount; ++i) {
+    m_edits[static_cast<std::size_t>(i)]->setReadOnly(read_only);
+    m_spins[static_cast<std::size_t>(i)]->setEnabled(!read_only);
+  }
 }

@@ -232,6 +232,13 @@ void CMainFrame::RefreshSideBar(CTeskraDoc* document) {
   if (document != nullptr && document == m_dock_form->GetDocument()) m_dock_form->Refresh();
 }
 
+// The side bar's inputs stay read-only while the Input Data roll-up shows
+// the same values for editing.
+void CMainFrame::SetInputDataRollupShown(bool shown) {
+  m_input_data_shown = shown;
+  m_dock_form->ApplyReadOnlyState();
+}
+
 bool CMainFrame::BringUpRollup(RollupSlot slot) {
   IModelessRollup* rollup = m_rollups[slot];
   if (rollup == nullptr) return false;

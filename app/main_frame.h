@@ -63,6 +63,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
 
   QMdiArea* GetMdiArea() const { return m_mdi_area; }
   CCommandRouter& GetRouter() { return m_router; }
+  CAppRegistry& GetRegistry() const { return m_registry; }
   CPromptBar* GetPromptBar() const { return m_prompt_bar; }
   CJointStatusBar* GetJointStatusBar() const { return m_status_bar; }
   QToolBar* GetToolbar(int index) const { return m_toolbars[static_cast<std::size_t>(index)]; }
@@ -97,6 +98,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // An open roll-up is rolled down and focused; false when there is none
   // (the command then makes it).
   bool BringUpRollup(RollupSlot slot);
+  bool IsInputDataRollupShown() const { return m_input_data_shown; }
 
   // -- Status bar
   bool WereCoordinatesWritten() const { return m_coordinates_written; }
@@ -134,6 +136,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void SetPromptText(const std::string& text) override;
   void KeepPromptText() override { m_keep_prompt_text = true; }
   void RefreshSideBar(CTeskraDoc* document) override;
+  void SetInputDataRollupShown(bool shown) override;
   void CloseRollups() override;
   void UpdateModelessDialogs(CTeskraDoc& document) override;
   void OnLastDocumentClosing() override;
@@ -207,6 +210,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   double m_last_point_y = FLT_MAX;
   bool m_coordinates_written = false;
   std::array<IModelessRollup*, kRollupCount> m_rollups{};
+  bool m_input_data_shown = false;
   std::filesystem::path m_help_folder;
   UrlOpener m_open_url;
   PromptWordHandler m_developer_words;

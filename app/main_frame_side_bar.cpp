@@ -24,7 +24,7 @@ void CMainFrame::CreateSideBar() {
   m_side_bar->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
   m_side_bar->setFeatures(QDockWidget::DockWidgetMovable);
   addDockWidget(SideArea(m_preferences.side_bar_on_left), m_side_bar);
-  m_dock_form = new CDockForm;
+  m_dock_form = new CDockForm(*this);
   SetSideBar(m_dock_form);
   // The prompt line's edit keeps clear of the sizing grip unless the side
   // bar sits between them.

@@ -69,6 +69,32 @@ void CCommandRouter::UpdateCommandUi(CCmdUi& ui) {
   if (!decided) ui.Enable(false);
 }
 
+bool CCommandRouter::RouteToView(CMasterView& view, int id) {
+  CCmdUi probe(id);
+  UpdateViewCommandUi(view, probe);
+  if (!probe.IsEnabled()) return false;
+  if (view.OnCommand(id)) return true;
+  CTeskraDoc* document = view.GetDocument();
+  return document != nullptr && m_document_commands.Execute(*document, id);
+}
+
+void CCommandRouter::UpdateViewCommandUi(CMasterView& view, CCmdUi& ui) {
+  if (view.OnUpdateCommand(ui)) return;
+  CTeskraDoc* document = view.GetDocument();
+  if (document != nullptr && m_document_commands.Update(*document, ui)) return;
+  ui.Enable(false);
+}
+
+bool CCommandRouter::RouteToDocument(CTeskraDoc& document, int id) {
+  CCmdUi probe(id);
+  UpdateDocumentCommandUi(document, probe);
+  return probe.IsEnabled() && m_document_commands.Execute(document, id);
+}
+
+void CCommandRouter::UpdateDocumentCommandUi(CTeskraDoc& document, CCmdUi& ui) {
+  if (!m_document_commands.Update(document, ui)) ui.Enable(false);
+}
+
 void CCommandRouter::StartIdleUpdates() {
   QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
   if (dispatcher == nullptr) return;

@@ -15,6 +15,7 @@ class CCmdUi;
 class CCommandTable;
 class CDocumentCommandMap;
 class CMasterView;
+class CTeskraDoc;
 class ICommandTarget;
 class IViewFrame;
 
@@ -52,6 +53,15 @@ class CCommandRouter : public QObject {
   bool RouteCommand(int id);
   bool IsCommandEnabled(int id);
   void UpdateCommandUi(CCmdUi& ui);
+  // A command sent to one view, as the side bar's panel buttons send theirs:
+  // the view, then its document, and nobody else. Runs only when enabled.
+  bool RouteToView(CMasterView& view, int id);
+  // The state that view and its document give the command; disabled when
+  // neither handles it.
+  void UpdateViewCommandUi(CMasterView& view, CCmdUi& ui);
+  // The same for a command of the document alone.
+  bool RouteToDocument(CTeskraDoc& document, int id);
+  void UpdateDocumentCommandUi(CTeskraDoc& document, CCmdUi& ui);
 
   // -- The idle pass
   // Connects the pass to the event loop's idle moments.

@@ -51,6 +51,9 @@ class IMainFrame {
 
   // -- Side bar, roll-ups and modeless dialogs
   virtual void RefreshSideBar(CTeskraDoc* document) = 0;
+  // The Input Data roll-up was shown or hidden: the side bar's orientation
+  // inputs are read-only while it shows.
+  virtual void SetInputDataRollupShown(bool shown) = 0;
   virtual void CloseRollups() = 0;
   virtual void UpdateModelessDialogs(CTeskraDoc& document) = 0;
   // The only open document is closing: the roll-ups close and the

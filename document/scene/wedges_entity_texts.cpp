@@ -1,3 +1,4 @@
+#include "document/rtf_text.h"
 #include "document/scene/wedge_info_filters.h"
 #include "document/scene/wedge_scene_host.h"
 #include "document/scene/wedges_entity.h"
@@ -58,16 +59,33 @@ std::string FindCaption(const Caption (&captions)[N], int bit)
     return std::string();
 }
 
+constexpr int kGreyColourIndex = 10;
+const char* const kRtfParagraph = "\n\\par ";
+
 // The wedge colour of the slot and the sidebar font, in RTF control words.
+// The blank ends the last control word: a label starting with a digit would
+// otherwise become part of the font size.
 std::string ColourFragment(int colour, int font_size)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "\\cf%d\\f%d\\fs%d", colour, 0, 2 * font_size);
+    std::snprintf(text, sizeof text, "\\cf%d\\f%d\\fs%d ", colour, 0, 2 * font_size);
     return text;
 }
 
-constexpr int kGreyColourIndex = 10;
-const char* const kRtfParagraph = "\n\\par ";
+// The label's items as RTF text, one paragraph each.
+std::string RtfParagraphs(const std::string& items)
+{
+    std::string text;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t end = items.find('\n', from);
+        text += EscapeRtfText(items.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos)
+            return text;
+        text += kRtfParagraph;
+        from = end + 1;
+    }
+}
 
 }  // namespace
 
@@ -175,7 +193,7 @@ std::string CEnt_Wedges::GetSideBarSummary(int font_size, int view_kind, int end
         summary += ColourFragment(listed ? slot : kGreyColourIndex, font_size);
         if (any)
             summary += std::string(kRtfParagraph) + kRtfParagraph;
-        summary += wedge.GetLabel(bits, Units(), m_host->GetJointSetList(), kRtfParagraph, GetDisplayOptions());
+        summary += RtfParagraphs(wedge.GetLabel(bits, Units(), m_host->GetJointSetList(), "\n", GetDisplayOptions()));
         any = true;
     }
     return summary;

@@ -26,6 +26,7 @@ class CRecordingMainFrame : public IMainFrame {
   void SetPromptText(const std::string& text) override { typed = text; }
   void KeepPromptText() override { ++prompt_keeps; }
   void RefreshSideBar(CTeskraDoc*) override { ++side_bar_refreshes; }
+  void SetInputDataRollupShown(bool shown) override { input_data_shown = shown; }
   void CloseRollups() override { ++rollup_closes; }
   void UpdateModelessDialogs(CTeskraDoc&) override { ++modeless_updates; }
   void OnLastDocumentClosing() override { ++last_document_closings; }
@@ -53,6 +54,7 @@ class CRecordingMainFrame : public IMainFrame {
   int ended_commands = 0;
   int prompt_focus_count = 0;
   int side_bar_refreshes = 0;
+  bool input_data_shown = false;
   int rollup_closes = 0;
   int modeless_updates = 0;
   bool elevation_water_warned = false;

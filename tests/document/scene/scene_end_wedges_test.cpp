@@ -334,9 +334,9 @@ TEST_F(EndWedgeTexts, SideBarOfTheEndViewsListsTheEndWedges)
     const std::string near_end = "Near End wedge [9]\n\\par FS: 0.404" + weight;
     const std::string far_end = "Far End wedge [10]\n\\par FS: 1.222" + weight;
     const std::string gap = "\n\\par \n\\par ";
-    EXPECT_EQ("\\cf8\\f0\\fs20" + near_end + "\\cf9\\f0\\fs20" + gap + far_end,
+    EXPECT_EQ("\\cf8\\f0\\fs20 " + near_end + "\\cf9\\f0\\fs20 " + gap + far_end,
               scene.GetSideBarSummary(10, kViewEndWedges, -1));
-    EXPECT_EQ("\\cf10\\f0\\fs20" + near_end + "\\cf9\\f0\\fs20" + gap + far_end,
+    EXPECT_EQ("\\cf10\\f0\\fs20 " + near_end + "\\cf9\\f0\\fs20 " + gap + far_end,
               scene.GetSideBarSummary(10, kViewEndSupportDesigner, kFarEnd));
     scene.SetWedgeSelection(kSelectEndWedges);
     EXPECT_EQ("Near End wedge [9],  FS: 0.404", scene.GetWedgeLabelText(kWedgeInfoName | kWedgeInfoSafetyFactor));

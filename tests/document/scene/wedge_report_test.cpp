@@ -116,10 +116,10 @@ TEST_F(SceneTexts, SideBarListsVisibleWedgesAndGreysTheOthers)
     // Colour 7 is the roof's slot, 10 the grey; font size 10 points is 20 half points.
     const std::string roof = "Roof wedge [8]\n\\par FS: 0.000\n\\par Weight: 187.639 tonnes";
     const std::string floor = "Floor wedge [1]\n\\par FS: stable\n\\par Weight: 187.639 tonnes";
-    EXPECT_EQ("\\cf10\\f0\\fs20" + floor + "\\cf7\\f0\\fs20\n\\par \n\\par " + roof,
+    EXPECT_EQ("\\cf10\\f0\\fs20 " + floor + "\\cf7\\f0\\fs20 \n\\par \n\\par " + roof,
               scene.GetSideBarSummary(10, kView3DWedges, -1));
     host.options.m_grey_sidebar_text = 0;
-    EXPECT_EQ("\\cf7\\f0\\fs20" + roof, scene.GetSideBarSummary(10, kView3DWedges, -1));
+    EXPECT_EQ("\\cf7\\f0\\fs20 " + roof, scene.GetSideBarSummary(10, kView3DWedges, -1));
     // End-wedge views list end wedges only; the square tunnel has none formed.
     EXPECT_EQ("", scene.GetSideBarSummary(10, kViewEndWedges, -1));
 }
