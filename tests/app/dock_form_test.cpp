@@ -8,7 +8,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <map>
+
+#include <QRegularExpression>
+
 #include "app/dock_form.h"
+#include "document/side_bar_rtf.h"
+#include "document/wedge_selection.h"
+#include "widgets/rich_text_ctrl.h"
 #include "document/headless_document_host.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/document/edited_square_example.h"
@@ -29,7 +36,40 @@ std::vector<double> FactorsWithJoint2Dip(const std::string& dip) {
   return FactorsOfSafety(document);
 }
 
-class DockFormTest : public testing::Test, public MainFrameFixture {
+// The application's host, counting the analyses: each one runs under the wait
+// cursor exactly once.
+class CAnalysisCountingHost : public CAppDocumentHost {
+ public:
+  using CAppDocumentHost::CAppDocumentHost;
+  void BeginWaitCursor() override {
+    ++analyses;
+    CAppDocumentHost::BeginWaitCursor();
+  }
+  int analyses = 0;
+};
+
+// The wedge information as the side bar shows it for a document: what a box
+// reading the side bar's RTF holds as plain text.
+QString WedgeInformationText(const CTeskraDoc& document, int view_kind) {
+  CRichTextCtrl box;
+  box.SetText(MakeWedgeInformationRtf(document, view_kind, kWedgeSelectionNone) + "\n\\par }");
+  return box.toPlainText();
+}
+
+// The factors of safety the box lists, by slot, as written ("stable" for a
+// wedge that does not slide).
+std::map<int, QString> ListedFactors(const QString& text) {
+  std::map<int, QString> factors;
+  int slot = -1;
+  for (const QString& line : text.split('\n')) {
+    const QRegularExpressionMatch heading = QRegularExpression(R"(wedge \[(\d+)\]$)").match(line);
+    if (heading.hasMatch()) slot = heading.captured(1).toInt() - 1;
+    if (line.startsWith("FS: ")) factors[slot] = line.mid(4);
+  }
+  return factors;
+}
+
+class DockFormTest : public testing::Test, public BasicMainFrameFixture<CAnalysisCountingHost> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(opened);
@@ -82,22 +122,47 @@ TEST_F(DockFormTest, ShowsTheActiveDocumentsOrientations) {
 }
 
 // Typing a dip starts the one-second timer; when it fires joint B has the
-// dip, the wedges are those of a model file with that dip, no undo step is
-// written and the document asks to be saved.
+// dip, the model is analysed once, the wedges and the side bar's factors of
+// safety are those of a model file with that dip, no undo step is written
+// and the document asks to be saved.
 TEST_F(DockFormTest, ATypedDipIsAppliedASecondLater) {
   const std::vector<double> before = FactorsOfSafety(*document);
+  const QString box_before = form->GetWedgeInformationBox()->toPlainText();
   const int undo_entries = document->GetUndoManager().GetEntryCount();
   const int updates = counts.updates[kViewStereonet];
+  const int analyses = host.analyses;
   Type(CDockForm::kDip2, "60");
   ASSERT_TRUE(form->GetApplyTimer().isActive());
   EXPECT_EQ(form->GetApplyTimer().interval(), CDockForm::kTypingDelayMs);
   EXPECT_EQ(document->GetContent().joint_sets.GetJointSet(1)->GetDip(), 45.0);
 
   ASSERT_TRUE(WaitForApply());
+  EXPECT_EQ(host.analyses, analyses + 1);
   EXPECT_EQ(document->GetContent().joint_sets.GetJointSet(1)->GetDip(), 60.0);
   const std::vector<double> after = FactorsOfSafety(*document);
-  EXPECT_EQ(after, FactorsWithJoint2Dip("60"));
+  const std::vector<double> expected = FactorsWithJoint2Dip("60");
+  EXPECT_EQ(after, expected);
   EXPECT_NE(after, before);
+  // The box lists the factors of the model file with that dip, as the side
+  // bar writes them (three decimals), wedge by wedge, end wedges included.
+  teskra::platform::TempFolder folder;
+  const std::string path = (folder.path() / "square.tkx").string();
+  std::ofstream(path, std::ios::binary) << SquareExampleWithJoint2Dip("60");
+  CHeadlessDocumentHost headless;
+  CTeskraDoc edited(headless);
+  ASSERT_TRUE(edited.OnOpenDocument(path));
+  const QString box_after = form->GetWedgeInformationBox()->toPlainText();
+  EXPECT_NE(box_after, box_before);
+  EXPECT_EQ(box_after, WedgeInformationText(edited, kViewStereonet));
+  const std::map<int, QString> listed = ListedFactors(box_after);
+  ASSERT_FALSE(listed.empty());
+  for (const auto& [slot, text] : listed) {
+    SCOPED_TRACE(slot);
+    ASSERT_TRUE(slot >= 0 && slot <= edited.GetWedges()->GetLastWedgeIndex());
+    const double factor = edited.GetWedges()->GetWedgeResult(slot).factor_of_safety;
+    EXPECT_EQ(text, factor == DBL_MAX ? QString("stable") : QString::number(factor, 'f', 3));
+  }
+  EXPECT_NE(ListedFactors(box_before), listed);
   EXPECT_TRUE(document->IsModified());
   EXPECT_EQ(document->GetUndoManager().GetEntryCount(), undo_entries);
   EXPECT_GT(counts.updates[kViewStereonet], updates);
@@ -121,11 +186,13 @@ TEST_F(DockFormTest, RefusedTextsChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
     document->SetModifiedFlag(false);
+    const int analyses = host.analyses;
     Type(c.input, c.typed);
     ASSERT_TRUE(WaitForApply());
     EXPECT_EQ(document->GetContent().joint_sets.GetJointSet(1)->GetDip(), c.dip);
     EXPECT_EQ(form->GetInputEdit(c.input)->text(), c.shown);
     EXPECT_EQ(document->IsModified(), c.dip != 45.0);
+    EXPECT_EQ(host.analyses - analyses, c.dip != 45.0 ? 1 : 0);
     form->Refresh();
   }
 }

@@ -17,10 +17,12 @@
 
 // A main window on the square example, every view kind a counting view
 // (those of the `failing` kinds cannot be made), with the application's
-// commands registered as at start-up.
-class MainFrameFixture {
+// commands registered as at start-up. The document host may be one that
+// watches what the documents ask of it.
+template <typename Host = CAppDocumentHost>
+class BasicMainFrameFixture {
  public:
-  explicit MainFrameFixture(std::vector<int> failing = {}) {
+  explicit BasicMainFrameFixture(std::vector<int> failing = {}) {
     RegisterCountingViews(registry, counts, std::move(failing));
     RegisterAppCommands(registry);
     main = std::make_unique<CMainFrame>(registry, prompts);
@@ -31,12 +33,12 @@ class MainFrameFixture {
   }
   // The frames close with the main window, the documents with their frames;
   // closing documents must not reach a main window that is going.
-  ~MainFrameFixture() {
+  ~BasicMainFrameFixture() {
     host.SetMainFrame(nullptr);
     main.reset();
   }
-  MainFrameFixture(const MainFrameFixture&) = delete;
-  MainFrameFixture& operator=(const MainFrameFixture&) = delete;
+  BasicMainFrameFixture(const BasicMainFrameFixture&) = delete;
+  BasicMainFrameFixture& operator=(const BasicMainFrameFixture&) = delete;
 
   CUniversalFrame* OpenFrame(int kind) {
     document->SetViewKindToCreate(kind);
@@ -60,10 +62,12 @@ class MainFrameFixture {
   }
 
   teskra::platform::RecordingPrompts prompts;
-  CAppDocumentHost host{prompts};
+  Host host{prompts};
   CAppRegistry registry;
   CViewCounts counts;
   std::unique_ptr<CMainFrame> main;
   CTeskraDoc* document = nullptr;
   bool opened = false;
 };
+
+using MainFrameFixture = BasicMainFrameFixture<>;

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+#include <QWheelEvent>
+
+#include "app/dock_form.h"
+#include "document/scene/wedges_entity.h"
+#include "document/wedge_selection.h"
+#include "platform_qt/qt_colour.h"
+#include "tests/app/main_frame_fixture.h"
+#include "widgets/flat_button.h"
+#include "widgets/flat_combo_box_ex.h"
+#include "widgets/rich_text_ctrl.h"
+#include "widgets/self_centring_trackbar.h"
+
+namespace {
+
+const QColor kGrey(224, 224, 224);
+
+// A paragraph of the wedge information and the colour its text is drawn in.
+struct Row {
+  QString text;
+  QColor colour;
+};
+
+std::vector<Row> RowsOf(const CRichTextCtrl& box) {
+  std::vector<Row> rows;
+  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+    if (block.text().trimmed().isEmpty()) continue;
+    rows.push_back({block.text(), block.begin().fragment().charFormat().foreground().color()});
+  }
+  return rows;
+}
+
+// The slot of a heading such as "Roof wedge [8]" (slot 7); -1 for any other row.
+int SlotOfHeading(const QString& text) {
+  const QRegularExpressionMatch match = QRegularExpression(R"(wedge \[(\d+)\]$)").match(text);
+  return match.hasMatch() ? match.captured(1).toInt() - 1 : -1;
+}
+
+// How many pixels of the picture lie within a small distance of the colour.
+int PixelsNear(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+              std::abs(pixel.blue() - colour.blue()) < 30) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+class SideBarWedgesTest : public testing::Test, public MainFrameFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(opened);
+    frame = OpenFrame(kView3DWedges);
+    ASSERT_NE(frame, nullptr);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    form = main->GetDockForm();
+    box = form->GetWedgeInformationBox();
+    wedge_list = static_cast<CFlatComboBoxEx*>(form->GetControl(CDockForm::kWedgeVisibilityList));
+    wedges = document->GetWedges();
+  }
+
+  // Each row in the colour of the wedge it belongs to, grey for a wedge not shown.
+  void ExpectRowsInWedgeColours() {
+    const std::vector<Row> rows = RowsOf(*box);
+    ASSERT_FALSE(rows.empty());
+    int slot = -1;
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.text.toStdString());
+      if (SlotOfHeading(row.text) >= 0) slot = SlotOfHeading(row.text);
+      ASSERT_GE(slot, 0);
+      const QColor expected =
+          wedges->IsVisible(slot) ? ToQColor(document->GetDisplayOptions().GetWedgeColour(slot)) : kGrey;
+      EXPECT_EQ(row.colour, expected);
+    }
+  }
+
+  void Drag(int from_x, int to_x) {
+    CSelfCentringTrackbar* bar = form->GetTrackbar();
+    const int y = bar->height() / 2;
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(from_x, y));
+    QTest::mouseMove(bar, QPoint(to_x, y));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(to_x, y));
+  }
+
+  CUniversalFrame* frame = nullptr;
+  CDockForm* form = nullptr;
+  CRichTextCtrl* box = nullptr;
+  CFlatComboBoxEx* wedge_list = nullptr;
+  CEnt_Wedges* wedges = nullptr;
+};
+
+}  // namespace
+
+// The box reads the side bar's RTF: the side-bar face "Tahoma", each wedge in
+// its colour while it is shown, and once a single wedge is chosen in the
+// list the others in grey 224, as the picture shows.
+TEST_F(SideBarWedgesTest, EachWedgeIsListedInItsColourAndTheOthersInGrey) {
+  const QTextCharFormat first = box->document()->begin().begin().fragment().charFormat();
+  EXPECT_EQ(first.fontFamilies().toStringList().value(0), "Tahoma");
+  EXPECT_EQ(first.fontPointSize(), 8.0);
+  ExpectRowsInWedgeColours();
+  EXPECT_EQ(RowsOf(*box).front().text, "Floor wedge [1]");
+
+  wedge_list->setFocus();
+  QTest::keyClick(wedge_list, Qt::Key_Home);
+  ASSERT_EQ(wedges->GetWedgeSelection(), 0);
+  ExpectRowsInWedgeColours();
+  const std::vector<Row> rows = RowsOf(*box);
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const Row& row) { return row.colour == kGrey; }),
+            static_cast<long>(rows.size()) - 3);
+
+  const QImage picture = box->grab().toImage();
+  picture.save("side_bar_one_wedge_shown.png");
+  // The floor wedge is wedge 1: red text on the white background of the 3D views.
+  EXPECT_EQ(picture.pixelColor(picture.width() - 20, picture.height() - 20), QColor(Qt::white));
+  EXPECT_GT(PixelsNear(picture, QColor(255, 0, 0)), 20);
+  EXPECT_GT(PixelsNear(picture, kGrey), 50);
+  EXPECT_EQ(PixelsNear(picture, QColor(0, 128, 0)), 0);
+}
+
+// The wedge list holds the ten slots (those not formed marked), then the six
+// choices; "User Defined" shows "...", any other choice hides it. The
+// swatches are made again only when a wedge colour changes.
+TEST_F(SideBarWedgesTest, TheWedgeListOffersTheSlotsAndTheChoices) {
+  ASSERT_EQ(wedge_list->count(), 16);
+  for (int slot = 0; slot < CEnt_Wedges::kSlotCount; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(wedge_list->itemText(slot).toStdString(), wedges->GetWedgeListLabel(slot));
+    const CWedgeDisplay* wedge = wedges->GetWedge(slot);
+    EXPECT_EQ(wedge_list->IsItemDisabled(slot), wedge == nullptr || !wedge->IsFormed());
+  }
+  EXPECT_EQ(wedge_list->itemText(15), "User Defined");
+  EXPECT_EQ(wedge_list->currentData().toInt(), kWedgeSelectionPerimeter);
+  QWidget* edit_list = form->GetControl(CDockForm::kEditVisibleWedges);
+  EXPECT_FALSE(edit_list->isVisible());
+
+  wedge_list->setFocus();
+  QTest::keyClick(wedge_list, Qt::Key_End);
+  EXPECT_EQ(wedges->GetWedgeSelection(), kWedgeSelectionUserDefined);
+  EXPECT_TRUE(edit_list->isVisible());
+  QTest::keyClick(wedge_list, Qt::Key_Up);
+  EXPECT_EQ(wedges->GetWedgeSelection(), kWedgeSelectionBelowDesign);
+  EXPECT_FALSE(edit_list->isVisible());
+
+  const qint64 swatch = wedge_list->GetImageList()->at(0).cacheKey();
+  form->Refresh();
+  EXPECT_EQ(wedge_list->GetImageList()->at(0).cacheKey(), swatch);
+  document->GetDisplayOptions().m_wedge_colour[0] = 0x00FFFF;
+  form->Refresh();
+  EXPECT_NE(wedge_list->GetImageList()->at(0).cacheKey(), swatch);
+  EXPECT_EQ(wedge_list->GetImageList()->at(0).pixmap(16, 15).toImage().pixelColor(8, 7), QColor(255, 255, 0));
+}
+
+// A drag to the right end moves every wedge 1.5 units further out; the thumb
+// comes back to the middle and the next drag starts from there; the wheel
+// moves nothing, and the reset puts the wedges back.
+TEST_F(SideBarWedgesTest, TheTrackbarMovesTheWedgesAndReturnsToTheMiddle) {
+  CSelfCentringTrackbar* bar = form->GetTrackbar();
+  ASSERT_TRUE(bar->isVisible());
+  ASSERT_EQ(bar->value(), CSelfCentringTrackbar::kMiddle);
+  const int middle = bar->width() / 2;
+  Drag(middle, bar->width() + 40);
+  EXPECT_DOUBLE_EQ(wedges->GetWedgeMovement(kSelectAllWedges), 1.5);
+  EXPECT_DOUBLE_EQ(wedges->GetWedgeMovement(7), 1.5);
+  EXPECT_EQ(bar->value(), CSelfCentringTrackbar::kMiddle);
+  EXPECT_EQ(bar->GetStartValue(), 0.0);
+
+  Drag(middle, bar->width() + 40);
+  EXPECT_DOUBLE_EQ(wedges->GetWedgeMovement(kSelectAllWedges), 3.0);
+
+  QWheelEvent wheel(QPointF(middle, 5), bar->mapToGlobal(QPointF(middle, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(bar, &wheel);
+  EXPECT_EQ(bar->value(), CSelfCentringTrackbar::kMiddle);
+  EXPECT_DOUBLE_EQ(wedges->GetWedgeMovement(kSelectAllWedges), 3.0);
+
+  QTest::mouseClick(form->GetControl(CDockForm::kResetMovement), Qt::LeftButton);
+  EXPECT_EQ(wedges->GetWedgeMovement(kSelectAllWedges), 0.0);
+}
+
+// Copy with nothing selected copies the whole text and leaves nothing
+// selected; "Include un-selected items" drops the grey rows and brings them back.
+TEST_F(SideBarWedgesTest, CopyTakesEverythingAndTheGreyRowsCanBeLeftOut) {
+  QGuiApplication::clipboard()->clear();
+  form->OnWedgeInformationCommand(57634);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), box->toPlainText());
+  EXPECT_FALSE(box->textCursor().hasSelection());
+
+  wedges->SetWedgeSelection(0);
+  form->Refresh();
+  const std::size_t all_rows = RowsOf(*box).size();
+  form->OnWedgeInformationCommand(44250);
+  EXPECT_EQ(RowsOf(*box).size(), 3u);
+  form->OnWedgeInformationCommand(44250);
+  EXPECT_EQ(RowsOf(*box).size(), all_rows);
+}
