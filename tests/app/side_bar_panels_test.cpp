@@ -193,3 +193,19 @@ TEST_F(SideBarPanelsTest, WithoutADocumentTheSideBarIsEmptyAndDisabled) {
   EXPECT_TRUE(form->GetInputEdit(CDockForm::kTrend)->isEnabled());
   EXPECT_FALSE(box->toPlainText().isEmpty());
 }
+
+// However the side bar is sized, the wedge information box ends 10 pixels
+// from its right edge and 14 above its bottom, and the panels stay above it.
+TEST_F(SideBarPanelsTest, TheWedgeInformationBoxFollowsTheSideBarsSize) {
+  const QWidget* box = form->GetControl(16029);
+  for (const QSize size : {QSize(320, 700), QSize(420, 900)}) {
+    SCOPED_TRACE(size.width());
+    form->resize(size);
+    QCoreApplication::processEvents();
+    const QRect placed(box->mapTo(form, QPoint(0, 0)), box->size());
+    EXPECT_EQ(form->width() - (placed.x() + placed.width()), CDockForm::kBoxRightMargin);
+    EXPECT_EQ(form->height() - (placed.y() + placed.height()), CDockForm::kBoxBottomMargin);
+    EXPECT_GT(placed.y(), form->GetJointPanel()->mapTo(form, QPoint(0, form->GetJointPanel()->height())).y());
+  }
+  EXPECT_GE(form->GetPreferredWidth(), form->GetControl(16529)->width() + CDockForm::kBoxRightMargin);
+}
