@@ -1,5 +1,7 @@
 #include "document/combination_analysis.h"
 
+#include <atomic>
+
 #include "document/parallel_tasks.h"
 #include "engine/wedge_analysis.h"
 #include "model/wedge_flags.h"
@@ -16,7 +18,7 @@ CCombinationAnalysis::CCombinationAnalysis(CAnalysisInput model, CJointSetList s
 {
 }
 
-CCombinationResult CCombinationAnalysis::Analyse(int k) const
+CCombinationResult CCombinationAnalysis::Analyse(int k, IComputationMonitor* monitor) const
 {
     CJointSetList sets = m_sets;
     sets.SelectCombination(k);
@@ -39,6 +41,7 @@ CCombinationResult CCombinationAnalysis::Analyse(int k) const
     input.ApplyTo(engine);
     engine.SetWedgeFlags(CWedgeFlags(true));
     engine.SetComputeEndWedges(input.project.GetComputeEndWedges());
+    engine.SetComputationMonitor(monitor);
     engine.Compute();
     for (int slot = 0; slot < kCombinationWedgeSlots; ++slot) {
         CWedgeResult result;
@@ -55,9 +58,17 @@ bool CCombinationAnalysis::Run(int threads, const std::function<bool(int)>& prog
     if (IsTooLarge())
         return false;
     std::vector<CCombinationResult> computed(static_cast<size_t>(GetCount()));
+    std::atomic<bool> stop{false};
     const bool completed = RunTasksInParallel(
-        GetCount(), threads, [&](long long k) { computed[static_cast<size_t>(k)] = Analyse(static_cast<int>(k)); },
-        [&](long long finished) { return progress(static_cast<int>(finished)); });
+        GetCount(), threads,
+        [&](long long k) {
+            CStopFlagMonitor monitor(stop);
+            computed[static_cast<size_t>(k)] = Analyse(static_cast<int>(k), &monitor);
+        },
+        [&](long long finished) {
+            stop = !progress(static_cast<int>(finished));
+            return !stop;
+        });
     if (completed)
         records = std::move(computed);
     return completed;

@@ -5,6 +5,7 @@
 
 #include "document/analysis_input.h"
 #include "document/combination_result.h"
+#include "stress/bem/computation_monitor.h"
 
 // Whether the progress window shows combination i of count: every one up to
 // 100 combinations, every tenth up to 1000, every hundredth beyond; the first
@@ -27,12 +28,13 @@ public:
 
     // Combination k with every wedge slot analysed: its number, the joints it
     // selects, the design factor of safety and the ten wedge summaries.
-    CCombinationResult Analyse(int k) const;
+    // `monitor` may stop its stress solution, which leaves every slot unformed.
+    CCombinationResult Analyse(int k, IComputationMonitor* monitor = nullptr) const;
 
     // One record per combination, in combination order, on `threads` workers
     // (0: one per core). `progress` gets the number of combinations finished
-    // (see RunTasksInParallel); when it cancels, `records` is left empty and
-    // the result is false. Nothing runs when the count is too large.
+    // (see RunTasksInParallel); when it cancels, `records` is left empty, the
+    // stress solutions under way stop, and the result is false. Nothing runs when the count is too large.
     bool Run(int threads, const std::function<bool(int finished)>& progress,
              std::vector<CCombinationResult>& records) const;
 

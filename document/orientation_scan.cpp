@@ -1,6 +1,7 @@
 #include "document/orientation_scan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "document/optimization_data.h"
@@ -33,7 +34,7 @@ STrendPlunge COrientationScan::GetSampleAxis(long long k) const
     return axis;
 }
 
-SOrientationSampleRecord COrientationScan::Analyse(long long k) const
+SOrientationSampleRecord COrientationScan::Analyse(long long k, IComputationMonitor& monitor) const
 {
     SOrientationSampleRecord record;
     const STrendPlunge axis = GetSampleAxis(k);
@@ -47,6 +48,7 @@ SOrientationSampleRecord COrientationScan::Analyse(long long k) const
         input.ApplyTo(engine);
         engine.SetWedgeFlags(m_wedge_flags);
         engine.SetComputeEndWedges(m_end_wedges);
+        engine.SetComputationMonitor(&monitor);
         engine.Compute();
         record.values = ReduceOrientationAnalysis(engine, m_settings.GetWedgeSelection(),
                                                   input.project.GetDesignFactorOfSafety(), axis.trend, axis.plunge);
@@ -69,10 +71,17 @@ bool COrientationScan::Run(int threads, const std::function<bool(int)>& progress
     m_records.resize(static_cast<size_t>(GetSampleCount() + 1));
     // The model's own axis is the last task; the progress counts grid samples.
     const long long grid = GetSampleCount();
+    std::atomic<bool> stop{false};
     const bool finished = RunTasksInParallel(
         static_cast<long long>(m_records.size()), threads,
-        [this](long long k) { m_records[static_cast<size_t>(k)] = Analyse(k); },
-        [&](long long done) { return progress(static_cast<int>(std::min(done, grid))); });
+        [&](long long k) {
+            CStopFlagMonitor monitor(stop);
+            m_records[static_cast<size_t>(k)] = Analyse(k, monitor);
+        },
+        [&](long long done) {
+            stop = !progress(static_cast<int>(std::min(done, grid)));
+            return !stop;
+        });
     if (!finished)
         m_records.clear();
     return finished;

@@ -9,6 +9,7 @@
 #include "document/optimization_data.h"
 #include "document/optimization_settings.h"
 #include "document/orientation_sample.h"
+#include "stress/bem/computation_monitor.h"
 
 
 // What one analysis of the scan leaves: its reduced values and what it would
@@ -48,7 +49,8 @@ public:
     // Runs every sample on `threads` workers (0: one per core) and then the
     // model's axis. `progress` is called on the calling thread with the
     // number of grid samples finished, whenever that number grows; false
-    // from it cancels: no further sample starts and Run returns false.
+    // from it cancels: no further sample starts, the stress solutions under
+    // way stop, and Run returns false.
     // Nothing runs for a grid that is empty or too large.
     bool Run(int threads, const std::function<bool(int finished)>& progress);
 
@@ -64,7 +66,7 @@ public:
     void StoreResults(COptimizationData& data) const;
 
 private:
-    SOrientationSampleRecord Analyse(long long k) const;
+    SOrientationSampleRecord Analyse(long long k, IComputationMonitor& monitor) const;
     void RunWorkers(int threads, const std::function<bool(int)>& progress);
 
     CAnalysisInput m_model;

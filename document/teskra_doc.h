@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -65,6 +66,8 @@ public:
     static constexpr const char* kMessageUndoLoad = "Could not load undo information. Undo file maybe corrupted";
     static constexpr const char* kMessageUndoOff = "Undo is switched off: no private folder for its files can be made.";
     static constexpr const char* kMessageUndoSave = "Could not save undo information. Undo is not available for this step";
+    static constexpr const char* kMessageStressCancelled =
+        "The stress analysis was cancelled. The wedges are not computed; any change to the model computes them again.";
 
     explicit CTeskraDoc(IDocumentHost& host);
     ~CTeskraDoc() override;
@@ -175,6 +178,8 @@ public:
     const COptimizationData* GetOptimizationData() const { return m_optimization_data.get(); }
     // Worker threads of the scan; 0 (the default) uses every core.
     void SetScanThreadCount(int threads) { m_scan_threads = threads; }
+    // How long a stress solution runs before its progress window opens.
+    void SetStressProgressDelay(std::chrono::milliseconds delay) { m_stress_progress_delay = delay; }
     double GetTunnelTrend() const override { return m_content.project_settings.GetTrend(); }
     double GetTunnelPlunge() const override { return m_content.project_settings.GetPlunge(); }
 
@@ -304,7 +309,8 @@ private:
     // an undo step); drops the step when the write fails.
     void RewriteCurrentSnapshot();
     bool WriteSnapshot(const std::filesystem::path& path);
-    // One analysis of the model, its results stored; what it has to tell the user.
+    // One analysis of the model, its results stored; what it has to tell the
+    // user. A cancelled analysis leaves the model without results.
     std::vector<std::string> AnalyseModel();
     void StoreResults(CWedgeAnalysis* engine);
     // False when cancelled or refused.
@@ -374,5 +380,6 @@ private:
     std::unique_ptr<COptimizationData> m_optimization_data;
     bool m_scan_running = false;
     int m_scan_threads = 0;
+    std::chrono::milliseconds m_stress_progress_delay{500};
     int m_combination_threads = 0;
 };

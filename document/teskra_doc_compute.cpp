@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "document/document_host.h"
+#include "document/stress_progress.h"
 #include "document/wait_cursor.h"
 #include "document/teskra_doc.h"
 #include "document/scene/wedges_entity.h"
@@ -167,6 +168,11 @@ void CTeskraDoc::Compute(bool keep_scan)
     ShowMessages(AnalyseModel());
     if (keep_scan)
         return;
+    // A scan of a model whose one analysis the user stopped would only be stopped again.
+    if (m_wedges->WasCancelled()) {
+        DiscardOrientationScan();
+        return;
+    }
     // Open orientation views show the scan of the model as it is now; without
     // one, results of an older model are not worth keeping.
     if (m_host.HasViewOfKind(*this, kViewOptimizationContours) ||
@@ -178,6 +184,8 @@ void CTeskraDoc::Compute(bool keep_scan)
 
 // The wait cursor covers the analysis alone: a message box or the scan's
 // progress window that may follow wants the ordinary cursor. A stress
+// solution that takes long shows its own progress window, whose Cancel
+// leaves the model without results. A stress
 // analysis that failed leaves the wedges without the stress pass, and a
 // pattern over the bolt limit is left out; the engine keeps what it has to
 // tell, each once, for the user to see.
@@ -187,7 +195,16 @@ std::vector<std::string> CTeskraDoc::AnalyseModel()
     CAnalysisInput input = MakeAnalysisInput();
     CWedgeAnalysis engine(&input);
     input.ApplyTo(engine);
+    CStressProgress progress(m_host, m_stress_progress_delay);
+    engine.SetComputationMonitor(&progress);
     engine.Compute();
+    progress.End();
+    if (engine.WasCancelled()) {
+        // Results of the model before the change would pass for results of this one.
+        StoreResults(nullptr);
+        m_wedges->MarkCancelled();
+        return {kMessageStressCancelled};
+    }
     m_max_face_ratio = input.GetMaxFaceRatio();
     StoreModelAxisRecord(engine);
     StoreResults(&engine);

@@ -41,8 +41,13 @@ void CWedgeAnalysis::ComputeSectionStresses()
     // A refused stress record makes Compute fail with the reason.
     ApplyFieldStressSettings(*m_stress_engine, m_field_stress, m_project.GetTrend(), m_project.GetPlunge(),
                              m_project.GetRockUnitWeight());
+    m_stress_engine->SetMonitor(m_monitor);
     if (!m_stress_engine->Compute()) {
+        // A solution the user stopped is no failure to report: the whole
+        // analysis ends without results.
+        m_cancelled = m_stress_engine->WasCancelled();
         m_stress_engine.reset();
-        m_errors.ReportError("Can not compute stresses");
+        if (!m_cancelled)
+            m_errors.ReportError("Can not compute stresses");
     }
 }

@@ -82,10 +82,17 @@ void CWedgeAnalysis::LoadInputs(const IWedgeModelSource& source)
 void CWedgeAnalysis::Compute()
 {
     m_errors.StartAnalysis();
+    m_cancelled = false;
     ComputeInputGeometry();
     FormPerimeterWedges();
     InstallSupport();
     AnalysePerimeterWedges();
+    if (m_cancelled) {
+        // Wedges formed but never analysed are no results.
+        for (CWedge& wedge : m_slots)
+            wedge.formed = false;
+        return;
+    }
     ComputeEndWedges();
     if (m_required_pressure_request)
         ComputeRequiredSupportPressures(m_design_factor_of_safety);
@@ -96,6 +103,8 @@ void CWedgeAnalysis::Compute()
 void CWedgeAnalysis::AnalysePerimeterWedges()
 {
     ComputeSectionStresses();
+    if (m_cancelled)
+        return;
     IntersectPerimeterBolts();
     ComputePerimeterFactorsOfSafety();
     BuildPerimeterWallFaces();

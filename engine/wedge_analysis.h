@@ -74,12 +74,18 @@ public:
     // Where stress failures go (once per analysis each); without one they
     // are kept in the analysis (GetOwnErrorMessages).
     void SetErrorReporter(IErrorReporter* reporter) { m_errors.SetTarget(reporter); }
+    // Asked during the boundary-element solution whether to go on (null:
+    // never). When it stops the solution, Compute ends there: the analysis
+    // was cancelled, reports nothing and leaves every slot unformed.
+    void SetComputationMonitor(IComputationMonitor* monitor) { m_monitor = monitor; }
     // Joints, section and settings from the model source, in the order the
     // document hands them over.
     void LoadInputs(const IWedgeModelSource& source);
 
     // -- Run
     void Compute();
+    // The last Compute was stopped by the computation monitor.
+    bool WasCancelled() const { return m_cancelled; }
 
     // -- Queries
     const CProjectSettings& GetProjectSettings() const { return m_project; }
@@ -338,6 +344,8 @@ private:
     // Declared before the stress engine, which reports into it.
     CAnalysisErrorReporter m_errors;
     std::unique_ptr<CBoundaryElementEngine> m_stress_engine;
+    IComputationMonitor* m_monitor = nullptr;
+    bool m_cancelled = false;
     IWedgeModelSource* m_source = nullptr;
     bool m_required_pressure_request = false;
     double m_design_factor_of_safety = 0.0;

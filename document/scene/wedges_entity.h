@@ -91,6 +91,10 @@ public:
     // Takes over the engine's bolt models; null leaves the scene empty.
     void Rebuild(CWedgeAnalysis* engine);
     void ClearScene();
+    // The scene stays empty because the user cancelled the computation (until
+    // the next Rebuild); the report says so instead of blaming the section.
+    void MarkCancelled() { m_cancelled = true; }
+    bool WasCancelled() const { return m_cancelled; }
 
     // -- Frame, rotation and movement
     void SetCoordinateSystem(int global);
@@ -358,6 +362,7 @@ private:
     std::vector<std::vector<int>> m_segment_shotcrete;
     std::vector<std::unique_ptr<CWedgeDisplay>> m_wedges;
     std::vector<std::unique_ptr<CBoltModel>> m_bolts;
+    bool m_cancelled = false;
 };
 
 // Shows only one pane's wedge while a pane of the 3D view draws or picks,

@@ -33,6 +33,7 @@ void CEnt_Wedges::Rebuild(CWedgeAnalysis* engine)
 {
     ClearScene();
     ClearPick();
+    m_cancelled = false;
     if (engine == nullptr)
         return;
     for (CSceneBox* box : {&m_scene_box_global, &m_scene_box_local, &m_tunnel_box_global, &m_tunnel_box_local})

@@ -148,7 +148,8 @@ void CEnt_Wedges::WriteWedgeReport(CReport& report, bool restricted, bool ends, 
     section->AddLine(kReportFormatHeading, "Wedge Information");
     if (m_wedges.empty()) {
         section->AddBlankLine();
-        section->AddLine(kReportFormatText, "Not Available (no opening section)");
+        section->AddLine(kReportFormatText, m_cancelled ? "Not Available (the computation was cancelled)"
+                                                        : "Not Available (no opening section)");
         return;
     }
     const CUnitSystem& units = ReportUnits(report);

@@ -12,6 +12,11 @@ struct CEngineError
     int code = 999;
 };
 
+// Carried from the step the monitor stopped to Compute, which reports nothing.
+struct CEngineCancel
+{
+};
+
 template <typename T>
 T ValueOr(const std::vector<T>& values, std::size_t k, T fallback)
 {
@@ -113,12 +118,29 @@ bool CBoundaryElementEngine::RunGuarded(Step step)
     {
         return false;
     }
+    catch (const CEngineCancel&)
+    {
+        return false;
+    }
+}
+
+void CBoundaryElementEngine::Cancel()
+{
+    m_cancelled = true;
+    throw CEngineCancel{};
+}
+
+void CBoundaryElementEngine::CheckContinue(EStressPhase phase, long long done, long long total)
+{
+    if (m_monitor != nullptr && !m_monitor->Continue(phase, done, total))
+        Cancel();
 }
 
 bool CBoundaryElementEngine::Compute()
 {
     // A failed run must not leave an earlier success readable over half-made data.
     m_computed = false;
+    m_cancelled = false;
     m_computed = RunGuarded([this] {
         if (GetFieldStressType() == kFieldStressUnset)
             RaiseError(m_stressInputProblem.empty() ? "No field stress has been set - can not compute stresses"

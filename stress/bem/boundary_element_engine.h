@@ -2,6 +2,7 @@
 
 #include "foundation/geometry/point2d.h"
 #include "stress/bem/boundary_records.h"
+#include "stress/bem/computation_monitor.h"
 #include "stress/bem/error_reporter.h"
 #include "stress/bem/far_field_stress.h"
 #include "stress/bem/float_matrix.h"
@@ -24,7 +25,8 @@
 // Use: set the boundary, the elastic constants, optionally the solver, and one
 // far-field stress; Compute; then any number of field-point passes
 // (ClearFieldPoints, AddFieldPoint per point, SolveFieldPoints, GetFieldPoint).
-// Every failure is reported once through the error reporter and returned as false.
+// Every failure is reported once through the error reporter and returned as
+// false; a computation its monitor stopped returns false and reports nothing.
 class CBoundaryElementEngine
 {
 public:
@@ -69,10 +71,16 @@ public:
     // Largest in-plane matrix (16 N^2 bytes) the engine may allocate; the
     // antiplane matrix, assembled with it, adds a quarter of that.
     void SetMemoryBudget(std::uint64_t bytes);
+    // Asked between the rows of the assembly, the columns of an elimination
+    // and the steps of an iteration whether to go on; null: never asked. The
+    // monitor changes no result, only whether there is one.
+    void SetMonitor(IComputationMonitor* monitor) { m_monitor = monitor; }
 
     // -- Analysis
     bool Compute();
     bool IsComputed() const { return m_computed; }
+    // The last Compute stopped because its monitor asked it to.
+    bool WasCancelled() const { return m_cancelled; }
 
     // -- Field points
     void ClearFieldPoints();
@@ -124,12 +132,16 @@ protected:
     void AllocateMatrices(int elements);
     // Both matrices in one pass over the pairs of elements.
     void AssembleMatrices();
+    void AssembleRows(int first, int end);
     void RunInPlanePhase();
     // Far-field tractions and the in-plane load vector.
     void PrepareInPlaneLoads();
     void ReleaseMatrixAndLoad(CFloatMatrix& matrix);
     void RunOutOfPlanePhase();
-    void SolveSystem(CFloatMatrix& matrix, std::vector<float>& solution);
+    void SolveSystem(CFloatMatrix& matrix, std::vector<float>& solution, EStressPhase phase);
+    // Abandons the running Compute, as cancelled, when the monitor asks to stop.
+    void CheckContinue(EStressPhase phase, long long done, long long total);
+    [[noreturn]] void Cancel();
 
     const CFloatMatrix& GetMatrix() const { return m_matrix; }
     const CFloatMatrix& GetOutOfPlaneMatrix() const { return m_outOfPlaneMatrix; }
@@ -161,6 +173,7 @@ private:
     double m_youngsModulus = 30000.0;
     double m_poissonRatio = 0.2;
     std::uint64_t m_memoryBudget = kDefaultMemoryBudget;
+    IComputationMonitor* m_monitor = nullptr;
 
     std::vector<CBoundaryPolyline> m_polylines;
     std::vector<CBoundaryLine> m_lines;
@@ -180,4 +193,5 @@ private:
 
     std::vector<CFieldPoint> m_fieldPoints;
     bool m_computed = false;
+    bool m_cancelled = false;
 };

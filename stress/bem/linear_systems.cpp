@@ -3,6 +3,7 @@
 #include "stress/bem/matrix_solvers.h"
 #include "stress/bem/parallel_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <new>
@@ -25,6 +26,12 @@ bool AllocateZeroed(std::vector<T>& v, std::size_t n)
 }
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+// With a monitor the assembly asks between blocks of this many rows at least
+// (a hundred blocks at most) whether to go on; each block is still shared out
+// over the cores.
+constexpr int kAssemblyRowsPerCheck = 64;
+constexpr int kAssemblyChecks = 100;
 
 // Shear traction along an element and normal traction along its left-hand
 // normal from a stress (sxx, syy, sxy), for an element with direction (c, s).
@@ -93,37 +100,49 @@ void CBoundaryElementEngine::AssembleMatrices()
     m_kernel.SetPoissonRatio(m_poissonRatio);
     ReportProgress("Assembling Matrix\n");
     const int n = GetElementCount();
-    ForEachRowRange(n, n, [&](int first, int end) {
-        for (int i = first; i < end; ++i)
+    const int block = m_monitor != nullptr ? std::max(kAssemblyRowsPerCheck, n / kAssemblyChecks) : n;
+    for (int first = 0; first < n; first += block)
+    {
+        CheckContinue(EStressPhase::assembly, first, n);
+        const int end = std::min(n, first + block);
+        ForEachRowRange(end - first, n, [&](int from, int to) { AssembleRows(first + from, first + to); });
+    }
+}
+
+// Each row depends on its own element alone, so rows may be made in any
+// order and on any thread.
+void CBoundaryElementEngine::AssembleRows(int first, int end)
+{
+    const int n = GetElementCount();
+    for (int i = first; i < end; ++i)
+    {
+        const CBoundaryElement& target = m_elements[Index(i)];
+        const double ci = target.cosb;
+        const double si = target.sinb;
+        float* shearRow = m_matrix[2 * i];
+        float* normalRow = m_matrix[2 * i + 1];
+        float* antiplaneRow = m_outOfPlaneMatrix[i];
+        for (int j = 0; j < n; ++j)
         {
-            const CBoundaryElement& target = m_elements[Index(i)];
-            const double ci = target.cosb;
-            const double si = target.sinb;
-            float* shearRow = m_matrix[2 * i];
-            float* normalRow = m_matrix[2 * i + 1];
-            float* antiplaneRow = m_outOfPlaneMatrix[i];
-            for (int j = 0; j < n; ++j)
-            {
-                const CBoundaryElement& source = m_elements[Index(j)];
-                // At an end of the source element the coefficients stay zero.
-                CStressInfluence k{};
-                m_kernel.Evaluate(CInfluencePoint::Local(target.mid.x, target.mid.y, source.mid.x, source.mid.y,
-                                                         source.HalfLength(), source.cosb, source.sinb),
-                                  k);
-                shearRow[2 * j] = static_cast<float>(ShearTraction(k.shearXX, k.shearYY, k.shearXY, ci, si));
-                shearRow[2 * j + 1] = static_cast<float>(ShearTraction(k.normalXX, k.normalYY, k.normalXY, ci, si));
-                normalRow[2 * j] = static_cast<float>(NormalTraction(k.shearXX, k.shearYY, k.shearXY, ci, si));
-                normalRow[2 * j + 1] = static_cast<float>(NormalTraction(k.normalXX, k.normalYY, k.normalXY, ci, si));
-                antiplaneRow[j] = static_cast<float>(ci * k.yz - si * k.xz);
-            }
+            const CBoundaryElement& source = m_elements[Index(j)];
+            // At an end of the source element the coefficients stay zero.
+            CStressInfluence k{};
+            m_kernel.Evaluate(CInfluencePoint::Local(target.mid.x, target.mid.y, source.mid.x, source.mid.y,
+                                                     source.HalfLength(), source.cosb, source.sinb),
+                              k);
+            shearRow[2 * j] = static_cast<float>(ShearTraction(k.shearXX, k.shearYY, k.shearXY, ci, si));
+            shearRow[2 * j + 1] = static_cast<float>(ShearTraction(k.normalXX, k.normalYY, k.normalXY, ci, si));
+            normalRow[2 * j] = static_cast<float>(NormalTraction(k.shearXX, k.shearYY, k.shearXY, ci, si));
+            normalRow[2 * j + 1] = static_cast<float>(NormalTraction(k.normalXX, k.normalYY, k.normalXY, ci, si));
+            antiplaneRow[j] = static_cast<float>(ci * k.yz - si * k.xz);
         }
-    });
+    }
 }
 
 void CBoundaryElementEngine::RunInPlanePhase()
 {
     PrepareInPlaneLoads();
-    SolveSystem(m_matrix, m_solution);
+    SolveSystem(m_matrix, m_solution, EStressPhase::inPlaneSolution);
 }
 
 void CBoundaryElementEngine::PrepareInPlaneLoads()
@@ -152,18 +171,23 @@ void CBoundaryElementEngine::RunOutOfPlanePhase()
         RaiseError("mem alloc error -> READFILE - CREATION OF OOP LOAD VECTOR");
     BuildOutOfPlaneLoadVector();
     ReportProgress("Assembling Matrix");
-    SolveSystem(m_outOfPlaneMatrix, m_outOfPlaneSolution);
+    SolveSystem(m_outOfPlaneMatrix, m_outOfPlaneSolution, EStressPhase::outOfPlaneSolution);
     ReleaseMatrixAndLoad(m_outOfPlaneMatrix);
 }
 
-void CBoundaryElementEngine::SolveSystem(CFloatMatrix& matrix, std::vector<float>& solution)
+void CBoundaryElementEngine::SolveSystem(CFloatMatrix& matrix, std::vector<float>& solution, EStressPhase phase)
 {
     std::fill(solution.begin(), solution.end(), 0.0f);
+    CSolverProgress progress;
+    if (m_monitor != nullptr)
+        progress = [this, phase](long long done, long long total) { return m_monitor->Continue(phase, done, total); };
     if (m_solver == kSolverGaussianElimination)
     {
         ReportProgress("Matrix  Solution");
-        switch (SolveByElimination(matrix, m_load, solution))
+        switch (SolveByElimination(matrix, m_load, solution, progress))
         {
+        case ESolverOutcome::cancelled:
+            Cancel();
         case ESolverOutcome::outOfMemory:
             RaiseError("error allocating memory for vector - aborting");
         case ESolverOutcome::singular:
@@ -173,8 +197,10 @@ void CBoundaryElementEngine::SolveSystem(CFloatMatrix& matrix, std::vector<float
         }
     }
     ReportProgress("Solving Matrix (BI-JCG Iteration)\n");
-    switch (SolveByBiConjugateGradient(matrix, m_load, solution))
+    switch (SolveByBiConjugateGradient(matrix, m_load, solution, progress))
     {
+    case ESolverOutcome::cancelled:
+        Cancel();
     case ESolverOutcome::outOfMemory:
         RaiseError("memory alloc error in bi_conjugate_gradient_solver[0]");
     case ESolverOutcome::solved:

@@ -15,6 +15,9 @@ constexpr double kBiConjugateGradientTolerance = 1e-4;
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
+// The elimination's work after k of n columns is n^3 - (n - k)^3 in these units.
+long long Cube(int n) { return static_cast<long long>(n) * n * n; }
+
 bool IsUsable(double value) { return value != 0.0 && std::isfinite(value); }
 
 double SumOfSquares(const std::vector<double>& v)
@@ -74,7 +77,7 @@ struct CIterationVectors
 };
 }
 
-bool DecomposeLU(CFloatMatrix& a, std::vector<int>& perm)
+ESolverOutcome DecomposeLU(CFloatMatrix& a, std::vector<int>& perm, const CSolverProgress& progress)
 {
     const int n = a.GetRows();
     perm.resize(Index(n));
@@ -84,6 +87,8 @@ bool DecomposeLU(CFloatMatrix& a, std::vector<int>& perm)
     bool singular = false;
     for (int k = 0; k < n; ++k)
     {
+        if (progress && !progress(Cube(n) - Cube(n - k), Cube(n)))
+            return ESolverOutcome::cancelled;
         const int r = PivotRow(a, k);
         if (r > k)
         {
@@ -97,7 +102,7 @@ bool DecomposeLU(CFloatMatrix& a, std::vector<int>& perm)
         }
         EliminateColumn(a, k);
     }
-    return singular;
+    return singular ? ESolverOutcome::singular : ESolverOutcome::solved;
 }
 
 void ForwardSubstitute(const CFloatMatrix& a, const std::vector<float>& c, std::vector<float>& y)
@@ -126,7 +131,8 @@ void BackSubstitute(const CFloatMatrix& a, const std::vector<float>& y, std::vec
     }
 }
 
-ESolverOutcome SolveByElimination(CFloatMatrix& a, const std::vector<float>& b, std::vector<float>& x)
+ESolverOutcome SolveByElimination(CFloatMatrix& a, const std::vector<float>& b, std::vector<float>& x,
+                                  const CSolverProgress& progress)
 {
     const std::size_t n = Index(a.GetRows());
     std::vector<int> perm;
@@ -142,8 +148,8 @@ ESolverOutcome SolveByElimination(CFloatMatrix& a, const std::vector<float>& b, 
     {
         return ESolverOutcome::outOfMemory;
     }
-    if (DecomposeLU(a, perm))
-        return ESolverOutcome::singular;
+    if (const ESolverOutcome factors = DecomposeLU(a, perm, progress); factors != ESolverOutcome::solved)
+        return factors;
     for (std::size_t i = 0; i < n; ++i)
         c[i] = b[Index(perm[i])];
     ForwardSubstitute(a, c, y);
@@ -200,7 +206,8 @@ void MultiplyTransposed(const CFloatMatrix& a, const std::vector<double>& d, std
     }
 }
 
-ESolverOutcome SolveByBiConjugateGradient(const CFloatMatrix& a, const std::vector<float>& b, std::vector<float>& x)
+ESolverOutcome SolveByBiConjugateGradient(const CFloatMatrix& a, const std::vector<float>& b, std::vector<float>& x,
+                                          const CSolverProgress& progress)
 {
     const std::size_t n = Index(a.GetRows());
     std::unique_ptr<CIterationVectors> work;
@@ -235,6 +242,11 @@ ESolverOutcome SolveByBiConjugateGradient(const CFloatMatrix& a, const std::vect
     w.q = w.r;
     for (int iteration = 1; iteration <= kBiConjugateGradientIterations; ++iteration)
     {
+        if (progress && !progress(iteration - 1, kBiConjugateGradientIterations))
+        {
+            CopyToFloat(w.u, x);
+            return ESolverOutcome::cancelled;
+        }
         Multiply(a, w.p, w.d);
         double sigma = 0.0;
         for (std::size_t i = 0; i < n; ++i)

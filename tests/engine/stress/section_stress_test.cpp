@@ -140,3 +140,64 @@ TEST(SectionStress, ASecondAnalysisReplacesTheEngine)
 }
 
 }  // namespace
+
+namespace {
+
+// Answers yes to the first `yes` questions, no afterwards (never when negative).
+class CCountingMonitor : public IComputationMonitor {
+public:
+    explicit CCountingMonitor(int yes) : m_yes(yes) {}
+    bool Continue(EStressPhase, long long, long long) override
+    {
+        ++calls;
+        return m_yes < 0 || calls <= m_yes;
+    }
+    int calls = 0;
+
+private:
+    int m_yes;
+};
+
+} // namespace
+
+// A solution the user stopped ends the whole analysis as cancelled: no stress
+// engine, no message (the user asked for it), and no wedge whose factor of
+// safety a pass without the stress would have made to look like a result. A monitor that lets
+// the solution run changes no result.
+TEST(SectionStress, StoppedSolutionCancelsTheAnalysis)
+{
+    const auto run = [](IComputationMonitor* monitor) {
+        auto engine = SquareTunnel{}.Fill();
+        engine->SetFieldStressSettings(SectionAlignedFieldStress(20.0, 10.0, 15.0, 40));
+        engine->SetComputationMonitor(monitor);
+        engine->Compute();
+        return engine;
+    };
+    const auto plain = run(nullptr);
+    CCountingMonitor patient(-1);
+    const auto watched = run(&patient);
+    EXPECT_FALSE(watched->WasCancelled());
+    EXPECT_GT(patient.calls, 0);
+    int formed = 0;
+    for (int slot = 0; slot < CWedgeAnalysis::kSlotCount; ++slot) {
+        SCOPED_TRACE(slot);
+        CWedgeResult a, b;
+        plain->GetWedgeResult(slot, a);
+        watched->GetWedgeResult(slot, b);
+        EXPECT_EQ(a.factor_of_safety, b.factor_of_safety);
+        formed += plain->GetSlot(slot)->formed ? 1 : 0;
+    }
+    ASSERT_GT(formed, 0);
+
+    for (int yes : {0, 1}) {
+        SCOPED_TRACE(yes);
+        CCountingMonitor stopping(yes);
+        const auto cancelled = run(&stopping);
+        EXPECT_TRUE(cancelled->WasCancelled());
+        EXPECT_EQ(stopping.calls, yes + 1);
+        EXPECT_EQ(nullptr, cancelled->GetStressEngine());
+        EXPECT_TRUE(cancelled->GetOwnErrorMessages().GetMessages().empty());
+        for (int slot = 0; slot < CWedgeAnalysis::kSlotCount; ++slot)
+            EXPECT_FALSE(cancelled->GetSlot(slot)->formed) << slot;
+    }
+}

@@ -22,6 +22,11 @@ CFloatMatrix MatrixOf(const std::vector<std::vector<float>>& rows)
 
 using Solver = ESolverOutcome (*)(CFloatMatrix&, const std::vector<float>&, std::vector<float>&);
 
+ESolverOutcome Eliminate(CFloatMatrix& a, const std::vector<float>& b, std::vector<float>& x)
+{
+    return SolveByElimination(a, b, x);
+}
+
 ESolverOutcome Iterate(CFloatMatrix& a, const std::vector<float>& b, std::vector<float>& x)
 {
     return SolveByBiConjugateGradient(a, b, x);
@@ -32,7 +37,7 @@ ESolverOutcome Iterate(CFloatMatrix& a, const std::vector<float>& b, std::vector
 // b = (4 - 2, 2 - 10 + 3, -2 + 9) = (2, -5, 7).
 TEST(MatrixSolvers, BothSolveAHandSystem)
 {
-    for (Solver solve : {&SolveByElimination, &Iterate})
+    for (Solver solve : {&Eliminate, &Iterate})
     {
         CFloatMatrix a = MatrixOf({{4, 1, 0}, {2, 5, 1}, {0, 1, 3}});
         std::vector<float> x(3, 99.0f);
@@ -58,7 +63,7 @@ TEST(MatrixSolvers, EqualPivotCandidatesKeepTheUpperRow)
 {
     CFloatMatrix a = MatrixOf({{1, 2}, {-1, 3}});
     std::vector<int> perm;
-    EXPECT_FALSE(DecomposeLU(a, perm));
+    EXPECT_EQ(DecomposeLU(a, perm), ESolverOutcome::solved);
     EXPECT_EQ(perm, (std::vector<int>{0, 1}));
 }
 
@@ -136,6 +141,60 @@ TEST(MatrixSolvers, ProductSumsEachRowInIndexOrder)
             for (int j = 0; j < n; ++j)
                 sum += a[i][j] * p[static_cast<std::size_t>(j)];
             EXPECT_EQ(d[static_cast<std::size_t>(i)], sum) << "row " << i;
+        }
+    }
+}
+
+// A solution of thousands of elements runs for minutes; the solvers ask
+// before every column or step whether to go on, stop at once when told to,
+// and never pass a half-made answer for a solution. The elimination measures
+// its work by what is left: after k of n columns n^3 - (n - k)^3 of n^3, so a
+// 3 x 3 system reports 0, 27 - 8 = 19 and 27 - 1 = 26 of 27 before its columns.
+TEST(MatrixSolvers, ProgressIsAskedBeforeEachStepAndCanStopTheSolver)
+{
+    const std::vector<float> b = {2, -5, 7};
+    struct Row
+    {
+        const char* name;
+        bool elimination;
+        int stopAtCall; // -1: never
+        ESolverOutcome outcome;
+    } rows[] = {
+        {"elimination to the end", true, -1, ESolverOutcome::solved},
+        {"elimination stopped at once", true, 0, ESolverOutcome::cancelled},
+        {"elimination stopped at the last column", true, 2, ESolverOutcome::cancelled},
+        {"iteration to the end", false, -1, ESolverOutcome::solved},
+        {"iteration stopped at once", false, 0, ESolverOutcome::cancelled},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        CFloatMatrix a = MatrixOf({{4, 1, 0}, {2, 5, 1}, {0, 1, 3}});
+        std::vector<float> x(3, 99.0f);
+        std::vector<std::pair<long long, long long>> calls;
+        const CSolverProgress progress = [&](long long done, long long total) {
+            calls.emplace_back(done, total);
+            return static_cast<int>(calls.size()) - 1 != row.stopAtCall;
+        };
+        const ESolverOutcome outcome =
+            row.elimination ? SolveByElimination(a, b, x, progress) : SolveByBiConjugateGradient(a, b, x, progress);
+        EXPECT_EQ(outcome, row.outcome);
+        if (row.stopAtCall >= 0)
+        {
+            EXPECT_EQ(static_cast<int>(calls.size()), row.stopAtCall + 1);
+        }
+        if (row.elimination && row.stopAtCall < 0)
+        {
+            EXPECT_EQ(calls, (std::vector<std::pair<long long, long long>>{{0, 27}, {19, 27}, {26, 27}}));
+        }
+        for (std::size_t k = 0; !row.elimination && k < calls.size(); ++k)
+        {
+            EXPECT_EQ(calls[k], (std::pair<long long, long long>{static_cast<long long>(k),
+                                                                  kBiConjugateGradientIterations}));
+        }
+        if (outcome == ESolverOutcome::solved)
+        {
+            EXPECT_NEAR(x[1], -2.0, 1e-4);
         }
     }
 }
