@@ -23,6 +23,7 @@
 #include "platform/file_registry_store.h"
 #include "platform/prompts.h"
 #include "view3d/view3d_registration.h"
+#include "views/views_registration.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   // The placeholders first: every library's real views replace them.
   RegisterPlaceholderViews(m_registry);
   RegisterView3D(m_registry);
+  RegisterViews(m_registry);
   RegisterAppCommands(m_registry);
   RegisterViewSelectionCommands(m_registry, m_view_selection);
   RegisterUpdateCommands(m_registry);

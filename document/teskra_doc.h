@@ -225,6 +225,10 @@ public:
     std::string FormatInfoReport(const CReport& report) const;
     static void RegisterInfoViewerSections();
     void SetInfoViewerFilter(const CInfoFilterList& list);
+    // The report views rebuild at their next update even while an
+    // interactive edit mode holds their other refills back (a filter changed).
+    void MarkInfoViewersDirty() { ++m_info_viewer_generation; }
+    int GetInfoViewerGeneration() const { return m_info_viewer_generation; }
     // The quantity the 3D views contour on the wedge faces (6300-6307), one
     // undo step; other codes are ignored.
     void SetStressContourType(int type);
@@ -369,6 +373,7 @@ private:
     int m_saved_edit_mode = 0;
     int m_saved_edit_step = 0;
     bool m_edit_mode_saved = false;
+    int m_info_viewer_generation = 0;
     std::unique_ptr<CSupportEntityBackup> m_support_backup;
 
     // -- Results

@@ -99,6 +99,7 @@ void CTeskraDoc::RegisterInfoViewerSections()
 void CTeskraDoc::SetInfoViewerFilter(const CInfoFilterList& list)
 {
     GetInfoViewerFilter() = list;
+    MarkInfoViewersDirty();
     UpdateAllViewsAndSideBar();
 }
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "document/rtf_text.h"
-#include "widgets/rich_text_ctrl.h"
+#include "widgets/printable_rich_edit.h"
 
 // The report control of printed page layouts: the report writer's paragraphs
 // gather in an RTF buffer until the flush loads them, kept until the next begin.
-class CInfoRichEditCtrl : public CRichTextCtrl, public IReportRtfOutput {
+class CInfoRichEditCtrl : public CPrintableRichEdit, public IReportRtfOutput {
     Q_OBJECT
 public:
-    explicit CInfoRichEditCtrl(QWidget* parent = nullptr) : CRichTextCtrl(parent) {}
+    explicit CInfoRichEditCtrl(QWidget* parent = nullptr) : CPrintableRichEdit(parent) {}
 
     void BeginRtf() { m_rtf.Begin(); }
     void AddParagraph(const std::string& text, int points, int indent, bool bold, bool italic,

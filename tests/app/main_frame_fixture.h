@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,14 +18,17 @@
 
 // A main window on the square example, every view kind a counting view
 // (those of the `failing` kinds cannot be made), with the application's
-// commands registered as at start-up. The document host may be one that
-// watches what the documents ask of it.
+// commands registered as at start-up and whatever `more` registers after
+// them (real views in place of counting ones, further commands). The
+// document host may be one that watches what the documents ask of it.
 template <typename Host = CAppDocumentHost>
 class BasicMainFrameFixture {
  public:
-  explicit BasicMainFrameFixture(std::vector<int> failing = {}) {
+  explicit BasicMainFrameFixture(std::vector<int> failing = {},
+                                 const std::function<void(CAppRegistry&)>& more = {}) {
     RegisterCountingViews(registry, counts, std::move(failing));
     RegisterAppCommands(registry);
+    if (more) more(registry);
     main = std::make_unique<CMainFrame>(registry, prompts);
     main->resize(1200, 900);
     host.SetMainFrame(main.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -7,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "document/headless_document_host.h"
 #include "document/scene/wedges_entity.h"
 #include "document/teskra_doc.h"
 #include "engine/wedge_analysis.h"
+#include "tests/platform/temp_folder.h"
 
 // The square example's file text with joint 2 (the joint selected as B)
 // given another dip: results expected of an edited model come from reading
@@ -37,4 +40,19 @@ inline std::vector<double> FactorsOfSafety(const CTeskraDoc& document)
     for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot)
         factors.push_back(document.GetWedges()->GetWedgeResult(slot).factor_of_safety);
     return factors;
+}
+
+// What `read` takes from the square example with joint 2 at that dip, opened
+// by a document of its own from a file in a fresh folder.
+template <typename Read>
+auto ReadSquareExampleWithJoint2Dip(const std::string& dip, Read read)
+{
+    teskra::platform::TempFolder folder;
+    const std::filesystem::path path = folder.path() / "square.tkx";
+    std::ofstream(path, std::ios::binary) << SquareExampleWithJoint2Dip(dip);
+    CHeadlessDocumentHost host;
+    CTeskraDoc document(host);
+    if (!document.OnOpenDocument(path.string()))
+        ADD_FAILURE() << "the copy did not open";
+    return read(static_cast<const CTeskraDoc&>(document));
 }

@@ -1,0 +1,14 @@
+#include "views/views_registration.h"
+
+#include "model/view_kinds.h"
+#include "views/info_viewer.h"
+#include "views/info_viewer_commands.h"
+#include "widgets/app_registry.h"
+
+void RegisterViews(CAppRegistry& registry)
+{
+    RegisterInfoViewerCommands(registry);
+    const CAppRegistry* menus = &registry;
+    registry.ViewKinds().RegisterView(
+        kViewInfoViewer, [menus](const CViewContext& context) { return new CInfoViewer(context, menus); }, {});
+}
