@@ -17,8 +17,10 @@
 #include "widgets/command_router.h"
 #include "widgets/main_frame_interface.h"
 #include "widgets/modeless_rollup.h"
+#include "widgets/undo_list_wnd.h"
 
 class CDockForm;
+class QToolButton;
 
 class CAppRegistry;
 class CJointStatusBar;
@@ -100,6 +102,11 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   bool BringUpRollup(RollupSlot slot);
   bool IsInputDataRollupShown() const { return m_input_data_shown; }
 
+  // -- Undo and redo lists under the toolbar buttons (57643 Undo, 57644
+  // Redo); at most one is open, null when none is.
+  void OpenUndoList(int id, QToolButton* button);
+  CUndoListWnd* GetUndoList() const { return m_undo_list; }
+
   // -- Status bar
   bool WereCoordinatesWritten() const { return m_coordinates_written; }
   void ClearCoordinatesWritten() { m_coordinates_written = false; }
@@ -169,6 +176,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void LayoutToolbars();
   void LayoutPromptLine();
   void UpdateUndoTips();
+  void OnUndoListNotify(int id, int code);
   void BindCommands();
   // A child frame took the activation from the one active before it.
   void OnChildActivated(QMdiSubWindow* activated);
@@ -211,6 +219,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   bool m_coordinates_written = false;
   std::array<IModelessRollup*, kRollupCount> m_rollups{};
   bool m_input_data_shown = false;
+  QPointer<CUndoListWnd> m_undo_list;
   std::filesystem::path m_help_folder;
   UrlOpener m_open_url;
   PromptWordHandler m_developer_words;

@@ -10,17 +10,17 @@
 #include "app/app_commands.h"
 #include "app/main_frame.h"
 #include "app/prompt_bar.h"
+#include "app/undo_commands.h"
 #include "document/teskra_doc.h"
 #include "widgets/app_registry.h"
 #include "widgets/toolbar_drop_down.h"
+#include "widgets/undo_list_wnd.h"
 
 namespace {
 
-// The buttons that carry a drop-down arrow: Open and Undo and Redo on the
-// first toolbar, New Window on the second.
-constexpr int kDropDownButtons[] = {57601, 57643, 57644, kIdWindowNew};
-constexpr int kIdUndo = 57643;
-constexpr int kIdRedo = 57644;
+// The buttons whose drop-down arrow opens a menu: Open on the first
+// toolbar, New Window on the second. Undo and Redo open their lists.
+constexpr int kDropDownButtons[] = {57601, kIdWindowNew};
 
 }  // namespace
 
@@ -42,6 +42,10 @@ void CMainFrame::CreateToolbars(const CAppRegistry& registry) {
       }
     }
     for (const int id : kDropDownButtons) SetToolbarDropDown(toolbar, registry.Commands().GetAction(id));
+    for (const int id : {kIdEditUndo, kIdEditRedo}) {
+      SetToolbarDropDownHandler(toolbar, registry.Commands().GetAction(id),
+                                [this, id](QToolButton* button) { OpenUndoList(id, button); });
+    }
     addToolBar(Qt::TopToolBarArea, toolbar);
     // A toolbar no library has put a button on would be an empty strip.
     if (toolbar->actions().isEmpty()) toolbar->hide();
@@ -117,14 +121,37 @@ void CMainFrame::LayoutPromptLine() { m_prompt_bar->LayoutControls(isMaximized()
 // status bar.
 void CMainFrame::UpdateUndoTips() {
   const CTeskraDoc* document = GetActiveTeskraDoc();
-  for (const int id : {kIdUndo, kIdRedo}) {
+  for (const int id : {kIdEditUndo, kIdEditRedo}) {
     QAction* action = m_registry.Commands().GetAction(id);
     if (action == nullptr || document == nullptr) continue;
-    const bool undo = id == kIdUndo;
+    const bool undo = id == kIdEditUndo;
     const CUndoManager& undo_manager = document->GetUndoManager();
     const QString tip = QString(undo ? "Undo " : "Redo ") + QString::fromStdString(undo_manager.GetActionName(undo));
     if (action->toolTip() != tip) action->setToolTip(tip);
     const QString status = QString::fromStdString(undo_manager.GetActionTip(undo));
     if (action->statusTip() != status) action->setStatusTip(status);
   }
+}
+
+// The list of the steps Undo or Redo would take, under the button; nothing
+// without an active document.
+void CMainFrame::OpenUndoList(int id, QToolButton* button) {
+  const CTeskraDoc* document = GetActiveTeskraDoc();
+  if (document == nullptr || button == nullptr) return;
+  if (m_undo_list != nullptr) m_undo_list->close();
+  const bool undo = id == kIdEditUndo;
+  auto* list = new CUndoListWnd(this, m_preferences.flat_menus);
+  list->SetActions(document->GetUndoManager().GetActionList(undo));
+  connect(list, &CUndoListWnd::Notify, this, &CMainFrame::OnUndoListNotify);
+  m_undo_list = list;
+  const QRect bounds = button->rect();
+  list->Create(button->mapToGlobal(bounds.bottomLeft() + QPoint(0, 1)),
+               button->mapToGlobal(bounds.bottomRight() + QPoint(1, 1)), id, undo);
+}
+
+// The list closes before the steps are taken, so that their message boxes
+// (a snapshot that does not load) come up over the main window.
+void CMainFrame::OnUndoListNotify(int id, int code) {
+  if (m_undo_list != nullptr) m_undo_list->close();
+  if (CTeskraDoc* document = GetActiveTeskraDoc()) document->UndoRedo(code + 1, id == kIdEditUndo);
 }

@@ -10,6 +10,7 @@
 #include "app/placeholder_views.h"
 #include "app/program_pictures.h"
 #include "app/splash_window.h"
+#include "app/undo_commands.h"
 #include "app/universal_frame.h"
 #include "app/window_placement_store.h"
 #include "app/update_checker.h"
@@ -64,6 +65,7 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   RegisterViews(m_registry);
   RegisterAppCommands(m_registry);
   RegisterViewSelectionCommands(m_registry, m_view_selection);
+  RegisterUndoCommands(m_registry);
   RegisterUpdateCommands(m_registry);
   RegisterDeveloperFileCommands(m_registry, m_shell);
   m_update_checker = std::make_unique<CUpdateChecker>(

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/undo_commands.h"
+#include "document/undo_files.h"
+#include "tests/app/main_frame_fixture.h"
+#include "tests/platform/temp_folder.h"
+#include "widgets/undo_list_box.h"
+#include "widgets/undo_list_wnd.h"
+
+namespace {
+
+// The main window with Undo and Redo on its first toolbar and five steps in
+// the history, each giving joint B another dip (the step's name says which).
+class MainFrameUndoListTest : public testing::Test, public MainFrameFixture {
+ protected:
+  MainFrameUndoListTest() : MainFrameFixture({}, [](CAppRegistry& r) { RegisterUndoCommands(r); }) {}
+
+  void SetUp() override {
+    SetUndoTempFolder("StravikTempTeskra3", "");
+    SetUndoBaseFolder(snapshots.path());
+    ASSERT_TRUE(opened);
+    ASSERT_NE(OpenFrame(kViewStereonet), nullptr);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    for (const int dip : kDips) {
+      document->GetContent().joint_sets.GetJointSet(1)->SetDip(dip);
+      document->RecordUndoableAction("Dip " + std::to_string(dip));
+    }
+    main->GetRouter().RunUpdatePass();
+  }
+  void TearDown() override {
+    host.CloseDocument(*document);
+    ResetUndoFileSettings();
+  }
+
+  double JointBDip() const { return document->GetContent().joint_sets.GetJointSet(1)->GetDip(); }
+
+  QToolButton* Button(int id) const {
+    return qobject_cast<QToolButton*>(main->GetToolbar(0)->widgetForAction(registry.Commands().GetAction(id)));
+  }
+
+  // A click on the button's arrow, where the user opens the list.
+  void ClickArrow(int id) {
+    QToolButton* button = Button(id);
+    ASSERT_NE(button, nullptr);
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    option.features = QStyleOptionToolButton::MenuButtonPopup;
+    const QRect arrow =
+        button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, button);
+    ASSERT_TRUE(arrow.isValid());
+    QTest::mouseClick(button, Qt::LeftButton, {}, arrow.center());
+  }
+
+  static void HoverRow(CUndoListBox* list, int row) {
+    const QPointF at(10, list->GetRowHeight() * row + list->GetRowHeight() / 2);
+    QMouseEvent move(QEvent::MouseMove, at, list->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &move);
+  }
+
+  static constexpr int kDips[] = {50, 55, 60, 65, 70};
+  teskra::platform::TempFolder snapshots;
+};
+
+}  // namespace
+
+// The Undo arrow lists the steps newest first under the button; choosing
+// the third row undoes three steps at once, after which the Redo arrow
+// lists those three, next first, and choosing two of them redoes two.
+TEST_F(MainFrameUndoListTest, ChoosingARowUndoesOrRedoesThatManySteps) {
+  ASSERT_EQ(JointBDip(), 70.0);
+  ClickArrow(kIdEditUndo);
+  CUndoListWnd* list = main->GetUndoList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->GetNotifyId(), kIdEditUndo);
+  const QPoint under_button = Button(kIdEditUndo)->mapToGlobal(Button(kIdEditUndo)->rect().bottomLeft());
+  EXPECT_EQ(list->geometry().topLeft(), under_button + QPoint(0, 1));
+  EXPECT_EQ(JointBDip(), 70.0) << "the arrow itself runs nothing";
+
+  HoverRow(list->GetList(), 2);
+  EXPECT_EQ(list->GetFooterText(), "Undo 3 Actions");
+  QTest::mouseRelease(list->GetList(), Qt::LeftButton, {}, QPoint(10, 5));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(main->GetUndoList(), nullptr);
+  EXPECT_EQ(JointBDip(), 55.0);
+  EXPECT_EQ(document->GetUndoManager().GetActionList(false),
+            (std::vector<std::string>{"Dip 60", "Dip 65", "Dip 70"}));
+
+  main->GetRouter().RunUpdatePass();
+  ClickArrow(kIdEditRedo);
+  list = main->GetUndoList();
+  ASSERT_NE(list, nullptr);
+  HoverRow(list->GetList(), 1);
+  EXPECT_EQ(list->GetFooterText(), "Redo 2 Actions");
+  QTest::keyClick(list->GetList(), Qt::Key_Return);
+  EXPECT_EQ(JointBDip(), 65.0);
+}
+
+// Esc closes the list and nothing is undone.
+TEST_F(MainFrameUndoListTest, EscClosesTheListWithoutUndoing) {
+  ClickArrow(kIdEditUndo);
+  QPointer<CUndoListWnd> list = main->GetUndoList();
+  ASSERT_NE(list, nullptr);
+  QTest::keyClick(list->GetList(), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(list.isNull());
+  EXPECT_EQ(JointBDip(), 70.0);
+  EXPECT_TRUE(document->GetUndoManager().GetActionList(false).empty());
+}
+
+// The plain buttons still take one step each and say which.
+TEST_F(MainFrameUndoListTest, TheButtonsTakeOneStep) {
+  EXPECT_EQ(registry.Commands().GetAction(kIdEditUndo)->text(), "&Undo Dip 70 ");
+  EXPECT_FALSE(registry.Commands().GetAction(kIdEditRedo)->isEnabled());
+  QTest::mouseClick(Button(kIdEditUndo), Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_EQ(JointBDip(), 65.0);
+  main->GetRouter().RunUpdatePass();
+  EXPECT_TRUE(registry.Commands().GetAction(kIdEditRedo)->isEnabled());
+}
