@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "app/app_commands.h"
 #include "app/dock_form.h"
@@ -19,6 +20,7 @@
 #include "app/prompt_bar.h"
 #include "app/window_placement_store.h"
 #include "app/universal_frame.h"
+#include "document/registry_paths.h"
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
 #include "platform/prompts.h"
@@ -45,9 +47,9 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
       m_router(registry.Commands(), registry.DocumentCommands()),
       m_open_url([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setWindowTitle(kTitle);
-  setCentralWidget(m_mdi_area);
   resize(1024, 768);
   m_preferences.Read();
+  CreateCentre();
   CreateToolbars(registry);
   CreateBars();
   CreateSideBar();
@@ -77,6 +79,21 @@ CMainFrame::~CMainFrame() {
   disconnect(m_mdi_area, nullptr, this, nullptr);
   qDeleteAll(m_mdi_area->subWindowList());
   EnableAppHelpRouting({});
+}
+
+// The tabs are switched on at every start whatever the last run left
+// (the Preferences dialog switches them off for the rest of a run); shown
+// from the second window on, with the windows' icons.
+void CMainFrame::CreateCentre() {
+  auto* centre = new QWidget(this);
+  auto* layout = new QVBoxLayout(centre);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(m_mdi_area);
+  setCentralWidget(centre);
+  m_tabs.Init(std::string(kAppRegistryKey) + "\\Preferences", m_mdi_area, layout,
+              CMdiTabBar::kIcons | CMdiTabBar::kShowFromTwo, true);
+  m_tabs.SetOn(true);
 }
 
 void CMainFrame::CreateBars() {

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "app/app_preferences.h"
+#include "app/mdi_tab_manager.h"
 #include "app/prompt_history.h"
 #include "widgets/command_map.h"
 #include "widgets/command_router.h"
@@ -64,6 +65,8 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   ~CMainFrame() override;
 
   QMdiArea* GetMdiArea() const { return m_mdi_area; }
+  // The tabs of the child windows under the MDI area.
+  CMdiTabManager& GetTabManager() { return m_tabs; }
   CCommandRouter& GetRouter() { return m_router; }
   CAppRegistry& GetRegistry() const { return m_registry; }
   CPromptBar* GetPromptBar() const { return m_prompt_bar; }
@@ -163,6 +166,8 @@ class CMainFrame : public QMainWindow, public IMainFrame {
 
  private:
   void CreateBars();
+  // The MDI area with its tab bar below it, in the window's centre.
+  void CreateCentre();
   std::function<bool()> m_close_query;
   void CreateMenus(const CAppRegistry& registry);
   void CreateToolbars(const CAppRegistry& registry);
@@ -220,6 +225,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   std::array<IModelessRollup*, kRollupCount> m_rollups{};
   bool m_input_data_shown = false;
   QPointer<CUndoListWnd> m_undo_list;
+  CMdiTabManager m_tabs;
   std::filesystem::path m_help_folder;
   UrlOpener m_open_url;
   PromptWordHandler m_developer_words;
