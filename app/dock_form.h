@@ -119,7 +119,8 @@ class CDockForm : public QWidget {
   QGroupBox* AddFrame(QWidget* host, const char* caption, int index, int rows);
   void AddPanelButtons(QWidget* host, const std::map<int, QGroupBox*>& frames);
   // A label and a list across the frame's row, each with its control id.
-  QLabel* AddListRow(QGroupBox* frame, int row, std::pair<int, const char*> label, std::pair<int, QWidget*> list);
+  QLabel* AddListRow(QGroupBox* frame, int row, std::pair<int, const char*> label, std::pair<int, QWidget*> list,
+                     int label_width);
   CFlatButton* MakeButton(const CSideBarButton& entry, QWidget* parent);
   void OnPanelButton(const CSideBarButton& entry);
   void UpdatePanelButtonStates();

@@ -86,12 +86,12 @@ QWidget* CDockForm::CreatePanels() {
   AddPanelButtons(m_panel_host, frames);
   m_end_wedge_list = new CFlatComboBoxEx(m_panel_host);
   AddListRow(frames[kViewEndSupportDesigner], 0, {16088, "End Wedge Visibility:"},
-             {kEndWedgeVisibilityList, m_end_wedge_list});
+             {kEndWedgeVisibilityList, m_end_wedge_list}, kLabelWidth);
   CreateWedgeViewPanel(m_panel_host, frames[kWedgeViewPanel]);
   AddListRow(frames[kViewOptimizationContours], 2, {16027, "Bubble Size:"},
-             {kBubbleSizeList, new CCJFlatComboBox(m_panel_host)});
+             {kBubbleSizeList, new CCJFlatComboBox(m_panel_host)}, kLabelWidth);
   AddListRow(frames[kViewOptimizationContours], 3, {16433, "Data to Plot:"},
-             {kDataToPlotList, new CCJFlatComboBox(m_panel_host)});
+             {kDataToPlotList, new CCJFlatComboBox(m_panel_host)}, kLabelWidth);
   CreateJointPanel(m_panel_host)->setGeometry(Cell(frames[kViewStereonet], 0, 0, 2).adjusted(0, 0, 0, 2 * kRowHeight));
 
   m_panels.Attach(m_panel_host, anchor, true);
@@ -112,12 +112,12 @@ QGroupBox* CDockForm::AddFrame(QWidget* host, const char* caption, int index, in
 }
 
 QLabel* CDockForm::AddListRow(QGroupBox* frame, int row, std::pair<int, const char*> label,
-                              std::pair<int, QWidget*> list) {
+                              std::pair<int, QWidget*> list, int label_width) {
   const QRect cell = Cell(frame, row, 0, 2);
   auto* caption = new QLabel(label.second, m_panel_host);
-  caption->setGeometry(cell.x(), cell.y(), kLabelWidth, cell.height());
-  list.second->setGeometry(cell.x() + kLabelWidth, cell.y(), cell.width() - kLabelWidth, cell.height());
-  m_controls[label.first] = caption;
+  caption->setGeometry(cell.x(), cell.y(), label_width, cell.height());
+  list.second->setGeometry(cell.x() + label_width, cell.y(), cell.width() - label_width, cell.height());
+  if (label.first != 0) m_controls[label.first] = caption;
   m_controls[list.first] = list.second;
   return caption;
 }

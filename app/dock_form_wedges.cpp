@@ -9,6 +9,7 @@
 
 #include "app/dock_form.h"
 #include "app/main_frame.h"
+#include "app/side_bar_icons.h"
 #include "app/side_bar_panel_grid.h"
 #include "document/scene/wedges_entity.h"
 #include "document/side_bar_rtf.h"
@@ -55,7 +56,7 @@ bool IsSlotFormed(const CEnt_Wedges& wedges, int slot) {
 
 void CDockForm::CreateWedgeViewPanel(QWidget* host, QGroupBox* frame) {
   m_bolt_list = new CCJFlatComboBox(host);
-  AddListRow(frame, 0, {0, "Bolt Visibilty:"}, {kBoltVisibilityList, m_bolt_list});
+  AddListRow(frame, 0, {0, "Bolt Visibilty:"}, {kBoltVisibilityList, m_bolt_list}, kShortLabelWidth);
   FillBoltList();
   connect(m_bolt_list, &QComboBox::activated, this, [this] { OnBoltVisibilityChosen(); });
 
@@ -66,6 +67,7 @@ void CDockForm::CreateWedgeViewPanel(QWidget* host, QGroupBox* frame) {
   auto* reset_movement = new CFlatButton(translation);
   reset_movement->setObjectName(QString("Button%1").arg(kResetMovement));
   reset_movement->setFixedSize(kControlHeight, kControlHeight);
+  reset_movement->SetIcon(MakeResetMovementIcon());
   reset_movement->SetTooltipText("Reset wedge movement");
   connect(reset_movement, &QAbstractButton::clicked, this, [this] { OnResetMovement(); });
   m_trackbar = new CSelfCentringTrackbar(translation);
@@ -84,6 +86,7 @@ void CDockForm::CreateWedgeViewPanel(QWidget* host, QGroupBox* frame) {
   CFlatButton* reset_rotation = m_buttons.at(kResetRotation);
   reset_rotation->setParent(translation);
   reset_rotation->setFixedSize(kControlHeight, kControlHeight);
+  reset_rotation->SetIcon(MakeResetRotationIcon());
   reset_rotation->SetTooltipText("Reset tunnel rotation\n(hold SHIFT to affect all panes in this view)");
   row->addWidget(reset_movement);
   row->addWidget(m_trackbar, 1);
@@ -96,7 +99,8 @@ void CDockForm::CreateWedgeViewPanel(QWidget* host, QGroupBox* frame) {
 void CDockForm::CreateVisibilityRow(QGroupBox* frame, int row) {
   const QRect cell = Cell(frame, row, 0, 2);
   m_wedge_list = new CFlatComboBoxEx(m_panel_host);
-  m_wedge_list_label = AddListRow(frame, row, {16059, "Wedge Visibility:"}, {kWedgeVisibilityList, m_wedge_list});
+  m_wedge_list_label = AddListRow(frame, row, {16059, "Wedge Visibility:"}, {kWedgeVisibilityList, m_wedge_list},
+                                  kShortLabelWidth);
   m_wedge_list->resize(m_wedge_list->width() - kControlHeight - 2, m_wedge_list->height());
   m_wedge_list->SetImageList(&m_wedge_images, true);
   m_wedge_list->m_wheel_guard = true;

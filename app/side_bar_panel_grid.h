@@ -12,6 +12,7 @@ inline constexpr int kRowHeight = 26;
 inline constexpr int kControlHeight = 24;
 inline constexpr int kColumnWidth = kPanelWidth / 2;
 inline constexpr int kLabelWidth = 128;
+inline constexpr int kShortLabelWidth = 100;
 // Rows 0-3 hold the panels, row 4 the wedge visibility list.
 inline constexpr int kPanelRows = 5;
 

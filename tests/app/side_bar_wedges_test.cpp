@@ -170,6 +170,11 @@ TEST_F(SideBarWedgesTest, TheTrackbarMovesTheWedgesAndReturnsToTheMiddle) {
   CSelfCentringTrackbar* bar = form->GetTrackbar();
   ASSERT_TRUE(bar->isVisible());
   ASSERT_EQ(bar->value(), CSelfCentringTrackbar::kMiddle);
+  // Both reset buttons carry their pictures: dark blue strokes on the face.
+  form->GetControl(16099)->parentWidget()->grab().save("side_bar_wedge_translation.png");
+  for (int id : {CDockForm::kResetMovement, CDockForm::kResetRotation}) {
+    EXPECT_GT(PixelsNear(form->GetControl(id)->grab().toImage(), QColor(0, 0, 160)), 3) << id;
+  }
   const int middle = bar->width() / 2;
   Drag(middle, bar->width() + 40);
   EXPECT_DOUBLE_EQ(wedges->GetWedgeMovement(kSelectAllWedges), 1.5);
