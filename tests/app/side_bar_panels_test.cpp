@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QLineEdit>
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QTest>
 
@@ -208,4 +209,16 @@ TEST_F(SideBarPanelsTest, TheWedgeInformationBoxFollowsTheSideBarsSize) {
     EXPECT_GT(placed.y(), form->GetJointPanel()->mapTo(form, QPoint(0, form->GetJointPanel()->height())).y());
   }
   EXPECT_GE(form->GetPreferredWidth(), form->GetControl(16529)->width() + CDockForm::kBoxRightMargin);
+}
+
+// A double click on the side bar's background shrinks it to a strip, a
+// second one brings it back to its width.
+TEST_F(SideBarPanelsTest, ADoubleClickOnTheBackgroundShrinksTheSideBar) {
+  const QPoint background(form->width() / 2, form->GetControl(16029)->mapTo(form, QPoint(0, 0)).y() - 30);
+  ASSERT_EQ(form->childAt(background), nullptr);
+  QTest::mouseDClick(form, Qt::LeftButton, {}, background);
+  EXPECT_TRUE(main->IsSideBarShrunk());
+  EXPECT_EQ(main->GetSideBarDock()->width(), CMainFrame::kShrunkSideBarWidth);
+  main->ToggleSideBarShrink();
+  EXPECT_FALSE(main->IsSideBarShrunk());
 }
