@@ -231,6 +231,8 @@ void CDockForm::ApplyDocumentPresence(bool present) {
     SetBoxBackground(palette().color(QPalette::Base));
   }
   for (QWidget* control : m_document_controls) control->setEnabled(present);
+  // The axis arrows just enabled stay off while the Input Data roll-up shows.
+  if (present) ApplyReadOnlyState();
 }
 
 int CDockForm::GetPreferredWidth() const {

@@ -159,6 +159,18 @@ TEST_F(SideBarPanelsTest, InputsAreReadOnlyWhileTheInputDataRollupShows) {
   EXPECT_EQ(dip->text(), "45");
   EXPECT_FALSE(form->GetApplyTimer().isActive());
 
+  // The first document opened while the roll-up shows does not free the arrows.
+  host.CloseDocument(*document);
+  QCoreApplication::processEvents();
+  main->GetRouter().RunUpdatePass();
+  document = &host.AddDocument();
+  ASSERT_TRUE(document->OnOpenDocument(std::string(TESKRA_SOURCE_DIR) + "/examples/tunnel_square_three_joints.tkx"));
+  ASSERT_NE(OpenFrame(kViewStereonet), nullptr);
+  main->GetRouter().RunUpdatePass();
+  dip = form->GetInputEdit(CDockForm::kDip2);
+  EXPECT_FALSE(form->GetInputSpin(CDockForm::kTrend)->isEnabled());
+  EXPECT_TRUE(form->GetInputEdit(CDockForm::kTrend)->isReadOnly());
+
   main->SetInputDataRollupShown(false);
   form->Refresh();
   EXPECT_FALSE(dip->isReadOnly());

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
@@ -154,9 +155,14 @@ TEST_F(SideBarWedgesTest, TheWedgeListOffersTheSlotsAndTheChoices) {
   EXPECT_EQ(wedges->GetWedgeSelection(), kWedgeSelectionBelowDesign);
   EXPECT_FALSE(edit_list->isVisible());
 
+  // A refresh that changes nothing leaves the box, the list and the swatches alone.
   const qint64 swatch = wedge_list->GetImageList()->at(0).cacheKey();
+  const int revision = box->document()->revision();
+  QSignalSpy removed(wedge_list->model(), &QAbstractItemModel::rowsRemoved);
   form->Refresh();
   EXPECT_EQ(wedge_list->GetImageList()->at(0).cacheKey(), swatch);
+  EXPECT_EQ(box->document()->revision(), revision);
+  EXPECT_EQ(removed.count(), 0);
   document->GetDisplayOptions().m_wedge_colour[0] = 0x00FFFF;
   form->Refresh();
   EXPECT_NE(wedge_list->GetImageList()->at(0).cacheKey(), swatch);
