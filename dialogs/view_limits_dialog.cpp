@@ -4,13 +4,12 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "dialogs/ok_cancel_buttons.h"
 #include "widgets/control_id.h"
 #include "widgets/data_exchange.h"
-#include "widgets/flat_button.h"
 
 namespace {
 
@@ -32,27 +31,19 @@ CViewLimitsDialog::CViewLimitsDialog(QWidget* parent)
       m_min_x_edit(new QLineEdit(this)),
       m_min_y_edit(new QLineEdit(this)),
       m_max_x_edit(new QLineEdit(this)),
-      m_max_y_edit(new QLineEdit(this)),
-      m_ok(new CFlatButton("OK", this)),
-      m_cancel(new CFlatButton("Cancel", this)) {
+      m_max_y_edit(new QLineEdit(this)) {
   setWindowTitle("View Limits");
   SetControlId(m_min_x_edit, 16074);
   SetControlId(m_min_y_edit, 16078);
   SetControlId(m_max_x_edit, 16257);
   SetControlId(m_max_y_edit, 16259);
-  SetControlId(m_ok, 1);
-  SetControlId(m_cancel, 2);
-  m_ok->setDefault(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(CornerGroup("&Minimum X,Y Coordinates", m_min_x_edit, m_min_y_edit, this));
   layout->addWidget(CornerGroup("Ma&ximum X,Y Coordinates", m_max_x_edit, m_max_y_edit, this));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(m_ok);
-  buttons->addWidget(m_cancel);
-  layout->addLayout(buttons);
-  connect(m_ok, &QPushButton::clicked, this, &CViewLimitsDialog::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CViewLimitsDialog::reject);
+  const COkCancelButtons buttons = MakeOkCancelButtons(*this);
+  m_ok = buttons.ok;
+  m_cancel = buttons.cancel;
+  layout->addLayout(buttons.row);
 }
 
 double CViewLimitsDialog::CutToThreeDecimals(double value) {

@@ -50,6 +50,6 @@ class CViewLimitsDialog : public CTipsDialog {
   QLineEdit* m_min_y_edit;
   QLineEdit* m_max_x_edit;
   QLineEdit* m_max_y_edit;
-  CFlatButton* m_ok;
-  CFlatButton* m_cancel;
+  CFlatButton* m_ok = nullptr;
+  CFlatButton* m_cancel = nullptr;
 };

@@ -50,6 +50,7 @@ CTeskraDoc::CTeskraDoc(IDocumentHost& host)
     LoadDefaultSettings();
     SetUpDatabase();
     SetUpEntities();
+    SetUpDrawingOptions();
     RegisterInfoViewerSections();
     m_database.SetOwnerDocument(this);
 }
@@ -138,6 +139,14 @@ void CTeskraDoc::SetUpEntities()
         line = AddEntity<CEnt_MeasureLine>(db, [](CEnt_MeasureLine& e) { e.SetVisible(false); });
     db.SetGridLevel(kDrawLevelGrid);
     db.SortEntities();
+}
+
+// Once per document, not per rebuild: an undo must not switch snapping
+// back on behind the engineer's back. The switches saved by the Snap and
+// Grid Options dialogs then replace the start values.
+void CTeskraDoc::SetUpDrawingOptions()
+{
+    CVTRDatabase& db = m_database;
     db.SetDisabledDataTipMode(kDataTipModeOff);
     db.SetGridSnapAvailable(true);
     db.SetOption(kOptionOrtho, kOptionOn, false);
@@ -145,6 +154,7 @@ void CTeskraDoc::SetUpEntities()
     db.SetGridMode(kGridHidden, false);
     db.SetSnapPointLevel(kDrawLevelSnapPoint);
     db.SetSnapGuideLevel(kDrawLevelSnapGuides);
+    db.LoadSavedOptions();
 }
 
 // Undo and redo read a snapshot into entities made new, never into the

@@ -299,6 +299,7 @@ private:
     void LoadDefaultSettings();
     void SetUpDatabase();
     void SetUpEntities();
+    void SetUpDrawingOptions();
     void RebuildEntities();
     // Two consecutive section vertices closer than this are one.
     static constexpr double kCoincidentTolerance = 1e-6;

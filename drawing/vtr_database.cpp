@@ -253,6 +253,16 @@ void CVTRDatabase::SaveOption(int code) {
   key.WriteBool(name, GetOption(code) ? 1 : 0);
 }
 
+void CVTRDatabase::LoadSavedOptions() {
+  if (m_profile_key.empty()) return;
+  CRegistryKey key = m_store ? CRegistryKey(m_store) : CRegistryKey();
+  if (!key.OpenKey(m_profile_key, false, KEY_READ)) return;
+  for (const int code : {kOptionSnap, kOptionOrtho, kOptionObjectSnap, kOptionGrid}) {
+    const int saved = key.ReadBool(OptionValueName(code), -1);
+    if (saved == 0 || saved == 1) SetOption(code, BoolToOnOff(saved == 1), false);
+  }
+}
+
 void CVTRDatabase::SetSnapMode(int mode) {
   switch (mode) {
     case kSnapModeOff:

@@ -110,9 +110,13 @@ class CVTRDatabase {
   bool GetOption(int code) const;
   void SetOption(int code, int value, bool save);
   static int BoolToOnOff(bool on) { return on ? kOptionOn : kOptionOff; }
-  // The key path under HKEY_CURRENT_USER the options are written to (never
-  // read back: the document gives the start values).
+  // The key path under HKEY_CURRENT_USER the options are written to. A
+  // database never reads them by itself: the document gives the start values
+  // and then asks for the saved ones (LoadSavedOptions).
   void SetProfileKey(const std::string& path) { m_profile_key = path; }
+  // Snap, ortho, object snap and grid as last saved under the profile key,
+  // without saving again; an option never saved keeps its value.
+  void LoadSavedOptions();
   // The store the options go to; none means the program's.
   void SetRegistryStore(teskra::platform::RegistryStore* store) { m_store = store; }
   void SaveOption(int code);

@@ -214,6 +214,32 @@ TEST(DrawingDatabaseOptions, SavedAsBooleansUnderTheProfileKeyOnly) {
   EXPECT_TRUE(fresh.GetOption(kOptionGrid));
 }
 
+// Asked for, a database takes the saved switches, and only those saved.
+TEST(DrawingDatabaseOptions, LoadSavedOptionsTakesWhatWasSaved) {
+  MemoryRegistryStore store;
+  const std::string key = "Software\\Stravik\\Teskra 3.0dbState";
+  CVTRDatabase saving;
+  saving.SetRegistryStore(&store);
+  saving.SetProfileKey(key);
+  saving.SetOption(kOptionObjectSnap, kOptionOn, true);
+  saving.SetOption(kOptionOrtho, kOptionOn, true);
+
+  CVTRDatabase keyless;
+  keyless.SetRegistryStore(&store);
+  keyless.LoadSavedOptions();
+  EXPECT_FALSE(keyless.GetOption(kOptionObjectSnap)) << "no profile key, nothing read";
+
+  CVTRDatabase loading;
+  loading.SetRegistryStore(&store);
+  loading.SetProfileKey(key);
+  loading.SetOption(kOptionSnap, kOptionOn, false);
+  loading.LoadSavedOptions();
+  EXPECT_TRUE(loading.GetOption(kOptionObjectSnap));
+  EXPECT_TRUE(loading.GetOption(kOptionOrtho));
+  EXPECT_TRUE(loading.GetOption(kOptionSnap)) << "never saved, so kept";
+  EXPECT_TRUE(loading.GetOption(kOptionGrid)) << "never saved, so kept";
+}
+
 TEST(DrawingDatabaseOptions, SnapModeStepsByGridSnapAvailability) {
   struct Row {
     const char* name;
