@@ -1,5 +1,6 @@
 #include "dialogs/enter_coordinates_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include <QDialog>
@@ -76,6 +77,9 @@ void CEnterCoordinatesDialog::GetPoints(std::vector<CPoint2D>& points) const {
 bool CEnterCoordinatesDialog::OnInitDialog() {
   CTipsDialog::OnInitDialog();
   m_grid->SetPoints(m_rows, false);
+  m_shown.clear();
+  for (int row = 1; row <= static_cast<int>(m_rows.size()); ++row)
+    m_shown.emplace_back(m_grid->GetItemText(row, 1), m_grid->GetItemText(row, 2));
   // The focus goes to the first empty row, where typing goes on.
   m_grid->AppendRows(kEmptyRows);
   return true;
@@ -84,8 +88,17 @@ bool CEnterCoordinatesDialog::OnInitDialog() {
 void CEnterCoordinatesDialog::accept() {
   CGraphPointArray rows;
   if (!m_grid->GetPoints(rows, true)) return;
-  m_rows = std::move(rows);
+  m_rows = KeepUnchangedRows(std::move(rows));
   QDialog::accept();
+}
+
+CGraphPointArray CEnterCoordinatesDialog::KeepUnchangedRows(CGraphPointArray read) const {
+  const std::size_t kept = std::min(read.size(), m_shown.size());
+  for (std::size_t i = 0; i < kept; ++i) {
+    const int row = static_cast<int>(i) + 1;
+    if (m_shown[i] == std::pair(m_grid->GetItemText(row, 1), m_grid->GetItemText(row, 2))) read[i] = m_rows[i];
+  }
+  return read;
 }
 
 void CEnterCoordinatesDialog::OnImport() {
@@ -98,6 +111,7 @@ void CEnterCoordinatesDialog::OnImport() {
     TellFileFailure("Could not open file");
     return;
   }
+  m_shown.clear();
   m_grid->SetPoints(rows, true);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
 #include <vector>
+
+#include <QString>
 
 #include "drawing/graph_point.h"
 #include "foundation/geometry/point2d.h"
@@ -13,7 +16,9 @@ class CFlatButton;
 // and y values, typed, pasted, or imported from and exported to the boundary
 // coordinates text file. The table shows the points given and 100 empty rows
 // below them; OK reads the rows down to the first empty one and stays open
-// on a cell that is no number. The rows change only on OK.
+// on a cell that is no number. The rows change only on OK. The table shows
+// six significant digits; a row left as it was shown keeps its point
+// exactly, so opening the table and pressing OK never moves a vertex.
 class CEnterCoordinatesDialog : public CTipsDialog {
   Q_OBJECT
 
@@ -49,7 +54,14 @@ class CEnterCoordinatesDialog : public CTipsDialog {
   bool OnInitDialog() override;
 
  private:
+  // The rows read, each replaced by the given point where its cells still
+  // show what they showed at first.
+  CGraphPointArray KeepUnchangedRows(CGraphPointArray read) const;
+
   CGraphPointArray m_rows;
+  // The texts of the given points' cells as first shown; emptied when an
+  // import replaces the table.
+  std::vector<std::pair<QString, QString>> m_shown;
   int m_option_flag = 1;
   CEditableGridCtrl* m_grid;
   CFlatButton* m_import;

@@ -145,6 +145,22 @@ TEST_F(CoordinatesTest, OkReadsTheTypedRowsAndStaysOpenOnABadCell) {
   EXPECT_EQ(prompts.unscripted_count(), 0);
 }
 
+// The table shows six significant digits, but OK on rows left as they were
+// shown gives the points back exactly: opening the table must not move a
+// vertex by a few millimetres (1234.5678 shows as 1234.57). A row typed over
+// takes the typed value.
+TEST_F(CoordinatesTest, RowsLeftAsShownKeepTheirPointsExactly) {
+  const Points drawn = {{1234.5678, 0.123456789}, {-98765.4321, 3.14159265358979}, {2, 2}};
+  runner.Then([&](QDialog& shown) {
+    CEnterCoordinatesDialog& dialog = AsCoordinates(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    EXPECT_EQ(dialog.Grid()->GetItemText(1, 1), "1234.57");
+    TypeCell(*dialog.Grid(), 3, 2, "2.5");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(RunEnterCoordinates(drawn, nullptr), (Points{drawn[0], drawn[1], {2, 2.5}}));
+}
+
 // The file's rows replace the table. The path is the one chosen, capitals
 // and all; the comma decided by the first readable line skips the heading,
 // the blank-delimited line and the empty line.
