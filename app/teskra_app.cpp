@@ -62,10 +62,11 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   // The placeholders first: every library's real views replace them.
   RegisterPlaceholderViews(m_registry);
   RegisterView3D(m_registry);
-  RegisterViews(m_registry);
   RegisterAppCommands(m_registry);
   RegisterViewSelectionCommands(m_registry, m_view_selection);
   RegisterUndoCommands(m_registry);
+  // After the menu bar's menus: the views put their items into them.
+  RegisterViews(m_registry);
   RegisterUpdateCommands(m_registry);
   RegisterDeveloperFileCommands(m_registry, m_shell);
   m_update_checker = std::make_unique<CUpdateChecker>(

@@ -154,6 +154,14 @@ public:
     void BackupSupportEntities();
     void RestoreSupportEntities();
     void UpdatePrompt();
+    // -- Interactive vertex move. Every step shifts the selected vertices by
+    // (new position - last applied position), so they always sit at their
+    // start plus (last applied - base).
+    // The move starts afresh from `base`: base and last applied both there.
+    void BeginVertexMove(const CPoint2D& base);
+    void MoveSelectedVerticesTo(const CPoint2D& position);
+    CPoint2D GetMoveBasePoint() const { return m_move_base; }
+    CPoint2D GetMoveLastApplied() const { return m_move_last_applied; }
 
     // -- Analysis
     void Compute(bool keep_scan = false);
@@ -266,6 +274,7 @@ public:
     CEnt_Ends_SupportPressure* GetEndSupportPressure() const { return m_end_pressure; }
     CEnt_IconEndsSupport* GetEndSupportLegend() const { return m_end_legend; }
     CEnt_DrawPolyline* GetDrawPolyline() const { return m_draw_polyline; }
+    CEnt_Ruler* GetRuler() const { return m_ruler; }
     CEnt_ContourPlot* GetContourPlot() const { return m_contour_plot; }
     bool HasOpeningSection() const;
     bool GetWedgeViewLocked() const { return m_wedge_view_locked; }
@@ -375,6 +384,8 @@ private:
     int m_saved_edit_step = 0;
     bool m_edit_mode_saved = false;
     int m_info_viewer_generation = 0;
+    CPoint2D m_move_base;
+    CPoint2D m_move_last_applied;
     std::unique_ptr<CSupportEntityBackup> m_support_backup;
 
     // -- Results

@@ -101,6 +101,18 @@ void CTeskraDoc::RestoreSupportEntities()
         UpdateAllViewsAndSideBar();
 }
 
+void CTeskraDoc::BeginVertexMove(const CPoint2D& base)
+{
+    m_move_base = base;
+    m_move_last_applied = base;
+}
+
+void CTeskraDoc::MoveSelectedVerticesTo(const CPoint2D& position)
+{
+    m_database.MoveSelectedVertices(position.x - m_move_last_applied.x, position.y - m_move_last_applied.y);
+    m_move_last_applied = position;
+}
+
 void CTeskraDoc::ReplaceSectionVertices(const COpeningSectionEntity& scratch)
 {
     m_section->RemoveAllVertices();

@@ -11,4 +11,5 @@ void RegisterViews(CAppRegistry& registry)
     const CAppRegistry* menus = &registry;
     registry.ViewKinds().RegisterView(
         kViewInfoViewer, [menus](const CViewContext& context) { return new CInfoViewer(context, menus); }, {});
+    RegisterSectionView(registry);
 }

@@ -3,5 +3,8 @@
 class CAppRegistry;
 
 // The 2D views of this library and their commands; each replaces the
-// placeholder of its kind.
+// placeholder of its kind. Called after the application's own menus, to
+// which the views add their items.
 void RegisterViews(CAppRegistry& registry);
+// The opening-section editor alone.
+void RegisterSectionView(CAppRegistry& registry);

@@ -1,0 +1,182 @@
+// The section view's window offscreen: what it shows, its commands and
+// when they are offered, the image export and the context menu.
+
+#include <fstream>
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include "platform_qt/qt_colour.h"
+#include "tests/views/section_input_fixture.h"
+#include "tests/widgets/widget_pictures.h"
+#include "views/section_command_ids.h"
+#include "views/teskra_view.h"
+#include "views/views_registration.h"
+#include "widgets/app_registry.h"
+#include "widgets/cmd_ui.h"
+#include "widgets/view_image_exporter.h"
+#include "widgets/view_kind_registry.h"
+
+namespace {
+
+class SectionView : public DocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        RegisterSectionView(registry);
+        document = std::make_unique<CTeskraDoc>(host);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        document.reset();
+        DocumentTest::TearDown();
+    }
+    // The view as a frame makes it: from the registered kind, then its
+    // first update.
+    void ShowView()
+    {
+        const CViewContext context{*document, &frame, nullptr};
+        view.reset(static_cast<CTeskraView*>((*registry.ViewKinds().FindView(115))(context)));
+        view->resize(800, 600);
+        view->show();
+        view->OnInitialUpdate();
+        QCoreApplication::processEvents();
+    }
+    bool Enabled(int id)
+    {
+        CCmdUi ui(id);
+        EXPECT_TRUE(view->OnUpdateCommand(ui));
+        return ui.IsEnabled();
+    }
+    std::string TempPath(const std::string& name) const { return (folder / name).string(); }
+
+    CAppRegistry registry;
+    CRecordingMainFrame frame;
+    std::unique_ptr<CTeskraDoc> document;
+    std::unique_ptr<CTeskraView> view;
+};
+
+// The horseshoe example fills the view: its outline in the section colour
+// on the white background, every vertex inside the client area.
+TEST_F(SectionView, ShowsTheSectionOfTheExample)
+{
+    ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_horseshoe_rock_bolts.tkx")));
+    ShowView();
+    const QImage picture = GrabPicture(*view, "section_view_horseshoe.png");
+    const QColor outline = ToQColor(document->GetDisplayOptions().m_colour_db_tunnel);
+    const COpeningSectionEntity& section = *document->GetOpeningSection();
+    CViewTransform& viewport = view->GetInput().GetViewport();
+    int on_outline = 0;
+    for (int i = 0; i < section.GetVertexCount(); ++i) {
+        const CPoint2D a = section.GetVertexPoint(i);
+        const CPoint2D b = section.GetVertexPoint((i + 1) % section.GetVertexCount());
+        const CPixelPoint middle = viewport.WorldToScreen((a + b) * 0.5);
+        ASSERT_TRUE(picture.rect().contains(middle.x, middle.y));
+        on_outline += NearColour(picture.pixelColor(middle.x, middle.y), outline, 0) ? 1 : 0;
+    }
+    // Chords of arcs may round a pixel off the line; most segments show.
+    EXPECT_GE(on_outline, section.GetVertexCount() * 3 / 4);
+    const CPixelPoint inside = viewport.WorldToScreen(CPoint2D{0, 2});
+    EXPECT_EQ(picture.pixelColor(inside.x, inside.y), QColor(Qt::white));
+}
+
+// Zoom In and then Zoom Out scale about the same centre by 0.9 and 1/0.9:
+// the visible world comes back.
+TEST_F(SectionView, ZoomInThenOutRestoresTheWorldRectangle)
+{
+    ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+    ShowView();
+    const CWorldRect before = view->GetInput().GetViewport().GetWorldRect();
+    EXPECT_TRUE(view->OnCommand(kIdZoomIn));
+    const CWorldRect zoomed = view->GetInput().GetViewport().GetWorldRect();
+    EXPECT_NEAR(zoomed.right - zoomed.left, 0.9 * (before.right - before.left), 1e-9 * (before.right - before.left));
+    EXPECT_TRUE(view->OnCommand(kIdZoomOut));
+    const CWorldRect after = view->GetInput().GetViewport().GetWorldRect();
+    const double size = std::max(before.right - before.left, before.top - before.bottom);
+    EXPECT_NEAR(after.left, before.left, 1e-9 * size);
+    EXPECT_NEAR(after.top, before.top, 1e-9 * size);
+    EXPECT_NEAR(after.right, before.right, 1e-9 * size);
+    EXPECT_NEAR(after.bottom, before.bottom, 1e-9 * size);
+}
+
+// Import DXF only without a section, the section's commands only with one.
+TEST_F(SectionView, CommandsOfferedByTheSection)
+{
+    ASSERT_TRUE(document->OnNewDocument());
+    ShowView();
+    const struct {
+        int id;
+        bool without;
+        bool with;
+    } rows[] = {{kIdImportDxf, true, false},           {kIdDeleteOpeningSection, false, true},
+                {kIdAddOpeningSection, true, false},   {kIdExportDxf, false, true},
+                {kIdMoveVertices, false, true},        {kIdAddVertices, false, true},
+                {kIdDeleteVertices, false, true},      {kIdDeleteSpotBolt, false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(Enabled(row.id), row.without);
+    }
+    ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(Enabled(row.id), row.with);
+    }
+    EXPECT_TRUE(view->OnCommand(kIdDeleteOpeningSection));
+    EXPECT_FALSE(document->HasOpeningSection());
+    EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Delete Opening Section");
+}
+
+// The image's format follows the extension in any case; no extension makes
+// a JPEG; anything else is refused with a message and writes nothing.
+TEST_F(SectionView, ExportImageByExtension)
+{
+    ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+    ShowView();
+    const struct {
+        const char* chosen;
+        const char* written;
+    } rows[] = {{"picture.JPG", "picture.JPG"}, {"p", "p.jpg"}, {"p.png", nullptr}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.chosen);
+        host.prompts.AnswerFile(TempPath(row.chosen));
+        view->OnCommand(kIdExportImage);
+        if (row.written == nullptr) {
+            EXPECT_EQ(host.prompts.MessageTexts().back(), CViewImageExporter::kMessageFormats);
+            EXPECT_FALSE(std::filesystem::exists(TempPath(row.chosen)));
+            continue;
+        }
+        std::ifstream file(TempPath(row.written), std::ios::binary);
+        char start[3] = {};
+        file.read(start, 3);
+        EXPECT_EQ(std::string(start, 3), "\xFF\xD8\xFF");
+    }
+}
+
+// A popup dismissed without a choice drops the selection it was shown for.
+TEST_F(SectionView, DismissedSelectionPopupDropsTheSelection)
+{
+    ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+    ShowView();
+    const COpeningSectionEntity& section = *document->GetOpeningSection();
+    const CPixelPoint corner = view->GetInput().GetViewport().WorldToScreen(section.GetVertexPoint(1));
+    QTest::mouseMove(view.get(), QPoint(corner.x, corner.y));
+    QTest::mousePress(view.get(), Qt::RightButton, {}, QPoint(corner.x, corner.y));
+    EXPECT_EQ(document->GetEditMode(), kEditModeSelected);
+    QStringList shown;
+    view->SetMenuRunner([&shown](QMenu& menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu.actions())
+            shown << action->text();
+        return nullptr;
+    });
+    view->ShowContextMenu(view->mapToGlobal(QPoint(corner.x, corner.y)));
+    EXPECT_EQ(shown.first(), "Move &To");
+    EXPECT_TRUE(shown.contains("&Delete Vertex"));
+    EXPECT_EQ(document->GetEditMode(), kEditModeNone);
+    EXPECT_EQ(section.GetSelectedVertexCount(), 0);
+}
+
+}  // namespace
