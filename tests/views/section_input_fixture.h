@@ -44,7 +44,8 @@ protected:
         DocumentTest::TearDown();
     }
 
-    CPixelPoint Pixel(double x, double y) const { return {static_cast<int>((x + 5) * 10), static_cast<int>((15 - y) * 10)}; }
+    // The pixel the view shows the world point at.
+    CPixelPoint Pixel(double x, double y) const { return input->GetViewport().WorldToScreen(x, y); }
     // The mouse comes to the point, then clicks there.
     void Click(double x, double y)
     {

@@ -1,0 +1,93 @@
+// Dragging a vertex of the section must keep up with the mouse: each move
+// snaps the cursor (object snap on), moves the selected vertex and repaints
+// the 1000 x 800 view, all inside one frame at 60 Hz (16 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "document/edit_modes.h"
+#include "document/headless_document_host.h"
+#include "document/teskra_doc.h"
+#include "drawing/input_codes.h"
+#include "drawing/vtr_database.h"
+#include "model/opening_section_entity.h"
+#include "tests/qt_support/recording_main_frame.h"
+#include "views/teskra_view.h"
+#include "views/teskra_view_input.h"
+#include "widgets/app_registry.h"
+#include "widgets/view_kind_registry.h"
+
+namespace {
+
+QApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "bench_views";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(argc, argv);
+    return application;
+}
+
+// The horseshoe example in a section view, its crown vertex picked with a
+// right click and moving to the cursor (Move To from the vertex popup).
+class CDragScene {
+ public:
+  CDragScene()
+  {
+    Application();
+    m_document.OnOpenDocument(std::string(TESKRA_SOURCE_DIR) + "/examples/tunnel_horseshoe_rock_bolts.tkx");
+    m_view = std::make_unique<CTeskraView>(CViewContext{m_document, &m_frame, nullptr}, m_registry.Menus(),
+                                           m_registry.Commands());
+    m_view->resize(1000, 800);
+    m_view->show();
+    m_view->OnInitialUpdate();
+    m_document.GetDatabase().SetOption(kOptionObjectSnap, kOptionOn, false);
+    const COpeningSectionEntity& section = *m_document.GetOpeningSection();
+    int top = 0;
+    for (int i = 1; i < section.GetVertexCount(); ++i)
+      top = section.GetVertexPoint(i).y > section.GetVertexPoint(top).y ? i : top;
+    m_start = Input().GetViewport().WorldToScreen(section.GetVertexPoint(top));
+    Input().OnMouseMove(0, m_start.x, m_start.y);
+    Input().OnInputEvent(kInputRightDown, 2, m_start.x, m_start.y);
+    Input().OnMoveVertexFromPopup(kEditModeMoveVerticesTo);
+  }
+
+  bool IsDragging() const
+  {
+    return m_document.GetEditMode() == kEditModeMoveVerticesTo && m_document.GetEditStep() == kVertexStepToPoint;
+  }
+  CTeskraViewInput& Input() const { return m_view->GetInput(); }
+  CTeskraView& View() const { return *m_view; }
+  CPixelPoint Start() const { return m_start; }
+
+ private:
+  CHeadlessDocumentHost m_host;
+  CTeskraDoc m_document{m_host};
+  CRecordingMainFrame m_frame;
+  CAppRegistry m_registry;
+  std::unique_ptr<CTeskraView> m_view;
+  CPixelPoint m_start{};
+};
+
+void BM_DragSectionVertex(benchmark::State& state)
+{
+  CDragScene scene;
+  if (!scene.IsDragging()) {
+    state.SkipWithError("the vertex move did not start");
+    return;
+  }
+  int step = 0;
+  for (auto _ : state) {
+    // Small circles around the vertex, as a hand drags it.
+    const int dx = (step % 40) - 20;
+    const int dy = ((step / 40) % 20) - 10;
+    ++step;
+    scene.Input().OnMouseMove(0, scene.Start().x + dx, scene.Start().y + dy);
+    scene.View().repaint();
+  }
+}
+BENCHMARK(BM_DragSectionVertex)->Unit(benchmark::kMillisecond);
+
+}  // namespace

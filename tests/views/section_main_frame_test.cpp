@@ -1,0 +1,126 @@
+// The section editor in the program's real main window, offscreen: View
+// Limits typed in its dialog, a section drawn by clicks at the pixels of
+// its corners, and what the window then shows.
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+
+#include "app/app_commands.h"
+#include "app/app_document_host.h"
+#include "app/main_frame.h"
+#include "app/universal_frame.h"
+#include "dialogs/view_limits_dialog.h"
+#include "platform_qt/qt_colour.h"
+#include "tests/document/document_fixture.h"
+#include "tests/widgets/widget_pictures.h"
+#include "views/section_command_ids.h"
+#include "views/teskra_view.h"
+#include "views/teskra_view_input.h"
+#include "views/views_registration.h"
+#include "widgets/app_registry.h"
+#include "widgets/flat_button.h"
+#include "widgets/scripted_modal_runner.h"
+
+namespace {
+
+class SectionInMainFrame : public DocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        RegisterAppCommands(registry);
+        RegisterViews(registry);
+        main = std::make_unique<CMainFrame>(registry, prompts);
+        main->resize(1200, 900);
+        app_host.SetMainFrame(main.get());
+        document = &app_host.AddDocument();
+        ASSERT_TRUE(document->OnNewDocument());
+        document->SetViewKindToCreate(115);
+        auto* frame = new CUniversalFrame(app_host, registry.ViewKinds(), *document, main.get());
+        main->GetMdiArea()->addSubWindow(frame);
+        ASSERT_TRUE(frame->CreateClient(true));
+        main->show();
+        frame->showMaximized();
+        QCoreApplication::processEvents();
+        view = dynamic_cast<CTeskraView*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override
+    {
+        app_host.SetMainFrame(nullptr);
+        main.reset();
+        DocumentTest::TearDown();
+    }
+    QPoint PixelOf(double x, double y) const
+    {
+        const CPixelPoint p = view->GetInput().GetViewport().WorldToScreen(x, y);
+        return {p.x, p.y};
+    }
+
+    teskra::platform::RecordingPrompts prompts;
+    CAppDocumentHost app_host{prompts};
+    CAppRegistry registry;
+    std::unique_ptr<CMainFrame> main;
+    CTeskraDoc* document = nullptr;
+    CTeskraView* view = nullptr;
+};
+
+TEST_F(SectionInMainFrame, SectionDrawnByClicksInTheTypedViewLimits)
+{
+    CScriptedModalRunner runner;
+    runner.Then([](QDialog& dialog) {
+        auto& limits = static_cast<CViewLimitsDialog&>(dialog);
+        limits.MinXEdit()->setText("-1");
+        limits.MinYEdit()->setText("-1");
+        limits.MaxXEdit()->setText("7");
+        limits.MaxYEdit()->setText("7");
+        QTest::mouseClick(limits.OkButton(), Qt::LeftButton);
+    });
+    {
+        CScopedDialogEnvironment environment(&prompts, runner.AsRunner());
+        ASSERT_TRUE(main->RouteCommand(kIdViewLimits));
+    }
+    EXPECT_EQ(runner.unscripted_count(), 0);
+    // The typed square fits the wider view: both corners are inside it.
+    const CWorldRect shown = view->GetInput().GetViewport().GetWorldRect();
+    EXPECT_LE(shown.left, -1.0);
+    EXPECT_GE(shown.right, 7.0);
+    EXPECT_NEAR(shown.bottom, -1.0, 1e-9);
+    EXPECT_NEAR(shown.top, 7.0, 1e-9);
+
+    ASSERT_TRUE(main->RouteCommand(kIdAddOpeningSection));
+    EXPECT_EQ(document->GetEditMode(), 17);
+    const std::vector<CPoint2D> corners = {{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}};
+    for (const CPoint2D& corner : corners) {
+        const QPoint at = PixelOf(corner.x, corner.y);
+        QTest::mouseMove(view, at);
+        QTest::mouseClick(view, Qt::LeftButton, {}, at);
+    }
+    ASSERT_TRUE(document->HasOpeningSection());
+    EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Draw Opening Section");
+
+    QCoreApplication::processEvents();
+    const QImage picture = GrabPicture(*view, "section_view_main_frame.png");
+    const QColor outline = ToQColor(document->GetDisplayOptions().m_colour_db_tunnel);
+    // A world coordinate that maps to a whole pixel boundary may be cut to
+    // either side of it, so the line is looked for one pixel across it too.
+    const auto line_at = [&](QPoint at, QPoint across) {
+        for (const QPoint p : {at, at - across, at + across}) {
+            if (NearColour(picture.pixelColor(p), outline, 0))
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+        const CPoint2D middle = (corners[i] + corners[i + 1]) * 0.5;
+        SCOPED_TRACE(testing::Message() << "edge from (" << corners[i].x << ", " << corners[i].y << ")");
+        const bool vertical = corners[i].x == corners[i + 1].x;
+        EXPECT_TRUE(line_at(PixelOf(middle.x, middle.y), vertical ? QPoint(1, 0) : QPoint(0, 1)));
+    }
+    // Inside the section: the background.
+    EXPECT_EQ(picture.pixelColor(PixelOf(3, 3)), QColor(Qt::white));
+}
+
+}  // namespace

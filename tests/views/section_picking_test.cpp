@@ -1,0 +1,122 @@
+// The default and selection modes without a window: what a right click
+// selects and which popup it names, snapping while drawing, and the middle
+// button's pan inside a running command.
+
+#include "tests/views/section_input_fixture.h"
+
+namespace {
+
+class SectionPicking : public SectionInputTest
+{
+protected:
+    const std::vector<CPoint2D> kSquare = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+};
+
+// Empty space picks nothing; a corner selects that vertex; an edge away
+// from the corners selects the whole section. A popup dismissed without a
+// choice leaves nothing selected.
+TEST_F(SectionPicking, RightClickSelectsWhatIsUnderTheCursor)
+{
+    DrawSection(kSquare);
+    const COpeningSectionEntity& section = *document->GetOpeningSection();
+    const struct {
+        const char* name;
+        CPoint2D at;
+        int mode;
+        const char* popup;
+        int selected_vertices;
+        bool whole_section;
+    } rows[] = {{"empty space", {-3, -3}, kEditModeNone, "Default", 0, false},
+                {"vertex", {10, 10}, kEditModeSelected, "OpeningSection_Vertex", 1, false},
+                {"edge", {5, 0}, kEditModeSelected, "OpeningSection", 0, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RightClick(row.at.x, row.at.y);
+        EXPECT_EQ(document->GetEditMode(), row.mode);
+        bool selection_menu = false;
+        EXPECT_EQ(input->GetModeMenuName(selection_menu), row.popup);
+        EXPECT_EQ(selection_menu, row.mode == kEditModeSelected);
+        EXPECT_EQ(section.GetSelectedVertexCount(), row.selected_vertices);
+        EXPECT_EQ(section.GetState(kStateHighlight), row.whole_section);
+        input->OnContextMenuDismissed(selection_menu);
+        EXPECT_EQ(document->GetEditMode(), kEditModeNone);
+        EXPECT_EQ(section.GetSelectedVertexCount(), 0);
+        EXPECT_FALSE(section.GetState(kStateHighlight));
+    }
+}
+
+// Each mode names its popup.
+TEST_F(SectionPicking, PopupOfEachMode)
+{
+    DrawSection(kSquare);
+    const struct {
+        void (CTeskraViewInput::*command)();
+        const char* popup;
+    } rows[] = {{&CTeskraViewInput::OnAddVertices, "VertexAdd"},
+                {&CTeskraViewInput::OnDeleteVertices, "VertexSelection"},
+                {&CTeskraViewInput::OnMoveVertices, "VertexSelection"},
+                {&CTeskraViewInput::OnPan, "Pan"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.popup);
+        document->CancelAllModes();
+        (input->*row.command)();
+        bool selection_menu = true;
+        EXPECT_EQ(input->GetModeMenuName(selection_menu), row.popup);
+        EXPECT_FALSE(selection_menu);
+    }
+}
+
+// With Snap on, a click near the first vertex lands on it and closes the
+// boundary; without, the click is a fifth point. (Ortho, on in a new
+// document, is off here: it would pull the click onto the line through the
+// last point.)
+TEST_F(SectionPicking, SnapPullsAClickOntoAVertex)
+{
+    document->GetDatabase().SetOption(kOptionOrtho, kOptionOff, false);
+    for (const bool snap : {true, false}) {
+        SCOPED_TRACE(snap);
+        if (document->HasOpeningSection())
+            document->DeleteOpeningSection();
+        document->GetDatabase().SetOption(kOptionSnap, CVTRDatabase::BoolToOnOff(snap), false);
+        input->OnAddOpeningSection();
+        for (const CPoint2D& p : kSquare)
+            Click(p.x, p.y);
+        Click(0.3, 0.2);
+        EXPECT_EQ(document->HasOpeningSection(), snap);
+        if (snap) {
+            EXPECT_EQ(SectionVertices(), kSquare);
+        } else {
+            EXPECT_EQ(document->GetDrawPolyline()->GetVertexCount(), 6);
+            document->CancelAllModes();
+        }
+        ShowWorld();
+    }
+}
+
+// The middle button pans while a section is drawn: the world grabbed stays
+// under the pointer, and on release the drawing goes on at its step.
+TEST_F(SectionPicking, MiddleDragPansThenTheCommandGoesOn)
+{
+    input->OnAddOpeningSection();
+    Click(0, 0);
+    Click(10, 0);
+    const std::string prompt = host.prompt;
+    const CPoint2D origin = input->GetViewport().GetWorldOrigin();
+    const CPixelPoint grab = Pixel(5, 5);
+    input->OnMiddleButtonDown(grab.x, grab.y);
+    EXPECT_EQ(document->GetEditMode(), kEditModePan);
+    // 20 pixels right and 10 down are 2 world units right and 1 down: the
+    // world's origin moves 2 left and 1 up.
+    input->OnMouseMove(1, grab.x + 20, grab.y + 10);
+    input->OnMiddleButtonUp(grab.x + 20, grab.y + 10);
+    const CPoint2D moved = input->GetViewport().GetWorldOrigin();
+    EXPECT_NEAR(moved.x, origin.x - 2, 1e-12);
+    EXPECT_NEAR(moved.y, origin.y + 1, 1e-12);
+    EXPECT_EQ(document->GetEditMode(), kEditModeDrawSection);
+    EXPECT_EQ(document->GetEditStep(), kDrawSectionPlacePoint);
+    EXPECT_EQ(host.prompt, prompt);
+    Click(10, 10);
+    EXPECT_EQ(document->GetDrawPolyline()->GetVertexPoint(2), (CPoint2D{10, 10}));
+}
+
+}  // namespace
