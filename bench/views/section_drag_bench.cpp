@@ -36,7 +36,6 @@ class CDragScene {
  public:
   CDragScene()
   {
-    Application();
     m_document.OnOpenDocument(std::string(TESKRA_SOURCE_DIR) + "/examples/tunnel_horseshoe_rock_bolts.tkx");
     m_view = std::make_unique<CTeskraView>(CViewContext{m_document, &m_frame, nullptr}, m_registry.Menus(),
                                            m_registry.Commands());
@@ -45,10 +44,9 @@ class CDragScene {
     m_view->OnInitialUpdate();
     m_document.GetDatabase().SetOption(kOptionObjectSnap, kOptionOn, false);
     const COpeningSectionEntity& section = *m_document.GetOpeningSection();
-    int top = 0;
     for (int i = 1; i < section.GetVertexCount(); ++i)
-      top = section.GetVertexPoint(i).y > section.GetVertexPoint(top).y ? i : top;
-    m_start = Input().GetViewport().WorldToScreen(section.GetVertexPoint(top));
+      m_top = section.GetVertexPoint(i).y > section.GetVertexPoint(m_top).y ? i : m_top;
+    m_start = Input().GetViewport().WorldToScreen(section.GetVertexPoint(m_top));
     Input().OnMouseMove(0, m_start.x, m_start.y);
     Input().OnInputEvent(kInputRightDown, 2, m_start.x, m_start.y);
     Input().OnMoveVertexFromPopup(kEditModeMoveVerticesTo);
@@ -61,14 +59,18 @@ class CDragScene {
   CTeskraViewInput& Input() const { return m_view->GetInput(); }
   CTeskraView& View() const { return *m_view; }
   CPixelPoint Start() const { return m_start; }
+  CPoint2D MovedVertex() const { return m_document.GetOpeningSection()->GetVertexPoint(m_top); }
 
  private:
+  // First: the main frame's window needs the application.
+  QApplication& m_application = Application();
   CHeadlessDocumentHost m_host;
   CTeskraDoc m_document{m_host};
   CRecordingMainFrame m_frame;
   CAppRegistry m_registry;
   std::unique_ptr<CTeskraView> m_view;
   CPixelPoint m_start{};
+  int m_top = 0;
 };
 
 void BM_DragSectionVertex(benchmark::State& state)
@@ -78,6 +80,12 @@ void BM_DragSectionVertex(benchmark::State& state)
     state.SkipWithError("the vertex move did not start");
     return;
   }
+  const CPoint2D before = scene.MovedVertex();
+  scene.Input().OnMouseMove(0, scene.Start().x + 30, scene.Start().y + 30);
+  if (scene.MovedVertex() == before) {
+    state.SkipWithError("the vertex does not follow the mouse");
+    return;
+  }
   int step = 0;
   for (auto _ : state) {
     // Small circles around the vertex, as a hand drags it.
@@ -85,7 +93,9 @@ void BM_DragSectionVertex(benchmark::State& state)
     const int dy = ((step / 40) % 20) - 10;
     ++step;
     scene.Input().OnMouseMove(0, scene.Start().x + dx, scene.Start().y + dy);
-    scene.View().repaint();
+    // grab() paints the view as the screen would get it, whether or not
+    // the offscreen platform exposes the window.
+    benchmark::DoNotOptimize(scene.View().grab());
   }
 }
 BENCHMARK(BM_DragSectionVertex)->Unit(benchmark::kMillisecond);
