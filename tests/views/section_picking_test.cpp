@@ -120,3 +120,40 @@ TEST_F(SectionPicking, MiddleDragPansThenTheCommandGoesOn)
 }
 
 }  // namespace
+
+namespace {
+
+// The cursor of each mode and step inside the view: none while a point is
+// placed (the drawing shows it), the pick box where vertices or bolts are
+// picked, the arrow where a number is typed.
+TEST_F(SectionPicking, CursorOfEachMode)
+{
+    const struct {
+        int mode;
+        int step;
+        int cursor;
+    } rows[] = {{kEditModeNone, 0, kCursorArrow},
+                {kEditModeDrawSection, kDrawSectionPlacePoint, kCursorNone},
+                {kEditModeDrawSection, kDrawSectionArcSegments, kCursorArrow},
+                {kEditModeDrawSection, kDrawSectionArcEnd, kCursorNone},
+                {kEditModeDeleteVertices, kVertexStepSelect, kCursorPickBox},
+                {kEditModeMoveVerticesTo, kVertexStepSelect, kCursorPickBox},
+                {kEditModeMoveVerticesRelative, kVertexStepToPoint, kCursorNone},
+                {kEditModePickSpotBoltToDelete, 0, kCursorPickBox},
+                {kEditModePan, 0, kCursorPan},
+                {kEditModeZoom, 0, kCursorZoom}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "mode " << row.mode << " step " << row.step);
+        document->SetEditMode(row.mode);
+        document->SetEditStep(row.step);
+        EXPECT_EQ(input->GetModeCursor(true), row.cursor);
+        input->RefreshCursor();
+        EXPECT_EQ(view.Cursor(), row.cursor);
+    }
+    // Outside the client area a moving point shows the crosshair.
+    document->SetEditMode(kEditModeMoveVerticesTo);
+    document->SetEditStep(kVertexStepFromPoint);
+    EXPECT_EQ(input->GetModeCursor(false), kCursorCrosshair);
+}
+
+}  // namespace

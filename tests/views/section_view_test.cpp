@@ -130,6 +130,27 @@ TEST_F(SectionView, CommandsOfferedByTheSection)
     EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Delete Opening Section");
 }
 
+// Snap, Ortho and OSnap switch the database's option each time and show it
+// checked while it is on.
+TEST_F(SectionView, SnapSwitchesToggleAndShowTheirState)
+{
+    ASSERT_TRUE(document->OnNewDocument());
+    ShowView();
+    const CVTRDatabase& database = document->GetDatabase();
+    for (const auto& [id, option] : {std::pair{kIdSnap, kOptionSnap}, std::pair{kIdOrtho, kOptionOrtho},
+                                     std::pair{kIdObjectSnap, kOptionObjectSnap}}) {
+        SCOPED_TRACE(id);
+        for (int round = 0; round < 2; ++round) {
+            const bool before = database.GetOption(option);
+            EXPECT_TRUE(view->OnCommand(id));
+            EXPECT_NE(database.GetOption(option), before);
+            CCmdUi ui(id);
+            view->OnUpdateCommand(ui);
+            EXPECT_EQ(ui.IsChecked(), database.GetOption(option));
+        }
+    }
+}
+
 // The image's format follows the extension in any case; no extension makes
 // a JPEG; anything else is refused with a message and writes nothing.
 TEST_F(SectionView, ExportImageByExtension)
