@@ -39,7 +39,6 @@ inline constexpr int kIdPanDone = 44067;
 inline constexpr int kIdSnap = 44080;
 inline constexpr int kIdOrtho = 44081;
 inline constexpr int kIdObjectSnap = 44082;
-inline constexpr int kIdCopy = 57634;
 inline constexpr int kIdImportDxf = 44039;
 inline constexpr int kIdExportDxf = 44040;
 inline constexpr int kIdExportImage = 44061;

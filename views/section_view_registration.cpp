@@ -9,6 +9,7 @@
 #include "views/teskra_view.h"
 #include "views/views_registration.h"
 #include "widgets/app_registry.h"
+#include "widgets/editable_grid_commands.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void RegisterSectionCommands(CCommandTable& commands)
       {kIdSnap, "&Snap", QKeySequence(Qt::Key_F9), "Snap to vertices and lines"},
       {kIdOrtho, "&Ortho", QKeySequence(Qt::Key_F8), "Draw horizontal and vertical lines"},
       {kIdObjectSnap, "OS&nap", QKeySequence(Qt::Key_F3), "Snap to construction lines"},
-      {kIdCopy, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "Copy the drawing to the clipboard"},
+      {editable_grid::kIdCopy, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "Copy to the clipboard"},
       {kIdImportDxf, "Import &DXF...", {}, "Import the opening section from a DXF file"},
       {kIdExportDxf, "Export 2D &DXF...", {}, "Export the opening section to a DXF file"},
       {kIdExportImage, "Export &Image...", {}, "Save the drawing as a JPEG or bitmap file"},

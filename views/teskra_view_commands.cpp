@@ -16,6 +16,7 @@
 #include "views/teskra_view_input.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/dialog_environment.h"
+#include "widgets/editable_grid_commands.h"
 #include "widgets/view_image_exporter.h"
 
 namespace {
@@ -98,7 +99,7 @@ void CTeskraView::BindViewCommands()
                 ui.SetCheck(document.GetDatabase().GetOption(option) ? 1 : 0);
             });
     }
-    m_commands.On(kIdCopy, [this] { OnCopy(); })
+    m_commands.On(editable_grid::kIdCopy, [this] { OnCopy(); })
         .On(kIdImportDxf, [this] { OnImportDxf(); })
         .OnUpdate(kIdImportDxf, [&document](CCmdUi& ui) { ui.Enable(!document.HasOpeningSection()); })
         .On(kIdExportDxf, [this] { OnExportDxf(); })
