@@ -107,6 +107,12 @@ void CInfoViewer::OnUpdate(CMasterView*, const CEntity*)
     const int first_line = FirstVisibleLine(*m_edit);
     Refill();
     ScrollToLine(*m_edit, first_line);
+    // The cursor goes to the top line: the box brings its cursor into view
+    // when it is resized or shown, and must not run to the end of the text.
+    {
+        CScrollKeeper keep_scroll(*m_edit);
+        m_edit->setTextCursor(m_edit->cursorForPosition(QPoint(0, 0)));
+    }
     m_edit->setUpdatesEnabled(true);
 }
 

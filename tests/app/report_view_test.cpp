@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/dock_form.h"
@@ -86,6 +87,9 @@ TEST_F(ReportViewTest, ATypedDipReachesTheReportsFactorsOfSafety) {
   EXPECT_EQ(frame->windowTitle().toStdString(), "tunnel_square_three_joints.tkx - " + view->GetTitle());
   const std::vector<PrintedFactor> before = FactorsInReport(ReportText());
   ASSERT_FALSE(before.empty()) << ReportText().toStdString();
+  // A new report window opens at the report's title.
+  EXPECT_EQ(view->GetRichEdit()->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(FirstVisibleLine(*view->GetRichEdit()), 0);
   ScrollToLine(*view->GetRichEdit(), 12);
 
   QLineEdit* dip = main->GetDockForm()->GetInputEdit(CDockForm::kDip2);
