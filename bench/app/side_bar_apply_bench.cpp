@@ -1,7 +1,8 @@
 // From the side bar's apply timer firing to the side bar painted again: the
 // typed joint dip goes into the model, the model is analysed once, the side
 // bar refreshes its inputs and wedge information and every view updates.
-// The goal is under 50 ms (Release) on the square example without field stress.
+// The goal is under 50 ms (Release) on the square example without field
+// stress, with the report view open too (its report rebuilt and painted).
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
 #include "platform/recording_prompts.h"
+#include "views/info_viewer.h"
+#include "views/views_registration.h"
 #include "widgets/app_registry.h"
 
 namespace {
@@ -32,19 +35,20 @@ QApplication& Application() {
   return application;
 }
 
-// The program's main window on the square example with its stereonet open,
-// as a user sees it after opening the example.
+// The program's main window on the square example with a window of the
+// view kind open, as a user sees it after opening the example.
 struct Program {
-  Program() {
+  explicit Program(int view_kind) {
     RegisterPlaceholderViews(registry);
+    RegisterViews(registry);
     RegisterAppCommands(registry);
     main = std::make_unique<CMainFrame>(registry, prompts);
     main->resize(1200, 900);
     host.SetMainFrame(main.get());
     document = &host.AddDocument();
     opened = document->OnOpenDocument(std::string(TESKRA_SOURCE_DIR) + "/examples/tunnel_square_three_joints.tkx");
-    document->SetViewKindToCreate(kViewStereonet);
-    auto* frame = new CUniversalFrame(host, registry.ViewKinds(), *document, main.get());
+    document->SetViewKindToCreate(view_kind);
+    frame = new CUniversalFrame(host, registry.ViewKinds(), *document, main.get());
     main->GetMdiArea()->addSubWindow(frame);
     opened = opened && frame->CreateClient(false);
     frame->showMaximized();
@@ -61,12 +65,15 @@ struct Program {
   CAppRegistry registry;
   std::unique_ptr<CMainFrame> main;
   CTeskraDoc* document = nullptr;
+  CUniversalFrame* frame = nullptr;
   bool opened = false;
 };
 
+// The view kind of the window beside the side bar is the benchmark's argument;
+// both the side bar and that window are painted again.
 void BM_SideBarApplyToRepaint(benchmark::State& state) {
   Application();
-  Program program;
+  Program program(static_cast<int>(state.range(0)));
   if (!program.opened) {
     state.SkipWithError("the square example did not open");
     return;
@@ -82,15 +89,25 @@ void BM_SideBarApplyToRepaint(benchmark::State& state) {
     state.ResumeTiming();
     QMetaObject::invokeMethod(&timer, "timeout");
     benchmark::DoNotOptimize(form.grab());
+    benchmark::DoNotOptimize(program.frame->widget()->grab());
   }
   // The same path once more with a dip no iteration typed: the figure is
-  // worth something only if the timer's apply really ran.
+  // worth something only if the timer's apply really ran (and the report,
+  // when open, was written again).
+  const auto* report = dynamic_cast<const CInfoViewer*>(program.frame->GetActiveView());
+  const std::string report_before = report == nullptr ? std::string() : report->GetLastRtf();
   dip->setText("57");
   QMetaObject::invokeMethod(&timer, "timeout");
   if (program.document->GetContent().joint_sets.GetJointSet(1)->GetDip() != 57.0) {
     state.SkipWithError("the typed dip was not applied");
+  } else if (report != nullptr && report->GetLastRtf() == report_before) {
+    state.SkipWithError("the report was not written again");
   }
 }
-BENCHMARK(BM_SideBarApplyToRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SideBarApplyToRepaint)
+    ->ArgName("view_kind")
+    ->Arg(kViewStereonet)
+    ->Arg(kViewInfoViewer)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
