@@ -93,7 +93,7 @@ void ApplyBoundaryElementStresses(CWedge& wedge, const CBoundaryElementEngine& s
     size_t t = 0;
     ForEachJointSample(wedge, [&](CJointStressSample& sample) {
         const CFieldPoint& point = points[t++];
-        if (!stress_engine.IsValidFieldPoint(CPoint2D(point.x, point.y)))
+        if (!stress_engine.IsValidSolvedFieldPoint(point))
             return;
         const CStressTensor tensor{point.sxx, point.syy, point.szz, point.sxy, point.sxz, point.syz};
         SetSampleStress(sample, tensor, point.sigma1, point.sigma3);

@@ -10,6 +10,7 @@
 #include "document/teskra_doc.h"
 #include "document/wedge_selection.h"
 #include "engine/wedge_analysis.h"
+#include "stress/bem/parallel_rows.h"
 #include "tests/document/stressed_example.h"
 
 // The stressed analysis as the studies and every recomputation run it: the
@@ -56,6 +57,15 @@ void BM_StressedSquareAnalysis(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StressedSquareAnalysis)->Unit(benchmark::kMillisecond);
+
+// The same analysis on one thread, as each sample of a study runs it: its
+// time is the CPU time a scan pays per sample.
+void BM_StressedSquareAnalysisOnOneThread(benchmark::State& state)
+{
+    const CKeepRowsOnThisThread one_thread;
+    BM_StressedSquareAnalysis(state);
+}
+BENCHMARK(BM_StressedSquareAnalysisOnOneThread)->Unit(benchmark::kMillisecond);
 
 // 60 trends by 50 plunges, every wedge, on 1 and on 8 threads.
 void BM_StressedOrientationScan3000(benchmark::State& state)

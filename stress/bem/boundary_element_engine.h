@@ -100,6 +100,9 @@ public:
     // the boundary than a tenth of the shortest element, or so near an element
     // end that no coefficient can be formed there.
     bool IsValidFieldPoint(const CPoint2D& p) const;
+    // The same answer for a point of SolveFieldPointsOf with a positive label
+    // before the solution, without a second pass over the elements.
+    bool IsValidSolvedFieldPoint(const CFieldPoint& point) const;
 
     // -- Results and state
     bool GetMinimumElementLength(double& length) const;
@@ -161,6 +164,9 @@ protected:
 
 private:
     void ClearBoundary();
+    // False before elements and boundaries exist, when every point counts as valid.
+    bool HasValidityTest(double& shortest) const;
+    bool IsClearOfEveryBoundary(const CPoint2D& p, double shortest) const;
     // Runs `step` under the engine error; false when the error was raised.
     template <typename Step>
     bool RunGuarded(Step step);

@@ -1,9 +1,11 @@
 #include "stress/bem/boundary_element_engine.h"
 
+#include "stress/bem/batch_math.h"
 #include "stress/bem/parallel_rows.h"
 #include "stress/bem/stress_invariants.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace
 {
@@ -12,6 +14,26 @@ void ClearResults(CFieldPoint& point)
     point.sxx = point.syy = point.szz = point.sxy = point.sxz = point.syz = 0.0;
     point.sigma1 = point.sigma3 = 0.0;
 }
+
+// One field point's pairs with every element, kept per thread for the next
+// point: the logarithms and arctangents of all pairs are taken together.
+struct CPairBatch
+{
+    std::vector<CInfluencePoint> points;
+    std::vector<CElementTerms> terms;
+    std::vector<double> ratios;   // r1^2 / r2^2, then their logarithms
+    std::vector<double> tangents; // the subtended angles' tangents, then their arctangents
+
+    void Resize(std::size_t n)
+    {
+        points.resize(n);
+        terms.resize(n);
+        ratios.resize(n);
+        tangents.resize(n);
+    }
+};
+
+thread_local CPairBatch t_pairs;
 }
 
 void CBoundaryElementEngine::ComputeFieldPointStresses()
@@ -65,15 +87,31 @@ void CBoundaryElementEngine::ComputeFieldPointStress(CFieldPoint& point) const
     point.sigma3 = principal.minor;
 }
 
+// The pairs' offsets first, their logarithms and arctangents in two batches,
+// then their stresses summed in element order.
 bool CBoundaryElementEngine::SumElementEffects(const CFieldPoint& point, CStressTensor& tension) const
 {
-    for (std::size_t k = 0; k < m_elements.size(); ++k)
+    const std::size_t n = m_elements.size();
+    CPairBatch& pairs = t_pairs;
+    pairs.Resize(n);
+    for (std::size_t k = 0; k < n; ++k)
     {
         const CBoundaryElement& e = m_elements[k];
-        CStressInfluence s;
-        if (!m_kernel.Evaluate(
-                CInfluencePoint::Local(point.x, point.y, e.mid.x, e.mid.y, e.HalfLength(), e.cosb, e.sinb), s))
+        pairs.points[k] = CInfluencePoint::Local(point.x, point.y, e.mid.x, e.mid.y, e.HalfLength(), e.cosb, e.sinb);
+        CStressKernel::CArguments arguments;
+        if (!CStressKernel::BeginTerms(pairs.points[k], pairs.terms[k], arguments))
             return false;
+        pairs.ratios[k] = arguments.ratio;
+        pairs.tangents[k] = arguments.tangent;
+    }
+    BatchLog(pairs.ratios.data(), pairs.ratios.data(), n);
+    BatchArctangent(pairs.tangents.data(), pairs.tangents.data(), n);
+    for (std::size_t k = 0; k < n; ++k)
+    {
+        const CInfluencePoint& p = pairs.points[k];
+        CElementTerms& t = pairs.terms[k];
+        CStressKernel::FinishTerms(p, t, pairs.ratios[k], pairs.tangents[k]);
+        const CStressInfluence s = m_kernel.Stresses(p, t);
         const double ps = m_solution[2 * k];
         const double pn = m_solution[2 * k + 1];
         tension.xx += ps * s.shearXX + pn * s.normalXX;

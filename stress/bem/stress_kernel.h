@@ -39,6 +39,18 @@ public:
     // False, leaving the terms alone, when the point lies at an end of the
     // element (within 1e-4 of its half length).
     static bool Terms(const CInfluencePoint& p, CElementTerms& t);
+    // Terms in two halves, for callers that take the logarithms and
+    // arctangents of many pairs at once: BeginTerms (false at an element end)
+    // fills the offsets and distances and gives the arguments, r1^2 / r2^2
+    // and the subtended angle's tangent; FinishTerms takes their logarithm
+    // and arctangent. Terms is the two with std::log and std::atan between.
+    struct CArguments
+    {
+        double ratio;
+        double tangent;
+    };
+    static bool BeginTerms(const CInfluencePoint& p, CElementTerms& t, CArguments& arguments);
+    static void FinishTerms(const CInfluencePoint& p, CElementTerms& t, double logOfRatio, double atanOfTangent);
     CStressInfluence Stresses(const CInfluencePoint& p, const CElementTerms& t) const;
     // False, leaving `out` alone, when the point lies at an end of the element.
     bool Evaluate(const CInfluencePoint& p, CStressInfluence& out) const
@@ -57,7 +69,9 @@ private:
     static constexpr double kOutOfPlaneLineSwitch = 1e-8;
     static constexpr double kOneOverTwoPi = 0.15915494309189535;
 
-    static double SubtendedAngle(double x1, double x2, double y);
+    // The subtended angle from the arctangent of SubtendedTangent.
+    static double SubtendedTangent(double x1, double x2, double y);
+    static double SubtendedAngle(double x1, double x2, double y, double atanOfTangent);
     static double AngleOnTheLine(double x1, double x2);
 
     double m_poisson = 0.0;
@@ -66,15 +80,22 @@ private:
 
 // The angle atan(x1 / y) - atan(x2 / y) in one arctangent: its sine and
 // cosine are y (x1 - x2) / (r1 r2) and (y^2 + x1 x2) / (r1 r2), and the angle
-// lies between -pi and pi with the sign of y (x1 - x2).
-inline double CStressKernel::SubtendedAngle(double x1, double x2, double y)
+// lies between -pi and pi with the sign of y (x1 - x2). The tangent is 0
+// where the cosine is, whose angle needs no arctangent.
+inline double CStressKernel::SubtendedTangent(double x1, double x2, double y)
+{
+    const double cosine = y * y + x1 * x2;
+    return cosine != 0.0 ? y * (x1 - x2) / cosine : 0.0;
+}
+
+inline double CStressKernel::SubtendedAngle(double x1, double x2, double y, double atanOfTangent)
 {
     const double sine = y * (x1 - x2);
     const double cosine = y * y + x1 * x2;
     if (cosine > 0.0)
-        return std::atan(sine / cosine);
+        return atanOfTangent;
     if (cosine < 0.0)
-        return std::atan(sine / cosine) + (sine >= 0.0 ? std::numbers::pi : -std::numbers::pi);
+        return atanOfTangent + (sine >= 0.0 ? std::numbers::pi : -std::numbers::pi);
     return sine >= 0.0 ? 0.5 * std::numbers::pi : -0.5 * std::numbers::pi;
 }
 
@@ -85,7 +106,7 @@ inline double CStressKernel::AngleOnTheLine(double x1, double x2)
     return 0.5 * (TransferSign(std::numbers::pi, x2) - TransferSign(std::numbers::pi, x1));
 }
 
-inline bool CStressKernel::Terms(const CInfluencePoint& p, CElementTerms& t)
+inline bool CStressKernel::BeginTerms(const CInfluencePoint& p, CElementTerms& t, CArguments& arguments)
 {
     if (p.IsAtElementEnd())
         return false;
@@ -93,16 +114,33 @@ inline bool CStressKernel::Terms(const CInfluencePoint& p, CElementTerms& t)
     t.x2 = p.xbar + p.a;
     t.r1sq = t.x1 * t.x1 + p.ybar * p.ybar;
     t.r2sq = t.x2 * t.x2 + p.ybar * p.ybar;
-    t.logRatio = 0.5 * std::log(t.r1sq / t.r2sq);
+    arguments.ratio = t.r1sq / t.r2sq;
+    arguments.tangent = SubtendedTangent(t.x1, t.x2, p.ybar);
+    return true;
+}
+
+inline void CStressKernel::FinishTerms(const CInfluencePoint& p, CElementTerms& t, double logOfRatio,
+                                       double atanOfTangent)
+{
+    t.logRatio = 0.5 * logOfRatio;
     const double y = std::fabs(p.ybar);
     if (y > kInPlaneLineSwitch * p.a)
     {
-        t.inPlaneAngle = SubtendedAngle(t.x1, t.x2, p.ybar);
+        t.inPlaneAngle = SubtendedAngle(t.x1, t.x2, p.ybar, atanOfTangent);
         t.outOfPlaneAngle = t.inPlaneAngle;
-        return true;
+        return;
     }
     t.inPlaneAngle = AngleOnTheLine(t.x1, t.x2);
-    t.outOfPlaneAngle = y > kOutOfPlaneLineSwitch * p.a ? SubtendedAngle(t.x1, t.x2, p.ybar) : t.inPlaneAngle;
+    t.outOfPlaneAngle =
+        y > kOutOfPlaneLineSwitch * p.a ? SubtendedAngle(t.x1, t.x2, p.ybar, atanOfTangent) : t.inPlaneAngle;
+}
+
+inline bool CStressKernel::Terms(const CInfluencePoint& p, CElementTerms& t)
+{
+    CArguments arguments;
+    if (!BeginTerms(p, t, arguments))
+        return false;
+    FinishTerms(p, t, std::log(arguments.ratio), std::atan(arguments.tangent));
     return true;
 }
 

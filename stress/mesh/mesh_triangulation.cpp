@@ -183,12 +183,14 @@ bool BCMesh::InsertNode(int p)
     if (location.inside) {
         const int n1 = element->node1, n2 = element->node2, n3 = element->node3;
         DeleteElement(element);
-        AddTriangleWithQuality(n1, n2, p);
-        AddTriangleWithQuality(n2, n3, p);
-        AddTriangleWithQuality(n3, n1, p);
-        QueueEdgeBetween(n1, n2);
-        QueueEdgeBetween(n2, n3);
-        QueueEdgeBetween(n3, n1);
+        // Each new triangle's first edge is the old triangle's side, found
+        // as it was attached.
+        const BCMeshElement* t1 = AddTriangleWithQuality(n1, n2, p);
+        const BCMeshElement* t2 = AddTriangleWithQuality(n2, n3, p);
+        const BCMeshElement* t3 = AddTriangleWithQuality(n3, n1, p);
+        QueueEdge(t1->edge1);
+        QueueEdge(t2->edge1);
+        QueueEdge(t3->edge1);
         return true;
     }
     if (!location.onEdge || NodesCoincide(p, location.edgeStart) || NodesCoincide(p, location.edgeEnd))
@@ -209,14 +211,17 @@ void BCMesh::InsertOnEdge(int p, const BCMeshLocation& location)
     BCMeshElement* right = edge->leftBackward;
     const int c = left ? edge->ccwAtFirst->FarEnd(a) : -1;
     const int d = right ? edge->cwAtFirst->FarEnd(a) : -1;
+    // The new triangles (from, p, apex) and (apex, p, to) hold the edges to
+    // queue: from-p first, p-to second, the outer sides last.
     const auto split = [&](BCMeshElement* element, int from, int apex, int to) {
         DeleteElement(element);
-        AddTriangleWithQuality(from, p, apex);
-        AddTriangleWithQuality(apex, p, to);
-        QueueEdgeBetween(from, apex);
-        QueueEdgeBetween(apex, to);
-        QueueEdgeBetween(p, a);
-        QueueEdgeBetween(p, b);
+        const BCMeshElement* u = AddTriangleWithQuality(from, p, apex);
+        const BCMeshElement* v = AddTriangleWithQuality(apex, p, to);
+        const auto edgeToP = [&](int node) { return node == from ? u->edge1 : v->edge2; };
+        QueueEdge(u->edge3);
+        QueueEdge(v->edge3);
+        QueueEdge(edgeToP(a));
+        QueueEdge(edgeToP(b));
     };
     if (left)
         split(left, a, c, b);
@@ -244,13 +249,14 @@ BCMeshEdge* BCMesh::ReplaceDiagonal(const Apexes& q, double quality1, double qua
 {
     DeleteElement(q.left);
     DeleteElement(q.right);
-    AddTriangle(q.a, q.d, q.c, quality1, 0);
-    AddTriangle(q.b, q.c, q.d, quality2, 0);
-    QueueEdgeBetween(q.a, q.d);
-    QueueEdgeBetween(q.a, q.c);
-    QueueEdgeBetween(q.b, q.d);
-    QueueEdgeBetween(q.b, q.c);
-    return FindEdge(q.c, q.d);
+    // (A, D, C) holds A-D, D-C and C-A; (B, C, D) holds B-C, C-D and D-B.
+    const BCMeshElement* t1 = AddTriangle(q.a, q.d, q.c, quality1, 0);
+    const BCMeshElement* t2 = AddTriangle(q.b, q.c, q.d, quality2, 0);
+    QueueEdge(t1->edge1);
+    QueueEdge(t1->edge3);
+    QueueEdge(t2->edge3);
+    QueueEdge(t2->edge1);
+    return t2->edge2;
 }
 
 // Replaces the edge by the other diagonal of its quadrilateral when that makes

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <utility>
 #include <vector>
@@ -9,11 +11,12 @@
 // matter, so that a question about one slot looks at its own items only.
 class CSlotBuckets {
 public:
+    // Slots and items are not negative.
     void Add(int slot, int item) { m_entries.emplace_back(slot, item); }
     // Call once after the last Add, before Items.
     void Finish()
     {
-        std::sort(m_entries.begin(), m_entries.end());
+        SortEntries();
         m_items.clear();
         m_items.reserve(m_entries.size());
         for (const auto& entry : m_entries)
@@ -41,6 +44,42 @@ public:
     }
 
 private:
-    std::vector<std::pair<int, int>> m_entries; // (slot, item)
+    using Entry = std::pair<int, int>;
+
+    // In (slot, item) order, as std::sort would put them: a stable radix sort
+    // by item (skipped when the items came in order, as they do) and then by
+    // slot, a byte at a time, for the few hundred entries of a face's mesh
+    // that a comparison sort took several times as long over.
+    void SortEntries()
+    {
+        const auto item = [](const Entry& e) { return static_cast<unsigned>(e.second); };
+        const auto slot = [](const Entry& e) { return static_cast<unsigned>(e.first); };
+        if (!std::is_sorted(m_entries.begin(), m_entries.end(),
+                            [](const Entry& a, const Entry& b) { return a.second < b.second; }))
+            RadixSortBy(item);
+        RadixSortBy(slot);
+    }
+
+    template <typename Key>
+    void RadixSortBy(Key key)
+    {
+        unsigned largest = 0;
+        for (const Entry& e : m_entries)
+            largest = std::max(largest, key(e));
+        m_scratch.resize(m_entries.size());
+        for (unsigned shift = 0; shift < 32 && (largest >> shift) != 0; shift += 8) {
+            std::array<std::size_t, 257> start{};
+            for (const Entry& e : m_entries)
+                ++start[((key(e) >> shift) & 0xFFu) + 1];
+            for (std::size_t d = 1; d < start.size(); ++d)
+                start[d] += start[d - 1];
+            for (const Entry& e : m_entries)
+                m_scratch[start[(key(e) >> shift) & 0xFFu]++] = e;
+            m_entries.swap(m_scratch);
+        }
+    }
+
+    std::vector<Entry> m_entries; // (slot, item)
+    std::vector<Entry> m_scratch;
     std::vector<int> m_items;                   // the items in the order of m_entries
 };

@@ -386,6 +386,40 @@ TEST(FieldPoints, PointTooNearALongElementsEndIsNeverValid)
     EXPECT_TRUE(engine.IsValidFieldPoint({10003.0, 0.0}));
 }
 
+// The joint faces' samples ask whether a solved point is valid from its
+// label instead of forming every element's offsets again; the answer must be
+// the plain test's at every kind of point: inside, too near the boundary,
+// just clear of it, at a vertex, beside the long element's end, far away.
+TEST(FieldPoints, SolvedPointValidityEqualsThePlainTest)
+{
+    CRecordingErrorReporter reporter;
+    CBoundaryElementEngine engine(&reporter);
+    engine.SetBoundaryWithValues({{0, 0}, {10000, 0}, {10000, 1}, {0, 1}, {0, 0}}, {1, 1, 1, 1}, {}, {});
+    engine.SetInSituStress(SectionAlignedStress(20.0, 10.0, 15.0));
+    ASSERT_TRUE(engine.Compute());
+    const CPoint2D points[] = {{5000.0, 0.5}, {5000.0, -0.05}, {5000.0, -0.1}, {5000.0, -0.2}, {0.0, 0.0},
+                               {10000.3, 0.0}, {10003.0, 0.0}, {-3.0, 7.0}, {10000.0, 1.0}, {-0.1, 0.5}};
+    std::vector<CFieldPoint> solved;
+    for (const CPoint2D& p : points)
+    {
+        CFieldPoint& point = solved.emplace_back();
+        point.label = static_cast<int>(solved.size());
+        point.x = p.x;
+        point.y = p.y;
+    }
+    ASSERT_TRUE(engine.SolveFieldPointsOf(solved));
+    int valid = 0;
+    for (std::size_t k = 0; k < solved.size(); ++k)
+    {
+        SCOPED_TRACE(k);
+        const bool plain = engine.IsValidFieldPoint(points[k]);
+        EXPECT_EQ(engine.IsValidSolvedFieldPoint(solved[k]), plain);
+        valid += plain ? 1 : 0;
+    }
+    EXPECT_GE(valid, 3);
+    EXPECT_LE(valid, 7);
+}
+
 // The same boundary given twice puts two elements on top of each other: their
 // traction rows are equal and the elimination finds no pivot. The failure
 // shows its message once and skips the rest of the computation.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+// The natural logarithm and the arctangent of many values at once: on a
+// processor with AVX2 four at a time through the C library's vector
+// functions (within 4 units in the last place, each value alone, whatever its
+// neighbours), otherwise one by one through std::log and std::atan. `in` and
+// `out` may be the same array.
+void BatchLog(const double* in, double* out, std::size_t count);
+void BatchArctangent(const double* in, double* out, std::size_t count);
+
+// Whether the batches above run on the vector functions.
+bool BatchMathIsVectorised();
