@@ -2,18 +2,13 @@
 
 #include <cmath>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define TESKRA_BATCH_MATH_AVX2 1
-#include <immintrin.h>
+#include "stress/bem/vector_math_avx2.h"
 
-// The C library's AVX2 variants (libmvec) of log and atan, four doubles at a time.
-extern "C" __attribute__((target("avx2"))) __m256d _ZGVdN4v_log(__m256d);
-extern "C" __attribute__((target("avx2"))) __m256d _ZGVdN4v_atan(__m256d);
-#endif
+#include <atomic>
 
 namespace
 {
-#ifdef TESKRA_BATCH_MATH_AVX2
+#ifdef TESKRA_HAS_AVX2_PATH
 // Four at a time; the last values go through the same function, padded with
 // `neutral`, so that a value's result does not depend on where it stands.
 template <__m256d (*Function)(__m256d)>
@@ -40,14 +35,18 @@ bool HasAvx2()
 #else
 bool HasAvx2() { return false; }
 #endif
+
+std::atomic<bool> g_vectorsAllowed{true};
 }
 
-bool BatchMathIsVectorised() { return HasAvx2(); }
+bool BatchMathIsVectorised() { return HasAvx2() && g_vectorsAllowed.load(std::memory_order_relaxed); }
+
+void AllowVectorBatchMath(bool allowed) { g_vectorsAllowed = allowed; }
 
 void BatchLog(const double* in, double* out, std::size_t count)
 {
-#ifdef TESKRA_BATCH_MATH_AVX2
-    if (HasAvx2())
+#ifdef TESKRA_HAS_AVX2_PATH
+    if (BatchMathIsVectorised())
     {
         RunVectorised<&_ZGVdN4v_log>(in, out, count, 1.0);
         return;
@@ -59,8 +58,8 @@ void BatchLog(const double* in, double* out, std::size_t count)
 
 void BatchArctangent(const double* in, double* out, std::size_t count)
 {
-#ifdef TESKRA_BATCH_MATH_AVX2
-    if (HasAvx2())
+#ifdef TESKRA_HAS_AVX2_PATH
+    if (BatchMathIsVectorised())
     {
         RunVectorised<&_ZGVdN4v_atan>(in, out, count, 0.0);
         return;

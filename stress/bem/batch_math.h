@@ -10,5 +10,8 @@
 void BatchLog(const double* in, double* out, std::size_t count);
 void BatchArctangent(const double* in, double* out, std::size_t count);
 
-// Whether the batches above run on the vector functions.
+// Whether the batches above (and the field points' sums) run on the vector functions.
 bool BatchMathIsVectorised();
+// Tests compare the two ways: false sends every batch through std::log and
+// std::atan even where the processor has AVX2.
+void AllowVectorBatchMath(bool allowed);

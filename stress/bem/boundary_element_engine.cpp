@@ -156,6 +156,7 @@ bool CBoundaryElementEngine::Compute()
         RunInPlanePhase();
         ReleaseMatrixAndLoad(m_matrix);
         RunOutOfPlanePhase();
+        m_blocks.Assign(m_elements, m_solution, m_outOfPlaneSolution);
         ComputeFieldPointStresses();
     });
     return m_computed;

@@ -3,6 +3,7 @@
 #include "foundation/geometry/point2d.h"
 #include "stress/bem/boundary_records.h"
 #include "stress/bem/computation_monitor.h"
+#include "stress/bem/element_blocks.h"
 #include "stress/bem/error_reporter.h"
 #include "stress/bem/far_field_stress.h"
 #include "stress/bem/float_matrix.h"
@@ -197,6 +198,8 @@ private:
     std::vector<float> m_outOfPlaneSolution;
     std::vector<double> m_initialTractions; // SIG0: far-field shear, normal traction per element
 
+    // The solved elements as the field points read them, four at a time.
+    CElementBlocks m_blocks;
     std::vector<CFieldPoint> m_fieldPoints;
     bool m_computed = false;
     bool m_cancelled = false;

@@ -87,10 +87,14 @@ void CBoundaryElementEngine::ComputeFieldPointStress(CFieldPoint& point) const
     point.sigma3 = principal.minor;
 }
 
-// The pairs' offsets first, their logarithms and arctangents in two batches,
-// then their stresses summed in element order.
+// Four elements at a time where the processor has AVX2; otherwise the pairs'
+// offsets first, their logarithms and arctangents in two batches, then their
+// stresses summed in element order.
 bool CBoundaryElementEngine::SumElementEffects(const CFieldPoint& point, CStressTensor& tension) const
 {
+    if (BatchMathIsVectorised())
+        return SumElementBlocks(m_blocks, m_kernel.GetPoissonRatio(), m_kernel.GetStressFactor(), point.x, point.y,
+                                tension);
     const std::size_t n = m_elements.size();
     CPairBatch& pairs = t_pairs;
     pairs.Resize(n);

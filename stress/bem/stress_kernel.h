@@ -35,6 +35,9 @@ class CStressKernel
 {
 public:
     void SetPoissonRatio(double poissonRatio);
+    double GetPoissonRatio() const { return m_poisson; }
+    // 1 / (8 pi (1 - nu)), the factor of every in-plane stress.
+    double GetStressFactor() const { return m_stressFactor; }
 
     // False, leaving the terms alone, when the point lies at an end of the
     // element (within 1e-4 of its half length).

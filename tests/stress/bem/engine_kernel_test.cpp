@@ -8,6 +8,7 @@
 
 #include "tests/stress/bem/bem_test_support.h"
 #include "tests/stress/bem/plain_stress_formulas.h"
+#include "stress/bem/batch_math.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,38 @@ double Normal(double sxx, double syy, double sxy, double c, double s)
     return s * s * sxx - 2.0 * s * c * sxy + c * c * syy;
 }
 
+// The opening solved under the field inclined to the axis.
+bool ComputeUnderInclinedField(CBoundaryElementEngine& engine, const Opening& opening)
+{
+    engine.SetTargetElementCount(opening.elements);
+    engine.SetElasticConstants(30000.0, kPoisson);
+    engine.SetBoundary(opening.boundary);
+    engine.SetInSituStress(InclinedFieldStress());
+    return engine.Compute();
+}
+
+// Points where the kernel's branches part: off every third element along its
+// outward normal (a tenth of its length, just beyond, a third, one and three
+// lengths), on its line within and beyond its neighbour, and a hair off that
+// line below the out-of-plane switch and between the two switches.
+std::vector<CPoint2D> PointsNearTheElements(const std::vector<CBoundaryElement>& elements)
+{
+    std::vector<CPoint2D> points;
+    for (std::size_t j = 0; j < elements.size(); j += 3)
+    {
+        const CBoundaryElement& e = elements[j];
+        const CPoint2D along{e.cosb, e.sinb};
+        const CPoint2D outward{e.sinb, -e.cosb};
+        for (double d : {0.1, 0.1000001, 0.3, 1.0, 3.0})
+            points.push_back(e.mid + outward * (d * e.length));
+        for (double d : {0.75, 1.5})
+            points.push_back(e.mid + along * (d * e.length));
+        for (double d : {1e-10, 1e-6})
+            points.push_back(e.mid + along * (0.75 * e.length) + outward * (d * e.length));
+    }
+    return points;
+}
+
 // One unit in the last place of the float nearest v.
 double FloatStep(double v)
 {
@@ -156,14 +189,12 @@ TEST(EngineKernel, FieldPointsEqualThePlainSums)
     {
         SCOPED_TRACE(opening.name);
         CBoundaryElementEngine engine;
-        engine.SetTargetElementCount(opening.elements);
-        engine.SetElasticConstants(30000.0, kPoisson);
-        engine.SetBoundary(opening.boundary);
-        engine.SetInSituStress(InclinedFieldStress());
-        ASSERT_TRUE(engine.Compute());
+        ASSERT_TRUE(ComputeUnderInclinedField(engine, opening));
         for (int ring = 0; ring < 5; ++ring)
             for (int k = 0; k < 72; ++k)
                 engine.AddFieldPoint(PolarPoint(5.3 + 1.5 * ring * ring, 5.0 * k + 3.0));
+        for (const CPoint2D& p : PointsNearTheElements(engine.GetElements()))
+            engine.AddFieldPoint(p);
         ASSERT_TRUE(engine.SolveFieldPoints());
 
         const std::vector<CBoundaryElement>& elements = engine.GetElements();
@@ -200,5 +231,59 @@ TEST(EngineKernel, FieldPointsEqualThePlainSums)
             ++compared;
         }
         EXPECT_GE(compared, 300);
+    }
+}
+
+// Where the processor has AVX2 the field points sum four elements at a time
+// through the library's vector logarithm and arctangent; elsewhere they take
+// std::log and std::atan pair by pair, the kernel's own arithmetic. Both must
+// mark the same points as lying at an element end and agree within 1e-12 of
+// the stresses' size everywhere, near the elements and on their lines too.
+TEST(EngineKernel, VectorAndScalarFieldPointsAgree)
+{
+    if (!BatchMathIsVectorised())
+        GTEST_SKIP() << "no AVX2: the field points take the scalar sums alone";
+    for (const Opening& opening : Openings())
+    {
+        SCOPED_TRACE(opening.name);
+        CBoundaryElementEngine engine;
+        ASSERT_TRUE(ComputeUnderInclinedField(engine, opening));
+        std::vector<CFieldPoint> points;
+        std::vector<CPoint2D> places = PointsNearTheElements(engine.GetElements());
+        for (const CBoundaryElement& e : engine.GetElements())
+            places.push_back(e.start);
+        for (const CPoint2D& p : places)
+        {
+            CFieldPoint& point = points.emplace_back();
+            point.label = static_cast<int>(points.size());
+            point.x = p.x;
+            point.y = p.y;
+        }
+        std::vector<CFieldPoint> vector = points;
+        ASSERT_TRUE(engine.SolveFieldPointsOf(vector));
+        AllowVectorBatchMath(false);
+        std::vector<CFieldPoint> scalar = points;
+        const bool solved = engine.SolveFieldPointsOf(scalar);
+        AllowVectorBatchMath(true);
+        ASSERT_TRUE(solved);
+        int ends = 0;
+        for (std::size_t i = 0; i < points.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(vector[i].label, scalar[i].label);
+            ends += scalar[i].IsValid() ? 0 : 1;
+            const double got[] = {vector[i].sxx, vector[i].syy, vector[i].szz, vector[i].sxy,
+                                  vector[i].sxz, vector[i].syz, vector[i].sigma1, vector[i].sigma3};
+            const double want[] = {scalar[i].sxx, scalar[i].syy, scalar[i].szz, scalar[i].sxy,
+                                   scalar[i].sxz, scalar[i].syz, scalar[i].sigma1, scalar[i].sigma3};
+            double size = 20.0;
+            for (double v : want)
+                size = std::max(size, std::fabs(v));
+            for (int q = 0; q < 8; ++q)
+                EXPECT_NEAR(got[q], want[q], 1e-12 * size) << "component " << q;
+        }
+        // Every element's start is an end, and so is a point a length and a half along an element of equal ones.
+        EXPECT_GE(ends, static_cast<int>(engine.GetElements().size()));
+        EXPECT_LT(ends, static_cast<int>(points.size()) / 2);
     }
 }
