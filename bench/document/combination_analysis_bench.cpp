@@ -9,8 +9,8 @@
 namespace {
 
 // The bolted horseshoe example with eight joint sets (its three and five
-// more): C(8, 3) = 56 full analyses per run, on one thread (argument 1) and
-// on every core (argument 0).
+// more): C(8, 3) = 56 full analyses per run, on one thread and on eight (the
+// goal: at least five times faster on eight).
 void BM_CombinationAnalysis(benchmark::State& state)
 {
     CHeadlessDocumentHost host;
@@ -39,6 +39,6 @@ void BM_CombinationAnalysis(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * CJointSetList::CountCombinations(sets.GetSize()));
 }
 
-BENCHMARK(BM_CombinationAnalysis)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CombinationAnalysis)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
