@@ -185,6 +185,23 @@ TEST_F(SectionDrawing, SelfCrossingBoundaryIsRefusedAndDrawingGoesOn)
     EXPECT_EQ(document->GetDrawPolyline()->GetVertexCount(), 5);
 }
 
+// Close Boundary from the Draw popup types "c" for the user; the prompt
+// line is left empty. The status bar follows the snapped point.
+TEST_F(SectionDrawing, CloseBoundaryCommandAndStatusCoordinates)
+{
+    input->OnAddOpeningSection();
+    Click(0, 0);
+    Click(10, 0);
+    MoveTo(4, 7);
+    ASSERT_FALSE(frame.coordinates.empty());
+    EXPECT_EQ(frame.coordinates.back().first, 115);
+    EXPECT_EQ(frame.coordinates.back().second, (CPoint2D{4, 7}));
+    Click(4, 7);
+    input->OnCloseBoundary();
+    EXPECT_TRUE(SameSet(SectionVertices(), {{0, 0}, {10, 0}, {4, 7}}));
+    EXPECT_TRUE(frame.typed.empty());
+}
+
 // With only two points fixed, a click on the first adds a third on top of
 // it instead of closing.
 TEST_F(SectionDrawing, FirstVertexClosesOnlyAfterThreePoints)

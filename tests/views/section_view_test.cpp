@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "model/bolt_patterns_entity.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/views/section_input_fixture.h"
 #include "tests/widgets/widget_pictures.h"
@@ -149,6 +150,20 @@ TEST_F(SectionView, SnapSwitchesToggleAndShowTheirState)
             EXPECT_EQ(ui.IsChecked(), database.GetOption(option));
         }
     }
+}
+
+// Export 2D DXF writes the section alone, whatever support is installed:
+// the horseshoe example's rock bolts stay out of the file.
+TEST_F(SectionView, ExportDxfWritesTheSectionOnly)
+{
+    ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_horseshoe_rock_bolts.tkx")));
+    ASSERT_GT(document->GetBoltPatterns()->GetPatternCount(), 0);
+    ShowView();
+    host.prompts.AnswerFile(TempPath("section.dxf"));
+    EXPECT_TRUE(view->OnCommand(kIdExportDxf));
+    const std::string text = FileText(TempPath("section.dxf"));
+    EXPECT_NE(text.find("EXCAVATIONS"), std::string::npos);
+    EXPECT_EQ(text.find("BOLTS"), std::string::npos);
 }
 
 // The image's format follows the extension in any case; no extension makes

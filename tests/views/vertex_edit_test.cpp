@@ -114,6 +114,8 @@ TEST_F(VertexEditing, MoveVerticesByClicks)
     EXPECT_EQ(document->GetEditStep(), kVertexStepSelect);
     Click(10, 0);
     EXPECT_EQ(document->GetOpeningSection()->GetSelectedVertexCount(), 1);
+    // Enter with the mouse elsewhere: the base point is the one clicked next.
+    MoveTo(5, 5);
     EXPECT_TRUE(Type(""));
     EXPECT_EQ(document->GetEditStep(), kVertexStepFromPoint);
     Click(10, 0);
@@ -164,6 +166,24 @@ TEST_F(VertexEditing, DeleteVertices)
     EXPECT_EQ(Messages().back(), "Number of remaining vertices must be 3 or more");
     EXPECT_EQ(SectionVertices().size(), 3U);
     EXPECT_EQ(document->GetEditMode(), kEditModeDeleteVertices);
+}
+
+// The vertex popup's Delete Vertex removes the corner picked for it; the
+// selection popup's Done ends a selection as Enter does.
+TEST_F(VertexEditing, PopupDeleteAndSelectionDone)
+{
+    RightClick(10, 10);
+    input->OnDeleteVertex();
+    EXPECT_EQ(SectionVertices(), (std::vector<CPoint2D>{{0, 0}, {10, 0}, {0, 10}}));
+    EXPECT_EQ(LastUndoText(), "Delete Vertices");
+
+    document->UndoRedo(1, true);
+    ShowWorld();
+    input->OnDeleteVertices();
+    Click(0, 10);
+    frame.typed = "left over";
+    input->OnVertexSelectionDone();
+    EXPECT_EQ(SectionVertices(), (std::vector<CPoint2D>{{0, 0}, {10, 0}, {10, 10}}));
 }
 
 // Adding: a click on an edge puts a vertex there, a typed point must lie on
