@@ -56,6 +56,8 @@ void RegisterSectionCommands(CCommandTable& commands)
       {kIdExportImage, "Export &Image...", {}, "Save the drawing as a JPEG or bitmap file"},
       {kIdDeleteOpeningSection, "De&lete Opening Section", {}, "Delete the opening section and its support"},
       {kIdViewLimits, "View &Limits...", {}, "Type the extents of the view"},
+      {kIdGridOptions, "&Grid Options...", {}, "Set the grid's colour, style and spacing"},
+      {kIdSnapOptions, "&Snap Options...", {}, "Switch snapping, object snapping and ortho"},
       {kIdEditSpotBolt, "E&dit Spot Bolt", {}, "Pick a spot bolt to edit"},
       {kIdDeleteSpotBolt, "Delete Sp&ot Bolt", {}, "Pick spot bolts to delete"},
       {kIdCloseMenu, "&Close Menu", {}, "Close this menu"},
@@ -121,7 +123,7 @@ void RegisterMenuBarItems(CMenuTable& menus)
                 kIdMoveVertices, kIdDeleteVertices, 0, kIdEditSpotBolt, kIdDeleteSpotBolt});
   AddMenuItems(menus, "6003/&View",
                {kIdZoomExtents, kIdZoomIn, kIdZoomOut, kIdPan, 0, kIdSnap, kIdOrtho, kIdObjectSnap, 0,
-                kIdViewLimits});
+                kIdViewLimits, kIdGridOptions, kIdSnapOptions});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "dialogs/section_editor_dialogs.h"
 #include "document/teskra_doc.h"
 #include "drawing/vtr_database.h"
 #include "foundation/registry/app_registry_key.h"
@@ -120,6 +121,8 @@ CTeskraView::CTeskraView(const CViewContext& context, const CMenuTable& menus, c
         m_input->OnHover(cursor.x, cursor.y);
     });
     m_menu_runner = [](QMenu& menu, const QPoint& global) { return menu.exec(global); };
+    m_input->SetCoordinateTable(
+        [this](const std::vector<CPoint2D>& points) { return RunEnterCoordinates(points, this); });
     BindCommands();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "dialogs/section_editor_dialogs.h"
 #include "dialogs/view_limits_dialog.h"
 #include "document/edit_modes.h"
 #include "document/document_host.h"
@@ -107,7 +108,9 @@ void CTeskraView::BindViewCommands()
         .On(kIdExportImage, [this] { OnExportImage(); })
         .On(kIdDeleteOpeningSection, [this] { OnDeleteOpeningSection(); })
         .OnUpdate(kIdDeleteOpeningSection, has_section)
-        .On(kIdViewLimits, [this] { OnViewLimits(); });
+        .On(kIdViewLimits, [this] { OnViewLimits(); })
+        .On(kIdGridOptions, [this, &document] { RunGridOptions(document, this); })
+        .On(kIdSnapOptions, [this, &document] { RunSnapOptions(document, this); });
 }
 
 void CTeskraView::OnZoomBy(double factor)

@@ -7,7 +7,16 @@
 #include <QMenu>
 #include <QTest>
 
+#include <QLineEdit>
+#include <QCheckBox>
+
+#include "dialogs/enter_coordinates_dialog.h"
+#include "dialogs/grid_options_dialog.h"
+#include "dialogs/snap_options_dialog.h"
 #include "model/bolt_patterns_entity.h"
+#include "widgets/editable_grid_ctrl.h"
+#include "widgets/flat_button.h"
+#include "widgets/scripted_modal_runner.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/views/section_input_fixture.h"
 #include "tests/widgets/widget_pictures.h"
@@ -164,6 +173,73 @@ TEST_F(SectionView, ExportDxfWritesTheSectionOnly)
     const std::string text = FileText(TempPath("section.dxf"));
     EXPECT_NE(text.find("EXCAVATIONS"), std::string::npos);
     EXPECT_EQ(text.find("BOLTS"), std::string::npos);
+}
+
+// Grid Options and Snap Options open their dialogs on the drawing database
+// and change it after OK.
+TEST_F(SectionView, GridAndSnapOptionsChangeTheDatabase)
+{
+    ASSERT_TRUE(document->OnNewDocument());
+    ShowView();
+    CVTRDatabase& database = document->GetDatabase();
+    const bool ortho = database.GetOption(kOptionOrtho);
+    CScriptedModalRunner runner;
+    runner.Then([](QDialog& dialog) {
+        auto& grid = static_cast<CGridOptionsDialog&>(dialog);
+        grid.HorizontalEdit()->setText("2");
+        grid.VerticalEdit()->setText("3");
+        QTest::mouseClick(grid.OkButton(), Qt::LeftButton);
+    });
+    runner.Then([](QDialog& dialog) {
+        auto& snap = static_cast<CSnapOptionsDialog&>(dialog);
+        snap.OrthoBox()->click();
+        QTest::mouseClick(snap.OkButton(), Qt::LeftButton);
+    });
+    CScopedDialogEnvironment environment(&host.prompts, runner.AsRunner());
+    EXPECT_TRUE(view->OnCommand(kIdGridOptions));
+    EXPECT_TRUE(view->OnCommand(kIdSnapOptions));
+    EXPECT_EQ(runner.titles(), QStringList({"Grid Options", "Snap Options"}));
+    double x = 0.0;
+    double y = 0.0;
+    database.GetGridSpacing(x, y);
+    EXPECT_EQ(x, 2.0);
+    EXPECT_EQ(y, 3.0);
+    EXPECT_NE(database.GetOption(kOptionOrtho), ortho);
+}
+
+// "t" while drawing opens the coordinate table with the points so far; rows
+// added there whose last repeats the first close the section.
+TEST_F(SectionView, CoordinateTableClosesTheSection)
+{
+    ASSERT_TRUE(document->OnNewDocument());
+    ShowView();
+    view->GetInput().GetViewport().SetWorldRect(-5, -5, 15, 15);
+    EXPECT_TRUE(view->OnCommand(kIdAddOpeningSection));
+    for (const CPoint2D& p : {CPoint2D{0, 0}, CPoint2D{10, 0}}) {
+        const CPixelPoint at = view->GetInput().GetViewport().WorldToScreen(p);
+        QTest::mouseMove(view.get(), QPoint(at.x, at.y));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+    }
+    std::vector<CPoint2D> shown;
+    CScriptedModalRunner runner;
+    runner.Then([&shown](QDialog& dialog) {
+        auto& table = static_cast<CEnterCoordinatesDialog&>(dialog);
+        table.GetPoints(shown);
+        table.Grid()->SetPointRow(2, 10, 8);
+        table.Grid()->SetPointRow(3, 0, 0);
+        QTest::mouseClick(table.OkButton(), Qt::LeftButton);
+    });
+    CScopedDialogEnvironment environment(&host.prompts, runner.AsRunner());
+    EXPECT_TRUE(view->OnCommand(kIdCoordinateTable));
+    EXPECT_EQ(shown, (std::vector<CPoint2D>{{0, 0}, {10, 0}}));
+    ASSERT_TRUE(document->HasOpeningSection());
+    const COpeningSectionEntity& section = *document->GetOpeningSection();
+    ASSERT_EQ(section.GetVertexCount(), 3);
+    std::vector<CPoint2D> vertices;
+    for (int i = 0; i < 3; ++i)
+        vertices.push_back(section.GetVertexPoint(i));
+    for (const CPoint2D& p : {CPoint2D{0, 0}, CPoint2D{10, 0}, CPoint2D{10, 8}})
+        EXPECT_NE(std::find(vertices.begin(), vertices.end(), p), vertices.end());
 }
 
 // The image's format follows the extension in any case; no extension makes
