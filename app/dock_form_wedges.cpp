@@ -36,6 +36,7 @@ using namespace side_bar_grid;
 constexpr int kCopy = 57634;
 constexpr int kIncludeUnselected = 44250;
 constexpr int kSwatchWidth = 16;
+constexpr int kMinimumBoxHeight = 20;
 constexpr int kSwatchHeight = 15;
 constexpr int kBoltFailureModeBits[] = {2, 4, 8, 16, 32, 64};
 // The whole-model choices after the ten slots, in list order, with the
@@ -127,6 +128,8 @@ QWidget* CDockForm::CreateWedgeInformation() {
   m_box = new CRichTextCtrl(area);
   m_box->setObjectName("WedgeInformation");
   m_box->setAutoFillBackground(true);
+  // The form scrolls rather than squeezing the box below this.
+  m_box->setMinimumHeight(kMinimumBoxHeight);
   m_box->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_box, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowWedgeInformationMenu(at); });
   column->addWidget(m_box, 1);

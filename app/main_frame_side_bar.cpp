@@ -1,6 +1,7 @@
 // The docking bar of the side bar, and the saved layout of the window's bars.
 
 #include <QDockWidget>
+#include <QScrollArea>
 #include <QToolBar>
 
 #include "app/dock_form.h"
@@ -32,8 +33,15 @@ void CMainFrame::CreateSideBar() {
   RestoreBarState();
 }
 
+// The form scrolls when the bar is too short for its inputs, its panel and
+// the top of its wedge information.
 void CMainFrame::SetSideBar(QWidget* form) {
-  m_side_bar->setWidget(form);
+  auto* scroller = new QScrollArea;
+  scroller->setObjectName("SideBarScroller");
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setWidget(form);
+  m_side_bar->setWidget(scroller);
   const int width = form->sizeHint().isValid() ? form->sizeHint().width() : kSideBarWidthWithoutForm;
   m_side_bar_width = std::max(width, kSideBarWidthWithoutForm);
   if (!m_side_bar_shrunk) resizeDocks({m_side_bar}, {m_side_bar_width}, Qt::Horizontal);

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QDockWidget>
 #include <QMdiArea>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/dock_form.h"
@@ -233,4 +235,18 @@ TEST_F(SideBarPanelsTest, ADoubleClickOnTheBackgroundShrinksTheSideBar) {
   EXPECT_EQ(main->GetSideBarDock()->width(), CMainFrame::kShrunkSideBarWidth);
   main->ToggleSideBarShrink();
   EXPECT_FALSE(main->IsSideBarShrunk());
+}
+
+// A side bar shorter than its inputs, panel and the top of the wedge
+// information scrolls instead of squeezing them.
+TEST_F(SideBarPanelsTest, AShortSideBarScrolls) {
+  auto* scroller = main->GetSideBarDock()->findChild<QScrollArea*>("SideBarScroller");
+  ASSERT_NE(scroller, nullptr);
+  EXPECT_EQ(scroller->widget(), form);
+  EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+  main->resize(1200, 360);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+  EXPECT_GE(form->GetControl(16029)->height(), 20);
+  main->grab().save("main_frame_short_side_bar.png");
 }
