@@ -99,6 +99,7 @@ class CDockForm : public QWidget {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // -- Inputs (dock_form.cpp)

@@ -2,6 +2,7 @@
 // the trackbar that moves the wedges out of the opening.
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTextCursor>
@@ -130,6 +131,7 @@ QWidget* CDockForm::CreateWedgeInformation() {
   m_box->setAutoFillBackground(true);
   // The form scrolls rather than squeezing the box below this.
   m_box->setMinimumHeight(kMinimumBoxHeight);
+  m_box->installEventFilter(this);
   m_box->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_box, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowWedgeInformationMenu(at); });
   column->addWidget(m_box, 1);
@@ -307,6 +309,16 @@ void CDockForm::OnWedgeInformationCommand(int id) {
   int& grey = m_document->GetDisplayOptions().m_grey_sidebar_text;
   grey = grey != 0 ? 0 : 1;
   UpdateWedgeInformation(m_view->GetViewKind());
+}
+
+// Ctrl+C in the box is the form's Copy: everything when nothing is selected.
+bool CDockForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_box && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    CopyWedgeInformation();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 // Copying everything must not leave the whole box selected, nor show it

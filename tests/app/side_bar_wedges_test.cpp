@@ -208,6 +208,16 @@ TEST_F(SideBarWedgesTest, CopyTakesEverythingAndTheGreyRowsCanBeLeftOut) {
   form->OnWedgeInformationCommand(57634);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), box->toPlainText());
   EXPECT_FALSE(box->textCursor().hasSelection());
+  // Ctrl+C in the box copies the same; with a selection, only the selection.
+  QGuiApplication::clipboard()->clear();
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), box->toPlainText());
+  QTextCursor first_line = box->textCursor();
+  first_line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  box->setTextCursor(first_line);
+  QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Floor wedge [1]");
 
   wedges->SetWedgeSelection(0);
   form->Refresh();
