@@ -9,7 +9,13 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "app/dock_form.h"
+#include "views/info_viewer.h"
+#include "views/views_registration.h"
+#include "widgets/printable_rich_edit.h"
 #include "tests/app/main_frame_fixture.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/flat_button.h"
@@ -249,4 +255,38 @@ TEST_F(SideBarPanelsTest, AShortSideBarScrolls) {
   EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
   EXPECT_GE(form->GetControl(16029)->height(), 20);
   main->grab().save("main_frame_short_side_bar.png");
+}
+
+namespace {
+
+// The real report view in the window beside the side bar.
+class SideBarReportButtonsTest : public testing::Test, public MainFrameFixture {
+ protected:
+  SideBarReportButtonsTest() : MainFrameFixture({}, [](CAppRegistry& r) { RegisterViews(r); }) {}
+};
+
+}  // namespace
+
+// With the report view open, its panel's buttons take the view's states
+// (saving and copying enabled) and "Copy" copies the whole report through
+// the view, leaving nothing selected.
+TEST_F(SideBarReportButtonsTest, TheReportPanelWorksTheReportView) {
+  ASSERT_TRUE(opened);
+  CUniversalFrame* frame = OpenFrame(kViewInfoViewer);
+  ASSERT_NE(frame, nullptr);
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  auto* view = dynamic_cast<CInfoViewer*>(frame->GetActiveView());
+  ASSERT_NE(view, nullptr);
+  CDockForm* form = main->GetDockForm();
+  main->GetRouter().RunUpdatePass();
+  for (int id : {16556, 16238, 16240}) EXPECT_TRUE(form->GetPanelButton(id)->isEnabled()) << id;
+
+  QGuiApplication::clipboard()->clear();
+  QTest::mouseClick(form->GetPanelButton(16240), Qt::LeftButton);
+  const QString report = view->GetRichEdit()->toPlainText();
+  EXPECT_FALSE(report.isEmpty());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), report);
+  EXPECT_FALSE(view->GetRichEdit()->textCursor().hasSelection());
+  form->grab().save("side_bar_report_view.png");
 }
