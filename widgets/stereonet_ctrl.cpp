@@ -207,12 +207,15 @@ void CStereonetCtrl::DrawNet() {
   LineTo({half_cross, 0});
   MoveTo({0, -half_cross});
   LineTo({0, half_cross});
-  // Ticks reach just outside the primitive circle; equal area squeezes the
-  // rim, so its ticks span twice the plunge.
-  const int tick_plunge = m_projection == kStereonetEqualArea ? -6 : -3;
-  DrawTicks(tick_plunge);
+  DrawTicks(TickPlunge());
   DrawCompassLetters(half_cross);
   if (m_sink != nullptr) WriteDxfLettersAndTitle();
+}
+
+int CStereonetCtrl::TickPlunge() const {
+  // Ticks reach just outside the primitive circle; equal area squeezes the
+  // rim, so its ticks span twice the plunge.
+  return m_projection == kStereonetEqualArea ? -6 : -3;
 }
 
 void CStereonetCtrl::DrawTicks(int tick_plunge) {
@@ -231,7 +234,7 @@ void CStereonetCtrl::DrawTicks(int tick_plunge) {
 void CStereonetCtrl::DrawCompassLetters(int half_cross) {
   // The letters of the screen and the printer; a DXF file gets its own.
   if (m_surface == nullptr) return;
-  const int tick_plunge = m_projection == kStereonetEqualArea ? -6 : -3;
+  const int tick_plunge = TickPlunge();
   const int lift = static_cast<int>(m_radius * m_label_scale * 0.05);
   struct Letter {
     const char* text;

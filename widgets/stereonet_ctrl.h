@@ -97,6 +97,7 @@ class CStereonetCtrl {
   int PixelLength(int logical) const;
 
   void DrawNet();
+  int TickPlunge() const;
   void DrawTicks(int tick_plunge);
   void DrawCompassLetters(int half_cross);
   void WriteDxfLettersAndTitle();
