@@ -1,21 +1,33 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include "app/dock_form.h"
 #include "document/scene/wedges_entity.h"
 #include "tests/app/main_frame_fixture.h"
+#include "platform/recording_prompts.h"
 #include "tests/document/edited_square_example.h"
+#include "tests/platform/temp_folder.h"
 #include "views/info_viewer.h"
 #include "views/text_edit_lines.h"
 #include "views/views_registration.h"
+#include "widgets/dialog_environment.h"
+#include "widgets/flat_button.h"
 #include "widgets/printable_rich_edit.h"
 
 namespace {
@@ -112,4 +124,63 @@ TEST_F(ReportViewTest, ATypedDipReachesTheReportsFactorsOfSafety) {
     any_changed = any_changed || after[i].value != before[i].value;
   EXPECT_TRUE(any_changed);
   EXPECT_EQ(FirstVisibleLine(*view->GetRichEdit()), 12);
+}
+
+// The side bar's report buttons reach the report view: Copy puts the whole
+// report on the clipboard, Save Text writes it under the chosen name; the
+// filter buttons stay greyed while no one handles their commands.
+TEST_F(ReportViewTest, SideBarButtonsReachTheReport) {
+  main->GetRouter().RunUpdatePass();
+  CDockForm* form = main->GetDockForm();
+  CFlatButton* copy = form->GetPanelButton(16240);
+  CFlatButton* save_text = form->GetPanelButton(16238);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(save_text, nullptr);
+  EXPECT_TRUE(copy->isEnabled());
+  EXPECT_TRUE(save_text->isEnabled());
+  EXPECT_TRUE(form->GetPanelButton(16556)->isEnabled());
+  EXPECT_FALSE(form->GetPanelButton(16044)->isEnabled());
+
+  QGuiApplication::clipboard()->clear();
+  QTest::mouseClick(copy, Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), ReportText());
+  EXPECT_FALSE(view->GetRichEdit()->textCursor().hasSelection());
+
+  teskra::platform::TempFolder folder;
+  const std::filesystem::path target = folder.path() / "square report.txt";
+  teskra::platform::RecordingPrompts dialog_prompts;
+  CScopedDialogEnvironment environment(&dialog_prompts);
+  dialog_prompts.AnswerFile(target.string());
+  QTest::mouseClick(save_text, Qt::LeftButton);
+  std::ifstream written(target, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(text, ReportText().toStdString());
+  ASSERT_EQ(dialog_prompts.records().size(), 1u);
+  EXPECT_EQ(std::filesystem::path(dialog_prompts.records()[0].file.file_name).filename(),
+            "tunnel_square_three_joints.txt");
+}
+
+// A right click in the report opens its menu at the cursor with the report's
+// commands; choosing Copy there copies the whole report as the command does.
+TEST_F(ReportViewTest, ContextMenuRunsTheReportsCommands) {
+  main->GetRouter().RunUpdatePass();
+  QStringList texts;
+  bool copied = false;
+  QTimer::singleShot(0, [&] {
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) texts << action->text();
+    QGuiApplication::clipboard()->clear();
+    for (QAction* action : menu->actions())
+      if (action->text() == "&Copy") action->trigger();
+    copied = QGuiApplication::clipboard()->text() == ReportText();
+    menu->close();
+  });
+  QWidget* text_area = view->GetRichEdit()->viewport();
+  const QPoint at(40, 40);
+  QContextMenuEvent right(QContextMenuEvent::Mouse, at, text_area->mapToGlobal(at));
+  QCoreApplication::sendEvent(text_area, &right);
+  EXPECT_EQ(texts, QStringList({"&Copy", "&Save as .rtf file...", "Save as .txt file...",
+                                "Filter Infoviewer Information...", "Filter Wedge Information...", "&Close Menu"}));
+  EXPECT_TRUE(copied);
 }
