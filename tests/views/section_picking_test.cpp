@@ -2,6 +2,7 @@
 // selects and which popup it names, snapping while drawing, and the middle
 // button's pan inside a running command.
 
+#include "model/spot_bolts_entity.h"
 #include "tests/views/section_input_fixture.h"
 
 namespace {
@@ -154,6 +155,76 @@ TEST_F(SectionPicking, CursorOfEachMode)
     document->SetEditMode(kEditModeMoveVerticesTo);
     document->SetEditStep(kVertexStepFromPoint);
     EXPECT_EQ(input->GetModeCursor(false), kCursorCrosshair);
+}
+
+}  // namespace
+
+namespace {
+
+// Delete Spot Bolt: a click on a perimeter bolt's line toggles it, Enter
+// deletes what is selected in one undo step; Enter with nothing selected
+// leaves the mode running.
+TEST_F(SectionPicking, SpotBoltsPickedAndDeleted)
+{
+    DrawSection(kSquare);
+    CEnt_SpotBolts& bolts = *document->GetSpotBolts();
+    bolts.BeginPlacement(false, false);
+    CPoint2D at{5, 0};
+    ASSERT_TRUE(bolts.PlaceOnPerimeter(document->GetDatabase(), input->GetViewport(), at,
+                                       *document->GetOpeningSection()));
+    ASSERT_TRUE(bolts.AddSpotBolt(*document->GetOpeningSection(), false));
+    ASSERT_EQ(bolts.GetLastIndex(), 0);
+
+    input->OnPickSpotBolts(kEditModePickSpotBoltToDelete);
+    EXPECT_EQ(document->GetEditMode(), kEditModePickSpotBoltToDelete);
+    EXPECT_FALSE(Type(""));
+    EXPECT_EQ(document->GetEditMode(), kEditModePickSpotBoltToDelete);
+    // The bolt runs from (5, 0) out of the section, down from the floor.
+    Click(5, -0.5);
+    EXPECT_EQ(bolts.CountSelected(), 1);
+    EXPECT_TRUE(Type(""));
+    EXPECT_EQ(bolts.GetLastIndex(), -1);
+    EXPECT_EQ(LastUndoText(), "Delete Spot Bolt on Perimeter");
+    EXPECT_EQ(document->GetEditMode(), kEditModeNone);
+}
+
+}  // namespace
+
+namespace {
+
+// The tooltip: the data tip of a vertex under the cursor at rest, nothing
+// over empty space or with data tips off, the measurement while moving.
+TEST_F(SectionPicking, TooltipTexts)
+{
+    DrawSection(kSquare);
+    document->GetDatabase().SetDataTipMode(kDataTipMaximum);
+    const CPixelPoint corner = Pixel(10, 10);
+    const std::string tip = input->GetTooltipText(corner.x, corner.y);
+    EXPECT_NE(tip.find("10"), std::string::npos) << tip;
+    const CPixelPoint empty = Pixel(-3, -3);
+    EXPECT_EQ(input->GetTooltipText(empty.x, empty.y), "");
+
+    RightClick(10, 10);
+    input->OnMoveVertexFromPopup(kEditModeMoveVerticesRelative);
+    MoveTo(12, 13);
+    EXPECT_EQ(input->GetTooltipText(corner.x, corner.y), "dx = 2.000 , dy = 3.000");
+
+    document->GetDatabase().SetDataTipMode(kDataTipNone);
+    EXPECT_EQ(input->GetTooltipText(corner.x, corner.y), "");
+}
+
+// The wheel zooms about the view, except in the zoom modes.
+TEST_F(SectionPicking, WheelZoomsExceptInZoomModes)
+{
+    const CWorldRect before = input->GetViewport().GetWorldRect();
+    document->SetEditMode(kEditModeZoom);
+    input->OnMouseWheel(120, 100, 100);
+    EXPECT_EQ(input->GetViewport().GetWorldRect().left, before.left);
+    document->SetEditMode(kEditModeNone);
+    input->OnMouseWheel(120, 100, 100);
+    // One notch in is a factor of 0.9 on the visible width.
+    const CWorldRect after = input->GetViewport().GetWorldRect();
+    EXPECT_NEAR(after.right - after.left, 0.9 * (before.right - before.left), 1e-9);
 }
 
 }  // namespace
