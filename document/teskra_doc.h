@@ -153,6 +153,9 @@ public:
     // they were when it started, put back when it is cancelled.
     void BackupSupportEntities();
     void RestoreSupportEntities();
+    // Removes one spot bolt in its own undo step; nothing for an index that
+    // names no bolt.
+    void DeleteSpotBolt(int index);
     void UpdatePrompt();
     // -- Interactive vertex move. Every step shifts the selected vertices by
     // (new position - last applied position), so they always sit at their

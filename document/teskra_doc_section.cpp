@@ -7,6 +7,7 @@
 #include "document/teskra_doc.h"
 #include "drawing/draw_polyline_entity.h"
 #include "model/end_support_entities.h"
+#include "model/spot_bolts_entity.h"
 #include "model/support_pressure_entity.h"
 
 CSectionSupportEntities CTeskraDoc::GetSectionSupportEntities() const
@@ -99,6 +100,14 @@ void CTeskraDoc::RestoreSupportEntities()
     // No undo step: the model returns to the state of the last snapshot.
     if (m_support_backup->Restore(GetSectionSupportEntities()))
         UpdateAllViewsAndSideBar();
+}
+
+void CTeskraDoc::DeleteSpotBolt(int index)
+{
+    if (index < 0 || index > m_spot_bolts->GetLastIndex())
+        return;
+    m_spot_bolts->RemoveSpotBolt(index);
+    RecordUndoableAction("Delete spot bolt");
 }
 
 void CTeskraDoc::BeginVertexMove(const CPoint2D& base)

@@ -143,6 +143,13 @@ void CTeskraViewInput::OnPickSpotBolts(int mode)
     m_document.UpdatePrompt();
 }
 
+void CTeskraViewInput::OnPopupDeleteSpotBolt()
+{
+    const CEnt_SpotBolts* bolts = m_document.GetSpotBolts();
+    if (bolts != nullptr && bolts->GetCurrentIndex() != -1)
+        m_document.DeleteSpotBolt(bolts->GetCurrentIndex());
+}
+
 // -- When the commands are offered
 
 void CTeskraViewInput::UpdateAddOpeningSection(CCmdUi& ui) const

@@ -60,6 +60,7 @@ void RegisterSectionCommands(CCommandTable& commands)
       {kIdSnapOptions, "&Snap Options...", {}, "Switch snapping, object snapping and ortho"},
       {kIdEditSpotBolt, "E&dit Spot Bolt", {}, "Pick a spot bolt to edit"},
       {kIdDeleteSpotBolt, "Delete Sp&ot Bolt", {}, "Pick spot bolts to delete"},
+      {kIdPopupDeleteSpotBolt, "Delete Spot Bolt", {}, "Delete this spot bolt"},
       {kIdCloseMenu, "&Close Menu", {}, "Close this menu"},
   };
   for (const Command& command : table) {

@@ -69,6 +69,7 @@ void CTeskraView::BindModeCommands()
         .On(kIdEditSpotBolt, [&input] { input.OnPickSpotBolts(kEditModePickSpotBoltToEdit); })
         .OnUpdate(kIdEditSpotBolt,
                   [&input](CCmdUi& ui) { input.UpdatePickSpotBolts(ui, kEditModePickSpotBoltToEdit); })
+        .On(kIdPopupDeleteSpotBolt, [&input] { input.OnPopupDeleteSpotBolt(); })
         .On(kIdDeleteSpotBolt, [&input] { input.OnPickSpotBolts(kEditModePickSpotBoltToDelete); })
         .OnUpdate(kIdDeleteSpotBolt,
                   [&input](CCmdUi& ui) { input.UpdatePickSpotBolts(ui, kEditModePickSpotBoltToDelete); });

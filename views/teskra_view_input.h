@@ -112,6 +112,8 @@ class CTeskraViewInput {
   void OnPan();
   // Edit (mode 3) or Delete Spot Bolt (mode 4): the bolts are then picked.
   void OnPickSpotBolts(int mode);
+  // The SpotBolts popup's Delete: the bolt the right click picked.
+  void OnPopupDeleteSpotBolt();
   void UpdateAddOpeningSection(CCmdUi& ui) const;
   void UpdateSectionCommand(CCmdUi& ui, int mode) const;
   void UpdateDeleteVertex(CCmdUi& ui) const;

@@ -228,3 +228,37 @@ TEST_F(SectionPicking, WheelZoomsExceptInZoomModes)
 }
 
 }  // namespace
+
+namespace {
+
+// A right click on a spot bolt names the SpotBolts popup; its Delete
+// removes that bolt in its own undo step. Spot bolts show (and are picked)
+// in the perimeter support designer, which runs on the same input.
+TEST_F(SectionPicking, SpotBoltPopupDeletesThePickedBolt)
+{
+    DrawSection(kSquare);
+    CEnt_SpotBolts& bolts = *document->GetSpotBolts();
+    for (const double x : {3.0, 7.0}) {
+        bolts.BeginPlacement(false, false);
+        CPoint2D at{x, 0};
+        ASSERT_TRUE(bolts.PlaceOnPerimeter(document->GetDatabase(), input->GetViewport(), at,
+                                           *document->GetOpeningSection()));
+        ASSERT_TRUE(bolts.AddSpotBolt(*document->GetOpeningSection(), false));
+    }
+    CFakeViewServices designer_view{{0, 0, 200, 200}, kViewPerimeterDesigner, 2};
+    designer_view.SetDocument(document);
+    CTeskraViewInput designer(*document, &frame, designer_view);
+    designer.AttachViewport("Perimeter Support Designer", kViewPerimeterDesigner);
+    designer.GetViewport().SetWorldRect(-5, -5, 15, 15);
+    // Below the floor, clear of the section's own pick box.
+    const CPixelPoint on_bolt = designer.GetViewport().WorldToScreen(7, -1.5);
+    designer.OnInputEvent(kInputRightDown, 2, on_bolt.x, on_bolt.y);
+    bool selection_menu = false;
+    EXPECT_EQ(designer.GetModeMenuName(selection_menu), "SpotBolts");
+    designer.OnPopupDeleteSpotBolt();
+    ASSERT_EQ(bolts.GetLastIndex(), 0);
+    EXPECT_EQ(bolts.GetSpotBolt(0)->GetExcavationPoint().x, 3.0);
+    EXPECT_EQ(LastUndoText(), "Delete spot bolt");
+}
+
+}  // namespace
