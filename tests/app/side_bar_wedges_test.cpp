@@ -11,6 +11,7 @@
 #include "app/dock_form.h"
 #include "document/scene/wedges_entity.h"
 #include "document/wedge_selection.h"
+#include "foundation/settings/bolt_failure_modes.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/app/main_frame_fixture.h"
 #include "widgets/flat_button.h"
@@ -167,6 +168,24 @@ TEST_F(SideBarWedgesTest, TheWedgeListOffersTheSlotsAndTheChoices) {
   form->Refresh();
   EXPECT_NE(wedge_list->GetImageList()->at(0).cacheKey(), swatch);
   EXPECT_EQ(wedge_list->GetImageList()->at(0).pixmap(16, 15).toImage().pixelColor(8, 7), QColor(255, 255, 0));
+}
+
+// The bolt list offers none, all, the bolts through wedges and each failure
+// mode; a choice becomes the display options' bolt visibility and the 3D
+// panes are drawn again at once.
+TEST_F(SideBarWedgesTest, TheBoltListSetsTheBoltVisibility) {
+  auto* bolts = static_cast<QComboBox*>(form->GetControl(CDockForm::kBoltVisibilityList));
+  ASSERT_EQ(bolts->count(), 9);
+  EXPECT_EQ(bolts->itemText(2), "Intersecting Wedges");
+  EXPECT_EQ(bolts->itemText(3).toStdString(), "Failure mode:  " + BoltFailureModeName(2));
+  EXPECT_EQ(bolts->currentData().toInt(), kBoltVisibilityIntersecting);
+  const int paints = counts.paints[kView3DWedges];
+  bolts->setFocus();
+  QTest::keyClick(bolts, Qt::Key_Home);
+  EXPECT_EQ(document->GetDisplayOptions().GetBoltVisibility(), kBoltVisibilityNone);
+  EXPECT_GT(counts.paints[kView3DWedges], paints);
+  QTest::keyClick(bolts, Qt::Key_End);
+  EXPECT_EQ(document->GetDisplayOptions().GetBoltVisibility(), 64);
 }
 
 // A drag to the right end moves every wedge 1.5 units further out; the thumb
