@@ -290,3 +290,21 @@ TEST_F(SideBarReportButtonsTest, TheReportPanelWorksTheReportView) {
   EXPECT_FALSE(view->GetRichEdit()->textCursor().hasSelection());
   form->grab().save("side_bar_report_view.png");
 }
+
+// Two windows of one model: going from one to the other, the side bar keeps
+// the model and shows the panel of the window now active.
+TEST_F(SideBarPanelsTest, SwitchingBetweenWindowsOfOneModelKeepsTheSideBarOnIt) {
+  CUniversalFrame* report = OpenFrame(kViewInfoViewer);
+  ASSERT_NE(report, nullptr);
+  for (CUniversalFrame* active : {frame, report, frame}) {
+    main->GetMdiArea()->setActiveSubWindow(active);
+    QCoreApplication::processEvents();
+    const int kind = active == frame ? kViewStereonet : kViewInfoViewer;
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(form->GetDocument(), document);
+    ASSERT_NE(form->GetActiveView(), nullptr);
+    EXPECT_EQ(form->GetActiveView()->GetViewKind(), kind);
+    EXPECT_EQ(form->GetJointPanel()->isVisible(), kind == kViewStereonet);
+    EXPECT_EQ(Shown(16556), kind == kViewInfoViewer);
+  }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -123,6 +124,7 @@ TEST_F(SideBarWedgesTest, EachWedgeIsListedInItsColourAndTheOthersInGrey) {
   EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const Row& row) { return row.colour == kGrey; }),
             static_cast<long>(rows.size()) - 3);
 
+  form->grab().save("side_bar_3d_view.png");
   const QImage picture = box->grab().toImage();
   picture.save("side_bar_one_wedge_shown.png");
   // The floor wedge is wedge 1: red text on the white background of the 3D views.
@@ -144,6 +146,19 @@ TEST_F(SideBarWedgesTest, TheWedgeListOffersTheSlotsAndTheChoices) {
     EXPECT_EQ(wedge_list->IsItemDisabled(slot), wedge == nullptr || !wedge->IsFormed());
   }
   EXPECT_EQ(wedge_list->itemText(15), "User Defined");
+  // In the open list a formed wedge's row has black text, one not formed only grey.
+  wedge_list->showPopup();
+  QAbstractItemView* rows = wedge_list->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(rows->window()));
+  const QImage popup = rows->viewport()->grab().toImage();
+  popup.save("side_bar_wedge_list.png");
+  wedge_list->hidePopup();
+  for (int slot = 0; slot < CEnt_Wedges::kSlotCount; ++slot) {
+    SCOPED_TRACE(slot);
+    // The text, right of the swatch and its black frame.
+    const QRect row = rows->visualRect(wedge_list->model()->index(slot, 0)).adjusted(24, 0, 0, 0);
+    EXPECT_EQ(PixelsNear(popup.copy(row), QColor(0, 0, 0)) > 0, !wedge_list->IsItemDisabled(slot));
+  }
   EXPECT_EQ(wedge_list->currentData().toInt(), kWedgeSelectionPerimeter);
   QWidget* edit_list = form->GetControl(CDockForm::kEditVisibleWedges);
   EXPECT_FALSE(edit_list->isVisible());
