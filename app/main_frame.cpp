@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -47,6 +49,7 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
       m_router(registry.Commands(), registry.DocumentCommands()),
       m_open_url([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
   setWindowTitle(kTitle);
+  setAcceptDrops(true);
   resize(1024, 768);
   m_preferences.Read();
   CreateCentre();
@@ -297,4 +300,30 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   }
   CWindowPlacementStore::Save(*this);
   QMainWindow::closeEvent(event);
+}
+
+namespace {
+
+// The local files among what is dragged; none for anything else.
+std::vector<std::string> DroppedFiles(const QMimeData* data) {
+  std::vector<std::string> files;
+  if (data == nullptr || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+  }
+  return files;
+}
+
+}  // namespace
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (m_file_drop && !DroppedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  const std::vector<std::string> files = DroppedFiles(event->mimeData());
+  if (!m_file_drop || files.empty()) return;
+  event->acceptProposedAction();
+  // The drag ends before any question the opening may ask.
+  QMetaObject::invokeMethod(this, [this, files] { m_file_drop(files); }, Qt::QueuedConnection);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -155,12 +156,19 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void WinHelp(int help_id) override;
   bool RouteCommand(int id) override { return m_router.RouteCommand(id); }
 
+  // Model files dropped on the window go to the handler, which opens them as
+  // Open does.
+  using FileDropHandler = std::function<void(const std::vector<std::string>& files)>;
+  void SetFileDropHandler(FileDropHandler handler) { m_file_drop = std::move(handler); }
+
   // Asked before the window closes; false keeps it open (a model the user
   // did not want to leave unsaved). Without one the window just closes.
   void SetCloseQuery(std::function<bool()> query) { m_close_query = std::move(query); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -169,6 +177,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // The MDI area with its tab bar below it, in the window's centre.
   void CreateCentre();
   std::function<bool()> m_close_query;
+  FileDropHandler m_file_drop;
   void CreateMenus(const CAppRegistry& registry);
   void CreateToolbars(const CAppRegistry& registry);
   void CreateNewWindowDropDown(const CAppRegistry& registry);

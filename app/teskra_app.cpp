@@ -1,5 +1,6 @@
 #include "app/teskra_app.h"
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,6 +31,15 @@ namespace {
 
 constexpr const char* kSnapshotFolder = "StravikTempTeskra3";
 constexpr int kMainWindowIconSize = 48;
+constexpr const char* kInstanceName = "teskra-3.0";
+
+// A second launch's files as the running program, with its own working
+// folder, must read them.
+QStringList AbsolutePaths(const QStringList& arguments) {
+  QStringList paths;
+  for (const QString& argument : arguments) paths << QFileInfo(argument).absoluteFilePath();
+  return paths;
+}
 
 }  // namespace
 
@@ -46,6 +56,13 @@ CTeskraApp::~CTeskraApp() {
 }
 
 bool CTeskraApp::InitInstance(const QStringList& arguments) {
+  m_instance_lock = std::make_unique<teskra::platform::SingleInstanceLock>(kInstanceName);
+  const bool file_given = !arguments.isEmpty();
+  // A desktop open while the program runs: the running one opens the files.
+  if (!IsFirstInstance() && file_given && CInstanceChannel::HandOver(AbsolutePaths(arguments))) {
+    m_handed_over = true;
+    return false;
+  }
   m_store = std::make_unique<teskra::platform::FileRegistryStore>(
       teskra::platform::ConfigFolder(), [this](const std::string& message) {
         teskra::platform::MessageRequest request;
@@ -54,11 +71,23 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
         m_prompts.ShowMessage(request);
       });
   SetRegistryStore(m_store.get());
-  const bool file_given = !arguments.isEmpty();
   if (!file_given && IsWelcomeDialogDeclined()) ShowSplash();
   SetUndoTempFolder(kSnapshotFolder, std::string(kAppRegistryKey) + "\\Preferences");
   SetRecoveryRegistryKey(std::string(kAppRegistryKey) + "\\");
+  CreateMainFrame();
+  CWindowPlacementStore::Show(*m_main_frame);
+  if (IsFirstInstance()) {
+    m_channel.Listen([this](const QStringList& files) { OnFilesFromAnotherLaunch(files); });
+  }
+  // Recovered documents replace the command line's file in this run.
+  const bool recovered = IsFirstInstance() && RecoverDocuments();
+  if (!recovered && !ProcessCommandLine(arguments)) return false;
+  InitUpdateCheckerAtStartUp(*m_update_checker, "Teskra 3.0");
+  if (!file_given) ShowWelcomeDialog();
+  return true;
+}
 
+void CTeskraApp::CreateMainFrame() {
   // The placeholders first: every library's real views replace them.
   RegisterPlaceholderViews(m_registry);
   RegisterView3D(m_registry);
@@ -85,16 +114,24 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
                                      {m_prompts, m_shell, m_main_frame.get(), m_host.GetVersionText(),
                                       [this] { NewDocument(); }});
   });
+  m_main_frame->SetFileDropHandler([this](const std::vector<std::string>& files) { OpenFiles(files); });
   m_host.SetMainFrame(m_main_frame.get());
   m_view_selection.SetMainFrame(m_main_frame.get());
   m_main_frame->SetCloseQuery([this] { return CloseAllDocuments(); });
-  CWindowPlacementStore::Show(*m_main_frame);
-  const bool opened = arguments.isEmpty() ? NewDocument() != nullptr
-                                          : OpenDocumentFile(arguments.front().toStdString()) != nullptr;
-  if (!opened) return false;
-  InitUpdateCheckerAtStartUp(*m_update_checker, "Teskra 3.0");
-  if (!file_given) ShowWelcomeDialog();
-  return true;
+}
+
+bool CTeskraApp::ProcessCommandLine(const QStringList& arguments) {
+  if (arguments.isEmpty()) return NewDocument() != nullptr;
+  return OpenDocumentFile(arguments.front().toStdString()) != nullptr;
+}
+
+void CTeskraApp::OnFilesFromAnotherLaunch(const QStringList& files) {
+  std::vector<std::string> paths;
+  for (const QString& file : files) paths.push_back(file.toStdString());
+  if (m_main_frame->isMinimized()) m_main_frame->showNormal();
+  m_main_frame->raise();
+  m_main_frame->activateWindow();
+  OpenFiles(paths);
 }
 
 CTeskraDoc& CTeskraApp::AddDocument() {

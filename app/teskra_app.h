@@ -9,10 +9,12 @@
 #include <QUrl>
 
 #include "app/app_document_host.h"
+#include "app/instance_channel.h"
 #include "app/recent_list.h"
 #include "app/splash_window.h"
 #include "app/view_selection.h"
 #include "platform/clock.h"
+#include "platform/single_instance_lock.h"
 #include "platform_qt/qt_shell.h"
 #include "widgets/command_map.h"
 #include "widgets/app_registry.h"
@@ -21,6 +23,7 @@ class CMainFrame;
 class CUpdateChecker;
 class CTeskraDoc;
 class CUniversalFrame;
+struct CRecoveryFile;
 namespace teskra::platform {
 class Prompts;
 class RegistryStore;
@@ -36,9 +39,15 @@ class CTeskraApp {
   CTeskraApp& operator=(const CTeskraApp&) = delete;
 
   // Start-up with the command line's arguments after the program name: the
-  // model file to open, or none for a new model. False when the model could
-  // not be opened (the document has said why).
+  // model files to open, or none for a new model. False when the first model
+  // could not be opened (the document has said why), or when another
+  // instance of the program took the files (HandedOver).
   bool InitInstance(const QStringList& arguments);
+  // This launch gave its files to the program already running for the user.
+  bool HandedOver() const { return m_handed_over; }
+  // This is the one instance of the program for the user (the others offer
+  // no recovery and hand their files over).
+  bool IsFirstInstance() const { return m_instance_lock && m_instance_lock->IsFirstInstance(); }
 
   // A document for the file in a window of its own; null when it cannot be
   // read. A file that is open already has its window activated; a path
@@ -68,11 +77,18 @@ class CTeskraApp {
   // The welcome dialog unless declined; its tick declines it for good, and
   // its buttons open the Getting Started movie or topic.
   void ShowWelcomeDialog();
+  // Offers to reopen the unsaved documents of a run that did not end
+  // cleanly; true when at least one came back. No drops them for good; one
+  // that cannot be opened is offered again at the next start.
+  bool RecoverDocuments();
   // -- Help menu
   void OnAppAbout();
 
   // -- File commands
   void OnFileOpen();
+  // Opens the files one after another as Open does: after a failure with
+  // more to come, "Continue opening files?"; false when the user said No.
+  bool OpenFiles(const std::vector<std::string>& files);
   void OnExampleFolder();
   // Asks to save a modified document first; false when the user cancelled
   // or the save failed, and the document stays.
@@ -93,6 +109,15 @@ class CTeskraApp {
  private:
   // A document whose view kind to create starts at the preference "InitialView".
   CTeskraDoc& AddDocument();
+  // The document of a recovery snapshot, titled "<name> (Recovered)".
+  CTeskraDoc* OpenRecoveredDocument(const CRecoveryFile& file);
+  // Files of a second launch or dropped on the main window; the window comes
+  // to the front for a launch's files.
+  void OnFilesFromAnotherLaunch(const QStringList& files);
+  // Opens the command line's model, or a new one without.
+  bool ProcessCommandLine(const QStringList& arguments);
+  // Every library's commands and views, then the main window and its services.
+  void CreateMainFrame();
   // A frame on the document's view kind to create (the opening section for
   // a new document), maximised unless the active window is not; false, with
   // the document closed when it has no other window, when it cannot be made.
@@ -123,5 +148,8 @@ class CTeskraApp {
   CRecentList m_recent_folders{44051, "Recent Folders", "Folder"};
   bool m_opening_recovered = false;
   QPointer<CSplashWindow> m_splash;
+  std::unique_ptr<teskra::platform::SingleInstanceLock> m_instance_lock;
+  CInstanceChannel m_channel;
+  bool m_handed_over = false;
   std::function<bool(const QUrl&)> m_url_opener;
 };

@@ -133,20 +133,24 @@ void CTeskraApp::OnFileOpen() {
   request.filters = {{"Teskra Files (*.tkx)", {"*.tkx"}}};
   request.default_extension = CTeskraDoc::kModelExtension;
   const std::optional<std::vector<std::string>> files = m_prompts.PromptOpenFiles(request);
-  if (!files || files->empty()) return;
-  for (std::size_t i = 0; i < files->size(); ++i) {
-    if (OpenDocumentFile((*files)[i]) != nullptr || i + 1 == files->size()) continue;
-    teskra::platform::MessageRequest question;
-    question.text = "Continue opening files?";
-    question.buttons = MessageButtons::YesNo;
-    question.icon = teskra::platform::MessageIcon::Question;
-    if (m_prompts.ShowMessage(question) != MessageAnswer::Yes) return;
-  }
+  if (!files || files->empty() || !OpenFiles(*files)) return;
   // The folder of the chosen files decides where the next run's first Open starts.
   CRegistryKey key;
   if (key.OpenKey(kAppRegistryKey, true)) {
     key.WriteString(kOpenFolderValue, fs::path(files->front()).parent_path().string());
   }
+}
+
+bool CTeskraApp::OpenFiles(const std::vector<std::string>& files) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (OpenDocumentFile(files[i]) != nullptr || i + 1 == files.size()) continue;
+    teskra::platform::MessageRequest question;
+    question.text = "Continue opening files?";
+    question.buttons = MessageButtons::YesNo;
+    question.icon = teskra::platform::MessageIcon::Question;
+    if (m_prompts.ShowMessage(question) != MessageAnswer::Yes) return false;
+  }
+  return true;
 }
 
 void CTeskraApp::OnExampleFolder() {

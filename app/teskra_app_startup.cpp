@@ -1,6 +1,8 @@
-// The steps of start-up that show who the program is: the splash, the
-// welcome dialog, and the About box of the Help menu.
+// The steps of start-up that show who the program is (the splash, the
+// welcome dialog, and the About box of the Help menu) and the recovery of a
+// run that did not end cleanly.
 
+#include <QMetaObject>
 #include <QString>
 
 #include "app/build_info.h"
@@ -11,7 +13,11 @@
 #include "app/version_strings.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/welcome_dialog.h"
+#include "app/app_commands.h"
 #include "document/registry_paths.h"
+#include "document/teskra_doc.h"
+#include "document/undo_files.h"
+#include "platform/prompts.h"
 #include "foundation/registry/registry_key.h"
 #include "widgets/dialog_environment.h"
 
@@ -20,6 +26,9 @@ namespace {
 constexpr const char* kWelcomeDeclinedValue = "GettingStartedScreen";
 constexpr int kGettingStartedMovieTopic = 10064;
 constexpr int kGettingStartedTopic = 10063;
+constexpr const char* kRecoverQuestion =
+    "Previous instance of Teskra did not terminate correctly. Do you wish to recover unsaved file(s) you have been "
+    "working on?\n\nNOTE: If you select No, you will not be able to recover these files at a later time";
 
 }  // namespace
 
@@ -63,4 +72,44 @@ void CTeskraApp::OnAppAbout() {
   about.SetWebAddress(kHomePage);
   about.SetMailAddress(kSupportMail);
   RunModal(about);
+}
+
+bool CTeskraApp::RecoverDocuments() {
+  const std::vector<CRecoveryFile> files = ReadRecoveryFiles();
+  if (files.empty()) return false;
+  teskra::platform::MessageRequest question;
+  question.text = kRecoverQuestion;
+  question.buttons = teskra::platform::MessageButtons::YesNo;
+  question.icon = teskra::platform::MessageIcon::Question;
+  if (m_prompts.ShowMessage(question) != teskra::platform::MessageAnswer::Yes) {
+    DropAllRecoveryFiles();
+    return false;
+  }
+  bool any = false;
+  for (const CRecoveryFile& file : files) {
+    if (OpenRecoveredDocument(file) == nullptr) continue;
+    DropRecoveryFile(file.path);
+    any = true;
+  }
+  if (files.size() > 1) {
+    QMetaObject::invokeMethod(
+        m_main_frame.get(), [main = m_main_frame.get()] { main->RouteCommand(kIdWindowCascade); },
+        Qt::QueuedConnection);
+  }
+  return any;
+}
+
+CTeskraDoc* CTeskraApp::OpenRecoveredDocument(const CRecoveryFile& file) {
+  CTeskraDoc& document = AddDocument();
+  m_opening_recovered = true;
+  const bool read = document.OnOpenDocument(WithExtension(file.path, CTeskraDoc::kModelExtension), true);
+  m_opening_recovered = false;
+  if (!read) {
+    m_host.CloseDocument(document);
+    return nullptr;
+  }
+  document.SetViewKindToCreate(m_main_frame->GetInitialViewKind());
+  if (!OpenFrame(document, false)) return nullptr;
+  document.MarkAsRecovered(file.title);
+  return &document;
 }

@@ -1,4 +1,5 @@
-// teskra [model]: the desktop program, on the given model or a new one.
+// teskra [model]: the desktop program, on the given model or a new one; with
+// the program already running for the user, the model opens there.
 
 #include <clocale>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   CTeskraApp app(prompts);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
-  if (!app.InitInstance(arguments)) return 1;
+  // A launch whose files the running program took has done its job.
+  if (!app.InitInstance(arguments)) return app.HandedOver() ? 0 : 1;
   return QApplication::exec();
 }

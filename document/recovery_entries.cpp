@@ -58,6 +58,30 @@ bool IsKept(const fs::path& file, const std::vector<std::string>& keep, const st
     return false;
 }
 
+// The entries in the order of their value names, each with its title.
+std::vector<CRecoveryFile> ReadRecoveryEntries()
+{
+    std::vector<CRecoveryFile> files;
+    std::vector<std::string> names;
+    std::vector<std::string> paths;
+    CRegistryKey path_key;
+    if (!OpenRecoveryKey(path_key, kRecoveryPathKey, false) || !path_key.EnumStringValues(names, paths))
+        return files;
+    CRegistryKey name_key;
+    const bool titled = OpenRecoveryKey(name_key, kRecoveryNameKey, false);
+    for (size_t i = 0; i < names.size() && i < paths.size(); ++i)
+        files.push_back({paths[i], titled ? name_key.ReadString(names[i], "") : std::string()});
+    return files;
+}
+
+bool SnapshotExists(const std::string& path)
+{
+    const std::vector<std::string>& extensions = GetUndoFileSettings().extensions;
+    const fs::path file = extensions.empty() ? fs::path(path) : WithExtension(path, extensions.front());
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
 } // namespace
 
 void SetRecoveryEntry(const fs::path& snapshot, const std::string& title)
@@ -81,37 +105,35 @@ void RemoveRecoveryEntry(const fs::path& snapshot)
     }
 }
 
-bool GetRecoveryFiles(std::vector<std::string>& paths, std::vector<std::string>& titles)
+std::vector<CRecoveryFile> ReadRecoveryFiles()
 {
-    paths.clear();
-    titles.clear();
     if (GetUndoFileSettings().sub_folder.empty())
-        return false;
-    std::vector<std::string> names;
-    CRegistryKey path_key;
-    if (OpenRecoveryKey(path_key, kRecoveryPathKey, false)) {
-        path_key.EnumStringValues(names, paths);
-        path_key.DeleteAllStringValues();
-    }
-    CRegistryKey name_key;
-    if (OpenRecoveryKey(name_key, kRecoveryNameKey, false)) {
-        for (const std::string& name : names) {
-            titles.push_back(name_key.ReadString(name, ""));
-            name_key.DeleteValue(name);
+        return {};
+    std::vector<CRecoveryFile> files = ReadRecoveryEntries();
+    std::vector<std::string> keep;
+    for (auto file = files.begin(); file != files.end();) {
+        if (SnapshotExists(file->path)) {
+            keep.push_back(file->path);
+            ++file;
+        } else {
+            RemoveRecoveryEntry(file->path);
+            file = files.erase(file);
         }
     }
-    titles.resize(paths.size());
-    const std::vector<std::string>& extensions = GetUndoFileSettings().extensions;
-    for (size_t i = paths.size(); i-- > 0;) {
-        const fs::path file = extensions.empty() ? fs::path(paths[i]) : WithExtension(paths[i], extensions.front());
-        std::error_code ignored;
-        if (!fs::is_regular_file(file, ignored)) {
-            paths.erase(paths.begin() + static_cast<std::ptrdiff_t>(i));
-            titles.erase(titles.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-    DeleteStaleTempFiles(paths);
-    return !paths.empty();
+    DeleteStaleTempFiles(keep);
+    return files;
+}
+
+void DropRecoveryFile(const std::string& path)
+{
+    RemoveRecoveryEntry(path);
+    DeleteSnapshotFiles(path);
+}
+
+void DropAllRecoveryFiles()
+{
+    for (const CRecoveryFile& file : ReadRecoveryEntries())
+        DropRecoveryFile(file.path);
 }
 
 void DeleteStaleTempFiles(const std::vector<std::string>& keep)

@@ -65,11 +65,21 @@ bool SetClearUndosAfterSave(bool on);
 bool GetClearUndosAfterSave();
 
 // -- Recovery
-// The snapshot paths and document titles of a run that did not end cleanly;
-// the registry entries are emptied, entries whose snapshot is gone are
-// dropped, and the folder's other model files are deleted. True when at
-// least one snapshot remains.
-bool GetRecoveryFiles(std::vector<std::string>& paths, std::vector<std::string>& titles);
+// One document that a run left unsaved: its snapshot (without extension)
+// and the document's title.
+struct CRecoveryFile {
+    std::string path;
+    std::string title;
+};
+// The documents of a run that did not end cleanly. Entries whose snapshot is
+// gone are dropped and the folder's model files that no entry names are
+// deleted; the other entries stay until they are dropped, so that a snapshot
+// that could not be opened is offered again at the next start.
+std::vector<CRecoveryFile> ReadRecoveryFiles();
+// Drops one entry with its snapshot: its document was opened again.
+void DropRecoveryFile(const std::string& path);
+// Drops every entry with its snapshot: the user declined to recover them.
+void DropAllRecoveryFiles();
 // Deletes every model file of the snapshot folder that no kept path names.
 void DeleteStaleTempFiles(const std::vector<std::string>& keep);
 // The title with " (Recovered)" unless it already ends with it.

@@ -217,14 +217,13 @@ TEST_F(DocumentLifecycle, CrashedDocumentIsRecoveredAsLastCommitted)
     crashed->GetContent().joint_sets.GetJointSet(1)->SetDip(72.0);
     crashed->RecordUndoableAction("Joint Orientations");
 
-    std::vector<std::string> paths, titles;
-    ASSERT_TRUE(GetRecoveryFiles(paths, titles));
-    ASSERT_EQ(paths.size(), 1u);
-    EXPECT_EQ(titles, std::vector<std::string>{kHorseshoeExample});
+    const std::vector<CRecoveryFile> files = ReadRecoveryFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].title, kHorseshoeExample);
 
     CTeskraDoc recovered(host);
-    ASSERT_TRUE(recovered.OnOpenDocument(WithExtension(paths[0], "tkx"), true));
-    recovered.MarkAsRecovered(titles[0]);
+    ASSERT_TRUE(recovered.OnOpenDocument(WithExtension(files[0].path, "tkx"), true));
+    recovered.MarkAsRecovered(files[0].title);
     EXPECT_EQ(recovered.GetTitle(), "tunnel_horseshoe_rock_bolts (Recovered)");
     EXPECT_TRUE(recovered.GetPathName().empty());
     EXPECT_TRUE(recovered.IsModified());
@@ -263,8 +262,7 @@ TEST_F(DocumentLifecycle, ClosingCleansUpSnapshotsAndRecovery)
         EXPECT_EQ(CountSnapshotFiles(), 2);
     }
     EXPECT_EQ(CountSnapshotFiles(), 0);
-    std::vector<std::string> paths, titles;
-    EXPECT_FALSE(GetRecoveryFiles(paths, titles));
+    EXPECT_TRUE(ReadRecoveryFiles().empty());
 }
 
 TEST_F(DocumentLifecycle, ClearUndosAfterSaveKeepsOnlyTheSavedSnapshot)

@@ -102,26 +102,42 @@ TEST_F(UndoFiles, StaleFileCleanUpKeepsRecoveredSnapshotsAndOtherFiles)
     EXPECT_TRUE(Exists(folder / "404040404.tkx.bak"));
 }
 
-// The entries of a run that ended abnormally are offered once: the registry
-// is emptied, an entry whose snapshot is gone is dropped, stale files go.
-TEST_F(UndoFiles, RecoveryListDropsEntriesWithoutSnapshotAndEmptiesTheRegistry)
+// The entries of a run that ended abnormally: an entry whose snapshot is
+// gone is dropped, stale files go, and the others stay (a snapshot that
+// fails to open is offered again) until dropped one by one or all at once,
+// each with its snapshot.
+TEST_F(UndoFiles, RecoveryListKeepsItsEntriesUntilTheyAreDropped)
 {
     const fs::path folder = GetUndoTempFolder();
     WriteText(folder / "111111111.tkx", "model");
+    WriteText(folder / "333333333.tkx", "model");
     WriteText(folder / "999999999.tkx", "stale");
     SetRecovery("111111111", (folder / "111111111").string(), "Tunnel A");
     SetRecovery("222222222", (folder / "222222222").string(), "Tunnel B");
+    SetRecovery("333333333", (folder / "333333333").string(), "Tunnel C");
 
-    std::vector<std::string> paths, titles;
-    ASSERT_TRUE(GetRecoveryFiles(paths, titles));
-    EXPECT_EQ(paths, std::vector<std::string>{(folder / "111111111").string()});
-    EXPECT_EQ(titles, std::vector<std::string>{"Tunnel A"});
-    EXPECT_TRUE(RecoveryNames("RecoveryPath").empty());
-    EXPECT_TRUE(RecoveryNames("RecoveryName").empty());
+    const std::vector<CRecoveryFile> files = ReadRecoveryFiles();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].path, (folder / "111111111").string());
+    EXPECT_EQ(files[0].title, "Tunnel A");
+    EXPECT_EQ(files[1].path, (folder / "333333333").string());
+    EXPECT_EQ(files[1].title, "Tunnel C");
+    EXPECT_EQ(RecoveryNames("RecoveryPath"), (std::vector<std::string>{"111111111", "333333333"}));
+    EXPECT_EQ(RecoveryNames("RecoveryName"), (std::vector<std::string>{"111111111", "333333333"}));
     EXPECT_TRUE(Exists(folder / "111111111.tkx"));
     EXPECT_FALSE(Exists(folder / "999999999.tkx"));
+    EXPECT_EQ(ReadRecoveryFiles().size(), 2u);
 
-    EXPECT_FALSE(GetRecoveryFiles(paths, titles));
+    DropRecoveryFile(files[0].path);
+    EXPECT_FALSE(Exists(folder / "111111111.tkx"));
+    ASSERT_EQ(ReadRecoveryFiles().size(), 1u);
+    EXPECT_EQ(ReadRecoveryFiles().front().title, "Tunnel C");
+
+    DropAllRecoveryFiles();
+    EXPECT_TRUE(ReadRecoveryFiles().empty());
+    EXPECT_TRUE(RecoveryNames("RecoveryPath").empty());
+    EXPECT_TRUE(RecoveryNames("RecoveryName").empty());
+    EXPECT_FALSE(Exists(folder / "333333333.tkx"));
 }
 
 TEST_F(UndoFiles, ClearUndosAfterSaveIsOffUntilWritten)

@@ -1,0 +1,227 @@
+// Start-ups after a run that died, and beside a running instance: the
+// recovery offer, the hand-over of a second launch's files, and files
+// dropped on the main window.
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "app/main_frame.h"
+#include "app/teskra_app.h"
+#include "app/universal_frame.h"
+#include "document/headless_document_host.h"
+#include "document/recovery_entries.h"
+#include "document/registry_paths.h"
+#include "document/teskra_doc.h"
+#include "document/undo_files.h"
+#include "foundation/registry/registry_store_access.h"
+#include "platform/config_folder.h"
+#include "platform/file_registry_store.h"
+#include "platform/private_folder.h"
+#include "platform/recording_prompts.h"
+#include "tests/platform/child_process.h"
+#include "tests/platform/temp_folder.h"
+#include "widgets/scripted_modal_runner.h"
+
+namespace fs = std::filesystem;
+using teskra::platform::MessageAnswer;
+
+namespace {
+
+constexpr const char* kSquare = "tunnel_square_three_joints.tkx";
+constexpr const char* kHorseshoe = "tunnel_horseshoe_rock_bolts.tkx";
+constexpr const char* kRecoverQuestion =
+    "Previous instance of Teskra did not terminate correctly. Do you wish to recover unsaved file(s) you have been "
+    "working on?\n\nNOTE: If you select No, you will not be able to recover these files at a later time";
+
+QString Example(const char* name) { return QString(TESKRA_SOURCE_DIR) + "/examples/" + name; }
+
+// The whole text of a model as the program writes its snapshots.
+std::string ModelText(const char* example) {
+  ResetUndoFileSettings();
+  CHeadlessDocumentHost host;
+  CTeskraDoc document(host);
+  EXPECT_TRUE(document.OnOpenDocument(Example(example).toStdString()));
+  return document.GetModelText();
+}
+
+std::vector<std::string> Titles(CTeskraApp& app) {
+  std::vector<std::string> titles;
+  for (CTeskraDoc* document : app.GetDocumentHost().GetDocuments()) titles.push_back(document->GetTitle());
+  return titles;
+}
+
+// Settings, snapshots and the instance lock of each test in folders of its
+// own, with the undo module set up as the program sets it.
+class StartUpInstances : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store = std::make_unique<teskra::platform::FileRegistryStore>(teskra::platform::ConfigFolder());
+    scope = std::make_unique<CRegistryStoreScope>(store.get());
+  }
+  void TearDown() override { ResetUndoFileSettings(); }
+
+  // What a run that died left of an unsaved document: its snapshot and its entry.
+  fs::path LeaveSnapshot(const std::string& name, const std::string& text, const std::string& title) {
+    SetUndoTempFolder("StravikTempTeskra3", std::string(kAppRegistryKey) + "\\Preferences");
+    SetRecoveryRegistryKey(std::string(kAppRegistryKey) + "\\");
+    const fs::path snapshot = GetUndoTempFolder() / name;
+    std::ofstream(WithExtension(snapshot, "tkx")) << text;
+    SetRecoveryEntry(snapshot, title);
+    return snapshot;
+  }
+
+  teskra::platform::TempConfigFolder config;
+  teskra::platform::TempFolder temp;
+  teskra::platform::ScopedEnv tmpdir{"TMPDIR", temp.path().string()};
+  teskra::platform::TempFolder runtime;
+  teskra::platform::ScopedEnv xdg{"XDG_RUNTIME_DIR", runtime.path().string()};
+  std::unique_ptr<teskra::platform::FileRegistryStore> store;
+  std::unique_ptr<CRegistryStoreScope> scope;
+  // The welcome dialog of a start without a model goes at once.
+  CScriptedModalRunner welcome;
+  CScopedDialogEnvironment dialogs{nullptr, welcome.AsRunner()};
+};
+
+// Two documents of a run that died, and a model on the command line: Yes
+// brings both back as "… (Recovered)", cascaded, and the model of the
+// command line does not open; their old snapshots and entries are gone.
+TEST_F(StartUpInstances, YesRecoversBothDocumentsCascadedInsteadOfTheCommandLine) {
+  const fs::path left = LeaveSnapshot("101010101", ModelText(kSquare), "Left.tkx");
+  const fs::path right = LeaveSnapshot("202020202", ModelText(kHorseshoe), "Right.tkx");
+  teskra::platform::RecordingPrompts prompts;
+  prompts.AnswerMessage(MessageAnswer::Yes);
+  CTeskraApp app(prompts);
+  ASSERT_TRUE(app.InitInstance({Example(kHorseshoe)}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{kRecoverQuestion});
+  EXPECT_EQ(Titles(app), (std::vector<std::string>{"Left (Recovered)", "Right (Recovered)"}));
+  for (CTeskraDoc* document : app.GetDocumentHost().GetDocuments()) {
+    EXPECT_TRUE(document->GetPathName().empty());
+    EXPECT_TRUE(document->IsModified());
+  }
+  // Cascaded: neither fills the area, the second lies below and right of the first.
+  const QList<QMdiSubWindow*> windows = app.GetMainFrame()->GetMdiArea()->subWindowList();
+  ASSERT_EQ(windows.size(), 2);
+  EXPECT_FALSE(windows[0]->isMaximized());
+  EXPECT_FALSE(windows[1]->isMaximized());
+  EXPECT_GT(windows[1]->geometry().top(), windows[0]->geometry().top());
+  EXPECT_GT(windows[1]->geometry().left(), windows[0]->geometry().left());
+  // Recovered documents enter neither recent list.
+  EXPECT_TRUE(app.GetRecentFiles().Entries().empty());
+  EXPECT_TRUE(app.GetRecentFolders().Entries().empty());
+  EXPECT_FALSE(fs::exists(WithExtension(left, "tkx")));
+  EXPECT_FALSE(fs::exists(WithExtension(right, "tkx")));
+  for (const CRecoveryFile& file : ReadRecoveryFiles()) {
+    EXPECT_NE(file.path, left.string());
+    EXPECT_NE(file.path, right.string());
+  }
+}
+
+// A snapshot that cannot be opened stays and is offered again at the next
+// start; No there drops it for good, and the start after asks nothing.
+TEST_F(StartUpInstances, ADamagedSnapshotIsOfferedAgainUntilNo) {
+  LeaveSnapshot("101010101", ModelText(kSquare), "Good.tkx");
+  const fs::path damaged = LeaveSnapshot("202020202", "not a model", "Damaged.tkx");
+  {
+    SCOPED_TRACE("first start: Yes");
+    teskra::platform::RecordingPrompts prompts;
+    prompts.AnswerMessage(MessageAnswer::Yes);
+    CTeskraApp app(prompts);
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_EQ(Titles(app), std::vector<std::string>{"Good (Recovered)"});
+    ASSERT_EQ(prompts.MessageTexts().size(), 2u);
+    EXPECT_EQ(prompts.MessageTexts()[0], kRecoverQuestion);
+    EXPECT_EQ(prompts.MessageTexts()[1], "Could not load undo information. Undo file maybe corrupted");
+  }
+  {
+    SCOPED_TRACE("second start: No");
+    teskra::platform::RecordingPrompts prompts;
+    prompts.AnswerMessage(MessageAnswer::No);
+    CTeskraApp app(prompts);
+    ASSERT_TRUE(app.InitInstance({Example(kSquare)}));
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{kRecoverQuestion});
+    // No: the command line's model opens.
+    EXPECT_EQ(Titles(app), std::vector<std::string>{kSquare});
+    EXPECT_FALSE(fs::exists(WithExtension(damaged, "tkx")));
+  }
+  {
+    SCOPED_TRACE("third start");
+    teskra::platform::RecordingPrompts prompts;
+    CTeskraApp app(prompts);
+    ASSERT_TRUE(app.InitInstance({Example(kSquare)}));
+    EXPECT_TRUE(prompts.MessageTexts().empty());
+  }
+}
+
+// While another process holds the instance lock, a start never offers
+// recovery and leaves the entries alone; with nobody answering on the
+// socket it goes on with its file as the first instance would.
+TEST_F(StartUpInstances, ASecondInstanceNeverOffersRecovery) {
+  const fs::path left = LeaveSnapshot("101010101", ModelText(kSquare), "Left.tkx");
+  const teskra::platform::FolderResult folder = teskra::platform::PrivateRuntimeFolder();
+  ASSERT_TRUE(folder.ok()) << folder.error;
+  teskra::platform::ChildProcess holder("/usr/bin/flock",
+                                        {(folder.path / "teskra-3.0.lock").string(), "-c", "echo held; sleep 60"});
+  ASSERT_EQ(holder.ReadLine(), "held");
+
+  teskra::platform::RecordingPrompts prompts;
+  CTeskraApp app(prompts);
+  ASSERT_TRUE(app.InitInstance({Example(kSquare)}));
+  EXPECT_FALSE(app.IsFirstInstance());
+  EXPECT_FALSE(app.HandedOver());
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+  EXPECT_EQ(Titles(app), std::vector<std::string>{kSquare});
+  EXPECT_TRUE(fs::exists(WithExtension(left, "tkx")));
+  holder.Kill();
+}
+
+// teskra <horseshoe> while the program runs on the square example: the
+// second launch exits 0 and the running program shows both models.
+TEST_F(StartUpInstances, ASecondLaunchHandsItsFileToTheRunningProgram) {
+  teskra::platform::RecordingPrompts prompts;
+  CTeskraApp app(prompts);
+  ASSERT_TRUE(app.InitInstance({Example(kSquare)}));
+  ASSERT_TRUE(app.IsFirstInstance());
+  teskra::platform::ChildProcess second(TESKRA_PROGRAM, {Example(kHorseshoe).toStdString()});
+  EXPECT_TRUE(QTest::qWaitFor([&app] { return app.GetDocumentHost().GetDocuments().size() == 2; }, 60000));
+  EXPECT_EQ(second.Wait(), 0);
+  EXPECT_EQ(Titles(app), (std::vector<std::string>{kSquare, kHorseshoe}));
+  EXPECT_EQ(app.GetMainFrame()->GetMdiArea()->subWindowList().size(), 2);
+}
+
+// A model file dropped on the main window opens as with Open; other things
+// dragged over it are refused.
+TEST_F(StartUpInstances, AModelDroppedOnTheMainWindowOpens) {
+  teskra::platform::RecordingPrompts prompts;
+  CTeskraApp app(prompts);
+  ASSERT_TRUE(app.InitInstance({Example(kSquare)}));
+  CMainFrame* main = app.GetMainFrame();
+  ASSERT_TRUE(main->acceptDrops());
+
+  QMimeData text;
+  text.setText("not a file");
+  QDragEnterEvent refused(QPoint(100, 100), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(main, &refused);
+  EXPECT_FALSE(refused.isAccepted());
+
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile(Example(kHorseshoe))});
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(main, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(main, &drop);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Titles(app), (std::vector<std::string>{kSquare, kHorseshoe}));
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+}
+
+}  // namespace
