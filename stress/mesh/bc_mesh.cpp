@@ -78,8 +78,10 @@ void BCMesh::DeleteTopology()
     m_elementCount = 0;
     m_queueHead = nullptr;
     m_neighbours = NeighbourIteration{};
-    for (BCMeshNode& node : m_nodes)
+    for (BCMeshNode& node : m_nodes) {
         node.firstEdge = nullptr;
+        node.fanSize = 0;
+    }
     for (BCMeshJoint& joint : m_joints)
         joint.elements = {nullptr, nullptr};
 }

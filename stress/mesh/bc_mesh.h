@@ -7,6 +7,7 @@
 #include "stress/mesh/random_generator.h"
 #include "stress/mesh/spacing_segment.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -166,7 +167,15 @@ public:
     // -- Topology
     BCMeshEdge* FindEdge(int a, int b) const;
     BCMeshEdge* AttachEdge(int a, int b, BCMeshElement* element);
-    BCMeshElement* AddTriangle(int a, int b, int c, double quality, int kind);
+    // The sides a new triangle takes over from a triangle it replaces, as
+    // BCMeshElement orders them (null: found or made as usual). Each is the
+    // one edge between its two nodes, the very edge a search would find.
+    using KnownSides = std::array<BCMeshEdge*, 3>;
+    BCMeshElement* AddTriangle(int a, int b, int c, double quality, int kind, const KnownSides& known = {});
+    // The element's side joining a and b when it outlives the deletion of the
+    // element and of `alsoDeleted` (some other element lies beside it); null otherwise.
+    static BCMeshEdge* SurvivingSide(const BCMeshElement* element, int a, int b,
+                                     const BCMeshElement* alsoDeleted = nullptr);
     void DeleteElement(BCMeshElement* element);
     void QueueEdge(BCMeshEdge* edge);
     void UnqueueEdge(BCMeshEdge* edge);
@@ -252,7 +261,7 @@ private:
     bool ApexesOf(const BCMeshEdge* edge, Apexes& apexes) const;
     bool OtherDiagonalFits(const BCMeshEdge* edge, double limit, Apexes& q, double& o1, double& o2) const;
     BCMeshEdge* ReplaceDiagonal(const Apexes& q, double quality1, double quality2);
-    BCMeshElement* AddTriangleWithQuality(int a, int b, int c);
+    BCMeshElement* AddTriangleWithQuality(int a, int b, int c, const KnownSides& known = {});
     void QueueEdgeBetween(int a, int b);
     void TriangulateRing(const std::vector<int>& ring);
     void InsertAllNodes();
@@ -267,7 +276,9 @@ private:
     void RemapNodes(const std::vector<int>& map);
     void ReplaceElementCorner(BCMeshElement* element, int oldNode, int newNode);
     void DetachElementEdges(BCMeshElement* element);
-    void AttachElementEdges(BCMeshElement* element);
+    void AttachElementEdges(BCMeshElement* element, const KnownSides& known = {});
+    // The element takes its place beside the edge, on the left of from -> far end.
+    static BCMeshEdge* TakeSide(BCMeshEdge* edge, int from, BCMeshElement* element);
     void DoubleJointNodes(double x, double y, int node, bool keepsOneSide,
                           const std::vector<std::pair<int, int>>& touches);
     void MoveElementsToSectors(double x, double y, int node, const std::vector<double>& angles,

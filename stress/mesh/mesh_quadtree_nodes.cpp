@@ -5,7 +5,9 @@
 #include "stress/mesh/slot_buckets.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 // Free nodes at the corners of a quadtree refined until no cell holds two
 // boundary nodes: the nodes grade from the boundary spacing inwards.
@@ -74,17 +76,22 @@ void BCMesh::RefineAroundBoundaryNodes(CQuadtreeGrid& grid, double tolerance)
     for (int slot : slots) {
         progressThrough(slot);
         const int row = slot / n, column = slot % n;
+        // The nodes of the slot and those around it, looked up once for all its cells.
+        std::array<std::span<const int>, 9> around;
+        int lists = 0;
+        for (int r = std::max(row - 1, 0); r <= std::min(row + 1, n - 1); ++r)
+            for (int c = std::max(column - 1, 0); c <= std::min(column + 1, n - 1); ++c)
+                around[static_cast<std::size_t>(lists++)] = nodes.Items(r * n + c);
         grid.RefineSlot(slot, [&](const CQuadtreeGrid::Cell& cell) {
             if (cell.level >= kMaxCellLevel)
                 return false;
             int count = 0;
-            for (int r = std::max(row - 1, 0); r <= std::min(row + 1, n - 1); ++r)
-                for (int c = std::max(column - 1, 0); c <= std::min(column + 1, n - 1); ++c)
-                    for (int i : nodes.Items(r * n + c)) {
-                        count += IsInWidenedCell(m_nodes[i], cell.x0, cell.y0, cell.x1, cell.y1, tolerance);
-                        if (count == 2)
-                            return true;
-                    }
+            for (int k = 0; k < lists; ++k)
+                for (int i : around[static_cast<std::size_t>(k)]) {
+                    count += IsInWidenedCell(m_nodes[i], cell.x0, cell.y0, cell.x1, cell.y1, tolerance);
+                    if (count == 2)
+                        return true;
+                }
             return false;
         });
     }

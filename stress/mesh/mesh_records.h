@@ -24,6 +24,7 @@ struct BCMeshNode {
     std::uint8_t fixed = 0;    // smoothing never moves a fixed node
     std::uint8_t midside = 0;
     BCMeshEdge* firstEdge = nullptr;  // entry into the node's fan of edges
+    int fanSize = 0;                  // edges in that fan
 };
 
 // An edge between two nodes, linked into the angular fans of both ends.

@@ -2,10 +2,16 @@
 
 #include "stress/mesh/intrusive_ring.h"
 
+#include <utility>
+
+// The edge lies in both fans; the smaller one is searched (a node just
+// inserted has few edges beside its neighbours' many).
 BCMeshEdge* BCMesh::FindEdge(int a, int b) const
 {
     if (!IsValidNode(a) || !IsValidNode(b))
         return nullptr;
+    if (m_nodes[b].fanSize < m_nodes[a].fanSize)
+        std::swap(a, b);
     BCMeshEdge* first = m_nodes[a].firstEdge;
     if (!first)
         return nullptr;
@@ -21,15 +27,30 @@ BCMeshEdge* BCMesh::FindEdge(int a, int b) const
     return nullptr;
 }
 
+BCMeshEdge* BCMesh::TakeSide(BCMeshEdge* edge, int from, BCMeshElement* element)
+{
+    if (edge->first == from)
+        edge->leftForward = element;
+    else
+        edge->leftBackward = element;
+    return edge;
+}
+
+BCMeshEdge* BCMesh::SurvivingSide(const BCMeshElement* element, int a, int b, const BCMeshElement* alsoDeleted)
+{
+    for (BCMeshEdge* edge : {element->edge1, element->edge2, element->edge3}) {
+        if (!edge || !edge->Joins(a, b))
+            continue;
+        const BCMeshElement* other = edge->leftForward == element ? edge->leftBackward : edge->leftForward;
+        return other && other != element && other != alsoDeleted ? edge : nullptr;
+    }
+    return nullptr;
+}
+
 BCMeshEdge* BCMesh::AttachEdge(int a, int b, BCMeshElement* element)
 {
-    if (BCMeshEdge* edge = FindEdge(a, b)) {
-        if (edge->first == a)
-            edge->leftForward = element;
-        else
-            edge->leftBackward = element;
-        return edge;
-    }
+    if (BCMeshEdge* edge = FindEdge(a, b))
+        return TakeSide(edge, a, element);
     BCMeshEdge* edge = m_edgePool.Acquire();
     edge->first = a;
     edge->second = b;
@@ -42,6 +63,7 @@ BCMeshEdge* BCMesh::AttachEdge(int a, int b, BCMeshElement* element)
 void BCMesh::LinkIntoFan(BCMeshEdge* edge, int node)
 {
     BCMeshNode& n = m_nodes[node];
+    ++n.fanSize;
     if (!n.firstEdge) {
         edge->CwAt(node) = edge;
         edge->CcwAt(node) = edge;
@@ -63,6 +85,7 @@ void BCMesh::LinkIntoFan(BCMeshEdge* edge, int node)
 void BCMesh::UnlinkFromFan(BCMeshEdge* edge, int node)
 {
     BCMeshNode& n = m_nodes[node];
+    --n.fanSize;
     BCMeshEdge* ccw = edge->CcwAt(node);
     if (ccw == edge) {
         n.firstEdge = nullptr;
@@ -75,7 +98,7 @@ void BCMesh::UnlinkFromFan(BCMeshEdge* edge, int node)
         n.firstEdge = ccw;
 }
 
-BCMeshElement* BCMesh::AddTriangle(int a, int b, int c, double quality, int kind)
+BCMeshElement* BCMesh::AddTriangle(int a, int b, int c, double quality, int kind, const KnownSides& known)
 {
     BCMeshElement* element = m_elementPool.Acquire();
     element->quality = quality;
@@ -84,7 +107,7 @@ BCMeshElement* BCMesh::AddTriangle(int a, int b, int c, double quality, int kind
     element->node2 = b;
     element->node3 = c;
     AppendToRing(element);
-    AttachElementEdges(element);
+    AttachElementEdges(element, known);
     m_modified = 1;
     return element;
 }
@@ -126,11 +149,12 @@ void BCMesh::DetachElementEdges(BCMeshElement* element)
     }
 }
 
-void BCMesh::AttachElementEdges(BCMeshElement* element)
+void BCMesh::AttachElementEdges(BCMeshElement* element, const KnownSides& known)
 {
-    element->edge1 = AttachEdge(element->node1, element->node2, element);
-    element->edge2 = AttachEdge(element->node2, element->node3, element);
-    element->edge3 = AttachEdge(element->node3, element->node1, element);
+    const int nodes[4] = {element->node1, element->node2, element->node3, element->node1};
+    BCMeshEdge** sides[3] = {&element->edge1, &element->edge2, &element->edge3};
+    for (int k = 0; k < 3; ++k)
+        *sides[k] = known[k] ? TakeSide(known[k], nodes[k], element) : AttachEdge(nodes[k], nodes[k + 1], element);
 }
 
 // Gives the element another corner in place (its place in the ring stays) and

@@ -115,13 +115,15 @@ BCFanWedge BCMesh::FindFanWedge(int node, int target) const
     const double dx = m_nodes[target].x - n.x;
     const double dy = m_nodes[target].y - n.y;
     BCMeshEdge* prev = first;
+    // Each step's current edge is the next step's previous one: its offsets
+    // and cross product go along.
+    const BCMeshNode& firstEnd = m_nodes[prev->FarEnd(node)];
+    double px = firstEnd.x - n.x, py = firstEnd.y - n.y;
+    double pc = Cross(px, py, dx, dy);
     for (int steps = 0; steps <= m_elementCount + 2; ++steps) {
         BCMeshEdge* cur = prev->CcwAt(node);
-        const BCMeshNode& pe = m_nodes[prev->FarEnd(node)];
         const BCMeshNode& ce = m_nodes[cur->FarEnd(node)];
-        const double px = pe.x - n.x, py = pe.y - n.y;
         const double cx = ce.x - n.x, cy = ce.y - n.y;
-        const double pc = Cross(px, py, dx, dy);
         const double cc = Cross(cx, cy, dx, dy);
         const double turn = Cross(px, py, cx, cy);
         const bool alongPrev = pc == 0.0 && px * dx + py * dy >= 0.0;
@@ -137,6 +139,9 @@ BCFanWedge BCMesh::FindFanWedge(int node, int target) const
         if (match)
             return {cur, prev};
         prev = cur;
+        px = cx;
+        py = cy;
+        pc = cc;
         if (prev == first)
             return {};
     }
@@ -166,9 +171,9 @@ BCMeshElement* BCMesh::WalkToPoint(int p, BCMeshLocation& location) const
     return nullptr;
 }
 
-BCMeshElement* BCMesh::AddTriangleWithQuality(int a, int b, int c)
+BCMeshElement* BCMesh::AddTriangleWithQuality(int a, int b, int c, const KnownSides& known)
 {
-    return AddTriangle(a, b, c, SquaredCircumdiameter(a, b, c), 0);
+    return AddTriangle(a, b, c, SquaredCircumdiameter(a, b, c), 0, known);
 }
 
 bool BCMesh::InsertNode(int p)
@@ -182,12 +187,15 @@ bool BCMesh::InsertNode(int p)
         return false;
     if (location.inside) {
         const int n1 = element->node1, n2 = element->node2, n3 = element->node3;
+        // Each new triangle's first side is a side of the old triangle: taken
+        // over where it outlives the old triangle, made again where not.
+        BCMeshEdge* s12 = SurvivingSide(element, n1, n2);
+        BCMeshEdge* s23 = SurvivingSide(element, n2, n3);
+        BCMeshEdge* s31 = SurvivingSide(element, n3, n1);
         DeleteElement(element);
-        // Each new triangle's first edge is the old triangle's side, found
-        // as it was attached.
-        const BCMeshElement* t1 = AddTriangleWithQuality(n1, n2, p);
-        const BCMeshElement* t2 = AddTriangleWithQuality(n2, n3, p);
-        const BCMeshElement* t3 = AddTriangleWithQuality(n3, n1, p);
+        const BCMeshElement* t1 = AddTriangleWithQuality(n1, n2, p, {s12, nullptr, nullptr});
+        const BCMeshElement* t2 = AddTriangleWithQuality(n2, n3, p, {s23, nullptr, nullptr});
+        const BCMeshElement* t3 = AddTriangleWithQuality(n3, n1, p, {s31, nullptr, nullptr});
         QueueEdge(t1->edge1);
         QueueEdge(t2->edge1);
         QueueEdge(t3->edge1);
@@ -247,11 +255,17 @@ bool BCMesh::OtherDiagonalFits(const BCMeshEdge* edge, double limit, Apexes& q, 
 
 BCMeshEdge* BCMesh::ReplaceDiagonal(const Apexes& q, double quality1, double quality2)
 {
+    // The quadrilateral's sides outlive its two triangles unless they lie on
+    // the mesh's outside.
+    BCMeshEdge* ad = SurvivingSide(q.right, q.a, q.d, q.left);
+    BCMeshEdge* ca = SurvivingSide(q.left, q.c, q.a, q.right);
+    BCMeshEdge* bc = SurvivingSide(q.left, q.b, q.c, q.right);
+    BCMeshEdge* db = SurvivingSide(q.right, q.d, q.b, q.left);
     DeleteElement(q.left);
     DeleteElement(q.right);
     // (A, D, C) holds A-D, D-C and C-A; (B, C, D) holds B-C, C-D and D-B.
-    const BCMeshElement* t1 = AddTriangle(q.a, q.d, q.c, quality1, 0);
-    const BCMeshElement* t2 = AddTriangle(q.b, q.c, q.d, quality2, 0);
+    const BCMeshElement* t1 = AddTriangle(q.a, q.d, q.c, quality1, 0, {ad, nullptr, ca});
+    const BCMeshElement* t2 = AddTriangle(q.b, q.c, q.d, quality2, 0, {bc, t1->edge2, db});
     QueueEdge(t1->edge1);
     QueueEdge(t1->edge3);
     QueueEdge(t2->edge3);

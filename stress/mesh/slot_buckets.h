@@ -21,16 +21,20 @@ public:
         m_items.reserve(m_entries.size());
         for (const auto& entry : m_entries)
             m_items.push_back(entry.second);
+        IndexSlots();
     }
     // The items of the slot in ascending order.
     std::span<const int> Items(int slot) const
     {
-        const auto first = std::lower_bound(m_entries.begin(), m_entries.end(), std::make_pair(slot, 0),
-                                            [](const auto& a, const auto& b) { return a.first < b.first; });
-        auto last = first;
-        while (last != m_entries.end() && last->first == slot)
-            ++last;
-        return {m_items.data() + (first - m_entries.begin()), static_cast<std::size_t>(last - first)};
+        if (m_index.empty())
+            return {};
+        for (std::size_t k = Hash(slot);; k = (k + 1) & (m_index.size() - 1)) {
+            const Run& run = m_index[k];
+            if (run.slot == slot)
+                return {m_items.data() + run.first, static_cast<std::size_t>(run.end - run.first)};
+            if (run.slot < 0)
+                return {};
+        }
     }
     // Every slot that holds an item, ascending, once each.
     std::vector<int> Slots() const
@@ -79,7 +83,45 @@ private:
         }
     }
 
+    // A slot's items, m_items[first] up to m_items[end]; slot -1 marks a free place.
+    struct Run {
+        int slot = -1;
+        int first = 0;
+        int end = 0;
+    };
+
+    // Every slot's run in an open-addressed table at most half full: a
+    // question is a hash and a step or two, where a binary search over the
+    // entries took a dozen for each of the many cells that ask.
+    void IndexSlots()
+    {
+        std::size_t runs = 0;
+        for (std::size_t k = 0; k < m_entries.size(); ++k)
+            runs += k == 0 || m_entries[k].first != m_entries[k - 1].first ? 1 : 0;
+        std::size_t size = 4;
+        while (size < 2 * runs)
+            size *= 2;
+        m_index.assign(runs == 0 ? 0 : size, Run{});
+        for (std::size_t k = 0; k < m_entries.size();) {
+            std::size_t end = k;
+            while (end < m_entries.size() && m_entries[end].first == m_entries[k].first)
+                ++end;
+            std::size_t place = Hash(m_entries[k].first);
+            while (m_index[place].slot >= 0)
+                place = (place + 1) & (m_index.size() - 1);
+            m_index[place] = {m_entries[k].first, static_cast<int>(k), static_cast<int>(end)};
+            k = end;
+        }
+    }
+
+    std::size_t Hash(int slot) const
+    {
+        return (static_cast<std::size_t>(static_cast<unsigned>(slot)) * 0x9E3779B97F4A7C15ull >> 20) &
+               (m_index.size() - 1);
+    }
+
     std::vector<Entry> m_entries; // (slot, item)
     std::vector<Entry> m_scratch;
+    std::vector<Run> m_index;
     std::vector<int> m_items;                   // the items in the order of m_entries
 };
