@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <numbers>
+#include <vector>
 
 void CElementBlocks::Assign(const std::vector<CBoundaryElement>& elements, const std::vector<float>& inPlane,
                             const std::vector<float>& outOfPlane)
@@ -56,18 +57,39 @@ __attribute__((target("avx2"))) inline __m256d TransferSign(__m256d a, __m256d b
 }
 }
 
+namespace
+{
+// What the first pass leaves per element for the third: the offsets and
+// distances, then the logarithms and arctangents that the second pass takes
+// of the ratios and tangents, all blocks at once, so that no block's
+// divisions hold up the library calls of the next.
+struct CPairTerms
+{
+    std::vector<double> x1, x2, ybar, r1sq, r2sq, logs, atans;
+
+    void Resize(std::size_t n)
+    {
+        for (std::vector<double>* v : {&x1, &x2, &ybar, &r1sq, &r2sq, &logs, &atans})
+            v->resize(n);
+    }
+};
+
+thread_local CPairTerms t_terms;
+}
+
 __attribute__((target("avx2"))) bool SumElementBlocks(const CElementBlocks& blocks, double poissonRatio,
                                                       double stressFactor, double x, double y,
                                                       CStressTensor& tension)
 {
     constexpr double kPi = std::numbers::pi;
     constexpr double kOneOverTwoPi = 0.15915494309189535;
-    const __m256d px = All(x), py = All(y);
     const __m256d zero = All(0.0), two = All(2.0), cs = All(stressFactor);
-    const __m256d k6 = All(6.0 - 4.0 * poissonRatio), k2 = All(2.0 - 4.0 * poissonRatio);
-    const __m256d k4 = All(4.0 - 4.0 * poissonRatio), k4nu = All(4.0 * poissonRatio);
-    const __m256d minusK2 = All(-(2.0 - 4.0 * poissonRatio));
-    alignas(32) double sums[5][4];
+    const std::size_t padded = blocks.midX.size();
+    CPairTerms& terms = t_terms;
+    terms.Resize(padded);
+
+    // Offsets, distances, the end test, the ratios and the tangents.
+    const __m256d px = All(x), py = All(y);
     for (int first = 0; first < blocks.count; first += 4)
     {
         const std::size_t k = static_cast<std::size_t>(first);
@@ -78,26 +100,58 @@ __attribute__((target("avx2"))) bool SumElementBlocks(const CElementBlocks& bloc
         const __m256d dy = Sub(py, _mm256_loadu_pd(&blocks.midY[k]));
         const __m256d xbar = Add(Mul(c, dx), Mul(s, dy));
         const __m256d ybar = Sub(Mul(c, dy), Mul(s, dx));
-
-        // At an element end no coefficient can be formed.
         const __m256d x1 = Sub(xbar, a);
         const __m256d x2 = Add(xbar, a);
         const __m256d ysq = Mul(ybar, ybar);
-        const __m256d limit = Mul(Mul(All(1e-8), a), a);
         const __m256d r1sq = Add(Mul(x1, x1), ysq);
         const __m256d r2sq = Add(Mul(x2, x2), ysq);
+        // At an element end no coefficient can be formed.
+        const __m256d limit = Mul(Mul(All(1e-8), a), a);
         const int lanes = blocks.count - first < 4 ? blocks.count - first : 4;
         const int atEnd = _mm256_movemask_pd(_mm256_or_pd(Compare<_CMP_LT_OQ>(r1sq, limit),
                                                          Compare<_CMP_LT_OQ>(r2sq, limit)));
         if ((atEnd & ((1 << lanes) - 1)) != 0)
             return false;
-
-        // The logarithm of r1^2 / r2^2 and the subtended angle.
-        const __m256d logRatio = Mul(All(0.5), _ZGVdN4v_log(Div(r1sq, r2sq)));
         const __m256d sine = Mul(ybar, Sub(x1, x2));
         const __m256d cosine = Add(ysq, Mul(x1, x2));
-        const __m256d tangent = Pick(zero, Div(sine, cosine), Compare<_CMP_NEQ_UQ>(cosine, zero));
-        const __m256d arctangent = _ZGVdN4v_atan(tangent);
+        _mm256_storeu_pd(&terms.x1[k], x1);
+        _mm256_storeu_pd(&terms.x2[k], x2);
+        _mm256_storeu_pd(&terms.ybar[k], ybar);
+        _mm256_storeu_pd(&terms.r1sq[k], r1sq);
+        _mm256_storeu_pd(&terms.r2sq[k], r2sq);
+        _mm256_storeu_pd(&terms.logs[k], Div(r1sq, r2sq));
+        _mm256_storeu_pd(&terms.atans[k], Pick(zero, Div(sine, cosine), Compare<_CMP_NEQ_UQ>(cosine, zero)));
+    }
+
+    // The logarithms and arctangents.
+    for (std::size_t k = 0; k < padded; k += 4)
+    {
+        _mm256_storeu_pd(&terms.logs[k], _ZGVdN4v_log(_mm256_loadu_pd(&terms.logs[k])));
+        _mm256_storeu_pd(&terms.atans[k], _ZGVdN4v_atan(_mm256_loadu_pd(&terms.atans[k])));
+    }
+
+    const __m256d k6 = All(6.0 - 4.0 * poissonRatio), k2 = All(2.0 - 4.0 * poissonRatio);
+    const __m256d k4 = All(4.0 - 4.0 * poissonRatio), k4nu = All(4.0 * poissonRatio);
+    const __m256d minusK2 = All(-(2.0 - 4.0 * poissonRatio));
+    alignas(32) double sums[5][4];
+    for (int first = 0; first < blocks.count; first += 4)
+    {
+        const std::size_t k = static_cast<std::size_t>(first);
+        const __m256d a = _mm256_loadu_pd(&blocks.halfLength[k]);
+        const __m256d c = _mm256_loadu_pd(&blocks.cosb[k]);
+        const __m256d s = _mm256_loadu_pd(&blocks.sinb[k]);
+        const __m256d x1 = _mm256_loadu_pd(&terms.x1[k]);
+        const __m256d x2 = _mm256_loadu_pd(&terms.x2[k]);
+        const __m256d ybar = _mm256_loadu_pd(&terms.ybar[k]);
+        const __m256d r1sq = _mm256_loadu_pd(&terms.r1sq[k]);
+        const __m256d r2sq = _mm256_loadu_pd(&terms.r2sq[k]);
+        const __m256d ysq = Mul(ybar, ybar);
+
+        // The logarithm of r1^2 / r2^2 and the subtended angle.
+        const __m256d logRatio = Mul(All(0.5), _mm256_loadu_pd(&terms.logs[k]));
+        const __m256d arctangent = _mm256_loadu_pd(&terms.atans[k]);
+        const __m256d sine = Mul(ybar, Sub(x1, x2));
+        const __m256d cosine = Add(ysq, Mul(x1, x2));
         const __m256d sinePositive = Compare<_CMP_GE_OQ>(sine, zero);
         const __m256d halfTurn = Pick(All(-kPi), All(kPi), sinePositive);
         const __m256d quarterTurn = Pick(All(-0.5 * kPi), All(0.5 * kPi), sinePositive);
@@ -141,6 +195,7 @@ __attribute__((target("avx2"))) bool SumElementBlocks(const CElementBlocks& bloc
         _mm256_store_pd(sums[3], Mul(pz, xz));
         _mm256_store_pd(sums[4], Mul(pz, yz));
         // Summed in element order, as the scalar loop sums them.
+        const int lanes = blocks.count - first < 4 ? blocks.count - first : 4;
         for (int lane = 0; lane < lanes; ++lane)
         {
             tension.xx += sums[0][lane];
