@@ -44,9 +44,10 @@ public:
             } catch (...) {
                 Fail(std::current_exception());
             }
+            // The watcher reads the count on its own schedule: waking it for
+            // every short task would take a core from the workers each time.
             const std::lock_guard<std::mutex> lock(m_mutex);
             ++m_finished;
-            m_changed.notify_one();
         }
         const std::lock_guard<std::mutex> lock(m_mutex);
         --m_active;
@@ -64,14 +65,15 @@ public:
         --m_active;
     }
 
-    // Reports progress until every worker has ended; false when cancelled.
+    // Reports progress every interval and once every worker has ended; false
+    // when cancelled.
     bool Watch(const std::function<bool(long long)>& progress)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         long long reported = 0;
         bool cancelled = false;
         for (;;) {
-            m_changed.wait_for(lock, kProgressInterval, [&] { return m_finished != reported || m_active == 0; });
+            m_changed.wait_for(lock, kProgressInterval, [&] { return m_active == 0; });
             // Taken in every round, also once stopped: a stale count would
             // end every wait at once and keep the workers off the lock.
             reported = m_finished;

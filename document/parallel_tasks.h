@@ -10,10 +10,11 @@
 // it would share out over the cores (ForEachRowRange) stay on its thread.
 //
 // `progress(finished)` is called on the calling thread only: after every task
-// with one thread, otherwise whenever the number of finished tasks grew and at
-// least every 50 ms while tasks run, so a Cancel button stays answered during
-// a long task. When it returns false no further task starts and the call
-// returns false once the running tasks have ended.
+// with one thread, otherwise every 50 ms while tasks run (a Cancel button
+// stays answered during a long task, and short tasks do not wake the calling
+// thread one by one) and once when they have all ended. When it returns false
+// no further task starts and the call returns false once the running tasks
+// have ended.
 //
 // A task that throws stops the run as a cancel does; the first exception is
 // thrown again on the calling thread after every worker has ended.
