@@ -11,7 +11,7 @@
 #include "drawing/vtr_database.h"
 #include "foundation/registry/registry_key.h"
 #include "platform_qt/qt_colour.h"
-#include "tests/dialogs/check_box_click.h"
+#include "tests/dialogs/dialog_clicks.h"
 #include "tests/document/document_fixture.h"
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/widget_pictures.h"
@@ -99,12 +99,7 @@ TEST_F(GridOptionsDialog, OpensOnTheDatabasesGridAndWritesTheChangesBack) {
     ClickIndicator(dialog.StyleButton(kGridLines));
     TypeInto(dialog.HorizontalEdit(), "4");
     ClickIndicator(dialog.ShowBox());
-    QTest::mouseClick(dialog.ColourPicker(), Qt::LeftButton);
-    CColourPopup* popup = dialog.ColourPicker()->Popup();
-    ASSERT_NE(popup, nullptr);
-    const QPoint box = popup->BoxRect(16).center();
-    QTest::mouseMove(popup, box);
-    QTest::mouseClick(popup, Qt::LeftButton, {}, box);
+    PickPaletteColour(dialog.ColourPicker(), 16);
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   });
   EXPECT_TRUE(RunGridOptions(document, nullptr));

@@ -8,7 +8,7 @@
 #include "dialogs/snap_options_dialog.h"
 #include "drawing/vtr_database.h"
 #include "foundation/registry/registry_key.h"
-#include "tests/dialogs/check_box_click.h"
+#include "tests/dialogs/dialog_clicks.h"
 #include "tests/document/document_fixture.h"
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/widget_pictures.h"

@@ -3,69 +3,19 @@
 // its corners, and what the window then shows.
 
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QTest>
 
-#include "app/app_commands.h"
-#include "app/app_document_host.h"
-#include "app/main_frame.h"
-#include "app/universal_frame.h"
 #include "dialogs/view_limits_dialog.h"
 #include "platform_qt/qt_colour.h"
-#include "tests/document/document_fixture.h"
+#include "tests/views/section_main_frame_fixture.h"
 #include "tests/widgets/widget_pictures.h"
 #include "views/section_command_ids.h"
-#include "views/teskra_view.h"
-#include "views/teskra_view_input.h"
-#include "views/views_registration.h"
-#include "widgets/app_registry.h"
 #include "widgets/flat_button.h"
 #include "widgets/scripted_modal_runner.h"
 
 namespace {
 
-class SectionInMainFrame : public DocumentTest
-{
-protected:
-    void SetUp() override
-    {
-        DocumentTest::SetUp();
-        RegisterAppCommands(registry);
-        RegisterViews(registry);
-        main = std::make_unique<CMainFrame>(registry, prompts);
-        main->resize(1200, 900);
-        app_host.SetMainFrame(main.get());
-        document = &app_host.AddDocument();
-        ASSERT_TRUE(document->OnNewDocument());
-        document->SetViewKindToCreate(115);
-        auto* frame = new CUniversalFrame(app_host, registry.ViewKinds(), *document, main.get());
-        main->GetMdiArea()->addSubWindow(frame);
-        ASSERT_TRUE(frame->CreateClient(true));
-        main->show();
-        frame->showMaximized();
-        QCoreApplication::processEvents();
-        view = dynamic_cast<CTeskraView*>(frame->GetActiveView());
-        ASSERT_NE(view, nullptr);
-    }
-    void TearDown() override
-    {
-        app_host.SetMainFrame(nullptr);
-        main.reset();
-        DocumentTest::TearDown();
-    }
-    QPoint PixelOf(double x, double y) const
-    {
-        const CPixelPoint p = view->GetInput().GetViewport().WorldToScreen(x, y);
-        return {p.x, p.y};
-    }
-
-    teskra::platform::RecordingPrompts prompts;
-    CAppDocumentHost app_host{prompts};
-    CAppRegistry registry;
-    std::unique_ptr<CMainFrame> main;
-    CTeskraDoc* document = nullptr;
-    CTeskraView* view = nullptr;
-};
+class SectionInMainFrame : public SectionMainFrameTest {};
 
 TEST_F(SectionInMainFrame, SectionDrawnByClicksInTheTypedViewLimits)
 {

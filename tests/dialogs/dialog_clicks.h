@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "widgets/colour_picker.h"
+#include "widgets/colour_popup.h"
+
+// Clicks of a user in the drawing dialogs.
+
+// Clicks a check box or radio button on its indicator: a box stretched by
+// its layout takes clicks on its indicator and text only, not on the empty
+// rest of its width.
+inline void ClickIndicator(QAbstractButton* box) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// Opens the colour button's palette and clicks the colour of that index.
+inline void PickPaletteColour(CColourPicker* picker, int index) {
+  QTest::mouseClick(picker, Qt::LeftButton);
+  CColourPopup* popup = picker->Popup();
+  ASSERT_NE(popup, nullptr);
+  const QPoint box = popup->BoxRect(index).center();
+  QTest::mouseMove(popup, box);
+  QTest::mouseClick(popup, Qt::LeftButton, {}, box);
+}
