@@ -62,8 +62,8 @@ std::filesystem::path PictureFolder()
 }  // namespace
 
 // The view shows the report the document writes, through the RTF writer
-// and our reader: every line of the document's plain-text report is there,
-// in the same order, and the title is the 18 pt bold italic heading.
+// and our reader: line for line the document's own plain-text report (the
+// blanks of the indents aside), and the title is the 18 pt bold italic heading.
 TEST(InfoViewer, ShowsTheDocumentsReportLineForLine)
 {
     InfoViewerFixture fixture;
@@ -77,14 +77,7 @@ TEST(InfoViewer, ShowsTheDocumentsReportLineForLine)
     const std::vector<std::string> shown = NonEmptyTrimmedLines(fixture.Edit().toPlainText().toStdString());
     const std::vector<std::string> expected = NonEmptyTrimmedLines(PlainReport(fixture.document));
     ASSERT_GT(expected.size(), 20U);
-    std::size_t next = 0;
-    for (const std::string& line : expected) {
-        SCOPED_TRACE(line);
-        while (next < shown.size() && shown[next] != line)
-            ++next;
-        ASSERT_LT(next, shown.size()) << "missing or out of order";
-        ++next;
-    }
+    EXPECT_EQ(shown, expected);
     EXPECT_EQ(fixture.view->GetLastRtf().rfind("{\\rtf1", 0), 0U);
 
     const QTextBlock title = fixture.Edit().document()->findBlockByNumber(1);
@@ -176,4 +169,22 @@ TEST(InfoViewer, PictureShowsTheTitleAtTheTopLeft)
     EXPECT_GT(dark, 150) << "the title's letters";
     EXPECT_EQ(picture.pixelColor(picture.width() - 40, 5), QColor(Qt::white));
     EXPECT_EQ(picture.pixelColor(5, title_line.center().y()), QColor(Qt::white)) << "the indent is blank";
+}
+
+// A new model has no opening section and no wedges: the report still shows
+// its title and says the wedge information is not available.
+TEST(InfoViewer, NewModelWithoutSectionShowsItsReport)
+{
+    CHeadlessDocumentHost host;
+    CTeskraDoc document(host);
+    ASSERT_TRUE(document.OnNewDocument());
+    CRecordingMainFrame main_frame;
+    QWidget parent;
+    const CViewContext context{document, &main_frame, &parent};
+    CInfoViewer view(context, nullptr);
+    view.OnInitialUpdate();
+    const QString text = view.GetRichEdit()->toPlainText();
+    EXPECT_TRUE(text.contains("Teskra Analysis Information"));
+    EXPECT_TRUE(text.contains("Not Available (no opening section)")) << text.toStdString();
+    EXPECT_EQ(NonEmptyTrimmedLines(text.toStdString()), NonEmptyTrimmedLines(PlainReport(document)));
 }
