@@ -17,8 +17,9 @@ const std::vector<CSideBarButton>& SideBarButtons() {
       {16240, "Copy", kViewInfoViewer, 57634, kView, 16784, false, false, 1, 0},
       {16044, "Filter Headings", kViewInfoViewer, 44144, kView, 16785, false, false, 1, 1},
       {16046, "Filter Wedge Info", kViewInfoViewer, 44137, kView, 16803, false, false, 2, 0},
-      // The tunnel-axis orientation plots: the document switches between them.
-      {16555, "    Settings", kViewOptimizationContours, 44245, kDocument, 44245, false, false, 0, 0},
+      // The tunnel-axis orientation plots: their settings, and the document
+      // switching between them.
+      {16555, "    Settings", kViewOptimizationContours, 44211, kDocument, 44245, false, false, 0, 0},
       {16528, "  User Data", kViewOptimizationContours, 16326, kDocument, 16326, false, false, 0, 1},
       {16558, "Contour View", kViewOptimizationContours, 44101, kDocument, 16804, false, true, 1, 0},
       {16564, "Chart View", kViewOptimizationContours, 44145, kDocument, 16806, false, true, 1, 1},

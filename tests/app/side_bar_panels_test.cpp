@@ -149,6 +149,30 @@ TEST_F(SideBarPanelsTest, PanelButtonsShowAndSendTheActiveViewsCommands) {
   EXPECT_FALSE(add_opening->isEnabled());
 }
 
+// The orientation plots' panel speaks to the document: "Settings" runs the
+// document's Tunnel Axis Plot Settings command and shows its state, a button
+// whose command the document does not answer is disabled.
+TEST_F(SideBarPanelsTest, TheOrientationPanelSendsTheDocumentItsCommands) {
+  int settings_runs = 0;
+  bool settings_allowed = true;
+  registry.DocumentCommands()
+      .On(44211, [&](CTeskraDoc&) { ++settings_runs; })
+      .OnUpdate(44211, [&](CTeskraDoc&, CCmdUi& ui) { ui.Enable(settings_allowed); });
+  ASSERT_TRUE(Switch(frame, kViewOptimizationContours));
+  main->GetRouter().RunUpdatePass();
+  CFlatButton* settings = form->GetPanelButton(16555);
+  ASSERT_TRUE(settings->isVisible());
+  EXPECT_TRUE(settings->isEnabled());
+  QTest::mouseClick(settings, Qt::LeftButton);
+  EXPECT_EQ(settings_runs, 1);
+  EXPECT_FALSE(form->GetPanelButton(16528)->isEnabled());
+  settings_allowed = false;
+  main->GetRouter().RunUpdatePass();
+  EXPECT_FALSE(settings->isEnabled());
+  settings->click();
+  EXPECT_EQ(settings_runs, 1);
+}
+
 // While the Input Data roll-up shows, the eight inputs are read-only and
 // their arrows disabled: typing changes nothing and starts no apply. Once
 // it is hidden they take input again.
