@@ -95,7 +95,6 @@ class CDockForm : public QWidget {
   CFlatButton* GetPanelButton(int id) const;
   CRichTextCtrl* GetWedgeInformationBox() const { return m_box; }
   CSelfCentringTrackbar* GetTrackbar() const { return m_trackbar; }
-  const CControlGroupHelper& GetPanels() const { return m_panels; }
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;

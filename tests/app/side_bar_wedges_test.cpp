@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -236,7 +240,8 @@ TEST_F(SideBarWedgesTest, TheTrackbarMovesTheWedgesAndReturnsToTheMiddle) {
 }
 
 // Copy with nothing selected copies the whole text and leaves nothing
-// selected; "Include un-selected items" drops the grey rows and brings them back.
+// selected; "Include un-selected items" in the box's menu drops the grey
+// rows and brings them back.
 TEST_F(SideBarWedgesTest, CopyTakesEverythingAndTheGreyRowsCanBeLeftOut) {
   QGuiApplication::clipboard()->clear();
   form->OnWedgeInformationCommand(57634);
@@ -256,8 +261,30 @@ TEST_F(SideBarWedgesTest, CopyTakesEverythingAndTheGreyRowsCanBeLeftOut) {
   wedges->SetWedgeSelection(0);
   form->Refresh();
   const std::size_t all_rows = RowsOf(*box).size();
-  form->OnWedgeInformationCommand(44250);
+  // The box's context menu, chosen from as a user would.
+  const auto choose_from_menu = [&](const QString& item) {
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      QAction* chosen = nullptr;
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) offered << action->text();
+        if (action->text() == item) chosen = action;
+      }
+      if (chosen == nullptr) {
+        menu->close();
+        return;
+      }
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    });
+    const QPoint at = box->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(box->viewport(), &event);
+    return offered;
+  };
+  EXPECT_EQ(choose_from_menu("Include un-selected items"), (QStringList{"&Copy", "Include un-selected items"}));
   EXPECT_EQ(RowsOf(*box).size(), 3u);
-  form->OnWedgeInformationCommand(44250);
+  choose_from_menu("Include un-selected items");
   EXPECT_EQ(RowsOf(*box).size(), all_rows);
 }
