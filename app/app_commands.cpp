@@ -55,6 +55,7 @@ void RegisterAppCommands(CAppRegistry& registry) {
                 {}});
   commands.Add({kIdWindowArrangeIcons, "&Arrange Icons", {}, "Arrange icons at the bottom of the window",
                 "Arrange Icons", {}});
+  commands.Add({kIdInputData, "&Input Data...", {}, "Edit the input data of the model", "Input Data", {}});
   commands.Add({kIdHelpTopics, "&Help Topics", {}, "List Help topics", "Help Topics", {}});
   commands.Add({kIdFileNew, "&New", QKeySequence(Qt::CTRL | Qt::Key_N), "Create a new model", "New", {}});
   commands.Add({kIdFileOpen, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), "Open existing models", "Open", {}});
@@ -87,6 +88,7 @@ void RegisterAppCommands(CAppRegistry& registry) {
   }
   AddMenuItems(menus, "6003/&File", {kIdFileNew, kIdFileOpen, kIdFileClose, kIdFileSave, kIdFileSaveAs, 0,
                                      kIdExampleFolder});
+  menus.AddCommand("6003/&Analysis", kIdInputData);
   AddMenuItems(menus, "6002/&File", {kIdFileNew, kIdFileOpen, 0, kIdExampleFolder});
   for (const std::string file : {"6003/&File", "6002/&File"}) {
     AddRecentMenus(menus, file);

@@ -27,6 +27,7 @@
 #include "model/view_kinds.h"
 #include "platform/prompts.h"
 #include "widgets/app_registry.h"
+#include "widgets/cmd_ui.h"
 #include "widgets/master_view.h"
 #include "widgets/tips_dialog.h"
 
@@ -185,7 +186,9 @@ void CMainFrame::BindCommands() {
       .On(kIdWindowTileHorizontally, [this] { TileSubWindows(false); })
       .On(kIdWindowTileVertically, [this] { TileSubWindows(true); })
       .On(kIdWindowArrangeIcons, [this] { TileSubWindows(true); })
-      .On(kIdHelpTopics, [this] { WinHelp(kMainFrameHelpId); });
+      .On(kIdHelpTopics, [this] { WinHelp(kMainFrameHelpId); })
+      .On(kIdInputData, [this] { OnInputData(); })
+      .OnUpdate(kIdInputData, [this](CCmdUi& ui) { ui.Enable(GetActiveTeskraDoc() != nullptr); });
 }
 
 // Side by side: each window as high as the area and an equal share of its
@@ -257,13 +260,6 @@ void CMainFrame::RefreshSideBar(CTeskraDoc* document) {
 void CMainFrame::SetInputDataRollupShown(bool shown) {
   m_input_data_shown = shown;
   m_dock_form->ApplyReadOnlyState();
-}
-
-bool CMainFrame::BringUpRollup(RollupSlot slot) {
-  IModelessRollup* rollup = m_rollups[slot];
-  if (rollup == nullptr) return false;
-  rollup->RollDown();
-  return true;
 }
 
 void CMainFrame::CloseRollups() {

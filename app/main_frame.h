@@ -105,6 +105,9 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // (the command then makes it).
   bool BringUpRollup(RollupSlot slot);
   bool IsInputDataRollupShown() const { return m_input_data_shown; }
+  // Analysis > Input Data: ends the interactive command and opens the Input
+  // Data roll-up on the active document, or brings up the one open.
+  void OnInputData();
 
   // -- Undo and redo lists under the toolbar buttons (57643 Undo, 57644
   // Redo); at most one is open, null when none is.

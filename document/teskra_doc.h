@@ -114,6 +114,9 @@ public:
     // Writes the whole model to the next undo snapshot, marks the document
     // modified, recomputes and refreshes.
     void RecordUndoableAction(const std::string& description, bool update_views = true, bool recompute = true);
+    // True while RecordUndoableAction runs: a modeless dialog closed by it
+    // leaves its applied changes to the step being recorded.
+    bool IsRecordingUndoableAction() const { return m_recording_action; }
     // A change without an undo step (Apply of a modeless dialog).
     void DataChanged(bool cancel_modes = true);
     // A change written straight into the model without an undo step (the side
@@ -281,6 +284,9 @@ public:
     CEnt_ContourPlot* GetContourPlot() const { return m_contour_plot; }
     bool HasOpeningSection() const;
     bool GetWedgeViewLocked() const { return m_wedge_view_locked; }
+    // The page the Input Data roll-up showed when it last closed on this model.
+    int GetInputDataPage() const { return m_input_data_page; }
+    void SetInputDataPage(int page) { m_input_data_page = page; }
     void SetWedgeViewLocked(bool locked) { m_wedge_view_locked = locked; }
 
     // -- View selection
@@ -389,6 +395,7 @@ private:
     int m_info_viewer_generation = 0;
     CPoint2D m_move_base;
     CPoint2D m_move_last_applied;
+    bool m_recording_action = false;
     std::unique_ptr<CSupportEntityBackup> m_support_backup;
 
     // -- Results
@@ -397,6 +404,7 @@ private:
     std::optional<double> m_max_face_ratio;
     CAxialRange m_axial_range;
     bool m_wedge_view_locked = false;
+    int m_input_data_page = 0;
     std::unique_ptr<COptimizationData> m_optimization_data;
     bool m_scan_running = false;
     int m_scan_threads = 0;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "document/document_host.h"
 #include "document/edit_prompts.h"
 #include "document/teskra_doc.h"
@@ -54,7 +56,9 @@ void CTeskraDoc::RewriteCurrentSnapshot()
 
 void CTeskraDoc::RecordUndoableAction(const std::string& description, bool update_views, bool recompute)
 {
+    const bool outer = std::exchange(m_recording_action, true);
     CancelAllModes();
+    m_recording_action = outer;
     const fs::path previous = m_undo.GetCurrentFile();
     // A step whose snapshot cannot be written is no step: undo would read an empty file.
     if (!WriteSnapshot(m_undo.PushAction(description)))

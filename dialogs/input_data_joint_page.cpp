@@ -1,0 +1,191 @@
+// The Joint Orientations page of the Input Data roll-up: the three joints
+// analysed (A, B, C) out of the joint table, the number of their combination
+// with a spin that steps through all of them, and the Combination Analyzer.
+#include <algorithm>
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "dialogs/input_data_rollup.h"
+#include "document/teskra_doc.h"
+#include "platform_qt/qt_colour.h"
+#include "widgets/control_id.h"
+#include "widgets/flat_button.h"
+#include "widgets/numeric_spin_ctrl.h"
+
+namespace {
+
+constexpr int kJointListIds[3] = {16443, 16444, 16445};
+constexpr int kSwatchIds[3] = {16533, 16024, 16033};
+
+// A sunken frame holding the place of a control that fills it.
+QFrame* PlaceFrame(int id, QWidget* parent, int minimum_height) {
+  auto* frame = new QFrame(parent);
+  frame->setFrameShape(QFrame::StyledPanel);
+  frame->setFrameShadow(QFrame::Sunken);
+  frame->setMinimumHeight(minimum_height);
+  SetControlId(frame, id);
+  return frame;
+}
+
+}  // namespace
+
+QWidget* CInputDataRollup::MakeJointOrientationsPage() {
+  auto* page = new QWidget(m_pages);
+  auto* layout = new QVBoxLayout(page);
+  // The joint table and the stereonet preview take these places.
+  layout->addWidget(PlaceFrame(16436, page, 120), 1);
+  layout->addWidget(MakeJointChoiceGroup(page));
+  layout->addWidget(PlaceFrame(16442, page, 160), 1);
+  return page;
+}
+
+QWidget* CInputDataRollup::MakeJointChoiceGroup(QWidget* page) {
+  auto* group = new QGroupBox("Joint Combinations", page);
+  auto* layout = new QVBoxLayout(group);
+  auto* lists = new QHBoxLayout;
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    if (slot > 0) lists->addWidget(new QLabel("and", group));
+    m_swatches[slot] = new QLabel(group);
+    SetControlId(m_swatches[slot], kSwatchIds[slot]);
+    m_swatches[slot]->setFixedSize(14, 14);
+    m_swatches[slot]->setFrameShape(QFrame::Box);
+    m_swatches[slot]->setAutoFillBackground(true);
+    m_joint_lists[slot] = new QComboBox(group);
+    SetControlId(m_joint_lists[slot], kJointListIds[slot]);
+    lists->addWidget(m_swatches[slot]);
+    lists->addWidget(m_joint_lists[slot]);
+    connect(m_joint_lists[slot], &QComboBox::activated, this, [this] { OnJointChosen(); });
+  }
+  lists->addStretch(1);
+  layout->addLayout(lists);
+  layout->addWidget(MakeCombinationRow(group));
+  return group;
+}
+
+QWidget* CInputDataRollup::MakeCombinationRow(QWidget* page) {
+  auto* row = new QWidget(page);
+  auto* rows = new QVBoxLayout(row);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* layout = new QHBoxLayout;
+  m_combination_label = new QLabel("Combination:", row);
+  m_combination_edit = new QLineEdit(row);
+  SetControlId(m_combination_edit, 16538);
+  m_combination_edit->setReadOnly(true);
+  m_combination_edit->setMaximumWidth(60);
+  m_combination_spin = new CNumericSpinCtrl(row);
+  SetControlId(m_combination_spin, 16539);
+  m_combination_spin->Setup(1.0, 1.0, 1.0, m_combination_edit);
+  m_combination_count = new QLabel(row);
+  SetControlId(m_combination_count, 16061);
+  m_analyzer = new CFlatButton("Combination Analyzer", row);
+  SetControlId(m_analyzer, 16797);
+  layout->addWidget(m_combination_label);
+  layout->addWidget(m_combination_edit);
+  layout->addWidget(m_combination_spin);
+  layout->addWidget(m_combination_count);
+  layout->addStretch(1);
+  rows->addLayout(layout);
+  rows->addWidget(m_analyzer, 0, Qt::AlignRight);
+  connect(m_combination_spin, &CNumericSpinCtrl::deltaPos, this, [this] { OnCombinationSpin(); });
+  connect(m_analyzer, &QPushButton::clicked, this, [this] { OnCombinationAnalyzer(); });
+  return row;
+}
+
+void CInputDataRollup::LoadJointPage() {
+  UpdateSwatches();
+  FillCombinationControls(true);
+}
+
+// The joint table reads itself back; the choice comes from the three lists
+// and is made valid (joints 1, 2, 3 for a choice that is not).
+bool CInputDataRollup::ReadJointPage(bool) {
+  const int current[3] = {m_joints.GetJointA(), m_joints.GetJointB(), m_joints.GetJointC()};
+  int chosen[3];
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    const QVariant data = m_joint_lists[slot]->currentData();
+    chosen[slot] = data.isValid() ? data.toInt() : current[slot];
+  }
+  m_joints.SetJointA(chosen[0]);
+  m_joints.SetJointB(chosen[1]);
+  m_joints.SetJointC(chosen[2]);
+  m_joints.ValidateSelection();
+  return true;
+}
+
+// Each list holds every joint but the two chosen in the other lists.
+void CInputDataRollup::FillCombinationControls(bool set_spin_range) {
+  ++m_update_depth;
+  const std::vector<int> candidates[3] = {m_joints.GetCandidatesForA(), m_joints.GetCandidatesForB(),
+                                          m_joints.GetCandidatesForC()};
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    QComboBox* list = m_joint_lists[slot];
+    list->clear();
+    for (const int index : candidates[slot]) list->addItem(QString::number(index + 1), index);
+    list->setCurrentIndex(list->findData(m_joints.GetSelectedJoint(static_cast<int>(slot) + 1)));
+  }
+  const int count = CJointSetList::CountCombinations(m_joints.GetSize());
+  const int index = CJointSetList::CombinationIndex(m_joints.GetJointA(), m_joints.GetJointB(),
+                                                    m_joints.GetJointC(), m_joints.GetSize());
+  if (set_spin_range) m_combination_spin->SetRange(1.0, std::max(count, 1), 1.0);
+  m_combination_spin->SetPos(index + 1);
+  m_combination_spin->setEnabled(m_joints.GetSize() > 3);
+  m_combination_edit->setToolTip(QString("Combination number (of %1 possible combinations)").arg(count));
+  --m_update_depth;
+  UpdateCombinationControls();
+}
+
+void CInputDataRollup::UpdateCombinationControls() {
+  const int count = CJointSetList::CountCombinations(m_joints.GetSize());
+  m_combination_count->setText(QString("of %1").arg(count));
+  const bool several = count > 1;
+  for (QWidget* control : {static_cast<QWidget*>(m_combination_label), static_cast<QWidget*>(m_combination_edit),
+                           static_cast<QWidget*>(m_combination_count), static_cast<QWidget*>(m_combination_spin)}) {
+    control->setVisible(several);
+  }
+  const CTeskraDoc* document = m_attached;
+  m_analyzer->setVisible(count >= 2 && document != nullptr && document->HasOpeningSection());
+}
+
+void CInputDataRollup::OnJointChosen() {
+  if (IsRefilling()) return;
+  ReadJointPage(false);
+  FillCombinationControls(false);
+  UpdateSwatches();
+}
+
+// One step of the spin chooses the neighbouring combination and commits it
+// at once, so that the views follow the spin without OK.
+void CInputDataRollup::OnCombinationSpin() {
+  if (IsRefilling()) return;
+  const int n = m_joints.GetSize();
+  const int count = CJointSetList::CountCombinations(n);
+  const int wanted = std::clamp(static_cast<int>(std::lround(m_combination_spin->GetPos())) - 1, 0,
+                                std::max(count - 1, 0));
+  int first = 0;
+  int second = 0;
+  int third = 0;
+  if (!CJointSetList::CombinationJoints(wanted, first, second, third, n)) return;
+  if (wanted == CJointSetList::CombinationIndex(m_joints.GetJointA(), m_joints.GetJointB(), m_joints.GetJointC(), n))
+    return;
+  m_joints.SetJointA(first);
+  m_joints.SetJointB(second);
+  m_joints.SetJointC(third);
+  FillCombinationControls(false);
+  if (ReadCurrentPage()) ApplyToDocument();
+}
+
+void CInputDataRollup::UpdateSwatches() {
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    QPalette colours = m_swatches[slot]->palette();
+    colours.setColor(QPalette::Window, ToQColor(m_display.GetJointColour(static_cast<int>(slot))));
+    m_swatches[slot]->setPalette(colours);
+  }
+}
