@@ -17,6 +17,7 @@
 #include "platform_qt/qt_colour.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/platform/temp_folder.h"
+#include "views/views_registration.h"
 #include "widgets/control_id.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
@@ -27,6 +28,8 @@
 namespace {
 
 constexpr int kIdCombinationAnalyzer = 44246;
+// Opening > Delete Opening Section, a command of the section view.
+constexpr int kIdDeleteOpeningSection = 44072;
 
 // Every commit recomputes the model and then refreshes the modeless
 // dialogs; the refreshes count the computations.
@@ -47,6 +50,7 @@ class InputDataRollupTest : public testing::Test, public BasicMainFrameFixture<C
  protected:
   InputDataRollupTest()
       : BasicMainFrameFixture<ComputeCountingHost>({}, [this](CAppRegistry& registry) {
+          RegisterViews(registry);
           registry.DocumentCommands().On(kIdCombinationAnalyzer, [this](CTeskraDoc&) { ++analyzer_runs; });
         }) {}
 
@@ -190,16 +194,16 @@ TEST_F(InputDataRollupTest, AnOutOfRangeValueKeepsTheRollUpAndItsPage) {
 }
 
 // A command's own undo step closes the roll-up and takes its applied data:
-// one Undo of Delete Opening Section brings back both the section and the
-// data from before the Apply. (The section view's menu command calls the
-// document's DeleteOpeningSection as here.)
+// one Undo of Delete Opening Section (from the section view's menu) brings
+// back both the section and the data from before the Apply.
 TEST_F(InputDataRollupTest, ACommandThatClosesTheRollUpTakesItsAppliedData) {
+  ASSERT_NE(OpenFrame(kViewOpeningSection), nullptr);
   CInputDataRollup* rollup = Open();
   const int steps = UndoSteps();
   Type(rollup, 16452, "65");
   rollup->GetApplyButton()->click();
   ASSERT_TRUE(document->HasOpeningSection());
-  document->DeleteOpeningSection();
+  EXPECT_TRUE(main->RouteCommand(kIdDeleteOpeningSection));
   EXPECT_TRUE(RollupGone());
   EXPECT_EQ(UndoSteps(), steps + 1);
   EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Delete Opening Section");
