@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 
+#include "views/section_command_ids.h"
 #include "widgets/app_registry.h"
 
 namespace {

@@ -13,8 +13,6 @@ inline constexpr int kIdWindowTileHorizontally = 57651;
 inline constexpr int kIdWindowTileVertically = 57652;
 inline constexpr int kIdHelpTopics = 57667;
 inline constexpr int kIdWindowNew = 57648;
-// Analysis > Input Data: the Input Data roll-up on the active document.
-inline constexpr int kIdInputData = 44103;
 // The popup of the New Window drop-down in the menu table: one item per
 // command that opens a window, each shown as "New " and the command's text.
 inline constexpr const char* kNewWindowMenu = "6017/NewWindow";

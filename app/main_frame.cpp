@@ -26,6 +26,7 @@
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
 #include "platform/prompts.h"
+#include "views/section_command_ids.h"
 #include "widgets/app_registry.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/master_view.h"

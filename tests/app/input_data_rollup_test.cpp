@@ -17,6 +17,7 @@
 #include "platform_qt/qt_colour.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/platform/temp_folder.h"
+#include "views/section_command_ids.h"
 #include "views/views_registration.h"
 #include "widgets/control_id.h"
 #include "widgets/dialog_environment.h"
@@ -28,8 +29,6 @@
 namespace {
 
 constexpr int kIdCombinationAnalyzer = 44246;
-// Opening > Delete Opening Section, a command of the section view.
-constexpr int kIdDeleteOpeningSection = 44072;
 
 // Every commit recomputes the model and then refreshes the modeless
 // dialogs; the refreshes count the computations.
