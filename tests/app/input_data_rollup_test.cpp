@@ -64,6 +64,11 @@ class InputDataRollupTest : public testing::Test, public BasicMainFrameFixture<C
     main->show();
     QCoreApplication::processEvents();
   }
+  // The undo folders are the process's: later tests start from none.
+  void TearDown() override {
+    host.CloseDocument(*document);
+    ResetUndoFileSettings();
+  }
 
   CInputDataRollup* Open() {
     EXPECT_TRUE(main->RouteCommand(kIdInputData));

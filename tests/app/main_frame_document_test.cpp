@@ -64,6 +64,9 @@ TEST_F(MainFrameDocumentTest, UndoAndRedoNameTheirStepInTheirTips) {
   SetUndoBaseFolder(snapshots.path());
   for (const int id : {57643, 57644}) registry.Commands().Add({id, id == 57643 ? "&Undo" : "&Redo", {}, {}, {}, {}});
   ASSERT_NE(OpenFrame(kViewOpeningSection), nullptr);
+  // The model opened before the undo folder was set, so it has no first
+  // snapshot of its own to come back to; this step is it.
+  document->RecordUndoableAction("Open");
   document->RecordUndoableAction("Shotcrete Properties");
   main->GetRouter().RunUpdatePass();
   QAction* undo = registry.Commands().GetAction(57643);
