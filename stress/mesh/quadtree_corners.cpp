@@ -45,6 +45,14 @@ public:
         }
     }
 
+    // The row's touched column ranges, in vectors kept from row to row.
+    const std::vector<std::pair<int, int>>& TouchedColumnsOf(const CQuadtreeCorners& corners, int row,
+                                                             const std::vector<int>& splitSlots)
+    {
+        corners.TouchedColumns(row, splitSlots, m_ranges, m_touched);
+        return m_touched;
+    }
+
     std::vector<BCQuadtreeCorner> taken;
 
 private:
@@ -60,6 +68,8 @@ private:
     const CQuadtreeCorners& m_corners;
     CExactPointSet m_seen{1024};
     std::vector<CQuadtreeGrid::Cell> m_cells;
+    std::vector<std::pair<int, int>> m_ranges;
+    std::vector<std::pair<int, int>> m_touched;
 };
 
 CQuadtreeCorners::CQuadtreeCorners(const CQuadtreeGrid& grid, const CPoint2DArray& outer,
@@ -127,7 +137,7 @@ std::vector<BCQuadtreeCorner> CQuadtreeCorners::InsideCorners() const
 void CQuadtreeCorners::TakeRow(int row, const std::vector<int>& splitSlots, Taker& taker) const
 {
     const int n = m_grid.GetSize();
-    const std::vector<std::pair<int, int>> touched = TouchedColumns(row, splitSlots);
+    const std::vector<std::pair<int, int>>& touched = taker.TouchedColumnsOf(*this, row, splitSlots);
     auto range = touched.rbegin();
     for (int column = m_lastColumn; column >= m_firstColumn;) {
         if (range != touched.rend() && range->second >= column) {
@@ -147,10 +157,13 @@ void CQuadtreeCorners::TakeRow(int row, const std::vector<int>& splitSlots, Take
 
 // Column ranges, ascending and apart, that an edge reaching the row comes
 // within the margin of (a column further each way), or that hold a split slot.
-std::vector<std::pair<int, int>> CQuadtreeCorners::TouchedColumns(int row, const std::vector<int>& splitSlots) const
+void CQuadtreeCorners::TouchedColumns(int row, const std::vector<int>& splitSlots,
+                                      std::vector<std::pair<int, int>>& ranges,
+                                      std::vector<std::pair<int, int>>& merged) const
 {
     const int n = m_grid.GetSize();
-    std::vector<std::pair<int, int>> ranges;
+    ranges.clear();
+    merged.clear();
     for (int edge : m_outer.EdgesOf(row - m_firstRow)) {
         const CPoint2D& a = m_outer.Start(edge);
         const CPoint2D& b = m_outer.End(edge);
@@ -161,14 +174,12 @@ std::vector<std::pair<int, int>> CQuadtreeCorners::TouchedColumns(int row, const
     for (auto slot = first; slot != splitSlots.end() && *slot <= row * n + m_lastColumn; ++slot)
         ranges.emplace_back(*slot - row * n, *slot - row * n);
     std::sort(ranges.begin(), ranges.end());
-    std::vector<std::pair<int, int>> merged;
     for (const auto& range : ranges) {
         if (!merged.empty() && range.first <= merged.back().second + 1)
             merged.back().second = std::max(merged.back().second, range.second);
         else if (range.first <= range.second)
             merged.push_back(range);
     }
-    return merged;
 }
 
 bool CQuadtreeCorners::IsCrowded(double x, double y, int slot) const

@@ -49,7 +49,10 @@ private:
     static std::vector<double> RowSides(const CQuadtreeGrid& grid, int firstRow, int lastRow);
     void FileSegments();
     void TakeRow(int row, const std::vector<int>& splitSlots, Taker& taker) const;
-    std::vector<std::pair<int, int>> TouchedColumns(int row, const std::vector<int>& splitSlots) const;
+    // Fills `merged` (with `ranges` as its scratch, both kept by the caller
+    // from row to row).
+    void TouchedColumns(int row, const std::vector<int>& splitSlots, std::vector<std::pair<int, int>>& ranges,
+                        std::vector<std::pair<int, int>>& merged) const;
     bool IsCrowded(double x, double y, int slot) const;
 
     const CQuadtreeGrid& m_grid;
