@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "app/dock_form.h"
@@ -183,4 +184,24 @@ TEST_F(ReportViewTest, ContextMenuRunsTheReportsCommands) {
   EXPECT_EQ(texts, QStringList({"&Copy", "&Save as .rtf file...", "Save as .txt file...",
                                 "Filter Infoviewer Information...", "Filter Wedge Information...", "&Close Menu"}));
   EXPECT_TRUE(copied);
+}
+
+// Ctrl+C in the report copies as the Copy command does: the whole report when
+// nothing is selected, else the selection.
+TEST_F(ReportViewTest, CtrlCCopiesLikeTheCopyCommand) {
+  main->activateWindow();
+  QWidget* text_area = view->GetRichEdit();
+  text_area->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return text_area->hasFocus(); }, 2000));
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(text_area, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), ReportText());
+
+  QTextCursor cursor(view->GetRichEdit()->document());
+  const int start = static_cast<int>(ReportText().indexOf("Teskra Analysis"));
+  cursor.setPosition(start);
+  cursor.setPosition(start + 6, QTextCursor::KeepAnchor);
+  view->GetRichEdit()->setTextCursor(cursor);
+  QTest::keyClick(text_area, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Teskra");
 }
