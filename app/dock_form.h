@@ -143,6 +143,7 @@ class CDockForm : public QWidget {
   void FillBoltList();
   void OnBoltVisibilityChosen();
   void OnWedgeVisibilityChosen();
+  void OnFilterList();
   void OnResetMovement();
   void ShowWedgeInformationMenu(const QPoint& at);
   void SetBoxBackground(const QColor& colour);

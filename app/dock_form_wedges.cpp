@@ -36,6 +36,7 @@ using namespace side_bar_grid;
 
 constexpr int kCopy = 57634;
 constexpr int kIncludeUnselected = 44250;
+constexpr int kFilterWedgeInformation = 44137;
 constexpr int kSwatchWidth = 16;
 constexpr int kMinimumBoxHeight = 20;
 constexpr int kSwatchHeight = 15;
@@ -122,6 +123,7 @@ QWidget* CDockForm::CreateWedgeInformation() {
   auto* label = new QLabel("Wedge Information:", area);
   auto* filter = new CFlatButton("Filter List ...", area);
   filter->SetTooltipText("Change the list of data that appears\nin the window below");
+  connect(filter, &QAbstractButton::clicked, this, [this] { OnFilterList(); });
   heading->addWidget(label);
   heading->addStretch(1);
   heading->addWidget(filter);
@@ -278,6 +280,16 @@ void CDockForm::OnWedgeVisibilityChosen() {
   UpdateWedgeInformation(m_view->GetViewKind());
   m_view->GetWidget()->update();
   m_document->RedrawOpenGLViews();
+}
+
+// The document's wedge information filter; the box follows it for the views
+// whose wedge information it changes.
+void CDockForm::OnFilterList() {
+  if (m_document == nullptr || m_document->GetWedges() == nullptr) return;
+  m_main_frame.GetRouter().RouteToDocument(*m_document, kFilterWedgeInformation);
+  if (m_view == nullptr) return;
+  const int kind = m_view->GetViewKind();
+  if (Is3DViewKind(kind) || kind == kViewPerimeterDesigner) UpdateWedgeInformation(kind);
 }
 
 void CDockForm::OnResetMovement() {

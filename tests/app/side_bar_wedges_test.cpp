@@ -189,6 +189,23 @@ TEST_F(SideBarWedgesTest, TheWedgeListOffersTheSlotsAndTheChoices) {
   EXPECT_EQ(wedge_list->GetImageList()->at(0).pixmap(16, 15).toImage().pixelColor(8, 7), QColor(255, 255, 0));
 }
 
+// "Filter List ..." runs the document's wedge information filter and the box
+// shows what it leaves (here a filter that drops the wedges not shown).
+TEST_F(SideBarWedgesTest, FilterListRunsTheDocumentsFilterAndTheBoxFollows) {
+  int runs = 0;
+  registry.DocumentCommands().On(44137, [&](CTeskraDoc& filtered) {
+    ++runs;
+    filtered.GetDisplayOptions().m_grey_sidebar_text = 0;
+  });
+  wedge_list->setFocus();
+  QTest::keyClick(wedge_list, Qt::Key_Home);
+  const std::size_t rows = RowsOf(*box).size();
+  QTest::mouseClick(form->GetControl(16091), Qt::LeftButton);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(RowsOf(*box).size(), 3u);
+  EXPECT_GT(rows, 3u);
+}
+
 // The bolt list offers none, all, the bolts through wedges and each failure
 // mode; a choice becomes the display options' bolt visibility and the 3D
 // panes are drawn again at once.
