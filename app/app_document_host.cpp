@@ -205,11 +205,13 @@ bool CAppDocumentHost::StepProgress(int step) { return m_progress.Step(step); }
 void CAppDocumentHost::SetProgressText(const std::string& text) { m_progress.SetText(text); }
 void CAppDocumentHost::EndProgress() { m_progress.End(); }
 
-bool CAppDocumentHost::HasDeveloperFeatures() const { return false; }
-
 std::string CAppDocumentHost::GetProgramFolder() const {
   if (!m_program_folder.empty()) return m_program_folder;
   return DataFolderBeside(QCoreApplication::applicationDirPath().toStdString());
+}
+
+std::string CAppDocumentHost::GetProgramFileFolder() const {
+  return QCoreApplication::applicationDirPath().toStdString();
 }
 
 // The version stored with models never carries the pre-release mark.

@@ -31,6 +31,9 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   void SetMainFrame(IMainFrame* main_frame) { m_main_frame = main_frame; }
   // The data folder in place of the one beside the program (tests).
   void SetProgramFolder(const std::string& folder) { m_program_folder = folder; }
+  // The developer menu is on ("DeveloperMenu"): new models start from the
+  // developer's "debug_file.TKX" when there is one.
+  void SetDeveloperFeatures(bool on) { m_developer_features = on; }
 
   // -- Documents
   // A new, empty document owned by the host (not yet opened or created).
@@ -78,8 +81,9 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   bool StepProgress(int step) override;
   void SetProgressText(const std::string& text) override;
   void EndProgress() override;
-  bool HasDeveloperFeatures() const override;
+  bool HasDeveloperFeatures() const override { return m_developer_features; }
   std::string GetProgramFolder() const override;
+  std::string GetProgramFileFolder() const override;
   std::string GetVersionText() const override;
 
  private:
@@ -100,4 +104,5 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   bool m_gravity_stress_warned = false;
   CDocumentProgress m_progress;
   std::string m_program_folder;
+  bool m_developer_features = false;
 };

@@ -5,11 +5,14 @@
 #include "app/shell_launcher.h"
 #include "app/wedge_results_compare_tool.h"
 #include "document/registry_paths.h"
+#include "foundation/registry/registry_key.h"
 #include "document/teskra_doc.h"
 #include "widgets/app_registry.h"
 #include "widgets/cmd_ui.h"
 
 namespace {
+
+constexpr const char* kDeveloperKey = "\\Developer";
 
 bool IsWord(const std::string& text, const char* word) { return strcasecmp(text.c_str(), word) == 0; }
 
@@ -53,4 +56,39 @@ void RegisterDeveloperFileCommands(CAppRegistry& registry, teskra::platform::She
       .OnUpdate(kIdDeveloperOpenInWordPad, has_path)
       .On(kIdDeveloperWindowsExplorer, [&shell](CTeskraDoc& document) { CShellLauncher(&document, "explorer", shell).OpenFolder(); })
       .OnUpdate(kIdDeveloperWindowsExplorer, has_path);
+}
+
+CDeveloperSwitches ReadDeveloperSwitches() {
+  CDeveloperSwitches switches;
+  CRegistryKey key;
+  if (!key.OpenKey(std::string(kAppRegistryKey) + kDeveloperKey, false)) return switches;
+  switches.menu = key.ReadBool("DeveloperMenu", 0) != 0;
+  switches.features = key.ReadInt("DeveloperFeature", 0);
+  return switches;
+}
+
+void WriteDeveloperFeatures(int features) {
+  CRegistryKey key;
+  if (key.OpenKey(std::string(kAppRegistryKey) + kDeveloperKey, true)) key.WriteInt("DeveloperFeature", features);
+}
+
+void RegisterDeveloperMenu(CAppRegistry& registry) {
+  registry.Commands().Add({kIdDeveloperWorkStation, "Work In Progress - Developer WS", {},
+                           "Show the work in progress on developer work stations", {}, {}});
+  registry.Commands().Add({kIdDeveloperAll, "Work In Progress - All Developers", {},
+                           "Show the work in progress to all developers", {}, {}});
+  CMenuTable& menus = registry.Menus();
+  const std::string developer = "6003/&Developer";
+  menus.AddPopup("6003", developer, "&Developer");
+  menus.AddCommand(developer, kIdDeveloperWorkStation);
+  menus.AddCommand(developer, kIdDeveloperAll);
+  menus.AddSeparator(developer);
+  menus.AddPopup(developer, developer + "/&File", "&File");
+  menus.AddCommand(developer + "/&File", kIdDeveloperOpenInWordPad);
+  menus.AddCommand(developer + "/&File", kIdDeveloperWindowsExplorer);
+}
+
+std::string DeveloperTitle(const std::string& title, const std::string& version, const std::string& date,
+                           const std::string& time) {
+  return title + " [" + version + ", built " + date + ", " + time + " ] ";
 }

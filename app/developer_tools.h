@@ -33,3 +33,26 @@ bool RunDeveloperPromptCommand(CTeskraDoc* document, const std::string& text, co
 // file in the user's editor and its folder, enabled when the document has a
 // path.
 void RegisterDeveloperFileCommands(CAppRegistry& registry, teskra::platform::Shell& shell);
+
+// The switches of work in progress: bit 1 shows it on developer work
+// stations, bit 2 to all developers.
+inline constexpr int kIdDeveloperWorkStation = 44202;
+inline constexpr int kIdDeveloperAll = 44212;
+inline constexpr int kDeveloperWorkStationBit = 1;
+inline constexpr int kDeveloperAllBit = 2;
+
+// The developer's switches as the settings keep them ("...\\Developer").
+struct CDeveloperSwitches {
+  bool menu = false;  // "DeveloperMenu": the Developer menu and the build stamp in the title
+  int features = 0;   // "DeveloperFeature": the bits above
+};
+CDeveloperSwitches ReadDeveloperSwitches();
+void WriteDeveloperFeatures(int features);
+
+// The "&Developer" menu at the end of the document menu: the two switches
+// and the File sub-menu of the results comparison.
+void RegisterDeveloperMenu(CAppRegistry& registry);
+// The main window's title with the developer menu: "Teskra [3.009, built
+// Sep  3 2005, 14:05:09 ] ".
+std::string DeveloperTitle(const std::string& title, const std::string& version, const std::string& date,
+                           const std::string& time);

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "app/app_commands.h"
+#include "app/build_info.h"
 #include "app/developer_tools.h"
 #include "app/main_frame.h"
 #include "app/placeholder_views.h"
@@ -16,6 +17,7 @@
 #include "app/window_placement_store.h"
 #include "app/update_checker.h"
 #include "app/update_commands.h"
+#include "app/version_strings.h"
 #include "document/registry_paths.h"
 #include "document/teskra_doc.h"
 #include "document/undo_files.h"
@@ -71,6 +73,8 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
         m_prompts.ShowMessage(request);
       });
   SetRegistryStore(m_store.get());
+  m_developer = ReadDeveloperSwitches();
+  m_host.SetDeveloperFeatures(m_developer.menu);
   if (!file_given && IsWelcomeDialogDeclined()) ShowSplash();
   SetUndoTempFolder(kSnapshotFolder, std::string(kAppRegistryKey) + "\\Preferences");
   SetRecoveryRegistryKey(std::string(kAppRegistryKey) + "\\");
@@ -98,12 +102,17 @@ void CTeskraApp::CreateMainFrame() {
   RegisterViews(m_registry);
   RegisterUpdateCommands(m_registry);
   RegisterDeveloperFileCommands(m_registry, m_shell);
+  if (m_developer.menu) RegisterDeveloperMenu(m_registry);
   m_update_checker = std::make_unique<CUpdateChecker>(
       CUpdateChecker::Services{m_host, m_clock, m_store.get(), m_prompts, m_shell}, ConfiguredUpdateHost());
   AddUpdateCommandHandlers(m_commands, *m_update_checker);
   m_main_frame = std::make_unique<CMainFrame>(m_registry, m_prompts);
   if (m_url_opener) m_main_frame->SetUrlOpener(m_url_opener);
   m_main_frame->setWindowIcon(QIcon(MakeProgramIcon(kMainWindowIconSize)));
+  if (m_developer.menu) {
+    m_main_frame->setWindowTitle(QString::fromStdString(
+        DeveloperTitle(CMainFrame::kTitle, GetVersionString(true), kBuildDate, kBuildTime)));
+  }
   RegisterCommands();
   m_recent_files.Read();
   m_recent_folders.Read();

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "app/app_document_host.h"
+#include "app/developer_tools.h"
 #include "app/instance_channel.h"
 #include "app/recent_list.h"
 #include "app/splash_window.h"
@@ -81,6 +82,10 @@ class CTeskraApp {
   // cleanly; true when at least one came back. No drops them for good; one
   // that cannot be opened is offered again at the next start.
   bool RecoverDocuments();
+  // -- Developer switches
+  // Every given bit of work in progress is shown.
+  bool IsDeveloperFeatureOn(int bits) const { return (m_developer.features & bits) == bits; }
+  bool HasDeveloperMenu() const { return m_developer.menu; }
   // -- Help menu
   void OnAppAbout();
 
@@ -151,5 +156,6 @@ class CTeskraApp {
   std::unique_ptr<teskra::platform::SingleInstanceLock> m_instance_lock;
   CInstanceChannel m_channel;
   bool m_handed_over = false;
+  CDeveloperSwitches m_developer;
   std::function<bool(const QUrl&)> m_url_opener;
 };

@@ -47,6 +47,19 @@ void CTeskraApp::RegisterCommands() {
       .OnUpdate(kIdHomePage, [](CCmdUi& ui) { ui.Enable(*kHomePage != '\0'); })
       .On(kIdUpdateHistory, [this] { m_shell.OpenUrl(kUpdateHistoryPage); })
       .OnUpdate(kIdUpdateHistory, [](CCmdUi& ui) { ui.Enable(*kUpdateHistoryPage != '\0'); });
+  for (const auto& [id, bits] : {std::pair{kIdDeveloperWorkStation, kDeveloperWorkStationBit},
+                                 std::pair{kIdDeveloperAll, kDeveloperAllBit}}) {
+    m_commands
+        .On(id,
+            [this, bits] {
+              m_developer.features ^= bits;
+              WriteDeveloperFeatures(m_developer.features);
+            })
+        .OnUpdate(id, [this, bits](CCmdUi& ui) {
+          ui.Enable();
+          ui.SetCheck(IsDeveloperFeatureOn(bits) ? 1 : 0);
+        });
+  }
   RegisterRecentListCommands(m_recent_files);
   RegisterRecentListCommands(m_recent_folders);
   // The document commands act on the current window's document and are grey

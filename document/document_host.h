@@ -60,7 +60,10 @@ public:
     // -- Program
     // The developer menu and features are switched on.
     virtual bool HasDeveloperFeatures() const = 0;
-    // The folder the program runs from ("debug_file.TKX" lies there).
+    // The program's data folder: its examples, manuals and help.
     virtual std::string GetProgramFolder() const = 0;
+    // The folder of the program file itself, where a developer keeps
+    // "debug_file.TKX"; the data folder for a host without a program file.
+    virtual std::string GetProgramFileFolder() const { return GetProgramFolder(); }
     virtual std::string GetVersionText() const = 0;
 };

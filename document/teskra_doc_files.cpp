@@ -117,7 +117,7 @@ bool CTeskraDoc::SaveModel(const fs::path& path, bool snapshot)
 bool CTeskraDoc::OnNewDocument()
 {
     if (m_host.HasDeveloperFeatures()) {
-        const fs::path debug_file = fs::path(m_host.GetProgramFolder()) / kDebugFileName;
+        const fs::path debug_file = fs::path(m_host.GetProgramFileFolder()) / kDebugFileName;
         std::error_code ignored;
         if (fs::is_regular_file(debug_file, ignored))
             OpenModelFile(debug_file);
