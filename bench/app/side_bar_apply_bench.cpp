@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/app/bench_application.h"
 #include "app/app_commands.h"
 #include "app/app_document_host.h"
 #include "app/dock_form.h"
@@ -25,15 +26,6 @@
 #include "widgets/app_registry.h"
 
 namespace {
-
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "bench_app";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
-}
 
 // The program's main window on the square example with a window of the
 // view kind open, as a user sees it after opening the example.
@@ -72,7 +64,7 @@ struct Program {
 // The view kind of the window beside the side bar is the benchmark's argument;
 // both the side bar and that window are painted again.
 void BM_SideBarApplyToRepaint(benchmark::State& state) {
-  Application();
+  BenchApplication();
   Program program(static_cast<int>(state.range(0)));
   if (!program.opened) {
     state.SkipWithError("the square example did not open");
