@@ -11,10 +11,12 @@
 #include "app/teskra_app.h"
 #include "app/universal_frame.h"
 #include "app/view_selection.h"
+#include "document/optimization_settings.h"
 #include "document/teskra_doc.h"
 #include "drawing/draw_polyline_entity.h"
 #include "model/view_kinds.h"
 #include "platform/key_state.h"
+#include "widgets/cmd_ui.h"
 #include "widgets/master_view.h"
 #include "platform/recording_prompts.h"
 #include "tests/platform/temp_folder.h"
@@ -255,6 +257,39 @@ TEST_F(ViewSelectionTest, DeletingTheSectionSwitchesA3DWindowToTheSection) {
   EXPECT_EQ(frame->GetViewKind(), kViewOpeningSection);
   EXPECT_EQ(frame->windowTitle().toStdString(), "tunnel_square_three_joints.tkx - Opening Section*");
   EXPECT_EQ(stereonet->GetViewKind(), kViewStereonet);
+}
+
+// Tunnel Axis Plot runs the orientation scan once and shows the chart; the
+// contours stay grey for a scan of the trend alone. Back on the 3D view, the
+// plot comes back from the results already there.
+TEST_F(ViewSelectionTest, TheTunnelAxisPlotScansOnceAndShowsTheChart) {
+  ASSERT_TRUE(Start({Example("tunnel_square_three_joints.tkx")}));
+  CUniversalFrame* frame = OnlyFrame(*main);
+  ASSERT_NE(frame, nullptr);
+  CTeskraDoc& document = frame->GetDocument();
+  COptimizationSettings settings = document.GetOptimizationSettings();
+  settings.SetRangeType(kRangeOfTrend);
+  ASSERT_TRUE(settings.SetNumTrendOnly(3));
+  document.GetContent().optimization = settings;
+  ASSERT_EQ(document.GetOptimizationData(), nullptr);
+  CCommandRouter& router = main->GetRouter();
+  EXPECT_TRUE(router.IsCommandEnabled(kIdViewTunnelAxisPlot));
+  EXPECT_TRUE(router.IsCommandEnabled(kIdViewTunnelAxisHistogram));
+  EXPECT_FALSE(router.IsCommandEnabled(kIdViewTunnelAxisContours));
+
+  Trigger(kIdViewTunnelAxisPlot);
+  EXPECT_EQ(frame->GetViewKind(), kViewOptimizationChart);
+  const COptimizationData* results = document.GetOptimizationData();
+  ASSERT_NE(results, nullptr);
+  CCmdUi plot(kIdViewTunnelAxisPlot);
+  router.UpdateCommandUi(plot);
+  EXPECT_TRUE(plot.IsChecked());
+
+  Trigger(kIdView3DWedgeView);
+  EXPECT_EQ(frame->GetViewKind(), kView3DWedges);
+  Trigger(kIdViewTunnelAxisPlot);
+  EXPECT_EQ(frame->GetViewKind(), kViewOptimizationChart);
+  EXPECT_EQ(document.GetOptimizationData(), results);
 }
 
 }  // namespace
