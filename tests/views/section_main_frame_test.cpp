@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "app/prompt_bar.h"
 #include "dialogs/view_limits_dialog.h"
+#include "model/opening_section_entity.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/views/section_main_frame_fixture.h"
 #include "tests/widgets/widget_pictures.h"
@@ -71,6 +73,47 @@ TEST_F(SectionInMainFrame, SectionDrawnByClicksInTheTypedViewLimits)
     }
     // Inside the section: the background.
     EXPECT_EQ(picture.pixelColor(PixelOf(3, 3)), QColor(Qt::white));
+}
+
+}  // namespace
+
+namespace {
+
+// Typed on the real prompt line: the corners and "c" draw the section, each
+// entry going into the history and leaving the line empty; the prompt of
+// the mode shows above it. Then a right click on a corner and the vertex
+// popup's Move Relative with "3,4" move that corner.
+TEST_F(SectionInMainFrame, PromptLineDrawsAndMovesTheSection)
+{
+    CPromptBar& bar = *main->GetPromptBar();
+    ASSERT_TRUE(main->RouteCommand(kIdAddOpeningSection));
+    EXPECT_FALSE(bar.GetPromptLabel().empty());
+    for (const char* typed : {"0,0", "6, 0", "x=6 y=6", "0 6", "c"}) {
+        SCOPED_TRACE(typed);
+        bar.SetPromptText(typed);
+        main->OnDone();
+        EXPECT_EQ(bar.GetPromptText(false), "");
+    }
+    ASSERT_TRUE(document->HasOpeningSection());
+    EXPECT_EQ(main->GetPromptHistory().GetEntries().back(), "c");
+
+    view->GetInput().GetViewport().SetWorldRect(-1, -1, 11, 11);
+    const QPoint corner = PixelOf(6, 6);
+    QTest::mouseMove(view, corner);
+    QTest::mousePress(view, Qt::RightButton, {}, corner);
+    QTest::mouseRelease(view, Qt::RightButton, {}, corner);
+    ASSERT_EQ(document->GetEditMode(), 1);
+    ASSERT_TRUE(main->RouteCommand(kIdMoveVertexRelative));
+    EXPECT_EQ(bar.GetPromptLabel(), "Enter relative coordinates to move to [esc=cancel]: ");
+    bar.SetPromptText("3,4");
+    main->OnDone();
+    const COpeningSectionEntity& section = *document->GetOpeningSection();
+    std::vector<CPoint2D> vertices;
+    for (int i = 0; i < section.GetVertexCount(); ++i)
+        vertices.push_back(section.GetVertexPoint(i));
+    EXPECT_NE(std::find(vertices.begin(), vertices.end(), CPoint2D{9, 10}), vertices.end());
+    EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Move vertices");
+    EXPECT_EQ(document->GetEditMode(), 0);
 }
 
 }  // namespace

@@ -94,6 +94,31 @@ TEST_F(SectionView, ShowsTheSectionOfTheExample)
     EXPECT_EQ(picture.pixelColor(inside.x, inside.y), QColor(Qt::white));
 }
 
+// While a section is drawn, the fixed segments and the one to the mouse
+// show in the section colour, before any section exists.
+TEST_F(SectionView, PolylineBeingDrawnShows)
+{
+    ASSERT_TRUE(document->OnNewDocument());
+    ShowView();
+    CViewTransform& viewport = view->GetInput().GetViewport();
+    viewport.SetWorldRect(-5, -5, 15, 15);
+    EXPECT_TRUE(view->OnCommand(kIdAddOpeningSection));
+    const auto pixel = [&viewport](double x, double y) {
+        const CPixelPoint p = viewport.WorldToScreen(x, y);
+        return QPoint(p.x, p.y);
+    };
+    for (const QPoint at : {pixel(0, 0), pixel(10, 0)}) {
+        QTest::mouseMove(view.get(), at);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, at);
+    }
+    QTest::mouseMove(view.get(), pixel(10, 8));
+    const QImage picture = GrabPicture(*view, "section_view_drawing.png");
+    const QColor outline = ToQColor(document->GetDisplayOptions().m_colour_db_tunnel);
+    EXPECT_TRUE(NearColour(picture.pixelColor(pixel(5, 0)), outline, 0));
+    EXPECT_TRUE(NearColour(picture.pixelColor(pixel(10, 4)), outline, 0));
+    EXPECT_EQ(picture.pixelColor(pixel(5, 4)), QColor(Qt::white));
+}
+
 // Zoom In and then Zoom Out scale about the same centre by 0.9 and 1/0.9:
 // the visible world comes back.
 TEST_F(SectionView, ZoomInThenOutRestoresTheWorldRectangle)
