@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include "app/dock_form.h"
 #include "document/undo_files.h"
@@ -273,6 +274,25 @@ TEST_F(InputDataRollupTest, TheSideBarIsReadOnlyWhileTheRollUpShows) {
   EXPECT_FALSE(side_trend->isReadOnly());
   rollup = Open();
   EXPECT_EQ(rollup->GetPages()->currentIndex(), CInputDataRollup::kJointOrientationsPage);
+  rollup->GetCancelButton()->click();
+}
+
+// The caption's Help opens the topic of the page in front.
+TEST_F(InputDataRollupTest, HelpOpensThePageOfTheTabInFront) {
+  teskra::platform::TempFolder pages;
+  main->SetHelpFolder(pages.path());
+  std::vector<std::string> opened;
+  main->SetUrlOpener([&opened](const QUrl& url) {
+    opened.push_back(std::filesystem::path(url.toLocalFile().toStdString()).filename().string());
+    return true;
+  });
+  CInputDataRollup* rollup = Open();
+  CRollupCaption* caption = rollup->GetCaption();
+  const QPoint help = caption->GetButtonRect(CRollupCaption::kHelp).center();
+  QTest::mouseClick(caption, Qt::LeftButton, {}, help);
+  rollup->GetTabBar()->setCurrentIndex(CInputDataRollup::kJointOrientationsPage);
+  QTest::mouseClick(caption, Qt::LeftButton, {}, help);
+  EXPECT_EQ(opened, (std::vector<std::string>{"Input_Data.htm", "Joint_Orientations.htm"}));
   rollup->GetCancelButton()->click();
 }
 
