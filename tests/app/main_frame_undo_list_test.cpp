@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QTest>
@@ -7,9 +8,12 @@
 #include <QToolButton>
 
 #include "app/undo_commands.h"
+#include "dialogs/input_data_rollup.h"
 #include "document/undo_files.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/platform/temp_folder.h"
+#include "widgets/control_id.h"
+#include "widgets/flat_button.h"
 #include "widgets/undo_list_box.h"
 #include "widgets/undo_list_wnd.h"
 
@@ -102,6 +106,30 @@ TEST_F(MainFrameUndoListTest, ChoosingARowUndoesOrRedoesThatManySteps) {
   EXPECT_EQ(list->GetFooterText(), "Redo 2 Actions");
   QTest::keyClick(list->GetList(), Qt::Key_Return);
   EXPECT_EQ(JointBDip(), 65.0);
+}
+
+// A row chosen while the Input Data roll-up holds applied data: the roll-up
+// closes first and its data becomes a step on top, so undoing "Dip 70" also
+// undoes the applied trend, and both wait in the redo list, in order.
+TEST_F(MainFrameUndoListTest, ChoosingARowWhileTheInputDataRollUpIsOpenUndoesItsDataToo) {
+  ASSERT_TRUE(main->RouteCommand(44103));
+  auto* trend = qobject_cast<QLineEdit*>(FindControl(main->findChild<CInputDataRollup*>(), 16452));
+  ASSERT_NE(trend, nullptr);
+  trend->setText("65");
+  main->findChild<CInputDataRollup*>()->GetApplyButton()->click();
+  ASSERT_EQ(document->GetProjectSettings().GetTrend(), 65.0);
+
+  ClickArrow(kIdEditUndo);
+  CUndoListWnd* list = main->GetUndoList();
+  ASSERT_NE(list, nullptr);
+  HoverRow(list->GetList(), 0);
+  QTest::mouseRelease(list->GetList(), Qt::LeftButton, {}, QPoint(10, 5));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(main->GetRollup(CMainFrame::kInputDataRollup), nullptr);
+  EXPECT_EQ(document->GetProjectSettings().GetTrend(), 30.0);
+  EXPECT_EQ(JointBDip(), 65.0);
+  EXPECT_EQ(document->GetUndoManager().GetActionList(false),
+            (std::vector<std::string>{"Dip 70", "Change Input Data"}));
 }
 
 // Esc closes the list and nothing is undone.
