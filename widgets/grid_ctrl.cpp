@@ -332,13 +332,10 @@ void CGridCtrl::AutoSize() {
   for (int row = 0; row < GetRowCount(); ++row) AutoSizeRow(row);
 }
 
-void CGridCtrl::ExpandToFit() {
-  std::vector<int> shown;
+int CGridCtrl::SpareWidth() const {
   int used = 0;
   for (int col = 0; col < columnCount(); ++col) {
-    if (isColumnHidden(col)) continue;
-    shown.push_back(col);
-    used += columnWidth(col);
+    if (!isColumnHidden(col)) used += columnWidth(col);
   }
   // Rows taller than the view bring a vertical scroll bar, which takes its
   // width from the columns; counted now, no horizontal bar follows.
@@ -346,7 +343,21 @@ void CGridCtrl::ExpandToFit() {
   if (!verticalScrollBar()->isVisible() && m_row_headings->length() > viewport()->height()) {
     width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   }
-  const int spare = width - used;
+  return width - used;
+}
+
+void CGridCtrl::ExpandColumnToFit(int col) {
+  if (col < 1 || col >= GetColumnCount() || isColumnHidden(col - 1)) return;
+  const int spare = SpareWidth();
+  if (spare > 0) setColumnWidth(col - 1, columnWidth(col - 1) + spare);
+}
+
+void CGridCtrl::ExpandToFit() {
+  std::vector<int> shown;
+  for (int col = 0; col < columnCount(); ++col) {
+    if (!isColumnHidden(col)) shown.push_back(col);
+  }
+  const int spare = SpareWidth();
   if (shown.empty() || spare <= 0) return;
   const int share = spare / static_cast<int>(shown.size());
   for (int col : shown) setColumnWidth(col, columnWidth(col) + share);

@@ -94,6 +94,8 @@ class CGridCtrl : public QTableWidget {
   void AutoSize();
   // Shares the width the columns leave free among the visible data columns.
   void ExpandToFit();
+  // Gives the width the columns leave free to one data column.
+  void ExpandColumnToFit(int col);
   void ResetScrollBars();
 
   // -- Options and state
@@ -168,6 +170,9 @@ class CGridCtrl : public QTableWidget {
   QTableWidgetItem* EnsureItem(int row, int col);
 
   QModelIndex IndexOf(int row, int col) const;
+  // The viewport's width less the visible columns' (and a vertical scroll
+  // bar the rows are about to need).
+  int SpareWidth() const;
   void MoveFocusAfterEdit(const CCellID& cell, int key);
   void PaintCorner(QAbstractButton& corner);
   void OnCurrentChanged();

@@ -11,6 +11,7 @@
 #include "platform/recording_clipboard.h"
 #include "platform/recording_prompts.h"
 #include "tests/widgets/active_window.h"
+#include "tests/widgets/grid_clicks.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/append_rows_dialog.h"
 #include "widgets/dialog_environment.h"
@@ -50,11 +51,7 @@ struct PointGrid {
     QTest::mouseClick(button, Qt::LeftButton);
   }
 
-  void ClickRowNumber(int row, Qt::KeyboardModifiers modifiers = {}) {
-    CGridHeaderView* numbers = grid.RowHeadings();
-    const int y = numbers->sectionViewportPosition(row - 1) + numbers->sectionSize(row - 1) / 2;
-    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, modifiers, QPoint(5, y));
-  }
+  void ClickRowNumber(int row, Qt::KeyboardModifiers modifiers = {}) { ::ClickRowNumber(grid, row, modifiers); }
 
   int DataRows() const { return grid.GetRowCount() - 1; }
 
