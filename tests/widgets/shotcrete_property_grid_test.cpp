@@ -192,15 +192,18 @@ TEST(ShotcretePropertyGrid, AColourCellPreviewsThePaletteAndKeepsThePick) {
   CColourCellPopup* popup = shown.OpenColour(1);
   ASSERT_NE(popup, nullptr) << "a click opens the colour cell";
   EXPECT_TRUE(popup->DefaultRect().isEmpty()) << "no default entry";
-  const QPoint red = popup->BoxRect(16).center();
-  QTest::mouseMove(popup, red);
-  EXPECT_EQ(grid.GetCellColour(1), MakeColour(255, 0, 0)) << "the cell previews the colour under the mouse";
+  QTest::keyClick(popup, Qt::Key_Down);
+  ASSERT_GE(popup->Highlight(), 0);
+  const COLORREF previewed = CColourPopup::Palette()[static_cast<std::size_t>(popup->Highlight())].colour;
+  EXPECT_NE(previewed, kLavender);
+  EXPECT_EQ(grid.GetCellColour(1), previewed) << "the cell previews the colour under the highlight";
   QTest::keyClick(popup, Qt::Key_Escape);
   EXPECT_EQ(grid.GetCellColour(1), kLavender) << "a cancel keeps the cell's colour";
   QApplication::processEvents();
 
   popup = shown.OpenColour(1);
   ASSERT_NE(popup, nullptr);
+  const QPoint red = popup->BoxRect(16).center();
   QTest::mouseMove(popup, red);
   QTest::mouseClick(popup, Qt::LeftButton, {}, red);
   EXPECT_EQ(grid.GetCellColour(1), MakeColour(255, 0, 0));
