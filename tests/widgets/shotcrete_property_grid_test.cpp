@@ -91,6 +91,12 @@ TEST(ShotcretePropertyGrid, ShowsThePropertiesUnderHeadingsWithTheirUnits) {
   EXPECT_TRUE(properties.IsEqual(ThreeProperties())) << "read back unchanged";
   EXPECT_EQ(usage, (std::vector<int>{-1, 0, -1}));
 
+  grid.SelectPropertyRow(1);
+  EXPECT_EQ(grid.GetFocusCell(), (CCellID{2, 1})) << "the name of the second property";
+  EXPECT_TRUE(grid.IsCellSelected(2, 1));
+  grid.SelectPropertyRow(3);
+  EXPECT_EQ(grid.GetFocusCell(), (CCellID{2, 1})) << "no property 4: nothing moves";
+
   grid.AddProperty();
   ASSERT_EQ(grid.GetRowCount(), 5);
   EXPECT_EQ(grid.GetItemText(4, 0), "4");
