@@ -9,6 +9,8 @@
 #include "document/teskra_doc.h"
 #include "drawing/dxf/stereonet_dxf_writer.h"
 #include "foundation/settings/display_options.h"
+#include "foundation/settings/project_settings.h"
+#include "model/joint_set_list.h"
 #include "platform/recording_prompts.h"
 #include "platform/recording_surface.h"
 #include "platform_qt/qt_colour.h"
@@ -226,6 +228,44 @@ TEST(StereonetCtrl, ADxfSinkTakesTheDrawingAndItsOwnLettersAndTitle) {
   EXPECT_EQ(writer.box_max_x, 13200);
   EXPECT_EQ(writer.box_max_y, 14400);
   EXPECT_TRUE(writer.Close());
+}
+
+// Joints other than A, B and C show in light grey, and only while unused
+// joints are shown; the axis comes first as a black line.
+TEST(StereonetCtrl, PlotJointPlanesShowsUnusedJointsOnlyWhenAsked) {
+  CJointSetList joints;
+  joints.SetSize(5);
+  joints.SetJointA(1);
+  joints.SetJointB(3);
+  joints.SetJointC(4);
+  CProjectSettings project;
+  project.SetTrend(30);
+  project.SetPlunge(10);
+  CDisplayOptions display;
+  display.SetStereonetProjection(kStereonetEqualArea);
+  for (const int shown : {0, 1}) {
+    SCOPED_TRACE(shown);
+    display.m_stereo_unused_joints = shown;
+    CStereonetCtrl net;
+    PlotJointPlanes(net, joints, project, display);
+    EXPECT_EQ(net.GetProjection(), kStereonetEqualArea);
+    const auto& items = net.GetPlanes();
+    ASSERT_EQ(items.size(), shown ? 6u : 4u);
+    EXPECT_EQ(items[0].label, "Tunnel");
+    EXPECT_EQ(items[0].kind, CStereonetCtrl::kLineKind);
+    EXPECT_EQ(items[0].first_angle, 10) << "plunge first";
+    EXPECT_EQ(items[0].second_angle, 30);
+    std::vector<std::string> labels;
+    for (std::size_t i = 1; i < items.size(); ++i) labels.push_back(items[i].label);
+    const std::vector<std::string> expected =
+        shown ? std::vector<std::string>{"1", "2", "3", "4", "5"} : std::vector<std::string>{"2", "4", "5"};
+    EXPECT_EQ(labels, expected);
+    const COLORREF joint_b = display.GetJointColour(1);
+    EXPECT_EQ(items[shown ? 4 : 2].colour, joint_b) << "joint 4 is B";
+    if (shown) {
+      EXPECT_EQ(items[1].colour, kUnusedJointColour);
+    }
+  }
 }
 
 // The joint page's preview of the square example: joint A dips 45 towards
