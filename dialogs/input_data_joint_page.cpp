@@ -14,25 +14,30 @@
 #include <QVBoxLayout>
 
 #include "dialogs/input_data_rollup.h"
+#include "document/planes_file_reader.h"
 #include "document/teskra_doc.h"
+#include "platform/prompts.h"
 #include "platform_qt/qt_colour.h"
 #include "widgets/control_id.h"
+#include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
+#include "widgets/joint_input_grid.h"
 #include "widgets/numeric_spin_ctrl.h"
+#include "widgets/plot_joint_planes.h"
+#include "widgets/stereonet_widget.h"
 
 namespace {
 
 constexpr int kJointListIds[3] = {16443, 16444, 16445};
 constexpr int kSwatchIds[3] = {16533, 16024, 16033};
 
-// A sunken frame holding the place of a control that fills it.
-QFrame* PlaceFrame(int id, QWidget* parent, int minimum_height) {
-  auto* frame = new QFrame(parent);
-  frame->setFrameShape(QFrame::StyledPanel);
-  frame->setFrameShadow(QFrame::Sunken);
-  frame->setMinimumHeight(minimum_height);
-  SetControlId(frame, id);
-  return frame;
+constexpr const char* kPlanesFilter = "Orbel Planes File (*.obp)|*.obp|All Files (*.*)|*.*||";
+
+CFlatButton* PageButton(const char* text, int id, const char* tip, QWidget* parent) {
+  auto* button = new CFlatButton(text, parent);
+  SetControlId(button, id);
+  if (tip != nullptr) button->setToolTip(tip);
+  return button;
 }
 
 }  // namespace
@@ -40,11 +45,41 @@ QFrame* PlaceFrame(int id, QWidget* parent, int minimum_height) {
 QWidget* CInputDataRollup::MakeJointOrientationsPage() {
   auto* page = new QWidget(m_pages);
   auto* layout = new QVBoxLayout(page);
-  // The joint table and the stereonet preview take these places.
-  layout->addWidget(PlaceFrame(16436, page, 120), 1);
+  m_joint_grid = new CJointInputGrid(page);
+  SetControlId(m_joint_grid, 16436);
+  m_joint_grid->InitColumns();
+  m_joint_grid->setMinimumHeight(120);
+  layout->addWidget(m_joint_grid, 1);
+  layout->addLayout(MakeJointTableButtons(page));
   layout->addWidget(MakeJointChoiceGroup(page));
-  layout->addWidget(PlaceFrame(16442, page, 160), 1);
+  m_stereonet = new CStereonetWidget(page);
+  SetControlId(m_stereonet, 16442);
+  m_stereonet->Net().SetLabelScale(1.5);
+  m_stereonet->Net().SetNetRadius(12000);
+  m_stereonet->setMinimumHeight(160);
+  layout->addWidget(m_stereonet, 1);
+  connect(m_joint_grid, &CGridCtrl::selectionChange, this, [this] { OnJointTableChanged(); });
+  connect(m_joint_grid, &CGridCtrl::endInPlaceEdit, this, [this] { OnJointTableChanged(); });
   return page;
+}
+
+QLayout* CInputDataRollup::MakeJointTableButtons(QWidget* page) {
+  auto* buttons = new QHBoxLayout;
+  auto* add = PageButton("Add", 16440, nullptr, page);
+  auto* remove = PageButton("Delete", 16441,
+                            "To delete a joint select the whole row by clicking on a number in the Joint column", page);
+  auto* import = PageButton("Import...", 16530, "Import Orbel planes .obp file", page);
+  for (CFlatButton* button : {add, remove, import}) buttons->addWidget(button);
+  buttons->addStretch(1);
+  connect(add, &QPushButton::clicked, this, [this] {
+    m_joint_grid->AddJoint(m_properties);
+    OnJointTableChanged();
+  });
+  connect(remove, &QPushButton::clicked, this, [this] {
+    if (m_joint_grid->DeleteSelectedJoints()) OnJointTableChanged();
+  });
+  connect(import, &QPushButton::clicked, this, [this] { OnImportPlanes(); });
+  return buttons;
 }
 
 QWidget* CInputDataRollup::MakeJointChoiceGroup(QWidget* page) {
@@ -101,13 +136,23 @@ QWidget* CInputDataRollup::MakeCombinationRow(QWidget* page) {
 
 void CInputDataRollup::LoadJointPage() {
   UpdateSwatches();
+  LoadJointGrid();
+  RefreshStereonet();
+}
+
+void CInputDataRollup::LoadJointGrid() {
+  ++m_update_depth;
+  m_joint_grid->FillJoints(m_joints, m_properties);
+  --m_update_depth;
   FillCombinationControls(true);
 }
 
 // The joint table reads itself back; the choice comes from the three lists
-// and is made valid (joints 1, 2, 3 for a choice that is not).
-bool CInputDataRollup::ReadJointPage(bool) {
+// and is made valid (joints 1, 2, 3 for a choice that is not). A table that
+// cannot be read leaves the working joints as they were.
+bool CInputDataRollup::ReadJointPage(bool report_errors) {
   const int current[3] = {m_joints.GetJointA(), m_joints.GetJointB(), m_joints.GetJointC()};
+  if (!m_joint_grid->GetJoints(m_joints, report_errors)) return false;
   int chosen[3];
   for (std::size_t slot = 0; slot < 3; ++slot) {
     const QVariant data = m_joint_lists[slot]->currentData();
@@ -138,6 +183,7 @@ void CInputDataRollup::FillCombinationControls(bool set_spin_range) {
   m_combination_spin->SetPos(index + 1);
   m_combination_spin->setEnabled(m_joints.GetSize() > 3);
   m_combination_edit->setToolTip(QString("Combination number (of %1 possible combinations)").arg(count));
+  HighlightChosenJoints();
   --m_update_depth;
   UpdateCombinationControls();
 }
@@ -159,6 +205,61 @@ void CInputDataRollup::OnJointChosen() {
   ReadJointPage(false);
   FillCombinationControls(false);
   UpdateSwatches();
+  RefreshStereonet();
+}
+
+// A change of the table (its selection, an edit, a row added or deleted)
+// reads it quietly, so that the lists, the combination number and the
+// preview follow the joints as they now stand.
+void CInputDataRollup::OnJointTableChanged() {
+  if (IsRefilling()) return;
+  ReadJointPage(false);
+  FillCombinationControls(true);
+  RefreshStereonet();
+}
+
+void CInputDataRollup::HighlightChosenJoints() {
+  m_joint_grid->HighlightJointRows(m_joints.GetJointA(), m_joints.GetJointB(), m_joints.GetJointC(),
+                                   m_display.GetJointColour(0), m_display.GetJointColour(1),
+                                   m_display.GetJointColour(2));
+}
+
+// The preview shows the working joints when the table reads back without a
+// message, else only the empty net.
+void CInputDataRollup::RefreshStereonet() {
+  m_stereonet->Net().RemoveAllPlanes();
+  if (ReadJointPage(false)) PlotJointPlanes(m_stereonet->Net(), m_joints, m_project, m_display);
+  m_stereonet->update();
+}
+
+// The planes of a planes file replace every joint, each of the first joint
+// property; a file that cannot be read changes nothing and says why.
+void CInputDataRollup::OnImportPlanes() {
+  teskra::platform::FilePromptRequest request;
+  request.filters = teskra::platform::FileFiltersFromText(kPlanesFilter);
+  request.default_extension = "obp";
+  const std::optional<std::string> path = GetDialogPrompts().PromptOpenFile(request);
+  if (!path) return;
+  CPlanesFileReader reader;
+  if (!reader.Read(*path)) {
+    teskra::platform::MessageRequest message;
+    message.text = reader.GetError();
+    message.icon = teskra::platform::MessageIcon::Warning;
+    GetDialogPrompts().ShowMessage(message);
+    return;
+  }
+  const std::string property = m_properties.GetSize() > 0 ? m_properties.GetProperty(0)->GetName() : std::string();
+  m_joints.SetSize(0);
+  for (const CPlaneRecord& plane : reader.GetPlanes()) {
+    CJointSet joint(m_joints.GetSize());
+    joint.SetDip(plane.dip);
+    joint.SetDipDirection(plane.dip_direction);
+    joint.SetJointPropertyName(property);
+    m_joints.Add(joint);
+  }
+  LoadJointGrid();
+  RefreshStereonet();
+  UpdateCombinationControls();
 }
 
 // One step of the spin chooses the neighbouring combination and commits it

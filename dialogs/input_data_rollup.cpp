@@ -205,6 +205,9 @@ void CInputDataRollup::OnDisplayOptionsChanged(CTeskraDoc* document) {
   if (document == nullptr || document != m_attached) return;
   m_display = document->GetDisplayOptions();
   UpdateSwatches();
+  if (m_page != kJointOrientationsPage) return;
+  HighlightChosenJoints();
+  RefreshStereonet();
 }
 
 // -- Window

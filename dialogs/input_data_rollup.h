@@ -11,6 +11,9 @@
 
 class CFlatButton;
 class CGuardedTabBar;
+class CJointInputGrid;
+class CStereonetWidget;
+class QLayout;
 class CNumericSpinCtrl;
 class IMainFrame;
 class QCheckBox;
@@ -85,6 +88,8 @@ class CInputDataRollup : public CModeless_Rollup {
   QLabel* GetCombinationCountLabel() const { return m_combination_count; }
   CNumericSpinCtrl* GetCombinationSpin() const { return m_combination_spin; }
   CFlatButton* GetAnalyzerButton() const { return m_analyzer; }
+  CJointInputGrid* GetJointGrid() const { return m_joint_grid; }
+  CStereonetWidget* GetStereonet() const { return m_stereonet; }
 
  protected:
   bool OnInitDialog() override;
@@ -103,6 +108,7 @@ class CInputDataRollup : public CModeless_Rollup {
   QWidget* MakeSeismicGroup(QWidget* page);
   QWidget* MakeJointOrientationsPage();
   QWidget* MakeJointChoiceGroup(QWidget* page);
+  QLayout* MakeJointTableButtons(QWidget* page);
   QWidget* MakeCombinationRow(QWidget* page);
   void MakeButtons();
   void SetUnitLabels();
@@ -116,10 +122,15 @@ class CInputDataRollup : public CModeless_Rollup {
 
   // -- Joint Orientations page
   void LoadJointPage();
+  void LoadJointGrid();
   bool ReadJointPage(bool report_errors);
   void FillCombinationControls(bool set_spin_range);
   void UpdateCombinationControls();
   void OnJointChosen();
+  void OnJointTableChanged();
+  void HighlightChosenJoints();
+  void RefreshStereonet();
+  void OnImportPlanes();
   void OnCombinationSpin();
   void UpdateSwatches();
 
@@ -177,6 +188,8 @@ class CInputDataRollup : public CModeless_Rollup {
   std::array<QWidget*, 6> m_seismic_axis_items{};
   QLineEdit* m_seismic_trend_edit = nullptr;
   QLineEdit* m_seismic_plunge_edit = nullptr;
+  CJointInputGrid* m_joint_grid = nullptr;
+  CStereonetWidget* m_stereonet = nullptr;
   std::array<QComboBox*, 3> m_joint_lists{};
   std::array<QLabel*, 3> m_swatches{};
   QLabel* m_combination_label = nullptr;

@@ -1,0 +1,198 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "dialogs/input_data_rollup.h"
+#include "document/undo_files.h"
+#include "platform_qt/qt_colour.h"
+#include "tests/app/main_frame_fixture.h"
+#include "tests/platform/temp_folder.h"
+#include "views/section_command_ids.h"
+#include "views/views_registration.h"
+#include "widgets/control_id.h"
+#include "widgets/dialog_environment.h"
+#include "widgets/flat_button.h"
+#include "widgets/guarded_tab_bar.h"
+#include "widgets/joint_input_grid.h"
+#include "widgets/stereonet_widget.h"
+
+namespace {
+
+// A planes file with two labelled planes, a skipped line and an unlabelled
+// plane, given as poles (trend, plunge): 135/30, 200/10 and 180/90, that is
+// the planes 60/315, 80/20 and 0/0.
+const char* const kPlanesText = "Orbel\nplanes\n\n2 1 1\n#Set 1\n1 135 30\n#Set 2\n1 200 10\njunk\n7 180 90\n";
+
+// The folder of the test's undo snapshots and planes files, set up before
+// the main frame opens the example (which writes its first snapshot) and
+// kept until its documents have closed.
+struct TestFolder {
+  TestFolder() {
+    SetUndoTempFolder("StravikTempTeskra3", "");
+    SetUndoBaseFolder(folder.path());
+  }
+  // The undo folders are the process's: later tests start from none.
+  ~TestFolder() { ResetUndoFileSettings(); }
+  teskra::platform::TempFolder folder;
+};
+
+// The Joint Orientations page of the Input Data roll-up, opened on the
+// square example through Analysis > Input Data in the real main frame.
+class InputDataJointTableTest : public testing::Test, public TestFolder, public BasicMainFrameFixture<> {
+ protected:
+  InputDataJointTableTest() : BasicMainFrameFixture<>({}, [](CAppRegistry& registry) { RegisterViews(registry); }) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(opened);
+    document->RecordUndoableAction("Open");
+    ASSERT_NE(OpenFrame(kViewStereonet), nullptr);
+    main->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(main->RouteCommand(kIdInputData));
+    QCoreApplication::processEvents();
+    rollup = dynamic_cast<CInputDataRollup*>(main->GetRollup(CMainFrame::kInputDataRollup));
+    ASSERT_NE(rollup, nullptr);
+    rollup->GetTabBar()->setCurrentIndex(CInputDataRollup::kJointOrientationsPage);
+    ASSERT_EQ(rollup->GetCurrentPage(), CInputDataRollup::kJointOrientationsPage);
+    grid = rollup->GetJointGrid();
+    ASSERT_NE(grid, nullptr);
+  }
+
+  void TearDown() override {
+    if (main->GetRollup(CMainFrame::kInputDataRollup) != nullptr) rollup->GetCancelButton()->click();
+  }
+
+  std::string WritePlanes(const std::string& text) {
+    const std::string path = (folder.path() / "planes.obp").string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  void Import(const std::string& path) {
+    prompts.AnswerFile(path);
+    qobject_cast<CFlatButton*>(FindControl(rollup, 16530))->click();
+  }
+
+  QStringList Column(int col) const {
+    QStringList texts;
+    for (int row = 1; row < grid->GetRowCount(); ++row) texts.append(grid->GetItemText(row, col));
+    return texts;
+  }
+
+  QImage Picture(QWidget& widget, const std::string& name) {
+    QCoreApplication::processEvents();
+    const std::filesystem::path pictures = std::filesystem::path(TESKRA_BINARY_DIR) / "pictures" / "app";
+    std::filesystem::create_directories(pictures);
+    const QImage image = widget.grab().toImage();
+    image.save(QString::fromStdString((pictures / name).string()));
+    return image;
+  }
+
+  CScopedDialogEnvironment environment{&prompts};
+  CInputDataRollup* rollup = nullptr;
+  CJointInputGrid* grid = nullptr;
+};
+
+// The square example's joints in the table, A, B and C in their colours,
+// and its preview with joint A (dip 45 towards 180) through the dip vector
+// (trend 180, plunge 45) in joint A's colour.
+TEST_F(InputDataJointTableTest, TheTableAndThePreviewShowTheModelsJoints) {
+  EXPECT_EQ(Column(1), QStringList({"45", "45", "45"}));
+  EXPECT_EQ(Column(2), QStringList({"180", "60", "296"}));
+  EXPECT_EQ(Column(3), QStringList({"Joint Properties 1", "Joint Properties 1", "Joint Properties 1"}));
+  const CDisplayOptions& display = document->GetDisplayOptions();
+  EXPECT_EQ(grid->GetItemBkColour(1, 1), ToQColor(CJointInputGrid::LightenedRowColour(display.GetJointColour(0))));
+
+  CStereonetWidget* preview = rollup->GetStereonet();
+  ASSERT_EQ(preview->Net().GetPlanes().size(), 4u) << "the axis and three joints";
+  Picture(*rollup, "input_data_joint_table_page.png");
+  const QImage net = Picture(*preview, "input_data_joint_preview.png");
+  const QPoint dip_vector = preview->PixelOf(preview->Net().ProjectPoint(180, 45));
+  const QColor joint_a = ToQColor(display.GetJointColour(0));
+  bool found = false;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) found = found || net.pixelColor(dip_vector + QPoint(dx, dy)) == joint_a;
+  }
+  EXPECT_TRUE(found) << dip_vector.x() << "," << dip_vector.y();
+}
+
+// An imported file replaces every joint with its planes, each of the first
+// joint property; OK writes them to the model.
+TEST_F(InputDataJointTableTest, ImportReplacesTheJointsWithThePlanesOfTheFile) {
+  Import(WritePlanes(kPlanesText));
+  EXPECT_EQ(prompts.records().size(), 1u) << "the open prompt and no message";
+  ASSERT_EQ(prompts.records()[0].file.filters.size(), 2u);
+  EXPECT_EQ(prompts.records()[0].file.filters[0].description, "Orbel Planes File (*.obp)");
+  EXPECT_EQ(Column(1), QStringList({"60", "80", "0"}));
+  EXPECT_EQ(Column(2), QStringList({"315", "20", "0"}));
+  EXPECT_EQ(Column(3), QStringList({"Joint Properties 1", "Joint Properties 1", "Joint Properties 1"}));
+  EXPECT_EQ(rollup->GetStereonet()->Net().GetPlanes().size(), 4u);
+  rollup->GetOkButton()->click();
+  const CJointSetList& joints = document->GetJointSetList();
+  ASSERT_EQ(joints.GetSize(), 3);
+  EXPECT_EQ(joints.GetJointSet(0)->GetDip(), 60);
+  EXPECT_EQ(joints.GetJointSet(0)->GetDipDirection(), 315);
+  EXPECT_EQ(joints.GetJointSet(1)->GetDipDirection(), 20);
+  EXPECT_EQ(joints.GetJointSet(2)->GetDip(), 0);
+}
+
+// A file that cannot be read changes nothing and says why; a cancelled
+// prompt says nothing.
+TEST_F(InputDataJointTableTest, AFileThatCannotBeReadChangesNothing) {
+  struct Row {
+    const char* name;
+    std::string text;
+    bool exists;
+    const char* message;
+  };
+  const std::string cut = std::string(kPlanesText).substr(0, std::string(kPlanesText).find("junk"));
+  const Row rows[] = {
+      {"cut after the second plane", "Orbel\nplanes\n\n2 1 1\n#Set 1\n1 135 30\n#Set 2\n1 200 10\n", true,
+       "Could not read the planes file."},
+      {"a nan angle", "Orbel\nplanes\n\n1 0 0\n#Set 1\n1 nan 30\n", true, "Could not read the planes file."},
+      {"negative counts", "a\nb\nc\n-1 0 -1\n", true, "Could not read the planes file."},
+      {"no file", "", false, "Could not open file"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    prompts = {};
+    const std::string path = row.exists ? WritePlanes(row.text) : (folder.path() / "missing.obp").string();
+    Import(path);
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{row.message});
+    EXPECT_EQ(Column(2), QStringList({"180", "60", "296"}));
+    EXPECT_EQ(rollup->GetWorkingJointSets().GetSize(), 3);
+  }
+  prompts = {};
+  prompts.AnswerFile(std::nullopt);
+  qobject_cast<CFlatButton*>(FindControl(rollup, 16530))->click();
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+  EXPECT_EQ(Column(2), QStringList({"180", "60", "296"}));
+}
+
+// Add and Delete change the table and the choice follows: a fourth joint
+// makes four combinations; with four joints two rows cannot go.
+TEST_F(InputDataJointTableTest, AddAndDeleteKeepTheChoiceInStep) {
+  qobject_cast<CFlatButton*>(FindControl(rollup, 16440))->click();
+  EXPECT_EQ(grid->GetRowCount(), 5);
+  EXPECT_EQ(rollup->GetCombinationCountLabel()->text(), "of 4");
+  EXPECT_EQ(rollup->GetWorkingJointSets().GetSize(), 4);
+  grid->SetSelectedRange({2, 1, 3, 3});
+  qobject_cast<CFlatButton*>(FindControl(rollup, 16441))->click();
+  EXPECT_EQ(prompts.MessageTexts(),
+            std::vector<std::string>{"Cannot delete selected rows because minimum of 3 joints must exist"});
+  EXPECT_EQ(grid->GetRowCount(), 5);
+  grid->SetSelectedRange({1, 1, 1, 3});
+  qobject_cast<CFlatButton*>(FindControl(rollup, 16441))->click();
+  EXPECT_EQ(Column(2), QStringList({"60", "296", "0"}));
+  EXPECT_EQ(rollup->GetCombinationCountLabel()->text(), "of 1");
+  rollup->GetOkButton()->click();
+  EXPECT_EQ(document->GetJointSetList().GetSize(), 3);
+  EXPECT_EQ(document->GetJointSetList().GetJointSet(0)->GetDipDirection(), 60);
+}
+
+}  // namespace
