@@ -280,6 +280,7 @@ void CInputDataRollup::OnCombinationSpin() {
   m_joints.SetJointB(second);
   m_joints.SetJointC(third);
   FillCombinationControls(false);
+  RefreshStereonet();
   if (ReadCurrentPage()) ApplyToDocument();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QTest>
 
 #include "dialogs/input_data_rollup.h"
@@ -19,6 +21,8 @@
 #include "widgets/flat_button.h"
 #include "widgets/guarded_tab_bar.h"
 #include "widgets/joint_input_grid.h"
+#include "widgets/numeric_spin_ctrl.h"
+#include "widgets/plot_joint_planes.h"
 #include "widgets/stereonet_widget.h"
 
 namespace {
@@ -193,6 +197,20 @@ TEST_F(InputDataJointTableTest, AddAndDeleteKeepTheChoiceInStep) {
   rollup->GetOkButton()->click();
   EXPECT_EQ(document->GetJointSetList().GetSize(), 3);
   EXPECT_EQ(document->GetJointSetList().GetJointSet(0)->GetDipDirection(), 60);
+}
+
+// A spin step chooses the next combination and the preview follows: with a
+// fourth joint, combination 2 is joints 1, 2 and 4, so joint 4 takes joint
+// C's colour and joint 3 turns grey.
+TEST_F(InputDataJointTableTest, TheSpinRedrawsThePreview) {
+  qobject_cast<CFlatButton*>(FindControl(rollup, 16440))->click();
+  rollup->GetCombinationSpin()->UpButton()->click();
+  EXPECT_EQ(rollup->GetCombinationEdit()->text(), "2");
+  const auto& items = rollup->GetStereonet()->Net().GetPlanes();
+  ASSERT_EQ(items.size(), 5u) << "the axis and four joints";
+  EXPECT_EQ(items[3].colour, kUnusedJointColour);
+  EXPECT_EQ(items[4].colour, document->GetDisplayOptions().GetJointColour(2));
+  EXPECT_EQ(document->GetJointSetList().GetJointC(), 3) << "committed at once";
 }
 
 }  // namespace
