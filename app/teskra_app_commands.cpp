@@ -41,6 +41,7 @@ void CTeskraApp::RegisterCommands() {
             CTechnicalSupportDialog dialog(m_main_frame.get());
             dialog.SetProgramName("Teskra");
             dialog.SetVersionText(GetVersionLabel(true, true));
+            dialog.SetBuildDate(kBuildDate);
             RunModal(dialog);
           })
       .On(kIdHomePage, [this] { m_shell.OpenUrl(kHomePage); })

@@ -89,7 +89,7 @@ void CTechnicalSupportDialog::OnInitDialog() {
 std::string CTechnicalSupportDialog::BuildReport() const {
   std::string report = "Program: " + m_program_name + "\r\n";
   if (!m_version.empty()) report += m_version + "\r\n";
-  report += "Build Date: " + FormatBuildDate(__DATE__) + "\r\n";
+  if (!m_build_date.empty()) report += "Build Date: " + FormatBuildDate(m_build_date.c_str()) + "\r\n";
   report += GetOsInfo(m_system_info->GetOs());
   report += GetCpuInfo(m_system_info->GetCpu());
   report += GetMemoryInfo(m_system_info->GetMemory());

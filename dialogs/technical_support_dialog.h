@@ -28,6 +28,9 @@ class CTechnicalSupportDialog : public QDialog {
   // Set before the dialog is shown.
   void SetProgramName(const std::string& name) { m_program_name = name; }
   void SetVersionText(const std::string& version) { m_version = version; }
+  // The program's build date as the C compiler writes it ("Sep  3 2005");
+  // the report leaves the line out while none is set.
+  void SetBuildDate(const std::string& compiler_date) { m_build_date = compiler_date; }
   // Where the machine's data comes from; the dialog's own reader when not set.
   void SetSystemInfo(const ISystemInfo* info) { m_system_info = info; }
   // Where Copy puts the report; the system clipboard when not set.
@@ -53,6 +56,7 @@ class CTechnicalSupportDialog : public QDialog {
 
   std::string m_program_name = "Teskra";
   std::string m_version;
+  std::string m_build_date;
   std::string m_report;
   bool m_initialised = false;
   const ISystemInfo* m_system_info = nullptr;

@@ -89,6 +89,7 @@ TEST(DialogPictures, TechnicalSupportShowsTheReportAndTheLink) {
   CSmallMachine machine;
   CTechnicalSupportDialog support;
   support.SetVersionText("Version 3.009");
+  support.SetBuildDate("Sep  3 2005");
   support.SetSystemInfo(&machine);
   support.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&support));

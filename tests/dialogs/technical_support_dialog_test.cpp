@@ -41,6 +41,7 @@ std::string ReportOf(const CGivenSystem& system) {
   CTechnicalSupportDialog dialog;
   dialog.SetProgramName("Teskra");
   dialog.SetVersionText("Version 3.009");
+  dialog.SetBuildDate("Sep  3 2005");
   dialog.SetSystemInfo(&system);
   dialog.show();
   return dialog.GetReport();
@@ -60,11 +61,8 @@ TEST(TechnicalSupport, TheReportNamesProgramSystemMemoryAndScreen) {
   ASSERT_TRUE(report.starts_with("Program: Teskra\r\nVersion 3.009\r\nBuild Date: ")) << report;
   ASSERT_GE(report.size(), expected_tail.size());
   EXPECT_EQ(report.substr(report.size() - expected_tail.size()), expected_tail);
-  // "Build Date: Mon D YYYY" with single blanks.
-  const std::size_t date = report.find("Build Date: ") + 12;
-  const std::string build_date = report.substr(date, report.find("\r\n", date) - date);
-  EXPECT_EQ(build_date, FormatBuildDate(__DATE__));
-  EXPECT_EQ(build_date.find("  "), std::string::npos);
+  // The compiler's "Sep  3 2005" with single blanks.
+  EXPECT_NE(report.find("\r\nBuild Date: Sep 3 2005\r\n"), std::string::npos) << report;
 }
 
 TEST(TechnicalSupport, PartsThatCannotBeReadAreLeftOut) {
