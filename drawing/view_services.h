@@ -20,6 +20,7 @@ constexpr int kCursorArrow = 32512;
 constexpr int kCursorSizeNwse = 32642;
 constexpr int kCursorSizeNesw = 32643;
 constexpr int kCursorSizeAll = 32646;
+constexpr int kCursorSizeNs = 32645;
 
 class CViewServices {
  public:

@@ -69,17 +69,22 @@ void CCamera3D::ZoomExtents()
     m_pan = m_left_pan_start = m_middle_pan_start = CPoint3D();
 }
 
+bool CCamera3D::TrySetZoom(double zoom)
+{
+    if (zoom <= kZoomStep * 0.5 || (IsPerspective() && zoom > kMaxPerspectiveZoom + kZoomTolerance))
+        return false;
+    m_zoom = zoom;
+    return true;
+}
+
 void CCamera3D::ZoomIn()
 {
-    if (m_zoom - kZoomStep > kZoomStep * 0.5)
-        m_zoom -= kZoomStep;
+    TrySetZoom(m_zoom - kZoomStep);
 }
 
 void CCamera3D::ZoomOut()
 {
-    if (IsPerspective() && m_zoom + kZoomStep > kMaxPerspectiveZoom + kZoomTolerance)
-        return;
-    m_zoom += kZoomStep;
+    TrySetZoom(m_zoom + kZoomStep);
 }
 
 CCamera3D::CBox CCamera3D::ChooseSceneBox(const CBox& document_box, bool locked)

@@ -41,6 +41,10 @@ public:
     void SetZoom(double zoom) { m_zoom = zoom; }
     // Back to the default zoom, every pan cleared.
     void ZoomExtents();
+    // The zoom, unless it would not stay above half a step or, in the
+    // perspective pane, would pass the widest field of view; whether it was
+    // taken.
+    bool TrySetZoom(double zoom);
     // A step in, unless the zoom would not stay above half a step.
     void ZoomIn();
     // A step out; the perspective pane stops short of a straight angle.

@@ -10,13 +10,24 @@
 #include "view3d/opengl_splitter.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/font_dialog.h"
+#include "widgets/input_events.h"
+#include "widgets/main_frame_interface.h"
+#include "widgets/mouse_action.h"
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QToolTip>
+#include <QWheelEvent>
 
 namespace {
 
+constexpr int kPickModeWedges = 110;
 const char* const kPreferencesKey = "\\Preferences";
 const char* const kMaximizePerspective = "MaximizePerspective";
 constexpr int kShowPerspectiveAlone = 104;
@@ -38,12 +49,46 @@ COLORREF ColourWordOf(const QColor& colour)
                       static_cast<unsigned>(colour.blue()));
 }
 
-Qt::CursorShape CursorShapeOf(int cursor_id)
+// The rotate cursor: a ring with an arrow head; the pan cursor: a cross of
+// four arrow heads. Drawn once, 32 x 32 with the hot spot in the middle.
+QCursor DrawnCursor(bool rotate)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 4.0}, std::pair{QColor(Qt::black), 2.0}}) {
+        painter.setPen(QPen(colour, width));
+        if (rotate) {
+            painter.drawArc(QRectF(6, 6, 20, 20), 30 * 16, 300 * 16);
+            painter.drawPolyline(QPolygonF({QPointF(21, 4), QPointF(25, 9), QPointF(19, 11)}));
+        } else {
+            painter.drawLine(16, 3, 16, 29);
+            painter.drawLine(3, 16, 29, 16);
+            painter.drawPolyline(QPolygonF({QPointF(12, 7), QPointF(16, 3), QPointF(20, 7)}));
+            painter.drawPolyline(QPolygonF({QPointF(12, 25), QPointF(16, 29), QPointF(20, 25)}));
+            painter.drawPolyline(QPolygonF({QPointF(7, 12), QPointF(3, 16), QPointF(7, 20)}));
+            painter.drawPolyline(QPolygonF({QPointF(25, 12), QPointF(29, 16), QPointF(25, 20)}));
+        }
+    }
+    return QCursor(pixmap, 16, 16);
+}
+
+QCursor CursorOf(int cursor_id)
 {
     switch (cursor_id) {
     case kCursorSizeNwse: return Qt::SizeFDiagCursor;
     case kCursorSizeNesw: return Qt::SizeBDiagCursor;
     case kCursorSizeAll: return Qt::SizeAllCursor;
+    case kCursorSizeNs: return Qt::SizeVerCursor;
+    case kCursorRotate3D: {
+        static const QCursor rotate = DrawnCursor(true);
+        return rotate;
+    }
+    case kCursorPan3D: {
+        static const QCursor pan = DrawnCursor(false);
+        return pan;
+    }
     default: return Qt::ArrowCursor;
     }
 }
@@ -72,7 +117,7 @@ public:
     void Invalidate(bool) override { m_view.update(); }
     void InvalidateRect(const CPixelRect&, bool) override { m_view.update(); }
     void RequestHover() override {}
-    void SetCursorShape(int cursor_id) override { m_view.setCursor(CursorShapeOf(cursor_id)); }
+    void SetCursorShape(int cursor_id) override { m_view.setCursor(CursorOf(cursor_id)); }
     int GetViewKind() const override { return m_view.CMasterView::GetViewKind(); }
     std::int32_t GetStableViewId() const override { return m_id; }
     CDocumentLink* GetDocument() const override { return m_view.CMasterView::GetDocument(); }
@@ -91,8 +136,11 @@ private:
 };
 
 COpenGLView::COpenGLView(CTeskraDoc& document, IMainFrame* main_frame, QWidget* parent)
-    : QOpenGLWidget(parent), m_services(std::make_unique<CServices>(*this))
+    : QOpenGLWidget(parent), m_services(std::make_unique<CServices>(*this)),
+      m_interaction(m_renderer, *m_services, *this)
 {
+    m_rotation_timer.setInterval(1);
+    connect(&m_rotation_timer, &QTimer::timeout, this, [this] { m_interaction.StepRotationAnimation(); });
     SetViewKind(kViewMultiPerspective);
     Bind(&document, main_frame);
     setFocusPolicy(Qt::StrongFocus);
@@ -220,15 +268,244 @@ bool COpenGLView::OnCommand(int id)
     case kCommandZoomExtents: ZoomExtents(false); return true;
     case kCommandZoomIn: ZoomIn(false); return true;
     case kCommandZoomOut: ZoomOut(false); return true;
+    case kCommandResetRotation: OnResetRotation(); return true;
+    case kCommandResetWedgeMovement: ResetWedgeMovement(); return true;
+    case kCommandPan: OnPan(); return true;
     default: return false;
     }
 }
 
 bool COpenGLView::OnUpdateCommand(CCmdUi& ui)
 {
-    if (ui.GetId() < kCommandZoomExtents || ui.GetId() > kCommandZoomOut)
+    switch (ui.GetId()) {
+    case kCommandZoomExtents:
+    case kCommandZoomIn:
+    case kCommandZoomOut:
+    case kCommandResetWedgeMovement: ui.Enable(true); return true;
+    case kCommandResetRotation:
+        ui.Enable(m_renderer.GetCamera().IsPerspective() && !m_renderer.IsPaneEmpty());
+        return true;
+    case kCommandPan:
+        ui.Enable(true);
+        ui.SetCheck(IsReady() && CMasterView::GetDocument()->GetEditMode() == kMode3DPan);
+        return true;
+    default: return false;
+    }
+}
+
+bool COpenGLView::DispatchMouseAction(CMouseAction& action)
+{
+    if (!IsReady())
         return false;
-    ui.Enable(true);
+    m_interaction.DispatchMouseByMode(action);
+    return true;
+}
+
+void COpenGLView::CancelCommand()
+{
+    CMouseAction action(this, kInputCancel);
+    DispatchMouseAction(action);
+    QToolTip::hideText();
+}
+
+void COpenGLView::ResetWedgeMovement()
+{
+    CTeskraDoc* document = CMasterView::GetDocument();
+    if (document == nullptr || document->GetWedges() == nullptr)
+        return;
+    document->GetWedges()->SetWedgeMovement(0.0, kSelectAllWedges);
+    document->RedrawOpenGLViews();
+    document->UpdateAllViewsAndSideBar();
+    if (IMainFrame* frame = GetMainFrame())
+        frame->UpdateModelessDialogs(*document);
+}
+
+void COpenGLView::OnResetRotation()
+{
+    BroadcastToPanes(kCommandResetRotation, false);
+    if (m_renderer.GetCamera().IsPerspective() && !m_renderer.IsPaneEmpty())
+        m_interaction.ResetRotation(true);
+}
+
+void COpenGLView::OnPan()
+{
+    CTeskraDoc* document = CMasterView::GetDocument();
+    if (document == nullptr)
+        return;
+    if (document->GetEditMode() == kMode3DPan) {
+        document->RestoreEditMode();
+        return;
+    }
+    if (m_renderer.IsPaneEmpty())
+        return;
+    document->SaveEditMode();
+    document->SetEditMode(kMode3DPan);
+    document->SetEditStep(0);
+    document->UpdatePrompt();
+}
+
+void COpenGLView::WithPickContext(const std::function<void()>& work)
+{
+    if (context() == nullptr)
+        return;
+    makeCurrent();
+    {
+        const CRenderBackendScope scope(m_backend);
+        work();
+    }
+    doneCurrent();
+}
+
+void COpenGLView::RunRotationTimer(bool run)
+{
+    if (run)
+        m_rotation_timer.start();
+    else
+        m_rotation_timer.stop();
+}
+
+void COpenGLView::Dispatch(int code, const QMouseEvent& event)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QPoint point = event.position().toPoint();
+    CMouseAction action(this, code, MouseKeyFlags(event.buttons(), event.modifiers()),
+                        static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio));
+    DispatchMouseAction(action);
+}
+
+void COpenGLView::mousePressEvent(QMouseEvent* event)
+{
+    if (!IsReady())
+        return;
+    if (event->button() == Qt::LeftButton) {
+        Dispatch(kInputLeftDown, *event);
+        CMasterView::GetDocument()->RedrawOpenGLViews();
+    } else if (event->button() == Qt::MiddleButton) {
+        Dispatch(kInputMiddleDown, *event);
+    }
+}
+
+void COpenGLView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!IsReady())
+        return;
+    if (event->button() == Qt::LeftButton)
+        Dispatch(kInputLeftUp, *event);
+    else if (event->button() == Qt::MiddleButton)
+        Dispatch(kInputMiddleUp, *event);
+}
+
+void COpenGLView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!IsReady())
+        return;
+    Dispatch(kInputMouseMove, *event);
+    if (IMainFrame* frame = GetMainFrame()) {
+        const qreal ratio = devicePixelRatioF();
+        const QPoint point = event->position().toPoint();
+        const CPixelPoint device{static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio)};
+        frame->SetStatusCoordinates(m_renderer.GetCamera().GetProjectionCode(),
+                                    m_interaction.MouseToModelPlane(device));
+    }
+}
+
+void COpenGLView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (IsReady() && event->button() == Qt::MiddleButton) {
+        ResetWedgeMovement();
+        return;
+    }
+    QOpenGLWidget::mouseDoubleClickEvent(event);
+}
+
+void COpenGLView::wheelEvent(QWheelEvent* event)
+{
+    if (IsReady())
+        m_interaction.AddWheelDelta(MouseKeyFlags(event->buttons(), event->modifiers()), event->angleDelta().y());
+    event->accept();
+}
+
+bool COpenGLView::HandleViewKey(int key)
+{
+    switch (key) {
+    case Qt::Key_PageUp: ZoomOut(true); return true;
+    case Qt::Key_PageDown: ZoomIn(true); return true;
+    case Qt::Key_Plus: ZoomIn(false); return true;
+    case Qt::Key_Minus: ZoomOut(false); return true;
+    case Qt::Key_R: ZoomExtents(false); return true;
+    case Qt::Key_T: ResetWedgeMovement(); return true;
+    default: return false;
+    }
+}
+
+// X, Y and Z show the rotation-axis indicator of the perspective pane while
+// they are held; a held key repeating changes nothing.
+void COpenGLView::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsReady()) {
+        QOpenGLWidget::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    const bool plain = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+    const bool keypad = (event->modifiers() & Qt::KeypadModifier) != 0;
+    if ((key == Qt::Key_Plus || key == Qt::Key_Minus) && !keypad) {
+        QOpenGLWidget::keyPressEvent(event);
+        return;
+    }
+    if (plain && HandleViewKey(key))
+        return;
+    if ((key == Qt::Key_X || key == Qt::Key_Y || key == Qt::Key_Z) && !event->isAutoRepeat() &&
+        m_renderer.GetCamera().IsPerspective() && CMasterView::GetDocument()->GetEditMode() == kMode3DRotate) {
+        update();
+        return;
+    }
+    QOpenGLWidget::keyPressEvent(event);
+}
+
+void COpenGLView::keyReleaseEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (IsReady() && (key == Qt::Key_X || key == Qt::Key_Y || key == Qt::Key_Z) && !event->isAutoRepeat() &&
+        m_renderer.GetCamera().IsPerspective() && CMasterView::GetDocument()->GetEditMode() == kMode3DRotate) {
+        update();
+        return;
+    }
+    QOpenGLWidget::keyReleaseEvent(event);
+}
+
+std::string COpenGLView::GetToolTipText(const QPoint& point)
+{
+    CTeskraDoc* document = CMasterView::GetDocument();
+    if (!IsReady() || document->GetDatabase().GetDataTipMode() == kDataTipNone)
+        return {};
+    if (m_renderer.IsPaneEmpty())
+        return "No Wedge Formed";
+    const CEnt_Wedges* wedges = document->GetWedges();
+    if (wedges == nullptr || wedges->GetLastWedgeIndex() < 0)
+        return {};
+    CPick3D pick = Pick(point, kPickModeWedges, document->GetDatabase().GetDataTipMode());
+    std::string text;
+    if (const CEntity* hit = pick.GetHitEntity())
+        hit->GetPickStatusText(pick, text);
+    document->GetDatabase().ClearPick(nullptr);
+    return text;
+}
+
+bool COpenGLView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QOpenGLWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const bool idle = QGuiApplication::mouseButtons() == Qt::NoButton &&
+                      (QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == 0;
+    const std::string text = idle ? GetToolTipText(help->pos()) : std::string();
+    if (text.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(text), this);
+    }
     return true;
 }
 
@@ -288,9 +565,9 @@ std::optional<CPickRay> COpenGLView::GetPickRay(const QPoint& point)
     return ray;
 }
 
-CPick3D COpenGLView::Pick(const QPoint& point)
+CPick3D COpenGLView::Pick(const QPoint& point, int pick_mode, int data_tip_mode)
 {
-    CPick3D pick(CPoint3D(), CPoint3D(), m_services.get(), 0, 0);
+    CPick3D pick(CPoint3D(), CPoint3D(), m_services.get(), pick_mode, data_tip_mode);
     CTeskraDoc* document = m_renderer.GetDocument();
     if (document == nullptr || context() == nullptr)
         return pick;

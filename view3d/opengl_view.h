@@ -3,11 +3,13 @@
 #include "drawing/view_services.h"
 #include "render3d/gl_project.h"
 #include "view3d/gl_render_backend.h"
+#include "view3d/pane_interaction.h"
 #include "view3d/wedge_view_renderer.h"
 #include "widgets/gl_text_lists.h"
 #include "widgets/master_view.h"
 
 #include <QOpenGLWidget>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -21,11 +23,14 @@ class IMainFrame;
 inline constexpr int kCommandZoomExtents = 44046;
 inline constexpr int kCommandZoomIn = 44047;
 inline constexpr int kCommandZoomOut = 44048;
+inline constexpr int kCommandPan = 44076;
+inline constexpr int kCommandResetRotation = 44127;
+inline constexpr int kCommandResetWedgeMovement = 44174;
 
 // One pane of a 3D layout: an OpenGL window over the document's wedge scene.
 // The pane owns its context and its drawing pass (CWedgeViewRenderer), and serves its overlay viewport as the view the
 // drawing code asks for its size, cursor and document.
-class COpenGLView : public QOpenGLWidget, public CMasterView {
+class COpenGLView : public QOpenGLWidget, public CMasterView, private CPaneInteraction::IWindow {
 public:
     COpenGLView(CTeskraDoc& document, IMainFrame* main_frame, QWidget* parent);
     ~COpenGLView() override;
@@ -51,6 +56,13 @@ public:
     void ZoomExtents() override { ZoomExtents(false); }
     bool OnCommand(int id) override;
     bool OnUpdateCommand(CCmdUi& ui) override;
+    bool DispatchMouseAction(CMouseAction& action) override;
+    void CancelCommand() override;
+
+    // -- Mouse, wheel and the reset-rotation animation
+    CPaneInteraction& GetInteraction() { return m_interaction; }
+    // The text the tooltip shows at a point (logical pixels); empty: none.
+    std::string GetToolTipText(const QPoint& point);
 
     // -- Zoom; with the flag or with Shift held every pane of the layout follows.
     void ZoomExtents(bool broadcast);
@@ -64,7 +76,7 @@ public:
     std::optional<CPickRay> GetPickRay(const QPoint& point);
     // What lies under the point: every entity of the document is asked;
     // the record names the nearest hit.
-    CPick3D Pick(const QPoint& point);
+    CPick3D Pick(const QPoint& point, int pick_mode = 0, int data_tip_mode = 0);
 
     // -- Drawing
     // The drawing pass into the pane's framebuffer, now: what a paint does
@@ -74,6 +86,14 @@ public:
 protected:
     void paintGL() override;
     void focusInEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     class CServices;
@@ -86,10 +106,22 @@ private:
     void MakeTextLists();
     // The pick ray with the context current and the backend in place.
     std::optional<CPickRay> RayAt(const QPoint& point);
+    // A record of a mouse event, its point in device pixels.
+    void Dispatch(int code, const QMouseEvent& event);
+    void ResetWedgeMovement();
+    void OnResetRotation();
+    void OnPan();
+    bool HandleViewKey(int key);
+
+    // -- CPaneInteraction::IWindow
+    void WithPickContext(const std::function<void()>& work) override;
+    void RunRotationTimer(bool run) override;
 
     CWedgeViewRenderer m_renderer;
     CGLRenderBackend m_backend;
     CGLTextLists m_text_lists;
     std::unique_ptr<CServices> m_services;
     COpenGLSplitterWndBase* m_splitter = nullptr;
+    CPaneInteraction m_interaction;
+    QTimer m_rotation_timer;
 };

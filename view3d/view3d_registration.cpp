@@ -15,6 +15,12 @@ void RegisterZoomCommands(CCommandTable& commands)
     commands.Add({kCommandZoomExtents, "Zoom &Extents", {}, "Zoom to show the whole model", "Zoom Extents", {}});
     commands.Add({kCommandZoomIn, "Zoom &In", {}, "Zoom in", "Zoom In", {}});
     commands.Add({kCommandZoomOut, "Zoom &Out", {}, "Zoom out", "Zoom Out", {}});
+    commands.Add({kCommandResetRotation, "Reset Rotation", QKeySequence("Ctrl+R"),
+                  "Turn the perspective view back to its default angles", "Reset Rotation", {}});
+    commands.Add({kCommandResetWedgeMovement, "Reset Wedge Movement", QKeySequence("Ctrl+T"),
+                  "Move every wedge back into place", "Reset Wedge Movement", {}});
+    if (commands.Find(kCommandPan) == nullptr)
+        commands.Add({kCommandPan, "&Pan", {}, "Pan the view", "Pan", {}});
 }
 
 }  // namespace

@@ -86,10 +86,15 @@ const CWedgeFace& CWedgeDisplay::GetSurfaceFace(int index, int frame) const
 
 CPoint3D CWedgeDisplay::GetMovementOffset(double amount, int frame) const
 {
+    return GetMovementDirection(frame) * amount;
+}
+
+CPoint3D CWedgeDisplay::GetMovementDirection(int frame) const
+{
     CPoint3D direction = m_result.GetPointSet(frame == 1).points[CWedgePointSet::kSlidingDirection];
     if (!IsSet(direction))
         direction = frame == 1 ? m_fallback_direction_global : m_fallback_direction;
-    return NormalisedOr(direction) * amount;
+    return NormalisedOr(direction);
 }
 
 void CWedgeDisplay::ComputeFallbackDirection(const CPoint3D& centre, const CFrame3D& axes)

@@ -105,6 +105,9 @@ public:
     // The wedge's displacement when moved by the amount along its sliding
     // direction, or along the fallback direction when it has none.
     CPoint3D GetMovementOffset(double amount, int frame) const;
+    // The unit direction a movement follows: the sliding direction, or the
+    // fallback away from the opening when the wedge has none.
+    CPoint3D GetMovementDirection(int frame) const;
     // Towards the middle of the opening from the wedge's vertex nearest to
     // it; the frame's axes give the same direction in global coordinates.
     void ComputeFallbackDirection(const CPoint3D& section_centre, const CFrame3D& axes);

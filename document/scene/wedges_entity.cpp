@@ -86,6 +86,14 @@ double CEnt_Wedges::GetWedgeMovement(int slot) const
     return slot >= 0 && slot < kSlotCount ? m_movement[slot] : 0.0;
 }
 
+std::optional<CPoint3D> CEnt_Wedges::GetMovementDirection(int slot) const
+{
+    const CWedgeDisplay* wedge = GetWedge(slot);
+    if (wedge == nullptr)
+        return std::nullopt;
+    return wedge->GetMovementDirection(m_coordinates);
+}
+
 void CEnt_Wedges::AnimateMovement(double step, bool outward, bool inward)
 {
     if (!outward && !inward)

@@ -107,6 +107,9 @@ public:
     // A slot 0-9 or 6500 for all; whether anything changed.
     bool SetWedgeMovement(double distance, int slot);
     double GetWedgeMovement(int slot) const;
+    // The unit direction the slot's wedge moves along in the frame the scene
+    // is shown in; none for a slot without a wedge.
+    std::optional<CPoint3D> GetMovementDirection(int slot) const;
     // One tick of the animated swing of all wedges.
     void AnimateMovement(double step, bool outward, bool inward);
 
