@@ -41,6 +41,12 @@ COpenGLSplitterWndBase::COpenGLSplitterWndBase(const CViewContext& context, int 
 
 COpenGLSplitterWndBase::~COpenGLSplitterWndBase() = default;
 
+void COpenGLSplitterWndBase::SetMenus(const CAppRegistry* registry)
+{
+    for (COpenGLView* pane : m_panes)
+        pane->SetMenus(registry);
+}
+
 std::vector<CMasterView*> COpenGLSplitterWndBase::GetPanes() const
 {
     return {m_panes.begin(), m_panes.end()};

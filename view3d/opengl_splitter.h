@@ -9,6 +9,7 @@
 
 class COpenGLView;
 struct CViewContext;
+class CAppRegistry;
 
 // A 3D layout: its panes in splitters, rows in a vertical splitter and the
 // panes of each row in a horizontal one whose bars move together. Every
@@ -36,6 +37,8 @@ public:
     // -- Shares
     // The four-pane layout shows one pane alone by its projection (105: the
     // default shares); the others only lay their panes out again.
+    // Where the panes find their context menus and commands.
+    void SetMenus(const CAppRegistry* registry);
     virtual void ShowPane(int code);
     virtual void SetDefaultFractions();
     double GetColumnFraction(int i) const { return m_fractions.GetColumnFraction(i); }

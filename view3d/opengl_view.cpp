@@ -8,6 +8,8 @@
 #include "foundation/registry/registry_key.h"
 #include "platform/key_state.h"
 #include "view3d/opengl_splitter.h"
+#include "view3d/pane_commands.h"
+#include "widgets/app_registry.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/font_dialog.h"
 #include "widgets/input_events.h"
@@ -18,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -28,6 +31,7 @@
 namespace {
 
 constexpr int kPickModeWedges = 110;
+constexpr int kPickModeMenu = 111;
 const char* const kPreferencesKey = "\\Preferences";
 const char* const kMaximizePerspective = "MaximizePerspective";
 constexpr int kShowPerspectiveAlone = 104;
@@ -271,7 +275,7 @@ bool COpenGLView::OnCommand(int id)
     case kCommandResetRotation: OnResetRotation(); return true;
     case kCommandResetWedgeMovement: ResetWedgeMovement(); return true;
     case kCommandPan: OnPan(); return true;
-    default: return false;
+    default: return IsReady() && RunPaneDocumentCommand(*CMasterView::GetDocument(), id);
     }
 }
 
@@ -289,7 +293,7 @@ bool COpenGLView::OnUpdateCommand(CCmdUi& ui)
         ui.Enable(true);
         ui.SetCheck(IsReady() && CMasterView::GetDocument()->GetEditMode() == kMode3DPan);
         return true;
-    default: return false;
+    default: return IsReady() && UpdatePaneDocumentCommand(*CMasterView::GetDocument(), ui);
     }
 }
 
@@ -382,7 +386,69 @@ void COpenGLView::mousePressEvent(QMouseEvent* event)
         CMasterView::GetDocument()->RedrawOpenGLViews();
     } else if (event->button() == Qt::MiddleButton) {
         Dispatch(kInputMiddleDown, *event);
+    } else if (event->button() == Qt::RightButton) {
+        ShowContextMenu(event->position().toPoint());
     }
+}
+
+std::string COpenGLView::ChooseContextPopup(const QPoint& point)
+{
+    CTeskraDoc* document = CMasterView::GetDocument();
+    switch (document->GetEditMode()) {
+    case kMode3DPickSegments: return "PickSegments";
+    case kMode3DMeasure: return "Measure";
+    case kMode3DPan:
+    case kMode3DMoveSpotBolts: return "OpenGLPan";
+    default: break;
+    }
+    std::string name;
+    const CEnt_Wedges* wedges = document->GetWedges();
+    if (wedges != nullptr && wedges->GetLastWedgeIndex() >= 0) {
+        const CPick3D pick = Pick(point, kPickModeMenu, document->GetDatabase().GetDataTipMode());
+        if (CEntity* hit = pick.GetHitEntity()) {
+            hit->GetPickName(name);
+            document->GetDatabase().ClearPick(hit);
+        }
+        const int kind = CMasterView::GetViewKind();
+        if (name == "Wedge" && (kind == kViewMultiPerspective || kind == kViewEndWedges))
+            name = "MultiWedge";
+    }
+    return name.empty() ? "Default" : name;
+}
+
+void COpenGLView::ClearContextPick()
+{
+    CTeskraDoc* document = CMasterView::GetDocument();
+    if (document->GetWedges() != nullptr)
+        document->GetWedges()->ClearPick();
+    document->GetDatabase().ClearPick(nullptr);
+}
+
+void COpenGLView::ShowContextMenu(const QPoint& point)
+{
+    if (!IsReady() || m_registry == nullptr || m_renderer.IsPaneEmpty())
+        return;
+    setFocus(Qt::MouseFocusReason);
+    if (IMainFrame* frame = GetMainFrame())
+        frame->OnViewActivated(this, true);
+    const std::string name = ChooseContextPopup(point);
+    const std::string popup = PanePopup(name);
+    if (m_registry->Menus().Has(popup)) {
+        QMenu menu(this);
+        m_registry->Menus().Fill(popup, menu, m_registry->Commands());
+        repaint();
+        m_context_point = point;
+        // A chosen item runs through its action, which the command table
+        // routes as a menu item would.
+        menu.exec(mapToGlobal(point));
+        m_context_point = QPoint(INT_MAX, INT_MAX);
+    }
+    ClearContextPick();
+    if (name == "Default" && CMasterView::GetDocument()->GetWedges() != nullptr) {
+        CMasterView::GetDocument()->GetWedges()->SelectAllSegments(false);
+        CMasterView::GetDocument()->RedrawOpenGLViews();
+    }
+    update();
 }
 
 void COpenGLView::mouseReleaseEvent(QMouseEvent* event)

@@ -17,6 +17,7 @@
 class CEntity;
 class COpenGLSplitterWndBase;
 class CPick3D;
+class CAppRegistry;
 class IMainFrame;
 
 // Command ids of the zoom commands every pane answers.
@@ -63,6 +64,18 @@ public:
     CPaneInteraction& GetInteraction() { return m_interaction; }
     // The text the tooltip shows at a point (logical pixels); empty: none.
     std::string GetToolTipText(const QPoint& point);
+
+    // -- Context menu
+    void SetMenus(const CAppRegistry* registry) { m_registry = registry; }
+    // The popup a right click at the point (logical pixels) opens, by the
+    // document's mode or what lies there; the pick stays set for the
+    // commands of the menu until ClearContextPick.
+    std::string ChooseContextPopup(const QPoint& point);
+    void ClearContextPick();
+    // The popup at the point, run; the chosen command goes to the main frame.
+    void ShowContextMenu(const QPoint& point);
+    // The point of the last right click while its menu is open.
+    const QPoint& GetContextPoint() const { return m_context_point; }
 
     // -- Zoom; with the flag or with Shift held every pane of the layout follows.
     void ZoomExtents(bool broadcast);
@@ -124,4 +137,6 @@ private:
     COpenGLSplitterWndBase* m_splitter = nullptr;
     CPaneInteraction m_interaction;
     QTimer m_rotation_timer;
+    const CAppRegistry* m_registry = nullptr;
+    QPoint m_context_point{INT_MAX, INT_MAX};
 };

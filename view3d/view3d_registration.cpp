@@ -4,6 +4,7 @@
 #include "platform_qt/qt_key_state.h"
 #include "view3d/opengl_splitter.h"
 #include "view3d/opengl_view.h"
+#include "view3d/pane_commands.h"
 #include "widgets/app_registry.h"
 
 #include <memory>
@@ -32,15 +33,30 @@ void RegisterView3D(CAppRegistry& registry)
     teskra::platform::SetKeyState(&keys);
 
     RegisterZoomCommands(registry.Commands());
+    RegisterPaneCommands(registry.Commands(), registry.Menus());
     CViewKindRegistry& kinds = registry.ViewKinds();
+    const CAppRegistry* menus = &registry;
+    const auto with_menus = [menus](std::unique_ptr<COpenGLSplitterWndBase> layout) {
+        layout->SetMenus(menus);
+        return layout;
+    };
     kinds.RegisterLayout(
-        kView3DWedges, [](const CViewContext& c) { return std::make_unique<COpenGLSplitterWndPerimeter>(c); }, {});
-    kinds.RegisterLayout(
-        kViewFrontPerspective,
-        [](const CViewContext& c) { return std::make_unique<COpenGLSplitterWndEnd>(c, kViewFrontPerspective); }, {});
-    kinds.RegisterLayout(
-        kViewEndWedges, [](const CViewContext& c) { return std::make_unique<COpenGLSplitterWndEnd>(c, kViewEndWedges); },
+        kView3DWedges,
+        [with_menus](const CViewContext& c) { return with_menus(std::make_unique<COpenGLSplitterWndPerimeter>(c)); },
         {});
     kinds.RegisterLayout(
-        kViewMultiPerspective, [](const CViewContext& c) { return std::make_unique<COpenGLSplitterWndAll>(c); }, {});
+        kViewFrontPerspective,
+        [with_menus](const CViewContext& c) {
+            return with_menus(std::make_unique<COpenGLSplitterWndEnd>(c, kViewFrontPerspective));
+        },
+        {});
+    kinds.RegisterLayout(
+        kViewEndWedges,
+        [with_menus](const CViewContext& c) {
+            return with_menus(std::make_unique<COpenGLSplitterWndEnd>(c, kViewEndWedges));
+        },
+        {});
+    kinds.RegisterLayout(
+        kViewMultiPerspective,
+        [with_menus](const CViewContext& c) { return with_menus(std::make_unique<COpenGLSplitterWndAll>(c)); }, {});
 }

@@ -1,7 +1,15 @@
 #include "widgets/cmd_ui.h"
 
+#include "widgets/colour_swatch.h"
+
 #include <QAbstractButton>
 #include <QAction>
+
+namespace {
+
+const char* const kSwatchProperty = "teskra_swatch";
+
+}  // namespace
 
 CCmdUi::CCmdUi(int id, QAction* action) : m_id(id), m_action(action) {}
 
@@ -31,6 +39,23 @@ void CCmdUi::SetText(const QString& text) {
   m_text = shown;
   if (m_action && m_action->text() != shown) m_action->setText(shown);
   if (m_button && m_button->text() != shown) m_button->setText(shown);
+}
+
+void CCmdUi::SetSwatch(std::optional<COLORREF> colour) {
+  m_swatch = colour;
+  if (!m_action) return;
+  // The colour rides on the action, so an unchanged swatch is not redrawn.
+  const QVariant wanted = colour ? QVariant(static_cast<qulonglong>(*colour)) : QVariant();
+  if (m_action->property(kSwatchProperty) == wanted) return;
+  m_action->setProperty(kSwatchProperty, wanted);
+  m_action->setIcon(colour ? QIcon(MakeColourSwatch(*colour, 10, 10)) : QIcon());
+}
+
+std::optional<COLORREF> CCmdUi::GetSwatch() const {
+  if (!m_action) return m_swatch;
+  const QVariant stored = m_action->property(kSwatchProperty);
+  if (!stored.isValid()) return std::nullopt;
+  return static_cast<COLORREF>(stored.toULongLong());
 }
 
 bool CCmdUi::IsEnabled() const {

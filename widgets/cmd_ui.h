@@ -3,6 +3,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
+#include "platform/colour_ref.h"
+
 class QAbstractButton;
 class QAction;
 
@@ -26,10 +30,13 @@ class CCmdUi {
   // A menu text may carry its shortcut after a tab, as the menus write it;
   // the shortcut itself belongs to the action, so only the text is taken.
   void SetText(const QString& text);
+  // A 10 x 10 colour box beside a menu item (black frame); none removes it.
+  void SetSwatch(std::optional<COLORREF> colour);
 
   bool IsEnabled() const;
   bool IsChecked() const;
   QString GetText() const;
+  std::optional<COLORREF> GetSwatch() const;
 
  private:
   int m_id;
@@ -39,4 +46,5 @@ class CCmdUi {
   bool m_enabled = false;
   bool m_checked = false;
   QString m_text;
+  std::optional<COLORREF> m_swatch;
 };

@@ -6,6 +6,7 @@
 #include "render3d/gl_project.h"
 #include "render3d/recording_backend.h"
 #include "tests/document/document_fixture.h"
+#include "tests/view3d/wedge_points.h"
 #include "view3d/pane_interaction.h"
 #include "view3d/pane_layouts.h"
 #include "view3d/wedge_view_renderer.h"
@@ -16,9 +17,6 @@
 #include <memory>
 
 namespace {
-
-// The square example's roof wedge, seen from above in the perspective pane.
-constexpr int kRoofWedge = 7;
 
 using teskra::platform::Key;
 using teskra::platform::KeyStateScope;
@@ -82,19 +80,7 @@ protected:
         return {static_cast<int>(std::lround(p->x)), static_cast<int>(std::lround(p->y))};
     }
 
-    // A point inside a wedge's body: the mean of its faces' corners.
-    CPoint3D WedgeCentre(int slot) const
-    {
-        const CEnt_Wedges& wedges = *document->GetWedges();
-        CPoint3D sum;
-        int count = 0;
-        for (const CWedgeFace& face : wedges.GetWedge(slot)->GetFaces(wedges.GetCoordinateSystem()))
-            for (const CPoint3D& p : face.GetPoints()) {
-                sum = sum + p;
-                ++count;
-            }
-        return sum * (1.0 / count);
-    }
+    CPoint3D WedgeCentre(int slot) const { return BodyCentre(*document->GetWedges()->GetWedge(slot)); }
 
     std::unique_ptr<CTeskraDoc> document;
     CRecordingRenderBackend backend;

@@ -12,37 +12,6 @@
 
 namespace {
 
-constexpr int kRoofWedge = 7;
-
-// The pixel of a pane's last picture under a model point, by the matrices of
-// the pass that drew it; none when the point is outside the pane.
-std::optional<QPoint> PixelOf(const COpenGLView& pane, const CPoint3D& point)
-{
-    const CGLMatrixSnapshot& pass = pane.GetRenderer().GetPassSnapshot();
-    const std::optional<CPoint3D> window = ProjectPoint(point, pass.modelview, pass.projection, pass.viewport);
-    if (!window || window->x < 0 || window->y < 0 || window->x >= pass.viewport.width || window->y >= pass.viewport.height)
-        return std::nullopt;
-    // OpenGL counts rows up from the bottom, the picture down from the top.
-    return QPoint(static_cast<int>(window->x), pass.viewport.height - 1 - static_cast<int>(window->y));
-}
-
-CPoint3D Centroid(const CPoint3DArray& points)
-{
-    CPoint3D sum;
-    for (const CPoint3D& p : points)
-        sum += p;
-    return sum * (1.0 / static_cast<double>(points.size()));
-}
-
-// A point inside the wedge's body: the mean of its faces' corners.
-CPoint3D BodyCentre(const CWedgeDisplay& wedge)
-{
-    CPoint3DArray corners;
-    for (const CWedgeFace& face : wedge.GetFaces(0))
-        corners.insert(corners.end(), face.GetPoints().begin(), face.GetPoints().end());
-    return Centroid(corners);
-}
-
 int Brightness(const QColor& c)
 {
     return c.red() + c.green() + c.blue();
