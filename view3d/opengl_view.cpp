@@ -275,6 +275,8 @@ bool COpenGLView::OnCommand(int id)
     case kCommandResetRotation: OnResetRotation(); return true;
     case kCommandResetWedgeMovement: ResetWedgeMovement(); return true;
     case kCommandPan: OnPan(); return true;
+    case kCommandExportImage: OnExportImage(); return true;
+    case kCommandCopy: OnEditCopy(); return true;
     default: return IsReady() && RunPaneDocumentCommand(*CMasterView::GetDocument(), id);
     }
 }
@@ -285,6 +287,8 @@ bool COpenGLView::OnUpdateCommand(CCmdUi& ui)
     case kCommandZoomExtents:
     case kCommandZoomIn:
     case kCommandZoomOut:
+    case kCommandExportImage:
+    case kCommandCopy:
     case kCommandResetWedgeMovement: ui.Enable(true); return true;
     case kCommandResetRotation:
         ui.Enable(m_renderer.GetCamera().IsPerspective() && !m_renderer.IsPaneEmpty());

@@ -27,6 +27,8 @@ inline constexpr int kCommandZoomOut = 44048;
 inline constexpr int kCommandPan = 44076;
 inline constexpr int kCommandResetRotation = 44127;
 inline constexpr int kCommandResetWedgeMovement = 44174;
+inline constexpr int kCommandExportImage = 44061;
+inline constexpr int kCommandCopy = 57634;
 
 // One pane of a 3D layout: an OpenGL window over the document's wedge scene.
 // The pane owns its context and its drawing pass (CWedgeViewRenderer), and serves its overlay viewport as the view the
@@ -64,6 +66,13 @@ public:
     CPaneInteraction& GetInteraction() { return m_interaction; }
     // The text the tooltip shows at a point (logical pixels); empty: none.
     std::string GetToolTipText(const QPoint& point);
+
+    // -- Export and clipboard (pane_export.cpp)
+    // "Export Image...": the pane's finished frame as a JPEG or bitmap file.
+    void OnExportImage();
+    // "Copy": the picture Copy puts on the clipboard, and the command.
+    QImage GrabCopyImage();
+    void OnEditCopy();
 
     // -- Context menu
     void SetMenus(const CAppRegistry* registry) { m_registry = registry; }

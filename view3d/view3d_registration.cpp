@@ -20,8 +20,14 @@ void RegisterZoomCommands(CCommandTable& commands)
                   "Turn the perspective view back to its default angles", "Reset Rotation", {}});
     commands.Add({kCommandResetWedgeMovement, "Reset Wedge Movement", QKeySequence("Ctrl+T"),
                   "Move every wedge back into place", "Reset Wedge Movement", {}});
+    // Commands other views share; whoever registers them first names them.
     if (commands.Find(kCommandPan) == nullptr)
         commands.Add({kCommandPan, "&Pan", {}, "Pan the view", "Pan", {}});
+    if (commands.Find(kCommandExportImage) == nullptr)
+        commands.Add({kCommandExportImage, "Export &Image...", {}, "Save the view as a JPEG or bitmap file",
+                      "Export Image", {}});
+    if (commands.Find(kCommandCopy) == nullptr)
+        commands.Add({kCommandCopy, "&Copy", QKeySequence("Ctrl+C"), "Copy the view to the clipboard", "Copy", {}});
 }
 
 }  // namespace
