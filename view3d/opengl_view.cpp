@@ -277,6 +277,7 @@ bool COpenGLView::OnCommand(int id)
     case kCommandPan: OnPan(); return true;
     case kCommandExportImage: OnExportImage(); return true;
     case kCommandCopy: OnEditCopy(); return true;
+    case kCommandExportDxf3D: OnExportDxf3D(); return true;
     default: return IsReady() && RunPaneDocumentCommand(*CMasterView::GetDocument(), id);
     }
 }
@@ -293,6 +294,7 @@ bool COpenGLView::OnUpdateCommand(CCmdUi& ui)
     case kCommandResetRotation:
         ui.Enable(m_renderer.GetCamera().IsPerspective() && !m_renderer.IsPaneEmpty());
         return true;
+    case kCommandExportDxf3D: ui.Enable(IsReady() && CMasterView::GetDocument()->GetWedges() != nullptr); return true;
     case kCommandPan:
         ui.Enable(true);
         ui.SetCheck(IsReady() && CMasterView::GetDocument()->GetEditMode() == kMode3DPan);

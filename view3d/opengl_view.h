@@ -29,6 +29,7 @@ inline constexpr int kCommandResetRotation = 44127;
 inline constexpr int kCommandResetWedgeMovement = 44174;
 inline constexpr int kCommandExportImage = 44061;
 inline constexpr int kCommandCopy = 57634;
+inline constexpr int kCommandExportDxf3D = 44242;
 
 // One pane of a 3D layout: an OpenGL window over the document's wedge scene.
 // The pane owns its context and its drawing pass (CWedgeViewRenderer), and serves its overlay viewport as the view the
@@ -73,6 +74,9 @@ public:
     // "Copy": the picture Copy puts on the clipboard, and the command.
     QImage GrabCopyImage();
     void OnEditCopy();
+    // "Export 3D DXF...": the pane's wedge scene into a DXF file the user
+    // names (proposed: the model's name with ".dxf").
+    void OnExportDxf3D();
 
     // -- Context menu
     void SetMenus(const CAppRegistry* registry) { m_registry = registry; }

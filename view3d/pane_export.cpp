@@ -2,6 +2,11 @@
 
 #include "document/document_host.h"
 #include "document/teskra_doc.h"
+#include "document/scene/wedges_entity.h"
+#include "document/wedges_dxf_export.h"
+#include "drawing/dxf/dxf_text_stream.h"
+#include "foundation/files/file_name_helpers.h"
+#include "platform/prompts.h"
 #include "platform_qt/packed_dib_image.h"
 #include "platform_qt/qt_clipboard.h"
 #include "view3d/opengl_splitter.h"
@@ -42,4 +47,30 @@ void COpenGLView::OnEditCopy()
     const CWaitCursor wait;
     CQtClipboard clipboard;
     clipboard.SetBitmap(ToPackedDib(GrabCopyImage()));
+}
+
+void COpenGLView::OnExportDxf3D()
+{
+    CTeskraDoc* document = CMasterView::GetDocument();
+    if (!IsReady() || document->GetWedges() == nullptr)
+        return;
+    teskra::platform::Prompts& prompts = document->GetHost().GetPrompts();
+    teskra::platform::FilePromptRequest request;
+    const std::string model = document->GetPathName().string();
+    request.file_name = model.empty() ? std::string() : ReplaceFileExtension(model, "dxf");
+    request.filters = {{"DXF Files (*.dxf)", {"*.dxf"}}, {"All Files (*.*)", {"*.*"}}};
+    request.default_extension = "dxf";
+    const std::optional<teskra::platform::SaveFileChoice> choice = prompts.PromptSaveFile(request);
+    if (!choice)
+        return;
+    const COverlayPane pane = m_renderer.GetOverlayPane();
+    const CDxfTextStream text(
+        ExportDxf3D(*document->GetWedges(), pane.wedge, pane.end_wedges, m_renderer.GetViewKind(), document));
+    std::string error;
+    if (text.SaveTo(choice->path, &error))
+        return;
+    teskra::platform::MessageRequest message;
+    message.text = "Could not write " + choice->path + ": " + error;
+    message.icon = teskra::platform::MessageIcon::Error;
+    prompts.ShowMessage(message);
 }

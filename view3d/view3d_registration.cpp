@@ -20,6 +20,8 @@ void RegisterZoomCommands(CCommandTable& commands)
                   "Turn the perspective view back to its default angles", "Reset Rotation", {}});
     commands.Add({kCommandResetWedgeMovement, "Reset Wedge Movement", QKeySequence("Ctrl+T"),
                   "Move every wedge back into place", "Reset Wedge Movement", {}});
+    commands.Add({kCommandExportDxf3D, "Export 3D D&XF...", {}, "Save the pane's wedges and opening as a 3D DXF drawing",
+                  "Export 3D DXF", {}});
     // Commands other views share; whoever registers them first names them.
     if (commands.Find(kCommandPan) == nullptr)
         commands.Add({kCommandPan, "&Pan", {}, "Pan the view", "Pan", {}});

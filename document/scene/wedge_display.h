@@ -30,6 +30,8 @@ struct CWedgeDrawContext {
     double scene_size = 0.0;
     // Stress contours are on.
     bool stress = false;
+    // The layer the faces go to while the scene is exported as DXF.
+    std::string dxf_layer;
 };
 
 // Label items of a wedge: one bit each. kWedgeInfoLongCaptions is no item; it

@@ -1,6 +1,8 @@
 #include "document/scene/wedge_display.h"
 
+#include "document/dxf_scene_sink.h"
 #include "document/scene/wedges_entity.h"
+#include "drawing/dxf/dxf_colour_table.h"
 #include "drawing/view_transform.h"
 #include "foundation/geometry/vector_ops.h"
 #include "foundation/settings/display_options.h"
@@ -10,6 +12,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -66,6 +69,13 @@ FaceLook LookOf(const CWedgeDrawContext& context, const CWedgeFace& face, COLORR
     return look;
 }
 
+CWedgeDrawContext WithDxfLayer(const CWedgeDrawContext& context, std::string layer)
+{
+    CWedgeDrawContext own = context;
+    own.dxf_layer = std::move(layer);
+    return own;
+}
+
 }  // namespace
 
 void CWedgeDisplay::Draw3D(const CWedgeDrawContext& context, const CPoint3D& offset, COLORREF colour,
@@ -77,7 +87,8 @@ void CWedgeDisplay::Draw3D(const CWedgeDrawContext& context, const CPoint3D& off
     if (context.view != nullptr && (context.stress || wireframe))
         DrawEdges3D(context, colour, offset);
     if (context.stress || !wireframe)
-        DrawFaceList(context, GetFaces(context.frame), colour, offset, kOwnOpacity);
+        DrawFaceList(WithDxfLayer(context, "Wedge " + std::to_string(m_number) + " - " + m_location),
+                     GetFaces(context.frame), colour, offset, kOwnOpacity);
     if (context.view == nullptr)
         return;
     if (context.text_lists != -1 && context.options->m_numbers_beside_wedges != 0)
@@ -96,6 +107,12 @@ void CWedgeDisplay::DrawFaceList(const CWedgeDrawContext& context, const CWedgeF
         const FaceLook look = LookOf(context, face, colour);
         if (!look.drawn || !context.scene->IsFaceVisible(face))
             continue;
+        if (CDxfSceneSink* sink = context.scene->GetDxfSink()) {
+            const CPoint3DArray& points = face.GetPoints();
+            sink->WriteFace(points.data(), static_cast<int>(points.size()), NearestDxfColourNumber(look.colour), offset,
+                            context.dxf_layer);
+            continue;
+        }
         std::optional<CGLDisable> unlit;
         if (look.unlit)
             unlit.emplace(ECapability::Lighting);

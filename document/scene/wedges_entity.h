@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+class CDxfSceneSink;
 class CEnt_MeasureLine;
 class CShotcreteProperty;
 class CSpotBolt;
@@ -112,6 +113,11 @@ public:
     std::optional<CPoint3D> GetMovementDirection(int slot) const;
     // One tick of the animated swing of all wedges.
     void AnimateMovement(double step, bool outward, bool inward);
+
+    // -- DXF export: while a sink is set the draw pass hands it every face and
+    // bolt instead of drawing them (borrowed; null ends the export).
+    void SetDxfSink(CDxfSceneSink* sink) { m_dxf_sink = sink; }
+    CDxfSceneSink* GetDxfSink() const { return m_dxf_sink; }
 
     // -- Visibility (wedges_entity_visibility.cpp)
     void SetWedgeSelection(int code);
@@ -335,6 +341,7 @@ private:
     double m_movement_all = 0.0;
     std::unique_ptr<CEnt_MeasureLine> m_moving_bolt_line;
     int m_moving_bolt = -1;
+    CDxfSceneSink* m_dxf_sink = nullptr;
     // -- Pick state
     CBoltModel* m_picked_bolt = nullptr;
     double m_picked_bolt_position = DBL_MAX;

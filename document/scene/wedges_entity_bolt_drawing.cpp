@@ -1,4 +1,5 @@
 #include "document/scene/wedge_scene_host.h"
+#include "document/dxf_scene_sink.h"
 #include "document/scene/wedges_entity.h"
 #include "drawing/view_transform.h"
 #include "foundation/geometry/interpolation.h"
@@ -89,6 +90,11 @@ void CEnt_Wedges::DrawBolt(CBoltModel& bolt, const CViewTransform* viewport)
     const double length = Distance3D(collar, toe);
     if (!(length > 0.0) || collar.IsUnset() || toe.IsUnset())
         return;
+    if (m_dxf_sink != nullptr) {
+        m_dxf_sink->WriteBoltLine(m_frame.MapPoint(collar), m_frame.MapPoint(toe),
+                                  GetBoltPropertyColour(bolt.GetBoltPropertyIndex()));
+        return;
+    }
     ShrinkSegment3D(collar, toe, kEndInset / length);
 
     const CDisplayOptions& options = GetDisplayOptions();

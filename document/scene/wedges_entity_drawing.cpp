@@ -107,8 +107,8 @@ void CEnt_Wedges::DrawScene(const CViewTransform* viewport)
     if (options.m_lines_on_tunnel != 0)
         DrawTunnelEdgeLines(local, shown);
 
-    const CWedgeDrawContext context{this, viewport, &options, m_coordinates, m_text_lists, GetSceneSize(1),
-                                    HasStressContours()};
+    const CWedgeDrawContext context{this,           viewport,        &options,           m_coordinates,
+                                    m_text_lists,   GetSceneSize(1), HasStressContours(), "Tunnel"};
     if (options.m_show_wedges != 0)
         for (int slot = 0; slot <= GetLastWedgeIndex(); ++slot)
             if (WedgeIsShown(slot)) {

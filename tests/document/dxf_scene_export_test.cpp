@@ -7,6 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "document/dxf_section_exchange.h"
+#include "document/scene/wedges_entity.h"
+#include "document/wedges_dxf_export.h"
+#include "foundation/settings/display_options.h"
+#include "model/view_kinds.h"
+#include "render3d/recording_backend.h"
+#include "tests/document/document_fixture.h"
 #include "foundation/geometry/vector_ops.h"
 #include "platform/number_text.h"
 #include "tests/platform/child_process.h"
@@ -172,6 +178,15 @@ std::string PythonWithEzdxf()
     return {};
 }
 
+// The first line the script prints about the file; the script must succeed.
+std::string ReadWithEzdxf(const std::string& python, const char* script, const std::string& path)
+{
+    ChildProcess reader(python, {"-c", script, path});
+    const std::string summary = reader.ReadLine();
+    EXPECT_EQ(reader.Wait(), 0) << summary;
+    return summary;
+}
+
 // An independent DXF reader must accept the export: three faces (the
 // triangle and the two halves of the quadrilateral) and the bolt's line.
 TEST(DxfSceneExport, AnIndependentReaderAcceptsTheExport)
@@ -211,11 +226,105 @@ TEST(DxfSceneExport, AnIndependentReaderAcceptsTheExport)
         "line = msp.query('LINE')[0]\n"
         "print(len(faces), len(msp.query('LINE')), auditor.has_errors, '%.12f' % area,\n"
         "      tuple(line.dxf.end), line.dxf.layer)\n";
-    ChildProcess reader(python, {"-c", script, path});
-    const std::string summary = reader.ReadLine();
-    EXPECT_EQ(reader.Wait(), 0) << summary;
+    const std::string summary = ReadWithEzdxf(python, script, path);
     // 2 sqrt(5) = 4.472135954999579, the tilted quadrilateral's area.
     EXPECT_EQ(summary, "3 1 False 4.472135955000 (1.0, 2.0, 3.0) Bolts");
+}
+
+// The scene of a model exported through the pane's export, read back.
+class WedgeSceneDxf : public DocumentTest {
+protected:
+    void Open(const char* model)
+    {
+        document = std::make_unique<CTeskraDoc>(host);
+        ASSERT_TRUE(document->OnOpenDocument(ExampleModel(model)));
+        document->Compute();
+        ASSERT_NE(document->GetWedges(), nullptr);
+    }
+
+    // The layers of the faces, each once, and every face has its fourth
+    // corner equal to its third.
+    std::vector<std::string> FaceLayers(const std::string& text) const
+    {
+        std::vector<std::string> layers;
+        for (const Face& face : FacesOf(text)) {
+            EXPECT_EQ(face.corners[3], face.corners[2]) << face.layer;
+            if (std::find(layers.begin(), layers.end(), face.layer) == layers.end())
+                layers.push_back(face.layer);
+        }
+        std::sort(layers.begin(), layers.end());
+        return layers;
+    }
+
+    std::unique_ptr<CTeskraDoc> document;
+    // Any drawing call reaching a backend would be counted here: the export
+    // runs with the output captured and needs no window.
+    CRecordingRenderBackend backend;
+    CRenderBackendScope scope{backend};
+};
+
+// The horseshoe model with rock bolts, all bolts shown, as the 4 Views panes
+// show it: the faces of every formed wedge on "Wedge n - <location>", the
+// opening on "Tunnel", one "Bolts" line per installed bolt with distinct
+// ends, and
+// header extents of the whole scene's box grown by 1% of its size on each
+// side. ezdxf, an independent reader, reads the file.
+TEST_F(WedgeSceneDxf, HorseshoeSceneWithBoltsReadsBackWithItsLayersAndExtents)
+{
+    const std::string python = PythonWithEzdxf();
+    if (python.empty())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    Open("tunnel_horseshoe_rock_bolts.tkx");
+    CEnt_Wedges& wedges = *document->GetWedges();
+    document->GetDisplayOptions().SetBoltVisibility(kBoltVisibilityAll);
+    const std::string text = ExportDxf3D(wedges, -1, false, kView3DWedges, document.get());
+    EXPECT_EQ(backend.CallCount(), 0);
+
+    std::vector<std::string> expected{"Tunnel"};
+    for (int slot = 0; slot <= wedges.GetLastWedgeIndex(); ++slot)
+        if (wedges.GetWedge(slot)->IsFormed() && wedges.WedgeIsShown(slot))
+            expected.push_back("Wedge " + std::to_string(slot + 1) + " - " + wedges.GetWedge(slot)->GetLocationName());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_GT(expected.size(), 2u);
+    EXPECT_EQ(FaceLayers(text), expected);
+
+    int bolts = 0;
+    for (int i = 0; i < wedges.GetBoltCount(); ++i) {
+        CPoint3D collar, toe;
+        // "All" shows the installed bolts, not the analysis' copies of them.
+        const CBoltModel& bolt = *wedges.GetBolt(i);
+        bolt.GetEndPoints(collar, toe);
+        bolts += bolt.GetType() == CBoltModel::kDisplayOnlyType && Distance3D(collar, toe) > 0.0 ? 1 : 0;
+    }
+    ASSERT_GT(bolts, 0);
+
+    TempFolder folder;
+    const std::string path = (folder.path() / "scene.dxf").string();
+    CDxfTextStream stream(text);
+    ASSERT_TRUE(stream.SaveTo(path));
+    const char* script =
+        "import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "msp = doc.modelspace()\n"
+        "lo, hi = doc.header['$EXTMIN'], doc.header['$EXTMAX']\n"
+        "print(len(msp.query('LINE[layer==\"Bolts\"]')), len(msp.query('LINE')),\n"
+        "      ' '.join('%.9f' % v for v in tuple(lo) + tuple(hi)))\n";
+    const std::string summary = ReadWithEzdxf(python, script, path);
+
+    const CSceneBox& box = wedges.GetSceneBox(1);
+    const CPoint3D margin = (box.maximum - box.minimum) * 0.01;
+    const CPoint3D lo = box.minimum - margin, hi = box.maximum + margin;
+    char extents[256];
+    std::snprintf(extents, sizeof extents, "%.9f %.9f %.9f %.9f %.9f %.9f", lo.x, lo.y, lo.z, hi.x, hi.y, hi.z);
+    EXPECT_EQ(summary, std::to_string(bolts) + " " + std::to_string(bolts) + " " + extents);
+}
+
+// The first pane of "2 Views - End wedges" exports its own end wedge only.
+TEST_F(WedgeSceneDxf, EndWedgePaneExportsItsWedgeAlone)
+{
+    Open("tunnel_horseshoe_rock_bolts.tkx");
+    const std::string text = ExportDxf3D(*document->GetWedges(), 0, true, kViewEndWedges, document.get());
+    EXPECT_EQ(FaceLayers(text), (std::vector<std::string>{"Tunnel", "Wedge 9 - Near End"}));
 }
 
 }  // namespace

@@ -97,4 +97,28 @@ TEST_F(PaneExport, CopyTakesTheSplitterOrTheMaximisedPane)
     EXPECT_EQ(alone.size(), front.size() * front.devicePixelRatioF());
 }
 
+// "Export 3D DXF..." proposes the model's name with ".dxf", writes the
+// pane's scene there, and names the file when it cannot be written.
+TEST_F(PaneExport, Dxf3DProposesTheModelNameAndWritesThePane)
+{
+    auto& layout = Show<COpenGLSplitterWndPerimeter>();
+    COpenGLView& front = *layout.GetPane(1, 0);
+    const std::filesystem::path path = std::filesystem::path(TESKRA_BINARY_DIR) / "tests" / "view3d" / "scene.dxf";
+    std::filesystem::remove(path);
+    host.prompts.AnswerFile(path.string());
+    front.OnExportDxf3D();
+    ASSERT_FALSE(host.prompts.records().empty());
+    EXPECT_EQ(std::filesystem::path(host.prompts.records().back().file.file_name).filename(),
+              "tunnel_square_three_joints.dxf");
+    const std::string text = FileText(path);
+    EXPECT_NE(text.find("3DFACE"), std::string::npos);
+    EXPECT_NE(text.find("Tunnel"), std::string::npos);
+
+    const std::string unwritable = (path / "no_folder" / "x.dxf").string();
+    host.prompts.AnswerFile(unwritable);
+    front.OnExportDxf3D();
+    ASSERT_FALSE(host.prompts.MessageTexts().empty());
+    EXPECT_EQ(host.prompts.MessageTexts().back().rfind("Could not write " + unwritable, 0), 0u);
+}
+
 }  // namespace
