@@ -441,6 +441,8 @@ void COpenGLView::ShowContextMenu(const QPoint& point)
     const std::string popup = PanePopup(name);
     if (m_registry->Menus().Has(popup)) {
         QMenu menu(this);
+        // Named after its popup, so the menu on screen says which it is.
+        menu.setObjectName(QString::fromStdString(name));
         m_registry->Menus().Fill(popup, menu, m_registry->Commands());
         repaint();
         m_context_point = point;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QImage>
 #include <QMdiArea>
 #include <QPalette>
@@ -142,6 +147,72 @@ TEST_F(WedgeViewFrame, EightViewsLeaveThePanesWithoutAWedgeEmpty) {
     EXPECT_EQ(second.pixelColor(10, 10), button_face);
     EXPECT_EQ(second.pixelColor(second.rect().center()), button_face);
   }
+}
+
+// End to end in the main window with "Tunnel Polygons" off: a right click on
+// the roof wedge in the front pane of "4 Views" opens the "Wedge" popup; its
+// "Hide Other Wedges" (routed as any menu item) shows the roof wedge alone;
+// Copy puts the whole splitter on the clipboard, whose picture has the front
+// pane's colour at that pixel. In "8 Views" the roof wedge's pane opens
+// "MultiWedge".
+TEST_F(WedgeViewFrame, RightClickHideOtherWedgesAndCopy) {
+  CUniversalFrame* frame = OpenFrame(kView3DWedges);
+  ASSERT_NE(frame, nullptr);
+  COpenGLView* front = Pane(frame, kView3DWedges, 2);
+  ASSERT_NE(front, nullptr);
+  document->GetDisplayOptions().m_opengl_tunnel = 0;
+  CEnt_Wedges& wedges = *document->GetWedges();
+  const QImage shown = Grab(front, "frame_front_before_menu");
+  const std::optional<QPoint> centre = PixelOf(*front, BodyCentre(*wedges.GetWedge(kRoofWedge)));
+  ASSERT_TRUE(centre && shown.rect().contains(*centre));
+  const QPoint at = *centre / front->devicePixelRatioF();
+
+  // While the menu is open: its name, then the item of command 44140 chosen.
+  const auto right_click = [](COpenGLView* pane, const QPoint& point, int command) {
+    QString opened;
+    QTimer::singleShot(0, [&opened, command] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      opened = menu->objectName();
+      QAction* chosen = nullptr;
+      for (QAction* action : menu->actions())
+        if (action->data().toInt() == command && command != 0) chosen = action;
+      menu->close();
+      if (chosen != nullptr) chosen->trigger();
+    });
+    QTest::mousePress(pane, Qt::RightButton, Qt::NoModifier, point);
+    return opened;
+  };
+  EXPECT_EQ(right_click(front, at, 44140), "Wedge");
+  EXPECT_EQ(wedges.GetWedgeSelection(), kRoofWedge);
+
+  const QImage pane_picture = Grab(front, "frame_front_roof_alone");
+  QAction* copy = registry.Commands().GetAction(57634);
+  ASSERT_NE(copy, nullptr);
+  copy->trigger();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  copied.save(QString::fromStdString(std::string(TESKRA_BINARY_DIR) + "/tests/app/frame_copied_splitter.png"));
+  QWidget* splitter = front->parentWidget()->parentWidget();
+  ASSERT_EQ(copied.size(), splitter->size() * splitter->devicePixelRatioF());
+  const QPoint in_splitter = front->mapTo(splitter, at) * front->devicePixelRatioF();
+  EXPECT_EQ(copied.pixelColor(in_splitter), pane_picture.pixelColor(*centre));
+
+  wedges.SetWedgeSelection(kSelectAllWedges);
+  ASSERT_TRUE(Switch(frame, kViewMultiPerspective));
+  for (std::size_t i = 0; i < 4; ++i) {
+    COpenGLView* pane = Pane(frame, kViewMultiPerspective, i);
+    Grab(pane, "frame_eight_" + std::to_string(i));
+    const std::optional<QPoint> roof = PixelOf(*pane, BodyCentre(*wedges.GetWedge(kRoofWedge)));
+    int slot = -1;
+    {
+      const CWedgePaneScope scope(wedges, static_cast<int>(i), false, kViewMultiPerspective);
+      wedges.GetSingleShownWedge(slot);
+    }
+    if (slot != kRoofWedge || !roof) continue;
+    EXPECT_EQ(right_click(pane, *roof / pane->devicePixelRatioF(), 0), "MultiWedge");
+    return;
+  }
+  ADD_FAILURE() << "no pane of 8 Views shows the roof wedge";
 }
 
 }  // namespace
