@@ -17,12 +17,6 @@ namespace {
 constexpr int kOldLineColumn = 4;
 constexpr int kHeaderColumn = 5;
 
-bool ReadLine(std::ifstream& file, std::string& line) {
-  if (!std::getline(file, line)) return false;
-  if (line.ends_with('\r')) line.pop_back();
-  return true;
-}
-
 std::string ListingText(const CReportSection& section) {
   std::string text;
   for (int row = 0; row <= section.GetLastRowIndex(); ++row) {
@@ -49,7 +43,7 @@ bool CWedgeResultsCompareTool::CompareResultFiles(const std::string& old_path, c
   std::string header;
   std::string old_line;
   std::string new_line;
-  while (ReadLine(old_file, old_line) && ReadLine(new_file, new_line)) {
+  while (GetTextLine(old_file, old_line) && GetTextLine(new_file, new_line)) {
     if (old_line.find("wedge [") != std::string::npos) header = old_line;
     if (old_line == new_line) continue;
     cursor.MoveDown(2);

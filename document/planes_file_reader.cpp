@@ -7,15 +7,9 @@
 #include <optional>
 #include <string_view>
 
-namespace {
+#include "foundation/files/file_name_helpers.h"
 
-// The next line without its line end. Files written on Windows end their
-// lines with CR LF; the CR is no part of a label or a number.
-bool NextLine(std::istream& file, std::string& line) {
-  if (!std::getline(file, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
-}
+namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -106,9 +100,9 @@ bool CPlanesFileReader::Read(const std::string& path) {
 bool CPlanesFileReader::Parse(std::istream& file) {
   std::string line;
   for (int heading = 0; heading < 3; ++heading) {
-    if (!NextLine(file, line)) return false;
+    if (!GetTextLine(file, line)) return false;
   }
-  if (!NextLine(file, line)) return false;
+  if (!GetTextLine(file, line)) return false;
   CLineScanner counts(line);
   const std::optional<int> labelled = counts.Count();
   const std::optional<int> skipped = labelled ? counts.Count() : std::nullopt;
@@ -116,7 +110,7 @@ bool CPlanesFileReader::Parse(std::istream& file) {
   if (!unlabelled) return false;
 
   const auto read_plane = [&](std::string label) {
-    if (!NextLine(file, line)) return false;
+    if (!GetTextLine(file, line)) return false;
     std::optional<CPlaneRecord> plane = PlaneOfDataLine(line);
     if (!plane) return false;
     plane->label = std::move(label);
@@ -125,11 +119,11 @@ bool CPlanesFileReader::Parse(std::istream& file) {
   };
   for (int i = 0; i < *labelled; ++i) {
     // The label is its line after the marker character.
-    if (!NextLine(file, line)) return false;
+    if (!GetTextLine(file, line)) return false;
     if (!read_plane(line.empty() ? std::string() : line.substr(1))) return false;
   }
   for (int i = 0; i < *skipped; ++i) {
-    if (!NextLine(file, line)) return false;
+    if (!GetTextLine(file, line)) return false;
   }
   for (int i = 0; i < *unlabelled; ++i) {
     if (!read_plane(std::string())) return false;

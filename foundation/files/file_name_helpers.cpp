@@ -48,14 +48,21 @@ void FindFilesRecursive(const std::filesystem::path& folder, const std::string& 
     }
 }
 
+bool GetTextLine(std::istream& in, std::string& line)
+{
+    if (!std::getline(in, line))
+        return false;
+    if (line.ends_with('\r'))
+        line.pop_back();
+    return true;
+}
+
 std::optional<std::string> ReadFirstLine(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     std::string line;
-    if (!file || !std::getline(file, line))
+    if (!file || !GetTextLine(file, line))
         return std::nullopt;
-    if (line.ends_with('\r'))
-        line.pop_back();
     return line;
 }
 

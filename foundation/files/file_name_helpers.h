@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ bool FileExists(const std::filesystem::path& path);
 // cannot make the walk endless.
 void FindFilesRecursive(const std::filesystem::path& folder, const std::string& extension,
                         std::vector<std::string>& files);
+
+// The next line of a text stream without its line end: files written on
+// Windows end their lines with CR LF, and the CR is no part of the text.
+// False at the end of the stream.
+bool GetTextLine(std::istream& in, std::string& line);
 
 // The first line of a text file without its line end (LF or CR LF); nullopt
 // when the file cannot be read or is empty.
