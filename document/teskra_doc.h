@@ -159,6 +159,25 @@ public:
     // Removes one spot bolt in its own undo step; nothing for an index that
     // names no bolt.
     void DeleteSpotBolt(int index);
+
+    // -- Support commands. Each change is one undo step with a recompute; the
+    // dialogs that go with them run in the dialogs library, which calls the
+    // halves here that end an edit.
+    // Ends any running edit first, so a half-edited pattern never reaches the
+    // step; nothing for an index that names no pattern.
+    void DeletePerimeterBoltPattern(int index);
+    // The end pattern keeps its values but no bolts; nothing when none is installed.
+    void DeleteEndBoltPattern();
+    // After the spot bolt dialog: OK commits "Edit spot bolt", anything else
+    // ends the edit.
+    void FinishSpotBoltEdit(bool accepted);
+    // Edit End Bolt Pattern: in its own mode it only ends that mode (false);
+    // otherwise it enters the mode with the pattern saved for a Cancel, and
+    // the caller shows the dialog (true).
+    bool BeginEndBoltPatternEdit();
+    // After that dialog: OK asking for the mouse goes on at the centre-placing
+    // step; Cancel restores the saved pattern.
+    void FinishEndBoltPatternEdit(bool accepted, bool adjust);
     void UpdatePrompt();
     // -- Interactive vertex move. Every step shifts the selected vertices by
     // (new position - last applied position), so they always sit at their

@@ -47,9 +47,9 @@ void CEnt_BoltPatterns::ClearCreationFlags()
 
 // -- Editing
 
-void CEnt_BoltPatterns::BeginPatternEdit()
+void CEnt_BoltPatterns::BeginPatternEdit(int index)
 {
-    m_current = m_hover;
+    m_current = index;
     if (const CBoltPattern* current = GetPattern(m_current))
         m_edit_snapshot = *current;
     m_show_handles = true;

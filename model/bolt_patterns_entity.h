@@ -115,7 +115,10 @@ public:
     const CBoltPattern& GetNewPattern() const { return m_new_pattern; }
 
     // -- Editing the current pattern
-    void BeginPatternEdit();
+    // The pattern under the mouse, or the one given (the 3D view's pick),
+    // becomes current and is saved for a Cancel.
+    void BeginPatternEdit() { BeginPatternEdit(m_hover); }
+    void BeginPatternEdit(int index);
     void CopyCurrentPattern(CBoltPattern& record) const;
     bool SetCurrentPattern(const CBoltPattern& record);
     bool ReanchorCurrentPattern();
