@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "document/teskra_doc.h"
+#include "tests/document/document_fixture.h"
+#include "widgets/dialog_environment.h"
+#include "widgets/scripted_modal_runner.h"
+
+// A document on one of the example models, its dialogs run from a script
+// and its messages (the document's and the dialogs') answered and kept by
+// one set of recording prompts. The analyses are counted by the wait
+// cursor every one of them shows.
+class SupportDialogTest : public DocumentTest {
+ protected:
+  void Open(const char* model) {
+    document = std::make_unique<CTeskraDoc>(host);
+    ASSERT_TRUE(document->OnOpenDocument(ExampleModel(model)));
+    host.prompts.AnswerMessage(teskra::platform::MessageAnswer::Ok);
+  }
+
+  int Computes() const { return host.wait_cursor_begins; }
+  std::vector<std::string> UndoList() const { return document->GetUndoManager().GetActionList(true); }
+  std::string UndoTop() const {
+    const std::vector<std::string> list = UndoList();
+    return list.empty() ? std::string() : list.front();
+  }
+  std::vector<std::string> Messages() const { return host.prompts.MessageTexts(); }
+
+  static void TypeInto(QLineEdit* edit, const char* text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+
+  CScriptedModalRunner runner;
+  CScopedDialogEnvironment environment{&host.prompts, runner.AsRunner()};
+  std::unique_ptr<CTeskraDoc> document;
+};
