@@ -3,6 +3,7 @@
 #include "model/view_kinds.h"
 #include "views/info_viewer.h"
 #include "views/info_viewer_commands.h"
+#include "views/picked_bolt_commands.h"
 #include "widgets/app_registry.h"
 
 void RegisterViews(CAppRegistry& registry)
@@ -12,4 +13,5 @@ void RegisterViews(CAppRegistry& registry)
     registry.ViewKinds().RegisterView(
         kViewInfoViewer, [menus](const CViewContext& context) { return new CInfoViewer(context, menus); }, {});
     RegisterSectionView(registry);
+    RegisterPickedBoltCommands(registry);
 }
