@@ -209,6 +209,8 @@ public:
     void DiscardOrientationScan();
     bool IsOrientationScanRunning() const { return m_scan_running; }
     const COptimizationData* GetOptimizationData() const { return m_optimization_data.get(); }
+    // The views choose which quantity of the results they show.
+    COptimizationData* GetOptimizationData() { return m_optimization_data.get(); }
     // Worker threads of the scan; 0 (the default) uses every core.
     void SetScanThreadCount(int threads) { m_scan_threads = threads; }
     // How long a stress solution runs before its progress window opens.

@@ -8,10 +8,14 @@
 
 QImage GrabPicture(QWidget& widget, const std::string& png_name) {
   const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  SavePicture(image, png_name);
+  return image;
+}
+
+void SavePicture(const QImage& image, const std::string& png_name) {
   const std::filesystem::path folder = std::filesystem::path(TESKRA_BINARY_DIR) / "pictures" / "widgets";
   std::filesystem::create_directories(folder);
   image.save(QString::fromStdString((folder / png_name).string()));
-  return image;
 }
 
 QIcon SolidIcon(const QColor& colour) {

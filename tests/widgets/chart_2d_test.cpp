@@ -1,0 +1,144 @@
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/recording_clipboard.h"
+#include "tests/widgets/chart_pixels.h"
+#include "tests/widgets/widget_pictures.h"
+#include "widgets/chart_2d.h"
+
+namespace {
+
+constexpr COLORREF kRed = 0x0000FF;
+constexpr int kGapIndex = 6;
+
+// y = x^2 / 10 over x = 0..10, with no value at x = 6: the line must stop
+// at x = 5 and start again at x = 7.
+SChartModel RedCurveWithAGap() {
+  SChartModel model;
+  SChartSeries series;
+  for (int i = 0; i <= 10; ++i) series.points.push_back({double(i), i == kGapIndex ? DBL_MAX : i * i / 10.0});
+  series.style = {kRed, kRed, true, kMarkerNone};
+  model.series.push_back(series);
+  model.plot_background = kChartPlotBackground;
+  model.x_axis.title = "Normal Stress";
+  model.y_axis.title = "Shear Stress";
+  return model;
+}
+
+QPointF PixelOf(const SChartLayout& layout, const SChartPoint& point) {
+  return {layout.ToPixelX(point.x), layout.ToPixelY(point.y)};
+}
+
+class ChartWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    chart.resize(400, 300);
+    chart.SetModel(RedCurveWithAGap());
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+  }
+  const SChartLayout& Layout() const { return chart.Chart().Layout(); }
+  const std::vector<SChartPoint>& Points() const { return chart.Model().series.front().points; }
+
+  CChart2D chart;
+};
+
+// The window shows the line red at every defined point and leaves the gap
+// around the undefined one empty; no marker is drawn anywhere.
+TEST_F(ChartWindow, RedSeriesWithoutMarkersIsRedAtItsPointsAndBrokenAtTheUndefinedOne) {
+  const QImage image = GrabPicture(chart, "chart_red_series_with_gap.png");
+  for (int i = 0; i < static_cast<int>(Points().size()); ++i) {
+    if (i == kGapIndex) continue;
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(AnyPixelNear(image, PixelOf(Layout(), Points()[i]), 1, IsRedPixel));
+  }
+  // Between x = 5 and x = 7 (3 pixels clear of both ends) no column holds red.
+  const int from = static_cast<int>(Layout().ToPixelX(5)) + 3;
+  const int to = static_cast<int>(Layout().ToPixelX(7)) - 3;
+  ASSERT_LT(from, to);
+  for (int x = from; x <= to; ++x)
+    for (int y = 0; y < image.height(); ++y) ASSERT_FALSE(IsRedPixel(image.pixelColor(x, y))) << x << ", " << y;
+  // A line without markers is one pixel across: at x = 2 (slope 0.4 per unit)
+  // the red run down the column is at most 2 pixels, where a marker is 7.
+  const int column = static_cast<int>(Layout().ToPixelX(2));
+  int red_run = 0;
+  for (int y = 0; y < image.height(); ++y) red_run += IsRedPixel(image.pixelColor(column, y)) ? 1 : 0;
+  EXPECT_GE(red_run, 1);
+  EXPECT_LE(red_run, 2);
+  EXPECT_TRUE(NearColour(image.pixelColor(static_cast<int>(Layout().plot.left) + 3, static_cast<int>(Layout().plot.top) + 3),
+                         QColor(0xA6, 0xCA, 0xF0)))
+      << "the plot background, COLORREF 0xF0CAA6";
+}
+
+// Picks in window pixels: 12 from a point hits it, 13 misses.
+TEST_F(ChartWindow, PickInTheWindowReachesTwelvePixels) {
+  const QPointF point = PixelOf(Layout(), Points()[4]);
+  const std::optional<SChartPick> hit = chart.Pick(point + QPointF(0, 12));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->series, 0);
+  EXPECT_EQ(hit->index, 4);
+  EXPECT_FALSE(chart.Pick(point + QPointF(0, 13))) << "the neighbours are farther still";
+  EXPECT_FALSE(chart.Pick(PixelOf(Layout(), {6, 3.6})))
+      << "nothing is picked where the undefined point would lie";
+}
+
+// The same chart drawn twice as large, and on a 300-dpi page with a margin,
+// puts each point at the window's pixel scaled by the same factor.
+TEST_F(ChartWindow, LargerTargetsScaleEveryPoint) {
+  const QImage window = chart.ToImage();
+  const QImage doubled = chart.Chart().ToImage(2.0);
+  ASSERT_EQ(doubled.size(), window.size() * 2);
+  SavePicture(doubled, "chart_red_series_doubled.png");
+
+  QImage page(1400, 1100, QImage::Format_RGB32);
+  const int dots_per_metre = static_cast<int>(std::lround(300 / 0.0254));
+  page.setDotsPerMeterX(dots_per_metre);
+  page.setDotsPerMeterY(dots_per_metre);
+  page.fill(Qt::white);
+  // The window's 400 x 300 pixels at the screen's resolution, in 300-dpi dots.
+  const double page_scale = 300.0 / chart.logicalDpiX();
+  const QRectF area(100, 50, 400 * page_scale, 300 * page_scale);
+  {
+    QPainter painter(&page);
+    chart.DrawToDC(painter, area);
+  }
+  SavePicture(page, "chart_red_series_page.png");
+
+  for (int i = 0; i < static_cast<int>(Points().size()); ++i) {
+    if (i == kGapIndex) continue;
+    SCOPED_TRACE(i);
+    const QPointF p = PixelOf(Layout(), Points()[i]);
+    EXPECT_TRUE(AnyPixelNear(window, p, 1, IsRedPixel));
+    EXPECT_TRUE(AnyPixelNear(doubled, p * 2, 1, IsRedPixel));
+    EXPECT_TRUE(AnyPixelNear(page, area.topLeft() + p * page_scale, 2, IsRedPixel));
+  }
+  // The line is twice as long and twice as wide: about four times the red pixels.
+  const double ratio = double(CountPixels(doubled, IsRedPixel)) / CountPixels(window, IsRedPixel);
+  EXPECT_GT(ratio, 3.2);
+  EXPECT_LT(ratio, 4.8);
+}
+
+TEST_F(ChartWindow, CopiesTheWindowsPictureAsABitmap) {
+  CRecordingClipboard clipboard;
+  EXPECT_FALSE(chart.CopyToClipboard(clipboard, 2)) << "not a format of the chart";
+  EXPECT_FALSE(clipboard.Bitmap());
+  for (const int format : {1, 3, 4}) {
+    SCOPED_TRACE(format);
+    CRecordingClipboard copy;
+    ASSERT_TRUE(chart.CopyToClipboard(copy, format));
+    ASSERT_TRUE(copy.Bitmap());
+    EXPECT_EQ(copy.Bitmap()->Width(), 400);
+    EXPECT_EQ(copy.Bitmap()->Height(), 300);
+  }
+  clipboard.SetRefuse(true);
+  EXPECT_FALSE(chart.CopyToClipboard(clipboard, 1)) << "a clipboard held elsewhere is reported";
+}
+
+}  // namespace
