@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/input_data_rollup.h"
+#include "dialogs/page_button.h"
 #include "document/planes_file_reader.h"
 #include "document/teskra_doc.h"
 #include "platform/prompts.h"
@@ -32,13 +33,6 @@ constexpr int kJointListIds[3] = {16443, 16444, 16445};
 constexpr int kSwatchIds[3] = {16533, 16024, 16033};
 
 constexpr const char* kPlanesFilter = "Orbel Planes File (*.obp)|*.obp|All Files (*.*)|*.*||";
-
-CFlatButton* PageButton(const char* text, int id, const char* tip, QWidget* parent) {
-  auto* button = new CFlatButton(text, parent);
-  SetControlId(button, id);
-  if (tip != nullptr) button->setToolTip(tip);
-  return button;
-}
 
 }  // namespace
 
@@ -65,10 +59,10 @@ QWidget* CInputDataRollup::MakeJointOrientationsPage() {
 
 QLayout* CInputDataRollup::MakeJointTableButtons(QWidget* page) {
   auto* buttons = new QHBoxLayout;
-  auto* add = PageButton("Add", 16440, nullptr, page);
-  auto* remove = PageButton("Delete", 16441,
-                            "To delete a joint select the whole row by clicking on a number in the Joint column", page);
-  auto* import = PageButton("Import...", 16530, "Import Orbel planes .obp file", page);
+  auto* add = MakePageButton("Add", 16440, page);
+  auto* remove = MakePageButton("Delete", 16441, page,
+                                "To delete a joint select the whole row by clicking on a number in the Joint column");
+  auto* import = MakePageButton("Import...", 16530, page, "Import Orbel planes .obp file");
   for (CFlatButton* button : {add, remove, import}) buttons->addWidget(button);
   buttons->addStretch(1);
   connect(add, &QPushButton::clicked, this, [this] {

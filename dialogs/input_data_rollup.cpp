@@ -58,11 +58,17 @@ void CInputDataRollup::SetDocument(CTeskraDoc* document) {
   m_known_plunge = m_project.GetPlunge();
   m_modified_at_attach = document->IsModified();
   m_page = std::clamp(document->GetInputDataPage(), 0, kPageCount - 1);
+  m_property_index = 0;
+  // The strength plot reaches twice the largest face stress of the last
+  // analysis, so the envelope covers the stresses the wedges carry.
+  m_plot_upper.reset();
+  if (const std::optional<double> ratio = document->GetMaxFaceRatio()) m_plot_upper = 2.0 * *ratio;
 }
 
 bool CInputDataRollup::OnInitDialog() {
   CModeless_Rollup::OnInitDialog();
   SetUnitLabels();
+  SetPropertyUnitLabels();
   SelectPage(m_page);
   RestorePosition(kRegistryName);
   return true;
@@ -87,6 +93,7 @@ void CInputDataRollup::SelectPage(int page) {
   SetHelpId(kPageHelpIds[m_page]);
   if (m_page == kGeneralPage) LoadGeneralPage();
   if (m_page == kJointOrientationsPage) LoadJointPage();
+  if (m_page == kJointPropertiesPage) LoadPropertyPage(true);
   --m_update_depth;
 }
 
@@ -94,12 +101,14 @@ bool CInputDataRollup::ReadCurrentPage() {
   if (!UpdateData(true)) return false;
   if (m_page == kGeneralPage) ReadGeneralPage();
   if (m_page == kJointOrientationsPage) return ReadJointPage(true);
+  if (m_page == kJointPropertiesPage) ReadPropertyPage();
   return true;
 }
 
 // The field exchange of the page in front; the other pages' fields are not
 // shown and so never refuse a value.
 bool CInputDataRollup::DoDataExchange(CDataExchange& exchange) {
+  if (m_page == kJointPropertiesPage) return ExchangePropertyFields(exchange);
   if (m_page != kGeneralPage) return true;
   return DDX_DoubleInRange(exchange, m_trend_edit, m_trend, "Trend [-360,360]") &&
          DDX_DoubleInRange(exchange, m_plunge_edit, m_plunge, "Plunge [-180,180]") &&
@@ -222,8 +231,7 @@ void CInputDataRollup::SetUpControls() {
   for (const char* title : kPageTitles) m_tabs->addTab(title);
   m_pages->addWidget(MakeGeneralPage());
   m_pages->addWidget(MakeJointOrientationsPage());
-  // The joint property editor fills this page.
-  m_pages->addWidget(new QWidget(m_pages));
+  m_pages->addWidget(MakeJointPropertiesPage());
   m_tabs->SetLeaveGuard([this] { return ReadCurrentPage(); });
   connect(m_tabs, &CGuardedTabBar::tabSelected, this, [this](int page) {
     if (!IsRefilling()) SelectPage(page);

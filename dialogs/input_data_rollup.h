@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/settings/display_options.h"
 #include "foundation/settings/project_settings.h"
@@ -9,10 +12,13 @@
 #include "model/seismic_settings.h"
 #include "widgets/modeless_rollup_dialog.h"
 
+class CAddPropertyDialog;
 class CFlatButton;
+class CGuardedSelectionModel;
 class CGuardedTabBar;
 class CJointInputGrid;
 class CStereonetWidget;
+class QGridLayout;
 class QLayout;
 class CNumericSpinCtrl;
 class IMainFrame;
@@ -22,12 +28,15 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // "Input Data": the modeless roll-up in which the engineer types the main
 // inputs of the model: the tunnel axis, the design factor of safety, the unit
 // weights and the seismic force (page "General"), and the three joints
-// analysed out of the joint table (page "Joint Orientations"); the joint
-// properties have a page of their own.
+// analysed out of the joint table (page "Joint Orientations"), and the shear
+// strength and water pressure of each joint property with a plot of its
+// strength envelope (page "Joint Properties").
 //
 // It edits working copies of the document's records and writes them back
 // through one commit (ApplyToDocument), run by Apply, OK, Cancel (which puts
@@ -76,6 +85,13 @@ class CInputDataRollup : public CModeless_Rollup {
   const CProjectSettings& GetWorkingProjectSettings() const { return m_project; }
   const CSeismicSettings& GetWorkingSeismicSettings() const { return m_seismic; }
   const CJointSetList& GetWorkingJointSets() const { return m_joints; }
+  const CJointPropertyList& GetWorkingJointProperties() const { return m_properties; }
+  int GetSelectedPropertyIndex() const { return m_property_index; }
+
+  // Appends the joint properties of another model file of the same unit
+  // system, each under a free name; a file that cannot be read, or is of
+  // another unit system, adds nothing and says why.
+  void ImportPropertiesFromModelFile(const std::string& path);
 
   // -- Controls, for tests
   CGuardedTabBar* GetTabBar() const { return m_tabs; }
@@ -90,6 +106,7 @@ class CInputDataRollup : public CModeless_Rollup {
   CFlatButton* GetAnalyzerButton() const { return m_analyzer; }
   CJointInputGrid* GetJointGrid() const { return m_joint_grid; }
   CStereonetWidget* GetStereonet() const { return m_stereonet; }
+  QTreeWidget* GetPropertyList() const { return m_property_list; }
 
  protected:
   bool OnInitDialog() override;
@@ -134,6 +151,28 @@ class CInputDataRollup : public CModeless_Rollup {
   void OnCombinationSpin();
   void UpdateSwatches();
 
+  // -- Joint Properties page
+  QWidget* MakeJointPropertiesPage();
+  QLayout* MakePropertyListRow(QWidget* page);
+  QWidget* MakeShearStrengthGroup(QWidget* page);
+  QWidget* MakeModelFieldsGroup(int model, QWidget* parent);
+  QWidget* MakeJointStructureGroup(QWidget* page);
+  QWidget* MakeWaterPressureGroup(QWidget* page);
+  void AddPropertyField(std::size_t field, QGridLayout* layout, int row, QWidget* group);
+  void SetPropertyUnitLabels();
+  bool ExchangePropertyFields(CDataExchange& exchange);
+  void LoadPropertyPage(bool refill_list);
+  void ReadPropertyPage();
+  void ShowStrengthModel(int model);
+  void UpdateWaterPressureControls();
+  void OnPropertySelected();
+  void OnAddProperty();
+  void AddNewProperties(const CAddPropertyDialog& dialog, std::vector<std::string>& names);
+  void OnDeleteProperty();
+  void OnPropertyRenamed(QTreeWidgetItem* item);
+  void OnPlotStrength();
+  std::vector<std::string> PropertyNames() const;
+
   void OnApply();
   void OnCombinationAnalyzer();
   void SetMainFrameShown(bool shown);
@@ -157,6 +196,12 @@ class CInputDataRollup : public CModeless_Rollup {
   bool m_applied = false;
   int m_page = kGeneralPage;
   int m_update_depth = 0;
+  int m_property_index = 0;
+  // The selected property as the page's fields show it.
+  CJointProperty m_property_fields;
+  // The upper normal stress of the strength plot: twice the largest face
+  // stress of the last analysis, when it recorded one.
+  std::optional<double> m_plot_upper;
 
   // -- Exchange fields of the General page
   double m_trend = 0.0, m_plunge = 0.0, m_design_fs = 0.0, m_rock_weight = 0.0, m_water_weight = 0.0;
@@ -197,6 +242,15 @@ class CInputDataRollup : public CModeless_Rollup {
   QLabel* m_combination_count = nullptr;
   CNumericSpinCtrl* m_combination_spin = nullptr;
   CFlatButton* m_analyzer = nullptr;
+  QTreeWidget* m_property_list = nullptr;
+  CGuardedSelectionModel* m_property_selection = nullptr;
+  QComboBox* m_model_list = nullptr;
+  QLabel* m_model_picture = nullptr;
+  QStackedWidget* m_model_groups = nullptr;
+  std::vector<QLineEdit*> m_property_edits;
+  std::vector<QLabel*> m_property_units;
+  QRadioButton* m_constant_radio = nullptr;
+  QRadioButton* m_elevation_radio = nullptr;
   CFlatButton* m_ok = nullptr;
   CFlatButton* m_cancel = nullptr;
   CFlatButton* m_apply = nullptr;

@@ -12,6 +12,7 @@
 #include "dialogs/input_data_rollup.h"
 #include "document/undo_files.h"
 #include "platform_qt/qt_colour.h"
+#include "tests/app/input_data_rollup_opener.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/platform/temp_folder.h"
 #include "views/section_command_ids.h"
@@ -57,12 +58,8 @@ class InputDataJointTableTest : public testing::Test, public TestFolder, public 
     ASSERT_NE(OpenFrame(kViewStereonet), nullptr);
     main->show();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(main->RouteCommand(kIdInputData));
-    QCoreApplication::processEvents();
-    rollup = dynamic_cast<CInputDataRollup*>(main->GetRollup(CMainFrame::kInputDataRollup));
+    rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointOrientationsPage);
     ASSERT_NE(rollup, nullptr);
-    rollup->GetTabBar()->setCurrentIndex(CInputDataRollup::kJointOrientationsPage);
-    ASSERT_EQ(rollup->GetCurrentPage(), CInputDataRollup::kJointOrientationsPage);
     grid = rollup->GetJointGrid();
     ASSERT_NE(grid, nullptr);
   }

@@ -1,0 +1,351 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "dialogs/add_property_dialog.h"
+#include "dialogs/input_data_rollup.h"
+#include "dialogs/strength_model_pictures.h"
+#include "document/undo_files.h"
+#include "foundation/text/range_label.h"
+#include "tests/app/input_data_rollup_opener.h"
+#include "tests/app/main_frame_fixture.h"
+#include "tests/platform/temp_folder.h"
+#include "tests/widgets/widget_pictures.h"
+#include "views/views_registration.h"
+#include "widgets/control_id.h"
+#include "widgets/dialog_environment.h"
+#include "widgets/flat_button.h"
+#include "widgets/scripted_modal_runner.h"
+
+namespace {
+
+using teskra::platform::MessageAnswer;
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The example as another model file with one line changed.
+void WriteVariant(const std::filesystem::path& to, const std::string& from_name, const std::string& old_text,
+                  const std::string& new_text) {
+  std::string text = ReadText(std::filesystem::path(TESKRA_SOURCE_DIR) / "examples" / from_name);
+  const std::size_t at = text.find(old_text);
+  ASSERT_NE(at, std::string::npos) << old_text;
+  text.replace(at, old_text.size(), new_text);
+  std::ofstream(to) << text;
+}
+
+// The real main frame on the square example (MPa; one property, "Joint
+// Properties 1", Mohr-Coulomb with cohesion 0.1 and friction 35, used by all
+// three joints), with the Input Data roll-up opened from the Analysis menu
+// on its Joint Properties page.
+class InputDataPropertyPageTest : public testing::Test, public BasicMainFrameFixture<> {
+ protected:
+  InputDataPropertyPageTest() : BasicMainFrameFixture<>({}, [](CAppRegistry& registry) { RegisterViews(registry); }) {}
+
+  void SetUp() override {
+    SetUndoTempFolder("StravikTempTeskra3", "");
+    SetUndoBaseFolder(snapshots.path());
+    ASSERT_TRUE(opened);
+    document->RecordUndoableAction("Open");
+    document->SetModifiedFlag(false);
+    ASSERT_NE(OpenFrame(kViewStereonet), nullptr);
+    main->show();
+    QCoreApplication::processEvents();
+    rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointPropertiesPage);
+    ASSERT_NE(rollup, nullptr);
+    list = rollup->GetPropertyList();
+  }
+  void TearDown() override {
+    host.CloseDocument(*document);
+    ResetUndoFileSettings();
+  }
+
+  QLineEdit* Edit(int id) const { return qobject_cast<QLineEdit*>(FindControl(rollup, id)); }
+  QComboBox* ModelList() const { return qobject_cast<QComboBox*>(FindControl(rollup, 16480)); }
+  QAbstractButton* Button(int id) const { return qobject_cast<QAbstractButton*>(FindControl(rollup, id)); }
+  void Type(int id, const QString& text) const { Edit(id)->setText(text); }
+  QStringList Names() const {
+    QStringList names;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) names << list->topLevelItem(row)->text(0);
+    return names;
+  }
+  int SelectedRow() const {
+    const QList<QTreeWidgetItem*> items = list->selectedItems();
+    return items.size() == 1 ? list->indexOfTopLevelItem(items.front()) : -1;
+  }
+  void ClickRow(int row) const {
+    const QRect rect = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+  // The model chosen in the list, as the list tells of a user's choice.
+  void ChooseModel(const QString& name) const {
+    QComboBox* models = ModelList();
+    models->setCurrentIndex(models->findText(name));
+    ASSERT_EQ(models->currentText(), name);
+    emit models->activated(models->currentIndex());
+  }
+  // Add ... with the choice made in the dialog as a user would.
+  void AddProperties(int option, const std::string& count, const std::string& file = {}) {
+    runner.Then([option, count, file](QDialog& shown) {
+      auto& add = dynamic_cast<CAddPropertyDialog&>(shown);
+      add.GetOptionButton(option)->click();
+      add.GetCountEdit()->setText(QString::fromStdString(count));
+      add.GetFileEdit()->setText(QString::fromStdString(file));
+      add.GetOkButton()->click();
+    });
+    Button(16447)->click();
+    ASSERT_TRUE(runner.AllStepsUsed());
+  }
+  void Rename(const QString& text) {
+    // The editor of an earlier rename is gone first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Button(16449)->click();
+    auto* editor = list->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+  }
+  const CJointPropertyList& Working() const { return rollup->GetWorkingJointProperties(); }
+  int UndoSteps() const { return document->GetUndoManager().GetCurrentIndex(); }
+
+  teskra::platform::TempFolder snapshots;
+  teskra::platform::TempFolder files;
+  CScriptedModalRunner runner;
+  CScopedDialogEnvironment environment{&prompts, runner.AsRunner()};
+  CInputDataRollup* rollup = nullptr;
+  QTreeWidget* list = nullptr;
+};
+
+// The page shows the property of the example: its name selected, its model
+// with its picture and parameter group, and the MPa and metre labels of the
+// model's unit system.
+TEST_F(InputDataPropertyPageTest, ShowsThePropertyWithItsModelPictureAndUnits) {
+  EXPECT_EQ(Names(), QStringList{"Joint Properties 1"});
+  EXPECT_EQ(list->headerItem()->text(0), "Property Name");
+  EXPECT_EQ(SelectedRow(), 0);
+  EXPECT_EQ(ModelList()->currentText(), "Mohr-Coulomb");
+  EXPECT_EQ(Edit(16518)->text(), "35");
+  EXPECT_EQ(Edit(16521)->text(), "0.1");
+  EXPECT_TRUE(Edit(16518)->isVisible());
+  EXPECT_FALSE(Edit(16484)->isVisible());
+  // The unit beside each field: the label that follows its edit in the row.
+  const auto unit_of = [this](int id) {
+    QWidget* edit = FindControl(rollup, id);
+    auto* grid = qobject_cast<QGridLayout*>(edit->parentWidget()->layout());
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(edit), &row, &column, &rows, &columns);
+    return qobject_cast<QLabel*>(grid->itemAtPosition(row, column + 1)->widget())->text();
+  };
+  EXPECT_EQ(unit_of(16521), "MPa");
+  EXPECT_EQ(unit_of(16228), "MPa");
+  EXPECT_EQ(unit_of(16475), "MPa");
+  EXPECT_EQ(unit_of(16477), "m");
+  EXPECT_EQ(unit_of(16518), QString::fromUtf8("\u00b0"));
+  // Constant water pressure: its field takes input, the elevation does not.
+  EXPECT_TRUE(qobject_cast<QRadioButton*>(Button(16473))->isChecked());
+  EXPECT_TRUE(Edit(16475)->isEnabled());
+  EXPECT_FALSE(Edit(16477)->isEnabled());
+
+  auto* picture = rollup->findChild<QLabel*>("strength_model_picture");
+  ASSERT_NE(picture, nullptr);
+  GrabPicture(*rollup, "input_data_property_page.png");
+  // The picture shows the envelope of the model chosen, each model's in a
+  // colour of its own: a change of model changes the picture.
+  const auto curve_pixels = [&](int model) {
+    const QImage shown = picture->pixmap().toImage();
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) count += NearColour(shown.pixelColor(x, y), StrengthModelCurveColour(model), 40);
+    }
+    return count;
+  };
+  EXPECT_GT(curve_pixels(kMohrCoulomb), 40);
+  EXPECT_EQ(curve_pixels(kBartonBandis), 0);
+  ChooseModel("Barton-Bandis");
+  EXPECT_TRUE(Edit(16484)->isVisible());
+  EXPECT_FALSE(Edit(16518)->isVisible());
+  EXPECT_EQ(Edit(16486)->text(), "100");
+  EXPECT_GT(curve_pixels(kBartonBandis), 40);
+  EXPECT_EQ(curve_pixels(kMohrCoulomb), 0);
+  GrabPicture(*rollup, "input_data_property_page_barton_bandis.png");
+  // The elevation radio hands the input to the elevation.
+  QTest::mouseClick(Button(16474), Qt::LeftButton, {}, QPoint(6, Button(16474)->height() / 2));
+  EXPECT_FALSE(Edit(16475)->isEnabled());
+  EXPECT_TRUE(Edit(16477)->isEnabled());
+  Type(16477, "120");
+  Type(16470, "10");
+  rollup->GetOkButton()->click();
+  const CJointProperty& saved = *document->GetContent().joint_properties.GetProperty(0);
+  EXPECT_EQ(saved.GetStrengthModel(), kBartonBandis);
+  EXPECT_TRUE(saved.IsGravityWaterPressure());
+  EXPECT_EQ(saved.GetGroundWaterElevation(), 120.0);
+  EXPECT_EQ(saved.GetWaviness(), 10.0);
+  EXPECT_NEAR(saved.GetTanWaviness(), 0.17632698, 1e-8);
+  EXPECT_EQ(saved.GetCohesion(), 0.1);
+}
+
+// Two default properties in the MPa example take the next free numbers and
+// the MPa defaults (cohesion 0.1, JCS 100), not those of Metric Tonnes; two
+// copies take the selected property's values under "(copy n)" names; OK then
+// records one step with all of them.
+TEST_F(InputDataPropertyPageTest, AddsDefaultsOfTheModelsUnitsAndCopies) {
+  const int steps = UndoSteps();
+  AddProperties(CAddPropertyDialog::kAddDefaults, "2");
+  EXPECT_EQ(Names(), (QStringList{"Joint Properties 1", "Joint Properties 2", "Joint Properties 3"}));
+  for (const int index : {1, 2}) {
+    const CJointProperty& added = *Working().GetProperty(index);
+    EXPECT_EQ(added.GetCohesion(), 0.1) << index;
+    EXPECT_EQ(added.GetJcs(), 100.0) << index;
+    EXPECT_EQ(added.GetStrengthModel(), kMohrCoulomb) << index;
+  }
+  // The selected property keeps the page.
+  EXPECT_EQ(SelectedRow(), 0);
+  Type(16518, "28");
+  AddProperties(CAddPropertyDialog::kCopyCurrent, "2");
+  EXPECT_EQ(Names().mid(3), (QStringList{"Joint Properties (copy 1)", "Joint Properties (copy 2)"}));
+  // The copies carry the friction angle typed just before Add ....
+  EXPECT_EQ(Working().GetProperty(3)->GetFrictionAngle(), 28.0);
+  EXPECT_EQ(Working().GetProperty(4)->GetFrictionAngle(), 28.0);
+  rollup->GetOkButton()->click();
+  EXPECT_EQ(document->GetContent().joint_properties.GetSize(), 5);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Change Input Data");
+}
+
+// The horseshoe example's property has the name of the one in use: it joins
+// as "Joint Properties 1 (1)" with its own values. A file of another unit
+// system imports nothing and names both systems; a file that is no model
+// file is refused with the model file's message.
+TEST_F(InputDataPropertyPageTest, ImportsThePropertiesOfAModelFileOfTheSameUnits) {
+  const std::string horseshoe = std::string(TESKRA_SOURCE_DIR) + "/examples/tunnel_horseshoe_rock_bolts.tkx";
+  AddProperties(CAddPropertyDialog::kImportFromFile, "1", horseshoe);
+  EXPECT_EQ(Names(), (QStringList{"Joint Properties 1", "Joint Properties 1 (1)"}));
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+
+  const std::filesystem::path tonnes = files.path() / "tonnes.tkx";
+  WriteVariant(tonnes, "tunnel_horseshoe_rock_bolts.tkx", "units: metric_mpa", "units: metric_tonnes");
+  AddProperties(CAddPropertyDialog::kImportFromFile, "1", tonnes.string());
+  EXPECT_EQ(Working().GetSize(), 2);
+  ASSERT_EQ(prompts.MessageTexts().size(), 1u);
+  const std::string message = prompts.MessageTexts().back();
+  EXPECT_NE(message.find("No joint properties were imported"), std::string::npos) << message;
+  EXPECT_NE(message.find("Metric Tonnes"), std::string::npos) << message;
+  EXPECT_NE(message.find("Metric MPa"), std::string::npos) << message;
+
+  const std::filesystem::path not_model = files.path() / "notes.tkx";
+  std::ofstream(not_model) << "shopping list\n";
+  AddProperties(CAddPropertyDialog::kImportFromFile, "1", not_model.string());
+  EXPECT_EQ(Working().GetSize(), 2);
+  ASSERT_EQ(prompts.MessageTexts().size(), 2u);
+  EXPECT_EQ(prompts.MessageTexts().back(), CModelFile::kMessageNotModelFile);
+}
+
+// A property of an older file in a Hoek-Brown model shows its group and
+// picture with no list entry chosen, and keeps its model when read back.
+TEST_F(InputDataPropertyPageTest, HoekBrownPropertyShowsItsGroupWithoutAListEntry) {
+  const std::filesystem::path hoek = files.path() / "hoek.tkx";
+  WriteVariant(hoek, "tunnel_horseshoe_rock_bolts.tkx", "strength type: mohr-coulomb", "strength type: hoek-brown");
+  AddProperties(CAddPropertyDialog::kImportFromFile, "1", hoek.string());
+  ASSERT_EQ(Working().GetSize(), 2);
+  ClickRow(1);
+  EXPECT_EQ(SelectedRow(), 1);
+  EXPECT_EQ(ModelList()->currentIndex(), -1);
+  EXPECT_TRUE(Edit(16493)->isVisible());
+  EXPECT_FALSE(Edit(16518)->isVisible());
+  Type(16498, "0.5");
+  ClickRow(0);
+  EXPECT_EQ(Working().GetProperty(1)->GetStrengthModel(), kHoekBrown);
+  EXPECT_EQ(Working().GetProperty(1)->GetHoekS(), 0.5);
+  EXPECT_EQ(ModelList()->currentText(), "Mohr-Coulomb");
+}
+
+// The refusals of the list, each with its message, each keeping the list as
+// it was; then a rename and a delete that go through.
+TEST_F(InputDataPropertyPageTest, RefusesRenamesAndDeletesThatWouldBreakTheList) {
+  Button(16448)->click();
+  EXPECT_EQ(prompts.MessageTexts().back(), "At least one property must be defined");
+  AddProperties(CAddPropertyDialog::kAddDefaults, "1");
+  ASSERT_EQ(Names(), (QStringList{"Joint Properties 1", "Joint Properties 2"}));
+  // The example's joints all use the first property.
+  Button(16448)->click();
+  EXPECT_EQ(prompts.MessageTexts().back(),
+            "Cannot delete this joint property because it is used by one of the joint planes.");
+  Rename("Joint Properties 2");
+  EXPECT_EQ(prompts.MessageTexts().back(), "Duplicate names are not allowed");
+  Rename("   ");
+  EXPECT_EQ(prompts.MessageTexts().back(), "Please enter name");
+  EXPECT_EQ(Names(), (QStringList{"Joint Properties 1", "Joint Properties 2"}));
+  EXPECT_EQ(Working().GetProperty(0)->GetName(), "Joint Properties 1");
+
+  // A name with blanks round it is trimmed; the joints follow it.
+  Rename("  Granite joints ");
+  EXPECT_EQ(Names().front(), "Granite joints");
+  for (int joint = 0; joint < 3; ++joint) {
+    EXPECT_EQ(rollup->GetWorkingJointSets().GetJointSet(joint)->GetJointPropertyName(), "Granite joints");
+  }
+  ClickRow(1);
+  ASSERT_EQ(SelectedRow(), 1);
+  prompts.AnswerMessage(MessageAnswer::No);
+  Button(16448)->click();
+  EXPECT_EQ(prompts.MessageTexts().back(), "Delete this property?");
+  EXPECT_EQ(Working().GetSize(), 2);
+  prompts.AnswerMessage(MessageAnswer::Yes);
+  Button(16448)->click();
+  EXPECT_EQ(Names(), QStringList{"Granite joints"});
+  EXPECT_EQ(SelectedRow(), 0);
+  EXPECT_EQ(prompts.unscripted_count(), 4);  // the four messages with an OK button only
+  rollup->GetOkButton()->click();
+  EXPECT_EQ(document->GetContent().joint_sets.GetJointSet(0)->GetJointPropertyName(), "Granite joints");
+  EXPECT_EQ(document->GetContent().joint_properties.GetProperty(0)->GetName(), "Granite joints");
+}
+
+// A value out of range stops the row from changing, by mouse and keyboard
+// alike: its message is shown once and the row stays selected with the
+// typed value still in its field.
+TEST_F(InputDataPropertyPageTest, AFieldOutOfRangeKeepsTheRowSelected) {
+  AddProperties(CAddPropertyDialog::kAddDefaults, "1");
+  Type(16521, "-1");
+  std::string expected;
+  ASSERT_FALSE(CheckValueAgainstLabel(-1.0, "Cohesion [0.0,inf)", expected));
+  ClickRow(1);
+  EXPECT_EQ(SelectedRow(), 0);
+  EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+  ASSERT_EQ(prompts.MessageTexts().size(), 1u);
+  EXPECT_EQ(prompts.MessageTexts().back(), expected);
+  // The arrow keys move the current row as this does.
+  list->setCurrentItem(list->topLevelItem(1));
+  EXPECT_EQ(SelectedRow(), 0);
+  EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+  EXPECT_EQ(prompts.MessageTexts().size(), 2u);
+  EXPECT_EQ(Edit(16521)->text(), "-1");
+  // A click on the empty part of the list never leaves it without a property.
+  Type(16521, "0.2");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 4));
+  EXPECT_EQ(SelectedRow(), 0);
+  ClickRow(1);
+  EXPECT_EQ(SelectedRow(), 1);
+  EXPECT_EQ(Working().GetProperty(0)->GetCohesion(), 0.2);
+  EXPECT_EQ(prompts.MessageTexts().size(), 2u);
+}
+
+}  // namespace
