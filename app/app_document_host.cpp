@@ -176,6 +176,15 @@ void CAppDocumentHost::UpdateModelessDialogs(const CTeskraDoc& document) {
   if (m_main_frame != nullptr && record != nullptr) m_main_frame->UpdateModelessDialogs(*record->document);
 }
 
+void CAppDocumentHost::OnDisplayOptionsChanged(const CTeskraDoc& document) {
+  Record* record = Find(document);
+  if (m_main_frame != nullptr && record != nullptr) m_main_frame->OnDisplayOptionsChanged(*record->document);
+}
+
+void CAppDocumentHost::SendMainFrameCommand(int id) {
+  if (m_main_frame != nullptr) m_main_frame->RouteCommand(id);
+}
+
 void CAppDocumentHost::SetPrompt(const std::string& text) {
   if (m_main_frame != nullptr) m_main_frame->SetPrompt(text);
 }

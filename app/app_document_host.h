@@ -69,6 +69,8 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   void EndInteractiveCommand() override;
   void CloseRollups() override;
   void UpdateModelessDialogs(const CTeskraDoc& document) override;
+  void OnDisplayOptionsChanged(const CTeskraDoc& document) override;
+  void SendMainFrameCommand(int id) override;
   void SetPrompt(const std::string& text) override;
   void FocusPrompt() override;
   void BeginWaitCursor() override;

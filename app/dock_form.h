@@ -144,6 +144,7 @@ class CDockForm : public QWidget {
   void OnBoltVisibilityChosen();
   void OnWedgeVisibilityChosen();
   void OnFilterList();
+  void OnEditVisibleWedges();
   void OnResetMovement();
   void ShowWedgeInformationMenu(const QPoint& at);
   void SetBoxBackground(const QColor& colour);

@@ -12,6 +12,7 @@
 #include "app/main_frame.h"
 #include "app/side_bar_icons.h"
 #include "app/side_bar_panel_grid.h"
+#include "dialogs/information_filters.h"
 #include "document/scene/wedges_entity.h"
 #include "document/side_bar_rtf.h"
 #include "document/teskra_doc.h"
@@ -112,6 +113,7 @@ void CDockForm::CreateVisibilityRow(QGroupBox* frame, int row) {
   m_edit_visible = new CFlatButton("...", m_panel_host);
   m_edit_visible->setGeometry(cell.right() - kControlHeight + 1, cell.y(), kControlHeight, kControlHeight);
   m_edit_visible->SetTooltipText("Edit the list of visible wedges");
+  connect(m_edit_visible, &QAbstractButton::clicked, this, [this] { OnEditVisibleWedges(); });
   m_controls[kEditVisibleWedges] = m_edit_visible;
 }
 
@@ -290,6 +292,15 @@ void CDockForm::OnFilterList() {
   if (m_view == nullptr) return;
   const int kind = m_view->GetViewKind();
   if (Is3DViewKind(kind) || kind == kViewPerimeterDesigner) UpdateWedgeInformation(kind);
+}
+
+// "Select Visible Wedges": after OK the wedge information and the active
+// view follow the wedges ticked.
+void CDockForm::OnEditVisibleWedges() {
+  if (m_document == nullptr || m_view == nullptr) return;
+  if (!RunSelectVisibleWedges(*m_document, this)) return;
+  UpdateWedgeInformation(m_view->GetViewKind());
+  m_view->GetWidget()->update();
 }
 
 void CDockForm::OnResetMovement() {

@@ -10,6 +10,7 @@
 #include "app/developer_tools.h"
 #include "app/main_frame.h"
 #include "app/placeholder_views.h"
+#include "app/settings_menu_places.h"
 #include "app/program_pictures.h"
 #include "app/splash_window.h"
 #include "app/undo_commands.h"
@@ -19,6 +20,7 @@
 #include "app/update_commands.h"
 #include "app/version_strings.h"
 #include "document/registry_paths.h"
+#include "document/settings_defaults_key.h"
 #include "document/teskra_doc.h"
 #include "document/undo_files.h"
 #include "foundation/registry/registry_store_access.h"
@@ -73,6 +75,7 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
         m_prompts.ShowMessage(request);
       });
   SetRegistryStore(m_store.get());
+  SetSettingsDefaultsKey(kAppDefaultsRegistryKey);
   m_developer = ReadDeveloperSwitches();
   m_host.SetDeveloperFeatures(m_developer.menu);
   if (!file_given && IsWelcomeDialogDeclined()) ShowSplash();
@@ -103,6 +106,7 @@ void CTeskraApp::CreateMainFrame() {
   RegisterUpdateCommands(m_registry);
   RegisterDeveloperFileCommands(m_registry, m_shell);
   if (m_developer.menu) RegisterDeveloperMenu(m_registry);
+  RegisterSettingsCommands(m_registry, MainWindowSettingsPlaces());
   m_update_checker = std::make_unique<CUpdateChecker>(
       CUpdateChecker::Services{m_host, m_clock, m_store.get(), m_prompts, m_shell}, ConfiguredUpdateHost());
   AddUpdateCommandHandlers(m_commands, *m_update_checker);

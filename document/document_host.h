@@ -36,6 +36,11 @@ public:
     virtual void EndInteractiveCommand() = 0;
     virtual void CloseRollups() = 0;
     virtual void UpdateModelessDialogs(const CTeskraDoc& document) = 0;
+    // The document took new display options: an open Input Data roll-up
+    // on it refreshes its copy.
+    virtual void OnDisplayOptionsChanged(const CTeskraDoc& /*document*/) {}
+    // A command for the main window, as its menu would send it.
+    virtual void SendMainFrameCommand(int /*id*/) {}
     virtual void SetPrompt(const std::string& text) = 0;
     virtual void FocusPrompt() = 0;
     // The wait cursor over the whole program; each begin has its end.

@@ -26,6 +26,8 @@ public:
     void EndInteractiveCommand() override { ++ended_commands; }
     void CloseRollups() override { ++rollup_closes; }
     void UpdateModelessDialogs(const CTeskraDoc&) override { ++modeless_updates; }
+    void OnDisplayOptionsChanged(const CTeskraDoc&) override { ++display_option_notices; }
+    void SendMainFrameCommand(int id) override { main_frame_commands.push_back(id); }
     void SetPrompt(const std::string& text) override { prompt = text; }
     void FocusPrompt() override {}
     void BeginWaitCursor() override { ++wait_cursor_begins; }
@@ -78,6 +80,8 @@ public:
     int wait_cursor_begins = 0;
     int wait_cursor_ends = 0;
     int ended_commands = 0;
+    int display_option_notices = 0;
+    std::vector<int> main_frame_commands;
     int rollup_closes = 0;
     int modeless_updates = 0;
     bool elevation_water_warned = false;

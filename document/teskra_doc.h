@@ -270,6 +270,29 @@ public:
     void ApplyOptionProviders();
     COptionProviderTable& GetOptionProviders() { return m_option_providers; }
 
+    // -- Display settings and information filters (teskra_doc_display_commands.cpp)
+    // None of these is an undo step or marks the document modified.
+    // Takes the options, hands the option providers to every entity again
+    // and lets the Input Data roll-up, the side bar and all views follow.
+    void ApplyDisplayOptions(const CDisplayOptions& options);
+    void OnGrayscale();
+    // The drawing database's data tips: 116 none, 117 minimum, 118 maximum.
+    void SetDataTipMode(int mode);
+    void OnDisplayElements();
+    // Switching the centroids on shows the wedges as wire frames, so the
+    // points inside them can be seen.
+    void OnDeveloperWedgeCentroids();
+    void OnDeveloperShrinkPolygons();
+    void OnDeveloperNormals();
+    // In the selection mode the main window cancels it; otherwise nothing.
+    void OnCloseMenu();
+    // The wedge labels' and bolt tips' data filters, shared by every document.
+    void SetWedgeInformationFilter(const CInfoFilterList& list);
+    void SetBoltInformationFilter(const CInfoFilterList& list);
+    // The report's sections after the filter dialog's OK: taken, shown, and
+    // saved as the next run's filter.
+    void CommitInfoViewerFilter(const CInfoFilterList& list);
+
     // -- What the wedge scene reads
     const CDisplayOptions& GetDisplayOptions() const override { return m_display; }
     const CProjectSettings& GetProjectSettings() const override { return m_content.project_settings; }

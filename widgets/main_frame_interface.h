@@ -56,6 +56,9 @@ class IMainFrame {
   virtual void SetInputDataRollupShown(bool shown) = 0;
   virtual void CloseRollups() = 0;
   virtual void UpdateModelessDialogs(CTeskraDoc& document) = 0;
+  // The document took new display options: an open Input Data roll-up on
+  // it refreshes its copy.
+  virtual void OnDisplayOptionsChanged(CTeskraDoc& /*document*/) {}
   // The only open document is closing: the roll-ups close and the
   // coordinate pane is cleared.
   virtual void OnLastDocumentClosing() = 0;

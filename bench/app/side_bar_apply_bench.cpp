@@ -6,66 +6,27 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/app/bench_application.h"
-#include "app/app_commands.h"
-#include "app/app_document_host.h"
+#include "bench/app/bench_program.h"
 #include "app/dock_form.h"
 #include "app/main_frame.h"
-#include "app/placeholder_views.h"
 #include "app/universal_frame.h"
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
-#include "platform/recording_prompts.h"
 #include "views/info_viewer.h"
 #include "views/views_registration.h"
-#include "widgets/app_registry.h"
 
 namespace {
-
-// The program's main window on the square example with a window of the
-// view kind open, as a user sees it after opening the example.
-struct Program {
-  explicit Program(int view_kind) {
-    RegisterPlaceholderViews(registry);
-    RegisterViews(registry);
-    RegisterAppCommands(registry);
-    main = std::make_unique<CMainFrame>(registry, prompts);
-    main->resize(1200, 900);
-    host.SetMainFrame(main.get());
-    document = &host.AddDocument();
-    opened = document->OnOpenDocument(std::string(TESKRA_SOURCE_DIR) + "/examples/tunnel_square_three_joints.tkx");
-    document->SetViewKindToCreate(view_kind);
-    frame = new CUniversalFrame(host, registry.ViewKinds(), *document, main.get());
-    main->GetMdiArea()->addSubWindow(frame);
-    opened = opened && frame->CreateClient(false);
-    frame->showMaximized();
-    main->show();
-    QCoreApplication::processEvents();
-  }
-  ~Program() {
-    host.SetMainFrame(nullptr);
-    main.reset();
-  }
-
-  teskra::platform::RecordingPrompts prompts;
-  CAppDocumentHost host{prompts};
-  CAppRegistry registry;
-  std::unique_ptr<CMainFrame> main;
-  CTeskraDoc* document = nullptr;
-  CUniversalFrame* frame = nullptr;
-  bool opened = false;
-};
 
 // The view kind of the window beside the side bar is the benchmark's argument;
 // both the side bar and that window are painted again.
 void BM_SideBarApplyToRepaint(benchmark::State& state) {
   BenchApplication();
-  Program program(static_cast<int>(state.range(0)));
+  BenchProgram program("tunnel_square_three_joints.tkx", static_cast<int>(state.range(0)), RegisterViews);
   if (!program.opened) {
     state.SkipWithError("the square example did not open");
     return;

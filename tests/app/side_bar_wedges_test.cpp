@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "app/dock_form.h"
+#include "dialogs/data_filter_dialog.h"
 #include "document/scene/wedges_entity.h"
 #include "document/wedge_selection.h"
 #include "foundation/settings/bolt_failure_modes.h"
@@ -21,7 +22,9 @@
 #include "tests/app/main_frame_fixture.h"
 #include "widgets/flat_button.h"
 #include "widgets/flat_combo_box_ex.h"
+#include "widgets/multi_check_list_box.h"
 #include "widgets/rich_text_ctrl.h"
+#include "widgets/scripted_modal_runner.h"
 #include "widgets/self_centring_trackbar.h"
 
 namespace {
@@ -304,4 +307,28 @@ TEST_F(SideBarWedgesTest, CopyTakesEverythingAndTheGreyRowsCanBeLeftOut) {
   EXPECT_EQ(RowsOf(*box).size(), 3u);
   choose_from_menu("Include un-selected items");
   EXPECT_EQ(RowsOf(*box).size(), all_rows);
+}
+
+// With the user-defined selection, "..." lists the ten wedges; the wedges
+// ticked there are the ones shown after OK, and the box lists the others
+// in grey.
+TEST_F(SideBarWedgesTest, EditVisibleWedgesShowsTheTickedWedges) {
+  CScriptedModalRunner runner;
+  CScopedDialogEnvironment environment(&prompts, runner.AsRunner());
+  constexpr int kRoofWedge = 7;
+  wedge_list->setFocus();
+  QTest::keyClick(wedge_list, Qt::Key_End);
+  ASSERT_EQ(wedges->GetWedgeSelection(), kWedgeSelectionUserDefined);
+  runner.Then([&](QDialog& shown) {
+    auto& dialog = dynamic_cast<CDataFilterDialog&>(shown);
+    ASSERT_EQ(dialog.List()->count(), CEnt_Wedges::kSlotCount);
+    QTest::mouseClick(dialog.Button(CDataFilterDialog::kClearAllId), Qt::LeftButton);
+    CMultiCheckListBox* list = dialog.List();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CheckBoxRect(kRoofWedge).center());
+    dialog.accept();
+  });
+  QTest::mouseClick(form->GetControl(CDockForm::kEditVisibleWedges), Qt::LeftButton);
+  EXPECT_EQ(runner.titles(), QStringList{"Select Visible Wedges"});
+  for (int slot = 0; slot < CEnt_Wedges::kSlotCount; ++slot) EXPECT_EQ(wedges->IsVisible(slot), slot == kRoofWedge);
+  ExpectRowsInWedgeColours();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTabBar>
+
 #include "widgets/colour_picker.h"
 #include "widgets/colour_popup.h"
 
@@ -25,4 +27,18 @@ inline void PickPaletteColour(CColourPicker* picker, int index) {
   const QPoint box = popup->BoxRect(index).center();
   QTest::mouseMove(popup, box);
   QTest::mouseClick(popup, Qt::LeftButton, {}, box);
+}
+
+// The palette's index of a colour, -1 when the palette does not have it.
+inline int PaletteIndexOf(COLORREF colour) {
+  const auto& palette = CColourPopup::Palette();
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    if (palette[i].colour == colour) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// Clicks the middle of a tab.
+inline void ClickTab(QTabBar* tabs, int index) {
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
 }
