@@ -100,7 +100,11 @@ TEST(DeveloperMenu, TheWorkInProgressSwitchesFlipTheirBitsAndKeepThem) {
   ASSERT_NE(developer, nullptr);
   QStringList items;
   for (QAction* action : developer->actions()) items << action->text();
-  EXPECT_EQ(items, (QStringList{"Work In Progress - Developer WS", "Work In Progress - All Developers", "", "&File"}));
+  EXPECT_EQ(items, (QStringList{"Work In Progress - Developer WS", "Work In Progress - All Developers", "", "&File",
+                                "&OpenGL"}));
+  QStringList drawing_aids;
+  for (QAction* action : developer->actions().back()->menu()->actions()) drawing_aids << action->text();
+  EXPECT_EQ(drawing_aids, (QStringList{"Wedge Centroids", "Shrink Polygons", "Normals"}));
 
   const CCommandTable& commands = app.GetRegistry().Commands();
   const struct {
