@@ -91,9 +91,9 @@ void CEnt_ShotcreteLayers::SetNewLayerEnd(CVTRDatabase& database, const CViewTra
 
 // -- Editing
 
-void CEnt_ShotcreteLayers::BeginLayerEdit()
+void CEnt_ShotcreteLayers::BeginLayerEdit(int index)
 {
-    m_current = m_hover;
+    m_current = index;
     if (CShotcreteLayer* layer = ElementAt(m_items, m_current)) {
         m_edit_copy = *layer;
         layer->SetSelected(false);

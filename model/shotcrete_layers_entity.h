@@ -54,7 +54,10 @@ public:
                             const CViewTransform& viewport) const;
 
     // -- Editing the current layer; only it is shown meanwhile.
-    void BeginLayerEdit();
+    // The layer under the mouse, or the one given, becomes current and is
+    // saved for a Cancel.
+    void BeginLayerEdit() { BeginLayerEdit(m_hover); }
+    void BeginLayerEdit(int index);
     // While set, only the current layer is visible.
     void ShowOnlyCurrent(bool only);
     bool IsShowingOnlyCurrent() const { return m_show_only_current; }

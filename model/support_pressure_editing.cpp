@@ -10,9 +10,9 @@
 
 // -- Editing
 
-void CEnt_SupportPressure::BeginTractionEdit()
+void CEnt_SupportPressure::BeginTractionEdit(int index)
 {
-    m_current = m_hover;
+    m_current = index;
     if (CTraction* traction = ElementAt(m_items, m_current)) {
         m_edit_copy = *traction;
         traction->SetSelected(GetItemCount() > 1);

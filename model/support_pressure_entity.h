@@ -67,7 +67,10 @@ public:
     void CancelNewTraction();
 
     // -- Editing the current pressure
-    void BeginTractionEdit();
+    // The pressure under the mouse, or the one given, becomes current and is
+    // saved for a Cancel.
+    void BeginTractionEdit() { BeginTractionEdit(m_hover); }
+    void BeginTractionEdit(int index);
     void GetCurrentValues(double& pressure, bool& passive) const;
     bool SetCurrentValues(double pressure, bool passive);
     void SetCurrentSelected(bool selected);
