@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 class CBoltPattern;
 class CEndBoltPattern;
 class CTeskraDoc;
@@ -21,6 +23,27 @@ CSupportEditOutcome RunEditPerimeterBoltPatternDialog(CTeskraDoc& document, bool
 // edited, and the dialog offers no adjusting with the mouse.
 void EditPerimeterBoltPattern(CTeskraDoc& document, int index);
 
+// -- Perimeter shotcrete layers
+// The property of a new layer, starting from `property`; nullopt on Cancel.
+std::optional<int> RunAddShotcreteLayerDialog(CTeskraDoc& document, int property);
+// The layer's edit begun by the caller; OK records "Edit shotcrete layer on
+// perimeter".
+CSupportEditOutcome RunEditShotcreteLayerDialog(CTeskraDoc& document);
+
+// -- Perimeter support pressures
+struct CNewPressureChoice {
+  double pressure = 0.0;
+  bool passive = true;
+  // Around the whole opening at once (offered only while none is installed).
+  bool whole_opening = false;
+};
+// Starting from the given values; nullopt on Cancel.
+std::optional<CNewPressureChoice> RunAddPressureDialog(CTeskraDoc& document, double pressure, bool passive);
+// The pressure's edit begun by the caller; OK accepts the edit and records
+// "Edit pressure on perimeter", Cancel puts the pressure back and ends the
+// command.
+CSupportEditOutcome RunEditPressureDialog(CTeskraDoc& document);
+
 // -- The bolt pattern on the ends
 // The pattern filled by the caller (from the defaults); true on OK with the
 // pattern read back. Nothing in the model changes.
@@ -31,6 +54,10 @@ bool RunAddEndBoltPatternDialog(CTeskraDoc& document, CEndBoltPattern& pattern);
 // centre with the mouse, which the end support view then does).
 void EditEndBoltPattern(CTeskraDoc& document, bool adjust);
 void ShowEndBoltPatternDialog(CTeskraDoc& document, bool adjust);
+// The shotcrete layers and the pressure on the ends; each commits itself on
+// OK. Opened in selection mode the command ends first; a Cancel ends it.
+bool RunEndShotcreteDialog(CTeskraDoc& document);
+bool RunEndPressureDialog(CTeskraDoc& document);
 
 // -- Spot bolts
 // The spot bolt dialog on bolt `index` (-1: the bolt being placed); true on

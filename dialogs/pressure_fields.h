@@ -1,0 +1,27 @@
+#pragma once
+
+class CUnitSystem;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+// The fields every support pressure dialog shows: the magnitude with its
+// stress unit, and how the force is applied.
+struct CPressureFields {
+  QLabel* caption;   // "Pressure:"
+  QLineEdit* edit;   // 16693
+  QLabel* units;     // 16751, the stress unit in long form
+  QGroupBox* force;  // "Force Application"
+  QRadioButton* passive;
+  QRadioButton* active;
+};
+
+CPressureFields MakePressureFields(QWidget* parent, const CUnitSystem& units);
+// The magnitude's row: caption, edit and units.
+QHBoxLayout* MakePressureRow(const CPressureFields& fields);
+
+// The range a pressure is checked against: anything but zero.
+inline constexpr const char* kPressureLabel = "Pressure (!0)";
