@@ -15,7 +15,7 @@ inline constexpr int kEditModeMoveVerticesRelative = 22;
 inline constexpr int kEditModeMoveVerticesDistanceAngle = 23;
 inline constexpr int kEditModePan = 24;
 inline constexpr int kEditModeZoom = 25;
-inline constexpr int kEditModeEditEndBoltPattern = 28;
+inline constexpr int kEditModeEditEndPattern = 28;
 inline constexpr int kEditModeDefaultMenu = 30;
 
 // Steps of section drawing (mode 17): the numbers of the polyline's step kinds.
@@ -31,7 +31,7 @@ inline constexpr int kVertexStepToPoint = 10;
 
 // Steps of editing the end bolt pattern (mode 28): the centre is placed with
 // the mouse.
-inline constexpr int kEndPatternStepPlaceCentre = 31;
+inline constexpr int kStepEndCentreWait = 31;
 
 inline constexpr bool IsVertexMoveMode(int mode)
 {

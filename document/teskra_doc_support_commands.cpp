@@ -38,12 +38,12 @@ void CTeskraDoc::FinishSpotBoltEdit(bool accepted)
 
 bool CTeskraDoc::BeginEndBoltPatternEdit()
 {
-    const bool was_editing = m_edit_mode == kEditModeEditEndBoltPattern;
+    const bool was_editing = m_edit_mode == kEditModeEditEndPattern;
     m_host.EndInteractiveCommand();
     CancelAllModes();
     if (was_editing)
         return false;
-    m_edit_mode = kEditModeEditEndBoltPattern;
+    m_edit_mode = kEditModeEditEndPattern;
     m_edit_step = 0;
     m_end_bolt_pattern->SaveForEdit();
     UpdateAllViews(nullptr);
@@ -58,7 +58,7 @@ void CTeskraDoc::FinishEndBoltPatternEdit(bool accepted, bool adjust)
     }
     if (!adjust)
         return;
-    m_edit_mode = kEditModeEditEndBoltPattern;
-    m_edit_step = kEndPatternStepPlaceCentre;
+    m_edit_mode = kEditModeEditEndPattern;
+    m_edit_step = kStepEndCentreWait;
     UpdatePrompt();
 }

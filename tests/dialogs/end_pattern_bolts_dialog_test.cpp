@@ -122,8 +122,8 @@ TEST_F(EndPatternBoltsDialog, AdjustChecksThePatternAndGoesOnInTheView) {
     EXPECT_FALSE(d.isVisible());
   });
   EXPECT_EQ(UndoList().size(), steps);
-  EXPECT_EQ(document->GetEditMode(), kEditModeEditEndBoltPattern);
-  EXPECT_EQ(document->GetEditStep(), kEndPatternStepPlaceCentre);
+  EXPECT_EQ(document->GetEditMode(), kEditModeEditEndPattern);
+  EXPECT_EQ(document->GetEditStep(), kStepEndCentreWait);
   EXPECT_DOUBLE_EQ(Entity().GetPattern().GetHorizontalSpacing(), 1.0);
 }
 

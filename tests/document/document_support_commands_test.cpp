@@ -103,7 +103,7 @@ TEST_F(SupportCommands, EndPatternEditModeAndItsEnds)
 {
     const CEndBoltPattern saved = EndPattern().GetPattern();
     ASSERT_TRUE(document->BeginEndBoltPatternEdit());
-    EXPECT_EQ(document->GetEditMode(), kEditModeEditEndBoltPattern);
+    EXPECT_EQ(document->GetEditMode(), kEditModeEditEndPattern);
     EXPECT_FALSE(document->BeginEndBoltPatternEdit());
     EXPECT_EQ(document->GetEditMode(), kEditModeNone);
 
@@ -117,8 +117,8 @@ TEST_F(SupportCommands, EndPatternEditModeAndItsEnds)
 
     ASSERT_TRUE(document->BeginEndBoltPatternEdit());
     document->FinishEndBoltPatternEdit(true, true);
-    EXPECT_EQ(document->GetEditMode(), kEditModeEditEndBoltPattern);
-    EXPECT_EQ(document->GetEditStep(), kEndPatternStepPlaceCentre);
+    EXPECT_EQ(document->GetEditMode(), kEditModeEditEndPattern);
+    EXPECT_EQ(document->GetEditStep(), kStepEndCentreWait);
 }
 
 TEST_F(SupportCommands, SpotBoltEditCommitsOnlyOnOk)
