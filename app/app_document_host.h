@@ -34,6 +34,8 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   // The developer menu is on ("DeveloperMenu"): new models start from the
   // developer's "debug_file.TKX" when there is one.
   void SetDeveloperFeatures(bool on) { m_developer_features = on; }
+  // The switches of work in progress, as the application keeps them.
+  void SetDeveloperFeatureBits(const int* bits) { m_developer_feature_bits = bits; }
 
   // -- Documents
   // A new, empty document owned by the host (not yet opened or created).
@@ -84,6 +86,9 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   void SetProgressText(const std::string& text) override;
   void EndProgress() override;
   bool HasDeveloperFeatures() const override { return m_developer_features; }
+  bool IsDeveloperFeatureOn(int bits) const override {
+    return m_developer_feature_bits != nullptr && (*m_developer_feature_bits & bits) == bits;
+  }
   std::string GetProgramFolder() const override;
   std::string GetProgramFileFolder() const override;
   std::string GetVersionText() const override;
@@ -107,4 +112,5 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   CDocumentProgress m_progress;
   std::string m_program_folder;
   bool m_developer_features = false;
+  const int* m_developer_feature_bits = nullptr;
 };

@@ -159,6 +159,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   bool& GravityStressWarned() override { return m_gravity_stress_warned; }
   void WinHelp(int help_id) override;
   bool RouteCommand(int id) override { return m_router.RouteCommand(id); }
+  bool IsCommandEnabled(int id) override { return m_router.IsCommandEnabled(id); }
 
   // Model files dropped on the window go to the handler, which opens them as
   // Open does.

@@ -78,6 +78,7 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   SetSettingsDefaultsKey(kAppDefaultsRegistryKey);
   m_developer = ReadDeveloperSwitches();
   m_host.SetDeveloperFeatures(m_developer.menu);
+  m_host.SetDeveloperFeatureBits(&m_developer.features);
   if (!file_given && IsWelcomeDialogDeclined()) ShowSplash();
   SetUndoTempFolder(kSnapshotFolder, std::string(kAppRegistryKey) + "\\Preferences");
   SetRecoveryRegistryKey(std::string(kAppRegistryKey) + "\\");

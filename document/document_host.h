@@ -65,6 +65,9 @@ public:
     // -- Program
     // The developer menu and features are switched on.
     virtual bool HasDeveloperFeatures() const = 0;
+    // Every given bit of the switches of work in progress is on (bit 1:
+    // developer work stations).
+    virtual bool IsDeveloperFeatureOn(int /*bits*/) const { return false; }
     // The program's data folder: its examples, manuals and help.
     virtual std::string GetProgramFolder() const = 0;
     // The folder of the program file itself, where a developer keeps

@@ -44,6 +44,7 @@ public:
     void EndProgress() override { ++progress_ends; }
 
     bool HasDeveloperFeatures() const override { return developer_features; }
+    bool IsDeveloperFeatureOn(int bits) const override { return (developer_feature_bits & bits) == bits; }
     std::string GetProgramFolder() const override { return program_folder; }
     std::string GetVersionText() const override { return version_text; }
 
@@ -54,6 +55,7 @@ public:
     // Cancels once a step reaches this many (never when negative).
     int cancel_at_step = -1;
     bool developer_features = false;
+    int developer_feature_bits = 0;
     std::string program_folder;
     std::string version_text = "3.009";
 

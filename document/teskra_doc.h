@@ -306,6 +306,11 @@ public:
     const CEnt_MeasureLine* GetLimitLine() const override { return m_measure_lines[1]; }
     // The line of the "Length && Angles" mode.
     CEnt_MeasureLine* GetMeasureLine() const { return m_measure_lines[0]; }
+    // The line of the "Visibility Limits" mode, as the view drags it.
+    CEnt_MeasureLine* GetVisibilityLimitsLine() const { return m_measure_lines[1]; }
+    // "Show Joint Colours": the wedge faces in the colours of their joints,
+    // switched on or off (on turns wire frames off). The caller redraws.
+    void OnColourByJoints();
 
     // -- The model
     CModelContent& GetContent() { return m_content; }

@@ -148,6 +148,8 @@ class CViewTransform {
   bool HandlePan(int code, CViewServices* view, int x, int y);
   void CancelRubberBand(CViewServices* view);
   bool IsRubberBanding() const { return m_band_dragging; }
+  // The band as last dragged (corners in drag order), while IsRubberBanding.
+  const CPixelRect& GetRubberBandRect() const { return m_band_current; }
   bool IsPanning() const { return m_pan_dragging; }
 
   // -- Queries

@@ -2,6 +2,8 @@
 
 #include "document/scene/wedges_entity.h"
 #include "document/teskra_doc.h"
+#include "engine/bolts/bolt_model.h"
+#include "model/spot_bolts_entity.h"
 #include "drawing/pick3d.h"
 #include "drawing/view_transform.h"
 #include "foundation/registry/app_registry_key.h"
@@ -27,6 +29,8 @@
 #include <QPixmap>
 #include <QToolTip>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace {
 
@@ -229,6 +233,20 @@ CPaneDevice COpenGLView::ScreenDevice() const
 void COpenGLView::paintGL()
 {
     RenderCurrent();
+    PaintRubberBand();
+}
+
+void COpenGLView::PaintRubberBand()
+{
+    const std::optional<CPixelRect> band = m_interaction.GetRubberBand();
+    if (!band)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::white, 1.0, Qt::DashLine));
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.drawRect(QRectF(band->left / ratio, band->top / ratio, (band->right - band->left) / ratio,
+                            (band->bottom - band->top) / ratio));
 }
 
 void COpenGLView::RenderScene()
@@ -278,7 +296,7 @@ bool COpenGLView::OnCommand(int id)
     case kCommandExportImage: OnExportImage(); return true;
     case kCommandCopy: OnEditCopy(); return true;
     case kCommandExportDxf3D: OnExportDxf3D(); return true;
-    default: return IsReady() && RunPaneDocumentCommand(*CMasterView::GetDocument(), id);
+    default: return IsReady() && (OnModeCommand(id) || RunPaneDocumentCommand(*CMasterView::GetDocument(), id));
     }
 }
 
@@ -299,7 +317,8 @@ bool COpenGLView::OnUpdateCommand(CCmdUi& ui)
         ui.Enable(true);
         ui.SetCheck(IsReady() && CMasterView::GetDocument()->GetEditMode() == kMode3DPan);
         return true;
-    default: return IsReady() && UpdatePaneDocumentCommand(*CMasterView::GetDocument(), ui);
+    default:
+        return IsReady() && (OnUpdateModeCommand(ui) || UpdatePaneDocumentCommand(*CMasterView::GetDocument(), ui));
     }
 }
 
@@ -415,6 +434,7 @@ std::string COpenGLView::ChooseContextPopup(const QPoint& point)
             hit->GetPickName(name);
             document->GetDatabase().ClearPick(hit);
         }
+        SelectPickedSpotBolt(*document);
         const int kind = CMasterView::GetViewKind();
         if (name == "Wedge" && (kind == kViewMultiPerspective || kind == kViewEndWedges))
             name = "MultiWedge";
@@ -422,9 +442,20 @@ std::string COpenGLView::ChooseContextPopup(const QPoint& point)
     return name.empty() ? "Default" : name;
 }
 
+void COpenGLView::SelectPickedSpotBolt(CTeskraDoc& document)
+{
+    const CBoltModel* bolt = document.GetWedges()->GetPickedBolt();
+    if (bolt == nullptr || bolt->GetSpotBoltIndex() == -1 || document.GetSpotBolts() == nullptr)
+        return;
+    document.GetSpotBolts()->SelectOnly(bolt->GetSpotBoltIndex());
+    m_context_spot_bolt = true;
+}
+
 void COpenGLView::ClearContextPick()
 {
     CTeskraDoc* document = CMasterView::GetDocument();
+    if (std::exchange(m_context_spot_bolt, false) && document->GetSpotBolts() != nullptr)
+        document->GetSpotBolts()->DeselectAll();
     if (document->GetWedges() != nullptr)
         document->GetWedges()->ClearPick();
     document->GetDatabase().ClearPick(nullptr);
@@ -474,13 +505,15 @@ void COpenGLView::mouseMoveEvent(QMouseEvent* event)
     if (!IsReady())
         return;
     Dispatch(kInputMouseMove, *event);
-    if (IMainFrame* frame = GetMainFrame()) {
-        const qreal ratio = devicePixelRatioF();
-        const QPoint point = event->position().toPoint();
-        const CPixelPoint device{static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio)};
+    const qreal ratio = devicePixelRatioF();
+    const QPoint point = event->position().toPoint();
+    const CPixelPoint device{static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio)};
+    // At rest the cursor tells what a press there would grab.
+    if (event->buttons() == Qt::NoButton && !m_services->HasCapture())
+        m_services->SetCursorShape(m_interaction.GetHoverCursor(device));
+    if (IMainFrame* frame = GetMainFrame())
         frame->SetStatusCoordinates(m_renderer.GetCamera().GetProjectionCode(),
                                     m_interaction.MouseToModelPlane(device));
-    }
 }
 
 void COpenGLView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -489,7 +522,29 @@ void COpenGLView::mouseDoubleClickEvent(QMouseEvent* event)
         ResetWedgeMovement();
         return;
     }
+    if (IsReady() && event->button() == Qt::LeftButton) {
+        MaximiseOrRestorePane();
+        return;
+    }
     QOpenGLWidget::mouseDoubleClickEvent(event);
+}
+
+void COpenGLView::MaximiseOrRestorePane()
+{
+    if (m_splitter == nullptr)
+        return;
+    m_splitter->StoreFractions();
+    const int row = m_renderer.GetRow(), column = m_renderer.GetColumn();
+    constexpr double kFills = 0.95;
+    if (m_splitter->GetColumnFraction(column) > kFills && m_splitter->GetRowFraction(row) > kFills) {
+        m_splitter->SetDefaultFractions();
+    } else {
+        if (m_renderer.IsPaneEmpty())
+            return;
+        m_splitter->MaximisePane(row, column);
+    }
+    m_splitter->ApplyFractions(-1, -1, true);
+    m_context_point = QPoint(INT_MAX, INT_MAX);
 }
 
 void COpenGLView::wheelEvent(QWheelEvent* event)

@@ -138,10 +138,28 @@ private:
     void OnResetRotation();
     void OnPan();
     bool HandleViewKey(int key);
+    // A spot bolt under the right click is selected for the time of its menu.
+    void SelectPickedSpotBolt(CTeskraDoc& document);
+    // A double click fills the splitter with the pane, or gives a pane that
+    // fills it back its share.
+    void MaximiseOrRestorePane();
+    // The band of the segment picking over the finished frame.
+    void PaintRubberBand();
+
+    // -- The modes, the lock and the commands on the picked wedge or bolt
+    // (opengl_view_modes.cpp)
+    bool OnModeCommand(int id);
+    bool OnUpdateModeCommand(CCmdUi& ui);
+    bool OnUpdatePickedItemCommand(CCmdUi& ui);
+    // Whether the main window would run a command now.
+    bool IsRoutedCommandEnabled(int id) const;
+    // The item's text as the command table names it.
+    void SetRegisteredText(CCmdUi& ui) const;
 
     // -- CPaneInteraction::IWindow
     void WithPickContext(const std::function<void()>& work) override;
     void RunRotationTimer(bool run) override;
+    void RouteCommand(int id) override;
 
     CWedgeViewRenderer m_renderer;
     CGLRenderBackend m_backend;
@@ -152,4 +170,6 @@ private:
     QTimer m_rotation_timer;
     const CAppRegistry* m_registry = nullptr;
     QPoint m_context_point{INT_MAX, INT_MAX};
+    // The spot bolt a right click selected for the time of its menu.
+    bool m_context_spot_bolt = false;
 };

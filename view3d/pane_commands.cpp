@@ -102,20 +102,62 @@ void RegisterPaneCommands(CCommandTable& commands, CMenuTable& menus)
         commands.Add({choice.id, choice.text, {}, "Choose the bolts shown", choice.text, {}});
     commands.Add({kCommandHideOtherWedges, "Hide Other Wedges", {}, "Show this wedge alone", "Hide Other Wedges", {}});
     commands.Add({kCommandAllWedges, "All Wedges", {}, "Show all wedges", "All Wedges", {}});
+    RegisterPaneModeCommands(commands);
 
     AddPopup(menus, "Default",
              {kCommandTunnelPolygons, kCommandHolesInTunnel, kCommandShowWedges, 0, kCommandResetWedgeMovement,
-              kCommandResetRotation});
+              kCommandResetRotation, 0, kCommandMeasure, kCommandVisibilityLimits, kCommandMoveSpotBolts, 0,
+              kCommandLockWedgeView});
     AddPopup(menus, "Wedge",
-             {kCommandHideOtherWedges, kCommandAllWedges, 0, kCommandWireframeWedges, kCommandExcavationFace, 0,
+             {kCommandHideOtherWedges, kCommandAllWedges, 0, kCommandColourByJoints, kCommandWireframeWedges,
+              kCommandExcavationFace, 0, kCommandScaleWedge, kCommandWedgeInformationFilter, 0,
               kCommandResetWedgeMovement});
-    AddPopup(menus, "MultiWedge", {kCommandWireframeWedges, kCommandExcavationFace, 0, kCommandResetWedgeMovement});
+    AddPopup(menus, "MultiWedge",
+             {kCommandColourByJoints, kCommandWireframeWedges, kCommandExcavationFace, 0, kCommandScaleWedge,
+              kCommandWedgeInformationFilter, 0, kCommandResetWedgeMovement});
     menus.AddPopup(PanePopup("BoltsResults"), PanePopup("BoltsResults/Visible"), "Visible Bolts");
     for (const CBoltChoice& choice : BoltChoices())
         menus.AddCommand(PanePopup("BoltsResults/Visible"), choice.id);
-    AddPopup(menus, "BoltsResults", {0, kCommandForceDiagram, kCommandForceColouring, kCommandBoltJointIntersection});
-    AddPopup(menus, "Measure", {kCommandSnapTunnelCorners, kCommandSnapWedgeCorners, kCommandSnapBoltVertices});
-    AddPopup(menus, "OpenGLPan", {kCommandPan, 0, kCommandZoomExtents, kCommandZoomIn, kCommandZoomOut});
+    AddPopup(menus, "BoltsResults",
+             {0, kCommandForceDiagram, kCommandForceColouring, kCommandBoltJointIntersection, 0,
+              kCommandBoltInformationFilter, kCommandBoltProperties, 0, kCommandMoveThisSpotBolt});
+    AddPopup(menus, "Measure",
+             {kCommandSnapTunnelCorners, kCommandSnapWedgeCorners, kCommandSnapBoltVertices, 0, kCommandMeasure});
+    AddPopup(menus, "OpenGLPan",
+             {kCommandPan, 0, kCommandZoomExtents, kCommandZoomIn, kCommandZoomOut, 0, kCommandMoveSpotBolts});
+    AddPopup(menus, "PickSegments",
+             {kCommandModifySelectedSegments, kCommandSelectAllSegments, 0, kCommandCancelSegments});
+}
+
+void RegisterPaneModeCommands(CCommandTable& commands)
+{
+    const CCommandEntry entries[] = {
+        {kCommandMeasure, "Length && &Angles", {}, "Measure lengths and angles between points of the scene",
+         "Length & Angles", {}},
+        {kCommandVisibilityLimits, "Visibility Limits", {}, "Hide what lies between two limits around the opening",
+         "Visibility Limits", {}},
+        {kCommandMoveSpotBolts, "Move Spot Bolts...", {}, "Drag the collars and tips of the spot bolts",
+         "Move Spot Bolts", {}},
+        {kCommandMoveThisSpotBolt, "Move Spot Bolts", {}, "Drag the collars and tips of the spot bolts",
+         "Move Spot Bolts", {}},
+        {kCommandLockWedgeView, "&Lock Wedge View", {}, "Locks the Wedge View", "Lock Wedge View", {}},
+        {kCommandSetSegmentProperties, "Set Segment Properties", {}, "Pick segments of the opening to change",
+         "Set Segment Properties", {}},
+        {kCommandSelectAllSegments, "Select All", {}, "Select every segment", "Select All", {}},
+        {kCommandCancelSegments, "Cancel", {}, "Stop picking segments", "Cancel", {}},
+        {kCommandModifySelectedSegments, "Modify Selected", {}, "Change the selected segments", "Modify Selected",
+         {}},
+        {kCommandColourByJoints, "Show Joint Colours", {}, "Colour By Joints", "Show Joint Colours", {}},
+        {kCommandScaleWedge, "Scale Wedges...", {}, "Scale this wedge", "Scale Wedges", {}},
+        {kCommandWedgeInformationFilter, "Wedge Information Filter...", {}, "Choose the wedge data shown",
+         "Wedge Information Filter", {}},
+        {kCommandBoltInformationFilter, "Bolt Information Filter...", {}, "Choose the bolt data shown",
+         "Bolt Information Filter", {}},
+        {kCommandBoltProperties, "Bolt Properties...", {}, "Edit the properties of this bolt",
+         "Bolt Properties", {}},
+    };
+    for (const CCommandEntry& entry : entries)
+        commands.Add(entry);
 }
 
 bool RunPaneDocumentCommand(CTeskraDoc& document, int id)

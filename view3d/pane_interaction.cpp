@@ -74,6 +74,25 @@ void CPaneInteraction::RedrawAll()
         document->RedrawOpenGLViews();
 }
 
+bool CPaneInteraction::WithPaneScene(const std::function<void(const CPixelRect& client)>& work)
+{
+    CTeskraDoc* document = Document();
+    CEnt_Wedges* wedges = document != nullptr ? document->GetWedges() : nullptr;
+    if (wedges == nullptr)
+        return false;
+    bool done = false;
+    m_window.WithPickContext([&] {
+        const CPixelRect client = m_view.GetClientRect();
+        if (!m_renderer.SetupCamera(client, false))
+            return;
+        const COverlayPane pane = m_renderer.GetOverlayPane();
+        const CWedgePaneScope scope(*wedges, pane.wedge, pane.end_wedges, m_renderer.GetViewKind());
+        work(client);
+        done = true;
+    });
+    return done;
+}
+
 void CPaneInteraction::DispatchMouseByMode(const CMouseAction& action)
 {
     const CTeskraDoc* document = Document();
@@ -81,11 +100,14 @@ void CPaneInteraction::DispatchMouseByMode(const CMouseAction& action)
         return;
     switch (document->GetEditMode()) {
     case kMode3DRotate: OnMouseRotate(action); return;
-    case kMode3DPan: OnMousePan(action); return;
-    // The measuring and bolt-moving modes turn the view between their drags.
+    case kMode3DPickSegments: OnMousePickSegments(action); return;
     case kMode3DMeasure:
     case kMode3DVisibilityLimits:
-    case kMode3DMoveSpotBolts: OnMouseRotate(action); return;
+        if (CEnt_MeasureLine* line = GetModeLine())
+            OnMouseDragLine(action, *line);
+        return;
+    case kMode3DPan: OnMousePan(action); return;
+    case kMode3DMoveSpotBolts: OnMouseMoveSpotBolts(action); return;
     default: return;
     }
 }
@@ -167,12 +189,7 @@ int CPaneInteraction::PickWedgeAt(const CPixelPoint& point)
     if (wedges == nullptr || wedges->GetLastWedgeIndex() < 0)
         return -1;
     int slot = -1;
-    m_window.WithPickContext([&] {
-        const CPixelRect client = m_view.GetClientRect();
-        if (!m_renderer.SetupCamera(client, false))
-            return;
-        const COverlayPane pane = m_renderer.GetOverlayPane();
-        const CWedgePaneScope scope(*wedges, pane.wedge, pane.end_wedges, m_renderer.GetViewKind());
+    WithPaneScene([&](const CPixelRect& client) {
         const std::optional<CPickRay> ray = GLGetPickRay(point, client);
         if (!ray)
             return;

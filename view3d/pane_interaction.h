@@ -6,7 +6,9 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
 
+class CEnt_MeasureLine;
 class CMouseAction;
 class CTeskraDoc;
 class CViewServices;
@@ -40,6 +42,9 @@ public:
         virtual void WithPickContext(const std::function<void()>& work) = 0;
         // Starts (true) or stops the reset-rotation timer.
         virtual void RunRotationTimer(bool run) = 0;
+        // Runs a command as its menu item would: the commands of the
+        // dialogs a mode ends in.
+        virtual void RouteCommand(int id) = 0;
     };
 
     CPaneInteraction(CWedgeViewRenderer& renderer, CViewServices& view, IWindow& window);
@@ -76,10 +81,53 @@ public:
 
     int GetGrabbedWedge() const { return m_grabbed_wedge; }
 
+    // -- Entering the modes (pane_modes.cpp). Each first ends the command
+    // under way; choosing the mode in force only ends it.
+    // The measuring (31) or the visibility-limits (33) line, shown, its ends
+    // on the section's first and middle vertices when it has none yet.
+    void EnterLineMode(int mode);
+    void EnterMoveSpotBolts();
+    void EnterPickSegments();
+    // The line a line mode drags: the measuring line, the visibility-limits
+    // line; null in other modes.
+    CEnt_MeasureLine* GetModeLine() const;
+
+    // -- Dragging the ends of a line (pane_line_drag.cpp)
+    void OnMouseDragLine(const CMouseAction& action, CEnt_MeasureLine& line);
+    // 34 when the line's start, 35 when its end lies within 6 pixels of the
+    // line of sight through the point, else 0. Without a line a spot bolt's
+    // collar (34) or tip (35) answers; with `grab` that bolt becomes the
+    // moving bolt.
+    int HitTestLineEnds(const CPixelPoint& point, const CEnt_MeasureLine* line, bool grab = true);
+    // An orthographic pane keeps the current end's depth along its viewing
+    // direction; the visibility limits stay on the plane z = 0.
+    CPoint3D ConstrainToViewPlane(const CPoint3D& current, const CPoint3D& point) const;
+    void OnMouseMoveSpotBolts(const CMouseAction& action);
+    // The cursor over the pane at rest at the point: a wedge that can be
+    // dragged, a line end that can be grabbed, the pan hand.
+    int GetHoverCursor(const CPixelPoint& point);
+
+    // -- Picking segments (pane_segment_pick.cpp)
+    void OnMousePickSegments(const CMouseAction& action);
+    // Selects the opening-surface faces inside the window rectangle of the
+    // two corners.
+    void SelectSegmentsInRect(const CPixelPoint& first, const CPixelPoint& second);
+    // "Select All": every segment, then the Segment Properties dialog.
+    void SelectAllSegments();
+    // The band being dragged, for the pane to draw; none outside a drag.
+    std::optional<CPixelRect> GetRubberBand() const;
+
 private:
     CTeskraDoc* Document() const;
     bool IsPerspective() const;
     void RedrawAll();
+    // Runs the work with the pane's camera set and the scene scoped to the
+    // pane's wedge; false when it could not.
+    bool WithPaneScene(const std::function<void(const CPixelRect& client)>& work);
+    // The end a drag at the point puts there, snapped to the nearest vertex
+    // where one lies under the cursor; none when no vertex is near.
+    std::optional<std::pair<CPoint3D, std::string>> SnapLineEnd(const CPixelPoint& point, const CPoint3D& current);
+    int RotateCursor(const CPixelPoint& point);
 
     CWedgeViewRenderer& m_renderer;
     CViewServices& m_view;

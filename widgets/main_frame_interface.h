@@ -71,4 +71,6 @@ class IMainFrame {
   // Runs a command as its menu item would (context menus, the side bar);
   // false when nobody handles it or it is disabled.
   virtual bool RouteCommand(int id) = 0;
+  // Whether a command would run now: someone answers it and it is enabled.
+  virtual bool IsCommandEnabled(int /*id*/) { return false; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,7 @@ class CRecordingMainFrame : public IMainFrame {
     routed.push_back(id);
     return route_result;
   }
+  bool IsCommandEnabled(int id) override { return enabled_commands.count(id) > 0; }
 
   QWidget window;
   int initial_view_kind = 115;
@@ -47,6 +49,7 @@ class CRecordingMainFrame : public IMainFrame {
   std::vector<std::pair<int, CPoint2D>> coordinates;
   std::vector<int> help_ids;
   std::vector<int> routed;
+  std::set<int> enabled_commands;
   std::string prompt;
   std::string typed;
   int prompt_keeps = 0;

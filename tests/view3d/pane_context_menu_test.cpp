@@ -1,5 +1,6 @@
 #include "tests/view3d/shown_layout.h"
 
+#include "model/spot_bolts_entity.h"
 #include "view3d/pane_commands.h"
 #include "view3d/view3d_registration.h"
 #include "widgets/app_registry.h"
@@ -137,6 +138,54 @@ TEST_F(PaneContextMenu, PopupFollowsModeAndLayout)
         EXPECT_EQ(roof_pane->ChooseContextPopup(at), c.popup) << c.mode;
         roof_pane->ClearContextPick();
     }
+}
+
+// A right click on a spot bolt opens "BoltsResults" with that spot bolt
+// alone selected while the menu is open: its Bolt Properties item shows the
+// property's colour and reaches the main menu's command once someone
+// answers that, and "Move Spot Bolts" enters the mode. The bolt is deselected
+// when the menu closes.
+TEST_F(PaneContextMenu, RightClickOnASpotBoltSelectsItForItsMenu)
+{
+    CSpotBolt spot;
+    spot.SetExcavationPoint(0.0, 6.0, 0.0, false);
+    spot.SetRockPoint(0.0, 9.0, 0.0);
+    document->GetSpotBolts()->SetSpotBolts({spot, spot});
+    document->GetSpotBolts()->GetSpotBolt(1)->SetExcavationPoint(3.0, 3.0, 0.0, false);
+    document->GetSpotBolts()->GetSpotBolt(1)->SetRockPoint(6.0, 3.0, 0.0);
+    // Selected in a support designer before the right click.
+    document->GetSpotBolts()->GetSpotBolt(1)->SetSelected(true);
+    document->GetDisplayOptions().m_opengl_tunnel = 0;
+    document->GetDisplayOptions().m_show_wedges = 0;
+    document->Compute();
+    auto& layout = ShowWithMenus<COpenGLSplitterWndPerimeter>();
+    COpenGLView& front = *layout.GetPane(1, 0);
+    front.grabFramebuffer();
+    const std::optional<QPoint> middle = PixelOf(front, CPoint3D(0.0, 7.5, 0.0));
+    ASSERT_TRUE(middle.has_value());
+    const QPoint at = *middle / front.devicePixelRatioF();
+    Keep(front.grabFramebuffer(), "spot_bolts_front_pane");
+    EXPECT_EQ(front.ChooseContextPopup(at), "BoltsResults");
+    front.ClearContextPick();
+
+    main_frame.enabled_commands = {kCommandBoltPropertiesDialog};
+    bool selected_while_open = false;
+    std::optional<COLORREF> swatch;
+    bool properties_enabled = false;
+    const QStringList texts = RightClick(front, at, [&](const QStringList&) {
+        selected_while_open = document->GetSpotBolts()->IsSpotBoltSelected(0) &&
+                              !document->GetSpotBolts()->IsSpotBoltSelected(1);
+        QAction* properties = registry.Commands().GetAction(kCommandBoltProperties);
+        swatch = CCmdUi(kCommandBoltProperties, properties).GetSwatch();
+        properties_enabled = properties->isEnabled();
+        return QString("Move Spot Bolts");
+    });
+    EXPECT_TRUE(selected_while_open);
+    EXPECT_TRUE(texts.contains("Bolt Properties..."));
+    EXPECT_EQ(swatch, document->GetWedges()->GetBoltPropertyColour(0));
+    EXPECT_TRUE(properties_enabled);
+    EXPECT_EQ(document->GetEditMode(), 34);
+    EXPECT_EQ(document->GetSpotBolts()->CountSelected(), 0) << "deselected when the menu closed";
 }
 
 }  // namespace

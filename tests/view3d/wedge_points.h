@@ -21,3 +21,15 @@ inline CPoint3D BodyCentre(const CWedgeDisplay& wedge)
         corners.insert(corners.end(), face.GetPoints().begin(), face.GetPoints().end());
     return Centroid(corners);
 }
+
+// The wedge's corner highest above the section (largest y): the roof wedge's
+// apex, a vertex of no other wedge and of no tunnel face.
+inline CPoint3D HighestCorner(const CWedgeDisplay& wedge)
+{
+    CPoint3D top(0.0, -DBL_MAX, 0.0);
+    for (const CWedgeFace& face : wedge.GetFaces(0))
+        for (const CPoint3D& p : face.GetPoints())
+            if (p.y > top.y)
+                top = p;
+    return top;
+}
