@@ -56,10 +56,15 @@ void FillTicks(SChartAxisLayout& axis) {
   const double first = std::ceil(axis.minimum / axis.step - 1e-9);
   const double last = std::floor(axis.maximum / axis.step + 1e-9);
   if (last - first >= kMaxTicks) return;
-  const int decimals = DecimalsOfStep(axis.step);
+  // Very large or very small numbers read better in the exponent form "%g"
+  // chooses for them than as long rows of zeros.
+  const double largest = std::max(std::fabs(first), std::fabs(last)) * axis.step;
+  const bool exponent = FormatNumberSmart(largest, -1, false).find('e') != std::string::npos ||
+                        FormatNumberSmart(axis.step, -1, false).find('e') != std::string::npos;
+  const int decimals = exponent ? -1 : DecimalsOfStep(axis.step);
   for (double k = first; k <= last; ++k) {
     const double value = std::fabs(k) < 0.5 ? 0.0 : k * axis.step;
-    axis.ticks.push_back({value, FormatNumber(decimals, value)});
+    axis.ticks.push_back({value, FormatNumberSmart(value, decimals, false)});
   }
 }
 
@@ -75,7 +80,9 @@ void WidenDegenerate(double& minimum, double& maximum) {
 
 SChartAxisLayout LayOutAxis(const SChartAxis& axis, const SValueRange& data, double length, double spacing) {
   const int n = std::max(1, static_cast<int>(length / spacing));
-  if (!axis.fixed) return data.IsSet() ? ChooseChartAxis(data.minimum, data.maximum, n) : ChooseChartAxis(0, 1, n);
+  // A fixed range without finite ends cannot be drawn; the data's is used.
+  const bool fixed = axis.fixed && IsChartValue(axis.minimum) && IsChartValue(axis.maximum);
+  if (!fixed) return data.IsSet() ? ChooseChartAxis(data.minimum, data.maximum, n) : ChooseChartAxis(0, 1, n);
   SChartAxisLayout layout = ChooseChartAxis(axis.minimum, axis.maximum, n);
   layout.minimum = std::min(axis.minimum, axis.maximum);
   layout.maximum = std::max(axis.minimum, axis.maximum);

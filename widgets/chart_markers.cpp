@@ -48,10 +48,14 @@ const std::vector<SMarkerShape>& MarkerShapes() {
   return shapes;
 }
 
-const SMarkerShape& ShapeOf(int code) {
+int IndexOfShape(int code) {
   const std::vector<SMarkerShape>& shapes = MarkerShapes();
   const auto found = std::find_if(shapes.begin(), shapes.end(), [code](const SMarkerShape& s) { return s.code == code; });
-  return found != shapes.end() ? *found : shapes.front();
+  return found != shapes.end() ? static_cast<int>(found - shapes.begin()) : 0;
+}
+
+bool IsSolid(const SMarkerShape& shape) {
+  return shape.kind == EMarkerKind::kSolidEllipse || shape.kind == EMarkerKind::kSolidPolygon;
 }
 
 QPolygonF Placed(const std::vector<QPointF>& points, const QPointF& centre, double size) {
@@ -62,27 +66,32 @@ QPolygonF Placed(const std::vector<QPointF>& points, const QPointF& centre, doub
 
 }  // namespace
 
-void PaintChartMarker(QPainter& painter, int shape_code, const QPointF& centre, double size, const QColor& colour) {
-  if (shape_code == kMarkerNone) return;
-  const SMarkerShape& shape = ShapeOf(shape_code);
-  const bool solid = shape.kind == EMarkerKind::kSolidEllipse || shape.kind == EMarkerKind::kSolidPolygon;
-  painter.save();
-  painter.setPen(solid ? QPen(Qt::NoPen) : QPen(colour, 1.0));
-  painter.setBrush(solid ? QBrush(colour) : QBrush(Qt::NoBrush));
+CChartMarkerPainter::CChartMarkerPainter(QPainter& painter, int shape, const QColor& colour)
+    : m_painter(painter), m_shape_index(IndexOfShape(shape)), m_none(shape == kMarkerNone) {
+  const bool solid = IsSolid(MarkerShapes()[m_shape_index]);
+  m_painter.save();
+  m_painter.setPen(solid ? QPen(Qt::NoPen) : QPen(colour, 1.0));
+  m_painter.setBrush(solid ? QBrush(colour) : QBrush(Qt::NoBrush));
+}
+
+CChartMarkerPainter::~CChartMarkerPainter() { m_painter.restore(); }
+
+void CChartMarkerPainter::Draw(const QPointF& centre, double size) {
+  if (m_none) return;
+  const SMarkerShape& shape = MarkerShapes()[m_shape_index];
   // Outlines are drawn inside the size, so open and solid shapes match.
-  const double drawn = solid ? size : std::max(1.0, size - 1.0);
+  const double drawn = IsSolid(shape) ? size : std::max(1.0, size - 1.0);
   switch (shape.kind) {
     case EMarkerKind::kSolidEllipse:
     case EMarkerKind::kOpenEllipse:
-      painter.drawEllipse(centre, drawn / 2, drawn / 2);
+      m_painter.drawEllipse(centre, drawn / 2, drawn / 2);
       break;
     case EMarkerKind::kSolidPolygon:
     case EMarkerKind::kOpenPolygon:
-      painter.drawPolygon(Placed(shape.points, centre, drawn));
+      m_painter.drawPolygon(Placed(shape.points, centre, drawn));
       break;
     case EMarkerKind::kLines:
-      painter.drawLines(Placed(shape.points, centre, drawn));
+      m_painter.drawLines(Placed(shape.points, centre, drawn));
       break;
   }
-  painter.restore();
 }

@@ -98,17 +98,18 @@ void PaintSeriesLine(QPainter& painter, const SChartSeries& series, const SChart
 
 void PaintSeriesMarkers(QPainter& painter, const SChartModel& model, const SChartSeries& series,
                         const SChartLayout& layout) {
-  const QColor colour = ToQColor(series.style.marker_colour);
+  // Bubbles keep the series' shape, only their size follows z; a series
+  // without markers still shows its bubbles, as dots.
+  const bool bubbles = model.bubbles.shown;
+  if (series.style.marker == kMarkerNone && !bubbles) return;
+  const int shape = series.style.marker == kMarkerNone ? kMarkerDot : series.style.marker;
+  CChartMarkerPainter markers(painter, shape, ToQColor(series.style.marker_colour));
   for (const SChartPoint& point : series.points) {
     if (!IsChartValue(point.x) || !IsChartValue(point.y)) continue;
+    if (series.style.marker == kMarkerNone && !IsChartValue(point.z)) continue;
     const double x = layout.ToPixelX(point.x);
     const double y = layout.ToPixelY(point.y);
-    if (!IsInsidePlot(layout, x, y)) continue;
-    const bool bubble = model.bubbles.shown && IsChartValue(point.z);
-    if (series.style.marker == kMarkerNone && !bubble) continue;
-    // A bubble keeps the series' shape, only its size follows z.
-    const int shape = series.style.marker == kMarkerNone ? kMarkerDot : series.style.marker;
-    PaintChartMarker(painter, shape, QPointF(x, y), MarkerDiameter(model, layout, point), colour);
+    if (IsInsidePlot(layout, x, y)) markers.Draw(QPointF(x, y), MarkerDiameter(model, layout, point));
   }
 }
 
@@ -121,8 +122,8 @@ void PaintLegend(QPainter& painter, const SChartModel& model, const SChartLayout
       painter.setPen(QPen(ToQColor(series.style.line_colour), 1.0));
       painter.drawLine(QPointF(sample.left() + 2, sample.center().y()), QPointF(sample.right() - 2, sample.center().y()));
     }
-    PaintChartMarker(painter, series.style.marker, sample.center(), kChartMarkerSize,
-                     ToQColor(series.style.marker_colour));
+    CChartMarkerPainter(painter, series.style.marker, ToQColor(series.style.marker_colour))
+        .Draw(sample.center(), kChartMarkerSize);
     painter.setPen(ToQColor(model.foreground));
     painter.drawText(ToQRect(row.label), Qt::AlignLeft | Qt::AlignVCenter, ToQString(series.label));
   }

@@ -142,3 +142,57 @@ TEST_F(ChartWindow, CopiesTheWindowsPictureAsABitmap) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr COLORREF kBlue = 0xFF0000;
+
+bool IsBluePixel(const QColor& c) { return c.blue() > 150 && c.blue() - std::max(c.red(), c.green()) > 80; }
+
+// Pixels of a row through a place that pass the test, counted both ways
+// from it until the first that does not.
+int RunAcross(const QImage& image, const QPointF& centre, const std::function<bool(const QColor&)>& test) {
+  const int y = static_cast<int>(centre.y());
+  int left = static_cast<int>(centre.x()), right = left;
+  while (image.valid(left - 1, y) && test(image.pixelColor(left - 1, y))) --left;
+  while (image.valid(right + 1, y) && test(image.pixelColor(right + 1, y))) ++right;
+  return right - left + 1;
+}
+
+// Bubbles of sizes 2 to 10 (3 units each) over z 0 to 8: z 0 is 6 pixels
+// across, z 4 is 6 x 3 = 18 and z 8 is 30; a legend names both series
+// with a sample of each.
+TEST(ChartBubbles, BubblesGrowWithZAndTheLegendNamesTheSeries) {
+  SChartModel model;
+  model.series.push_back({"Wedge volume", {{1, 1, 0}, {2, 2, 4}, {3, 1, 8}}, {kBlue, kBlue, false, kMarkerDot}});
+  model.series.push_back({"Tunnel", {{2.5, 0.5, DBL_MAX}}, {kRed, kRed, false, kMarkerDot}});
+  model.legend_shown = true;
+  model.bubbles = {true, 2, 10};
+  model.header = "Bubbles";
+  CChart2D chart;
+  chart.resize(420, 300);
+  chart.SetModel(model);
+  chart.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+  const QImage image = GrabPicture(chart, "chart_bubbles_and_legend.png");
+  const SChartLayout& layout = chart.Chart().Layout();
+  const double sizes[] = {6, 18, 30};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const QPointF centre = PixelOf(layout, model.series[0].points[i]);
+    EXPECT_NEAR(RunAcross(image, centre, IsBluePixel), sizes[i], 2);
+  }
+  EXPECT_NEAR(RunAcross(image, PixelOf(layout, model.series[1].points[0]), IsRedPixel), kChartMarkerSize, 2)
+      << "a point without z keeps the plain marker";
+  ASSERT_EQ(layout.legend.size(), 2u);
+  const auto centre_of = [](const SChartRect& r) { return QPointF((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+  EXPECT_TRUE(AnyPixelNear(image, centre_of(layout.legend[0].sample), 1, IsBluePixel));
+  EXPECT_TRUE(AnyPixelNear(image, centre_of(layout.legend[1].sample), 1, IsRedPixel));
+  const SChartRect& label = layout.legend[0].label;
+  int ink = 0;
+  for (int y = int(label.top); y < int(label.bottom); ++y)
+    for (int x = int(label.left); x < int(label.right); ++x) ink += IsDarkPixel(image.pixelColor(x, y)) ? 1 : 0;
+  EXPECT_GT(ink, 20) << "the series' name is written";
+}
+
+}  // namespace

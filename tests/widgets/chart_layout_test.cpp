@@ -57,6 +57,12 @@ TEST(ChartAxis, DataRangesRoundOutToNiceSteps) {
       // past), 2 from -2 ends at 2; floor(-0.5) = -1, ceil(0.5) = 1.
       {"constant zero", 0, 0, 2, -2, 2, 2, {"-2", "0", "2"}},
       {"reversed ends", 3.7, 1.2, 5, 1, 4, 1, {"1", "2", "3", "4"}},
+      // raw 1e8: 1e8 from 0 ends at 3e8 (not past), 2e8 ends at 6e8;
+      // ceil(1.5) = 2. "%g" writes these with an exponent, so all ticks do.
+      {"large values", 0, 3e8, 3, 0, 4e8, 2e8, {"0", "2e+08", "4e+08"}},
+      // raw 8.67e-6: power trunc(-5.06 - 0.99999) = -6, first candidate 1e-5
+      // from 0 ends at 3e-5 > 2.6e-5; ceil(2.6) = 3.
+      {"small values", 0, 2.6e-5, 3, 0, 3e-5, 1e-5, {"0", "1e-05", "2e-05", "3e-05"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -109,6 +115,10 @@ TEST(ChartLayout, AxisEndsMapToThePlotEdges) {
   EXPECT_EQ(fixed.x_axis.maximum, 25);
   EXPECT_FALSE(PickChartPoint(model, fixed, fixed.ToPixelX(0), fixed.ToPixelY(0)))
       << "a point beyond a fixed axis is not drawn and cannot be picked";
+  model.x_axis = {"x", true, std::nan(""), 25};
+  const SChartLayout unusable = LayOutChart(model, 400, 300, measure);
+  EXPECT_LE(unusable.x_axis.minimum, 0) << "a fixed range without finite ends gives way to the data's";
+  EXPECT_GE(unusable.x_axis.maximum, 30);
 }
 
 TEST(ChartLayout, TooSmallAChartHasNoPlot) {
