@@ -79,7 +79,8 @@ void WidenDegenerate(double& minimum, double& maximum) {
 }
 
 SChartAxisLayout LayOutAxis(const SChartAxis& axis, const SValueRange& data, double length, double spacing) {
-  const int n = std::max(1, static_cast<int>(length / spacing));
+  // Two steps at least: with one, a range across zero finds no nice step.
+  const int n = std::max(2, static_cast<int>(length / spacing));
   // A fixed range without finite ends cannot be drawn; the data's is used.
   const bool fixed = axis.fixed && IsChartValue(axis.minimum) && IsChartValue(axis.maximum);
   if (!fixed) return data.IsSet() ? ChooseChartAxis(data.minimum, data.maximum, n) : ChooseChartAxis(0, 1, n);

@@ -121,6 +121,24 @@ TEST(ChartLayout, AxisEndsMapToThePlotEdges) {
   EXPECT_GE(unusable.x_axis.maximum, 30);
 }
 
+// However low the chart, an axis across zero keeps a nice step: one step
+// alone finds none there (it would start at -step and end at 0).
+TEST(ChartLayout, LowChartsKeepNiceSteps) {
+  SChartModel model;
+  model.series.push_back({"", {{0, -0.001}, {1, 7}}, {}});
+  for (int height = 60; height <= 300; height += 10) {
+    SCOPED_TRACE(height);
+    const SChartLayout layout = LayOutChart(model, 300, height, CFixedTextMeasure());
+    const double step = layout.y_axis.step;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
+                std::fabs(mantissa - 2.5) < 1e-9 || std::fabs(mantissa - 5) < 1e-9)
+        << step;
+    EXPECT_LE(layout.y_axis.minimum, -0.001);
+    EXPECT_GE(layout.y_axis.maximum, 7);
+  }
+}
+
 TEST(ChartLayout, TooSmallAChartHasNoPlot) {
   const SChartLayout layout = LayOutChart(LineModel(), 20, 15, CFixedTextMeasure());
   EXPECT_TRUE(layout.plot.IsEmpty());
