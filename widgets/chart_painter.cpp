@@ -104,12 +104,22 @@ void PaintSeriesMarkers(QPainter& painter, const SChartModel& model, const SChar
   if (series.style.marker == kMarkerNone && !bubbles) return;
   const int shape = series.style.marker == kMarkerNone ? kMarkerDot : series.style.marker;
   CChartMarkerPainter markers(painter, shape, ToQColor(series.style.marker_colour));
+  // A dense scan puts many points on one place: a marker that would cover
+  // the previous one to within a quarter unit is not drawn again.
+  QPointF last(-1e9, -1e9);
+  double last_size = 0;
   for (const SChartPoint& point : series.points) {
     if (!IsChartValue(point.x) || !IsChartValue(point.y)) continue;
     if (series.style.marker == kMarkerNone && !IsChartValue(point.z)) continue;
-    const double x = layout.ToPixelX(point.x);
-    const double y = layout.ToPixelY(point.y);
-    if (IsInsidePlot(layout, x, y)) markers.Draw(QPointF(x, y), MarkerDiameter(model, layout, point));
+    const QPointF place(layout.ToPixelX(point.x), layout.ToPixelY(point.y));
+    if (!IsInsidePlot(layout, place.x(), place.y())) continue;
+    const double size = MarkerDiameter(model, layout, point);
+    if (std::fabs(place.x() - last.x()) < 0.25 && std::fabs(place.y() - last.y()) < 0.25 &&
+        std::fabs(size - last_size) < 0.25)
+      continue;
+    markers.Draw(place, size);
+    last = place;
+    last_size = size;
   }
 }
 

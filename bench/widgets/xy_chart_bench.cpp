@@ -2,7 +2,8 @@
 // scan can give thousands of points (the settings allow a million; 3,000 is
 // a fine scan of a turn of trend). Drawing one must stay well within a frame
 // of the screen (16 ms) so the window follows a resize; the mouse's data tip
-// picks among all points at every move.
+// picks among all points at every move. A scan of 100,000 samples shows
+// that markers falling on one place are drawn once.
 
 #include <cmath>
 
@@ -16,15 +17,13 @@
 
 namespace {
 
-constexpr int kPoints = 3000;
-
 enum EChartKind { kLineOnly, kLineAndMarkers, kBubbles };
 
-CXYChart MakeChart(int kind) {
+CXYChart MakeChart(int kind, int count) {
   SChartModel model;
   SChartSeries series;
-  for (int i = 0; i < kPoints; ++i) {
-    const double trend = 360.0 * i / (kPoints - 1);
+  for (int i = 0; i < count; ++i) {
+    const double trend = 360.0 * i / (count - 1);
     series.points.push_back({trend, 2 + std::sin(trend * 3.14159 / 90) + 0.1 * std::sin(trend), double(i % 97)});
   }
   series.style = {0xFF0000, 0xFF0000, true, kind == kLineOnly ? int(kMarkerNone) : int(kMarkerDot)};
@@ -43,9 +42,10 @@ CXYChart MakeChart(int kind) {
   return chart;
 }
 
-void BM_ChartDrawOf3000Points(benchmark::State& state) {
+// Arguments: the kind of chart and the number of points.
+void BM_ChartDraw(benchmark::State& state) {
   BenchApplication();
-  const CXYChart chart = MakeChart(static_cast<int>(state.range(0)));
+  const CXYChart chart = MakeChart(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   QImage image(800, 600, QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter painter(&image);
@@ -54,11 +54,16 @@ void BM_ChartDrawOf3000Points(benchmark::State& state) {
     benchmark::DoNotOptimize(image.pixel(400, 300));
   }
 }
-BENCHMARK(BM_ChartDrawOf3000Points)->Arg(kLineOnly)->Arg(kLineAndMarkers)->Arg(kBubbles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartDraw)
+    ->Args({kLineOnly, 3000})
+    ->Args({kLineAndMarkers, 3000})
+    ->Args({kBubbles, 3000})
+    ->Args({kLineAndMarkers, 100000})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ChartLayoutAndPickOf3000Points(benchmark::State& state) {
   BenchApplication();
-  CXYChart chart = MakeChart(kLineAndMarkers);
+  CXYChart chart = MakeChart(kLineAndMarkers, 3000);
   for (auto _ : state) {
     chart.SetSize(QSizeF(800, 600));
     benchmark::DoNotOptimize(chart.pick(QPointF(400, 300)));
