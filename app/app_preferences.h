@@ -29,4 +29,6 @@ struct CAppPreferences {
   bool side_bar_on_left = false;
 
   void Read();
+  // The values the Preferences dialog edits, as Read takes them back.
+  void Write() const;
 };

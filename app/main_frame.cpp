@@ -189,6 +189,7 @@ void CMainFrame::BindCommands() {
       .On(kIdWindowArrangeIcons, [this] { TileSubWindows(true); })
       .On(kIdHelpTopics, [this] { WinHelp(kMainFrameHelpId); })
       .On(kIdInputData, [this] { OnInputData(); })
+      .On(kIdPreferences, [this] { OnPreferences(); })
       .OnUpdate(kIdInputData, [this](CCmdUi& ui) { ui.Enable(GetActiveTeskraDoc() != nullptr); });
 }
 

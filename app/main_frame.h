@@ -25,6 +25,7 @@ class CDockForm;
 class QToolButton;
 
 class CAppRegistry;
+class CPreferencesDialog;
 class CJointStatusBar;
 class CPromptBar;
 class CTeskraDoc;
@@ -57,6 +58,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
 
   static constexpr const char* kSideBarTitle = "Side Bar";
   static constexpr int kShrunkSideBarWidth = 14;
+  static constexpr int kIdPreferences = 44087;
   // The two toolbars' items in the menu table.
   static constexpr const char* kToolbarNames[2] = {"toolbar 6019", "toolbar 6002"};
 
@@ -108,6 +110,10 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // Analysis > Input Data: ends the interactive command and opens the Input
   // Data roll-up on the active document, or brings up the one open.
   void OnInputData();
+
+  // -- Preferences: the dialog, and after OK the choices applied and stored
+  // (main_frame_preferences.cpp).
+  void OnPreferences();
 
   // -- Undo and redo lists under the toolbar buttons (57643 Undo, 57644
   // Redo); at most one is open, null when none is.
@@ -204,6 +210,9 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // Puts the popup under the top-level menu with that title.
   void SwapMenu(const char* title, const char* popup);
   void TileSubWindows(bool side_by_side);
+  void ApplyPreferences(const CPreferencesDialog& dialog);
+  // Every warning switched off shows again, the once-per-run ones too.
+  void ResetWarnings();
   void ShowMessage(const std::string& text);
 
   CAppRegistry& m_registry;

@@ -10,6 +10,7 @@
 #include "app/developer_tools.h"
 #include "app/main_frame.h"
 #include "app/placeholder_views.h"
+#include "app/preferences_command.h"
 #include "app/settings_menu_places.h"
 #include "app/program_pictures.h"
 #include "app/splash_window.h"
@@ -108,6 +109,7 @@ void CTeskraApp::CreateMainFrame() {
   RegisterDeveloperFileCommands(m_registry, m_shell);
   if (m_developer.menu) RegisterDeveloperMenu(m_registry);
   RegisterSettingsCommands(m_registry, MainWindowSettingsPlaces());
+  RegisterPreferencesCommand(m_registry);
   m_update_checker = std::make_unique<CUpdateChecker>(
       CUpdateChecker::Services{m_host, m_clock, m_store.get(), m_prompts, m_shell}, ConfiguredUpdateHost());
   AddUpdateCommandHandlers(m_commands, *m_update_checker);

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/preferences_command.h"
+#include "app/settings_menu_places.h"
+#include "dialogs/preferences_dialog.h"
+#include "dialogs/warning_dialog.h"
+#include "document/registry_paths.h"
+#include "document/undo_files.h"
+#include "foundation/registry/registry_key.h"
+#include "foundation/registry/registry_store_access.h"
+#include "platform/memory_registry_store.h"
+#include "tests/app/main_frame_fixture.h"
+#include "tests/platform/temp_folder.h"
+#include "widgets/app_registry.h"
+#include "widgets/cmd_ui.h"
+#include "widgets/flat_button.h"
+#include "widgets/scripted_modal_runner.h"
+
+namespace {
+
+constexpr const char* kWarningValues[] = {"DoNotShowElevationWater", "DoNotShowGravityFieldStress",
+                                          "DoNotShowFieldStressWarning", "GettingStartedScreen"};
+constexpr const char* kFieldStressWarning =
+    "In situ field stress acts to clamp the wedge in its socket.\nThe factor of safety can only increase as a "
+    "result of field stress.\nIt is recommended that long term factor of safety calculations\nNOT include field "
+    "stress, as any movement of the wedge will negate\nthe beneficial effects of stress.";
+
+// The settings live in a registry of the test's own.
+struct OwnRegistry {
+  teskra::platform::MemoryRegistryStore store;
+  CRegistryStoreScope scope{&store};
+};
+
+QAction* ViewMenuItem(CMainFrame& main, int id) {
+  for (QAction* top : main.menuBar()->actions()) {
+    if (top->text() != "&View" || top->menu() == nullptr) continue;
+    emit top->menu()->aboutToShow();
+    for (QAction* action : top->menu()->actions())
+      if (action->data().toInt() == id) return action;
+  }
+  return nullptr;
+}
+
+// The square example in the main window, Preferences on the View menu.
+class PreferencesFrame : public testing::Test, public OwnRegistry, public MainFrameFixture {
+ protected:
+  PreferencesFrame() : MainFrameFixture({}, [](CAppRegistry& r) { RegisterPreferencesCommand(r); }) {}
+
+  void SetUp() override {
+    SetUndoTempFolder("StravikTempTeskra3", std::string(kAppRegistryKey) + "\\Preferences");
+    ASSERT_TRUE(opened);
+    ASSERT_NE(OpenFrame(kViewOpeningSection), nullptr);
+    main->show();
+  }
+
+  // The undo settings are the process's: later tests start from none.
+  void TearDown() override { ResetUndoFileSettings(); }
+
+  // Preferences from the View menu, with one scripted step.
+  void RunFromMenu(const std::function<void(CPreferencesDialog&)>& act) {
+    main->GetRouter().RunUpdatePass();
+    QAction* item = ViewMenuItem(*main, 44087);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "P&references...");
+    runner.Then([&](QDialog& shown) { act(dynamic_cast<CPreferencesDialog&>(shown)); });
+    item->trigger();
+    EXPECT_TRUE(runner.AllStepsUsed());
+  }
+
+  int WarningValuesLeft() {
+    CRegistryKey key(&store);
+    if (!key.OpenKey(kWarningsRegistryKey, false)) return 0;
+    int left = 0;
+    for (const char* name : kWarningValues) left += key.ReadBool(name, -1) == 1 ? 1 : 0;
+    return left;
+  }
+
+  std::string Stored(const char* key_name, const char* value) {
+    CRegistryKey key(&store);
+    if (!key.OpenKey(std::string(kAppRegistryKey) + key_name, false)) return "missing key";
+    return key.ReadString(value, "missing");
+  }
+
+  CScriptedModalRunner runner;
+  CScopedDialogEnvironment environment{&prompts, runner.AsRunner()};
+};
+
+// "Reset" then Cancel restores nothing; "Reset" then OK deletes the four
+// warning values and the run's warned flags, so the field-stress warning
+// shows again.
+TEST_F(PreferencesFrame, ResetTakesEffectOnlyAfterOk) {
+  {
+    CRegistryKey key(&store);
+    ASSERT_TRUE(key.OpenKey(kWarningsRegistryKey, true));
+    for (const char* name : kWarningValues) key.WriteBool(name, 1);
+  }
+  main->ElevationWaterWarned() = true;
+  main->GravityStressWarned() = true;
+  EXPECT_FALSE(document->ShowWarningOnce("DoNotShowFieldStressWarning", 10062, kFieldStressWarning));
+  RunFromMenu([](CPreferencesDialog& dialog) {
+    QTest::mouseClick(dialog.ResetButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(WarningValuesLeft(), 4);
+  EXPECT_TRUE(main->ElevationWaterWarned());
+
+  RunFromMenu([](CPreferencesDialog& dialog) {
+    QTest::mouseClick(dialog.ResetButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(WarningValuesLeft(), 0);
+  EXPECT_FALSE(main->ElevationWaterWarned());
+  EXPECT_FALSE(main->GravityStressWarned());
+  runner.Then([](QDialog& warning) {
+    EXPECT_EQ(warning.windowTitle(), "Warning");
+    warning.accept();
+  });
+  EXPECT_TRUE(document->ShowWarningOnce("DoNotShowFieldStressWarning", 10062, kFieldStressWarning));
+  EXPECT_TRUE(runner.AllStepsUsed());
+}
+
+// Each choice is stored under its name in the words of earlier runs, and
+// the side bar moves to its side at once.
+TEST_F(PreferencesFrame, ChoicesAreKeptStoredAndTheSideBarMoves) {
+  ASSERT_FALSE(main->IsSideBarOnLeft());
+  RunFromMenu([](CPreferencesDialog& dialog) {
+    dialog.ChartCopyList()->setCurrentIndex(dialog.ChartCopyList()->findText("Enhanced MetaFile"));
+    dialog.SideBarList()->setCurrentIndex(dialog.SideBarList()->findText("Left Side"));
+    dialog.DataTipsList()->setCurrentIndex(dialog.DataTipsList()->findText("None"));
+    dialog.InitialViewList()->setCurrentIndex(dialog.InitialViewList()->findText("Stereonet"));
+    dialog.ArcEdit()->setText("10000");
+    QTest::mouseClick(dialog.ClearUndoBox(), Qt::LeftButton, {}, QPoint(6, dialog.ClearUndoBox()->height() / 2));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  EXPECT_TRUE(main->IsSideBarOnLeft());
+  QCoreApplication::processEvents();
+  const QImage window = main->grab().toImage();
+  window.save(QString::fromStdString(std::string(TESKRA_BINARY_DIR) + "/tests/app/preferences_side_bar_left.png"));
+  EXPECT_LT(main->GetSideBarDock()->geometry().right(), main->GetMdiArea()->mapTo(main.get(), QPoint(0, 0)).x())
+      << "the side bar lies left of the windows";
+  EXPECT_EQ(Stored("\\Preferences", "ChartCopyFormat"), "EnhancedMetaFile");
+  EXPECT_EQ(Stored("\\Preferences", "m_initial_data_tip_state"), "None");
+  EXPECT_EQ(Stored("\\Preferences", "InitialView"), "Stereonet");
+  CRegistryKey key(&store);
+  ASSERT_TRUE(key.OpenKey(std::string(kAppRegistryKey) + "\\Preferences", false));
+  EXPECT_EQ(key.ReadInt("DxfArcDisc", 0), 10000);
+  CRegistryKey side(&store);
+  ASSERT_TRUE(side.OpenKey(std::string(kAppRegistryKey) + "\\DocForm", false));
+  EXPECT_EQ(side.ReadBool("OnLeft", 0), 1);
+  EXPECT_TRUE(GetClearUndosAfterSave());
+  EXPECT_EQ(key.ReadBool("Clear Undos After Save", 0), 1);
+  EXPECT_EQ(main->GetPreferences().initial_view_kind, kViewStereonet);
+  EXPECT_EQ(main->GetPreferences().dxf_arc_disc, 10000);
+
+  int shown_side = -1;
+  RunFromMenu([&](CPreferencesDialog& dialog) {
+    shown_side = dialog.GetValues().side_bar_location;
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(shown_side, 1) << "the dialog opens on the side the bar is on";
+}
+
+// An arc count of 0 keeps the dialog open; nothing is stored until a valid
+// value is given.
+TEST_F(PreferencesFrame, ARefusedValueStoresNothing) {
+  RunFromMenu([](CPreferencesDialog& dialog) {
+    dialog.ArcEdit()->setText("0");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Please enter an integer between 1 and 10000."});
+  EXPECT_EQ(Stored("\\Preferences", "ChartCopyFormat"), "missing key");
+}
+
+}  // namespace
