@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "app/rollup_commands.h"
 #include "app/shell_launcher.h"
 #include "app/wedge_results_compare_tool.h"
 #include "document/registry_paths.h"
@@ -86,6 +87,8 @@ void RegisterDeveloperMenu(CAppRegistry& registry) {
   menus.AddPopup(developer, developer + "/&File", "&File");
   menus.AddCommand(developer + "/&File", kIdDeveloperOpenInWordPad);
   menus.AddCommand(developer + "/&File", kIdDeveloperWindowsExplorer);
+  menus.AddPopup(developer, developer + "/Coming Soon", "Coming Soon");
+  menus.AddCommand(developer + "/Coming Soon", kIdLightingOptions);
 }
 
 std::string DeveloperTitle(const std::string& title, const std::string& version, const std::string& date,

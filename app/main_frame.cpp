@@ -191,6 +191,7 @@ void CMainFrame::BindCommands() {
       .On(kIdInputData, [this] { OnInputData(); })
       .On(kIdPreferences, [this] { OnPreferences(); })
       .OnUpdate(kIdInputData, [this](CCmdUi& ui) { ui.Enable(GetActiveTeskraDoc() != nullptr); });
+  BindRollupCommands();
 }
 
 // Side by side: each window as high as the area and an equal share of its

@@ -110,6 +110,18 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // Analysis > Input Data: ends the interactive command and opens the Input
   // Data roll-up on the active document, or brings up the one open.
   void OnInputData();
+  // The 3D view's roll-ups, made once and shown for the view (a 3D pane).
+  void OpenLightingRollup(CMasterView* view);
+  void OpenAnimationRollup(CMasterView* view);
+  bool IsAnimationRollupShown() const;
+  // Whether every given bit of the developer's work-in-progress switches is
+  // on (the application's); without a query none is.
+  void SetDeveloperFeatureQuery(std::function<bool(int bits)> query) { m_developer_feature = std::move(query); }
+  // "Segment Properties...": the dialog over the selected segments of the
+  // active 3D pane's document, then the selection is cleared.
+  void OnSegmentProperties();
+  // "Set Segment Properties": ends the command and starts picking segments.
+  void OnSetSegmentProperties();
 
   // -- Preferences: the dialog, and after OK the choices applied and stored
   // (main_frame_preferences.cpp).
@@ -203,6 +215,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void UpdateUndoTips();
   void OnUndoListNotify(int id, int code);
   void BindCommands();
+  void BindRollupCommands();
   // A child frame took the activation from the one active before it.
   void OnChildActivated(QMdiSubWindow* activated);
   // The menu bar of the document menu or the frame menu.
@@ -247,6 +260,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   bool m_coordinates_written = false;
   std::array<IModelessRollup*, kRollupCount> m_rollups{};
   bool m_input_data_shown = false;
+  std::function<bool(int bits)> m_developer_feature;
   QPointer<CUndoListWnd> m_undo_list;
   CMdiTabManager m_tabs;
   std::filesystem::path m_help_folder;

@@ -1,9 +1,44 @@
 // The roll-ups the main frame hosts: made on demand, one of each kind,
 // brought up again while open, and forgotten as they close.
+#include "app/developer_tools.h"
 #include "app/main_frame.h"
+#include "app/rollup_commands.h"
+#include "dialogs/animation_rollup.h"
 #include "dialogs/input_data_rollup.h"
+#include "dialogs/lighting_options_rollup.h"
 #include "document/registry_paths.h"
+#include "document/scene/wedges_entity.h"
 #include "document/teskra_doc.h"
+#include "model/view_kinds.h"
+#include "view3d/pane_interaction.h"
+#include "widgets/cmd_ui.h"
+#include "widgets/master_view.h"
+
+namespace {
+
+// Made for the view, or the one open given the view.
+template <typename Rollup>
+Rollup* ShowRollupFor(IModelessRollup*& slot, CMasterView* view, QWidget* parent) {
+  CTeskraDoc* document = view == nullptr ? nullptr : view->GetDocument();
+  if (slot != nullptr) {
+    slot->SetContext(view, document);
+    slot->OnContextChanged();
+    slot->RollDown();
+    return nullptr;
+  }
+  // Roll-ups keep their places under the program's own key.
+  CModeless_Rollup::SetRollupRegistryRoot(kAppRegistryKey);
+  auto* rollup = new Rollup(parent);
+  rollup->SetContext(view, document);
+  rollup->SetBackPointer(&slot);
+  slot = rollup;
+  rollup->show();
+  return rollup;
+}
+
+bool Is3DView(const CMasterView* view) { return view != nullptr && Is3DViewKind(view->GetViewKind()); }
+
+}  // namespace
 
 bool CMainFrame::BringUpRollup(RollupSlot slot) {
   IModelessRollup* rollup = m_rollups[slot];
@@ -28,4 +63,46 @@ void CMainFrame::OnInputData() {
   rollup->SetDocument(document);
   m_rollups[kInputDataRollup] = rollup;
   rollup->show();
+}
+
+void CMainFrame::OpenLightingRollup(CMasterView* view) {
+  ShowRollupFor<CLightingOptionsRollup>(m_rollups[kLightingRollup], view, this);
+}
+
+void CMainFrame::OpenAnimationRollup(CMasterView* view) {
+  if (auto* made = ShowRollupFor<CAnimationRollup>(m_rollups[kAnimationRollup], view, this)) made->SetMainFrame(this);
+}
+
+bool CMainFrame::IsAnimationRollupShown() const {
+  const auto* rollup = dynamic_cast<const QWidget*>(m_rollups[kAnimationRollup]);
+  return rollup != nullptr && rollup->isVisible();
+}
+
+void CMainFrame::BindRollupCommands() {
+  m_commands.On(kIdAnimation, [this] { OpenAnimationRollup(GetActiveMasterView()); })
+      .OnUpdate(kIdAnimation, [this](CCmdUi& ui) { ui.Enable(Is3DView(GetActiveMasterView())); })
+      .On(kIdLightingOptions, [this] { OpenLightingRollup(GetActiveMasterView()); })
+      .OnUpdate(kIdLightingOptions, [this](CCmdUi& ui) {
+        // Work in progress: offered only on a developer's work station.
+        if (!m_developer_feature || !m_developer_feature(kDeveloperWorkStationBit)) {
+          ui.Enable(false);
+          ui.SetText("Under Development");
+          return;
+        }
+        const CTeskraDoc* document = GetActiveTeskraDoc();
+        ui.SetText("&Lighting Options...");
+        ui.Enable(document != nullptr && document->GetWedges() != nullptr);
+      })
+      .On(kIdSegmentProperties, [this] { OnSegmentProperties(); })
+      .OnUpdate(kIdSegmentProperties, [this](CCmdUi& ui) {
+        const CTeskraDoc* document = GetActiveTeskraDoc();
+        ui.Enable(document != nullptr && document->GetWedges() != nullptr &&
+                  document->GetWedges()->HasSelectedSegments());
+      })
+      .On(kIdSetSegmentProperties, [this] { OnSetSegmentProperties(); })
+      .OnUpdate(kIdSetSegmentProperties, [this](CCmdUi& ui) {
+        const CTeskraDoc* document = GetActiveTeskraDoc();
+        ui.Enable(document != nullptr && document->GetWedges() != nullptr);
+        ui.SetCheck(document != nullptr && document->GetEditMode() == kMode3DPickSegments ? 1 : 0);
+      });
 }

@@ -13,6 +13,7 @@
 #include "app/preferences_command.h"
 #include "app/settings_menu_places.h"
 #include "app/program_pictures.h"
+#include "app/rollup_commands.h"
 #include "app/splash_window.h"
 #include "app/undo_commands.h"
 #include "app/universal_frame.h"
@@ -101,6 +102,7 @@ void CTeskraApp::CreateMainFrame() {
   RegisterPlaceholderViews(m_registry);
   RegisterView3D(m_registry);
   RegisterAppCommands(m_registry);
+  RegisterRollupCommands(m_registry, m_developer.menu);
   RegisterViewSelectionCommands(m_registry, m_view_selection);
   RegisterUndoCommands(m_registry);
   // After the menu bar's menus: the views put their items into them.
@@ -120,6 +122,7 @@ void CTeskraApp::CreateMainFrame() {
     m_main_frame->setWindowTitle(QString::fromStdString(
         DeveloperTitle(CMainFrame::kTitle, GetVersionString(true), kBuildDate, kBuildTime)));
   }
+  m_main_frame->SetDeveloperFeatureQuery([this](int bits) { return IsDeveloperFeatureOn(bits); });
   RegisterCommands();
   m_recent_files.Read();
   m_recent_folders.Read();

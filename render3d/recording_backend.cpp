@@ -270,6 +270,12 @@ void CRecordingRenderBackend::SetHeadLight(const CRgba& position, const CRgba& a
     m_head_lights.push_back({position, ambient, diffuse, m_modelview.back()});
 }
 
+void CRecordingRenderBackend::SetSpotLight(const std::optional<CSpotLight>& spot)
+{
+    Call();
+    m_spot_lights.push_back(spot);
+}
+
 void CRecordingRenderBackend::Finish()
 {
     Call();
@@ -283,6 +289,7 @@ void CRecordingRenderBackend::ClearRecords()
     m_pixel_blocks.clear();
     m_clears.clear();
     m_head_lights.clear();
+    m_spot_lights.clear();
     m_calls = 0;
     m_scene_defaults = 0;
     m_finishes = 0;

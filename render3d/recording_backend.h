@@ -90,6 +90,7 @@ public:
     void Clear(const CRgba& colour) override;
     void SetSceneDefaults() override;
     void SetHeadLight(const CRgba& position, const CRgba& ambient, const CRgba& diffuse) override;
+    void SetSpotLight(const std::optional<CSpotLight>& spot) override;
     void Finish() override;
 
     // -- What was recorded
@@ -98,6 +99,8 @@ public:
     const std::vector<PixelBlock>& PixelBlocks() const { return m_pixel_blocks; }
     const std::vector<CRgba>& Clears() const { return m_clears; }
     const std::vector<HeadLight>& HeadLights() const { return m_head_lights; }
+    // Every spot light set, none for each time light 1 was switched off.
+    const std::vector<std::optional<CSpotLight>>& SpotLights() const { return m_spot_lights; }
     int SceneDefaultsCount() const { return m_scene_defaults; }
     int FinishCount() const { return m_finishes; }
     // Every call the backend received, reading ones included.
@@ -153,6 +156,7 @@ private:
     std::vector<PixelBlock> m_pixel_blocks;
     std::vector<CRgba> m_clears;
     std::vector<HeadLight> m_head_lights;
+    std::vector<std::optional<CSpotLight>> m_spot_lights;
     Primitive m_current;
     bool m_open = false;
     mutable int m_misuses = 0;

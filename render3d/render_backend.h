@@ -3,6 +3,7 @@
 #include "foundation/geometry/point3d.h"
 #include "render3d/gl_matrix.h"
 
+#include <optional>
 #include <string>
 
 // A colour as the 3D output takes it: channels and alpha in 0..1.
@@ -33,6 +34,20 @@ enum EAttribGroup : unsigned {
     kAttribEnable = 0x8,     // every capability switch
     kAttribTransform = 0x10, // normalising switch
     kAttribViewport = 0x20,
+};
+
+// The second light the lighting options add to the head light: a spot that
+// only puts highlights on the faces, which then shine with white.
+struct CSpotLight {
+    CRgba specular;
+    // Position (w 1) and direction in eye coordinates.
+    CRgba position;
+    CPoint3D direction;
+    double cut_off = 180.0;   // degrees, 0-90
+    double exponent = 0.0;    // 0-128
+    double shininess = 0.0;   // of the faces, 0-128
+
+    friend bool operator==(const CSpotLight&, const CSpotLight&) = default;
 };
 
 // A line stipple as glLineStipple takes it.
@@ -136,6 +151,9 @@ public:
     virtual void SetSceneDefaults() = 0;
     // Light 0 at the position (x, y, z, w) in the current model coordinates.
     virtual void SetHeadLight(const CRgba& position, const CRgba& ambient, const CRgba& diffuse) = 0;
+    // Light 1 on with the spot and the faces' shine; none: light 1 off and
+    // the faces without shine.
+    virtual void SetSpotLight(const std::optional<CSpotLight>& spot) = 0;
     virtual void Finish() = 0;
 };
 

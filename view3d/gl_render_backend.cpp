@@ -435,6 +435,43 @@ void CGLRenderBackend::SetHeadLight(const CRgba& position, const CRgba& ambient,
     glLightfv(GL_LIGHT0, GL_POSITION, p.data());
     glLightfv(GL_LIGHT0, GL_AMBIENT, a.data());
     glLightfv(GL_LIGHT0, GL_DIFFUSE, d.data());
+    // The head light lights and shades; a shine on the faces comes only from
+    // the lighting options' spot light. OpenGL's own white specular of light
+    // 0 would wash every flat face that faces the eye white at once.
+    const std::array<GLfloat, 4> none{0.0f, 0.0f, 0.0f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_SPECULAR, none.data());
+}
+
+void CGLRenderBackend::SetSpotLight(const std::optional<CSpotLight>& spot)
+{
+    DrawKeptLines();
+    if (!spot) {
+        const std::array<GLfloat, 4> black{0.0f, 0.0f, 0.0f, 1.0f};
+        glDisable(GL_LIGHT1);
+        glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, black.data());
+        glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.0f);
+        return;
+    }
+    const auto specular = Floats(spot->specular);
+    const auto position = Floats(spot->position);
+    const std::array<GLfloat, 3> direction{static_cast<GLfloat>(spot->direction.x),
+                                           static_cast<GLfloat>(spot->direction.y),
+                                           static_cast<GLfloat>(spot->direction.z)};
+    const std::array<GLfloat, 4> white{1.0f, 1.0f, 1.0f, 1.0f};
+    // Position and direction are taken through the model-view matrix: an
+    // identity one leaves them in eye coordinates.
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glLightfv(GL_LIGHT1, GL_SPECULAR, specular.data());
+    glLightfv(GL_LIGHT1, GL_POSITION, position.data());
+    glLightfv(GL_LIGHT1, GL_SPOT_DIRECTION, direction.data());
+    glLightf(GL_LIGHT1, GL_SPOT_CUTOFF, static_cast<GLfloat>(spot->cut_off));
+    glLightf(GL_LIGHT1, GL_SPOT_EXPONENT, static_cast<GLfloat>(spot->exponent));
+    glPopMatrix();
+    glEnable(GL_LIGHT1);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, white.data());
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, static_cast<GLfloat>(spot->shininess));
 }
 
 void CGLRenderBackend::Finish()

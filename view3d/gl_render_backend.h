@@ -60,6 +60,7 @@ public:
     void Clear(const CRgba& colour) override;
     void SetSceneDefaults() override;
     void SetHeadLight(const CRgba& position, const CRgba& ambient, const CRgba& diffuse) override;
+    void SetSpotLight(const std::optional<CSpotLight>& spot) override;
     void Finish() override;
 
 private:

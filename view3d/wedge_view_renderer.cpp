@@ -12,6 +12,17 @@ namespace {
 
 constexpr CRgba kHeadLightAmbient{0.4, 0.4, 0.4, 0.0};
 constexpr CRgba kHeadLightDiffuse{0.5, 0.5, 0.5, 0.0};
+// The second light of the lighting options: above, right and behind the
+// eye, pointing back past it into the scene.
+constexpr CRgba kSpotSpecular{0.7, 0.7, 0.7, 0.0};
+constexpr CRgba kSpotPosition{10.0, 10.0, 10.0, 1.0};
+const CPoint3D kSpotDirection{-10.0, -10.0, -10.0};
+constexpr double kMaxShininess = 128.0;
+
+CRgba Grey(double level)
+{
+    return {level, level, level, 0.0};
+}
 
 bool IsOrdered(const CCamera3D::CBox& box)
 {
@@ -154,7 +165,21 @@ void CWedgeViewRenderer::SetModelView()
     IRenderBackend* out = CurrentRenderBackend();
     out->LoadMatrix(EMatrixMode::ModelView, m_camera.SetModelView(m_camera.GetProjectionCode(),
                                                                    m_camera.GetViewAngles(), SpinOf(), m_box));
-    out->SetHeadLight(CCamera3D::HeadLightPosition(m_box), kHeadLightAmbient, kHeadLightDiffuse);
+    SetLights();
+}
+
+void CWedgeViewRenderer::SetLights()
+{
+    IRenderBackend* out = CurrentRenderBackend();
+    const CRgba position = CCamera3D::HeadLightPosition(m_box);
+    if (!m_lighting_enabled) {
+        out->SetHeadLight(position, kHeadLightAmbient, kHeadLightDiffuse);
+        out->SetSpotLight(std::nullopt);
+        return;
+    }
+    out->SetHeadLight(position, Grey(m_lighting.GetAmbient()), Grey(m_lighting.GetDiffuse()));
+    out->SetSpotLight(CSpotLight{kSpotSpecular, kSpotPosition, kSpotDirection, m_lighting.GetSpotCutOff(),
+                                 m_lighting.GetSpotExponent(), m_lighting.GetFraction1() * kMaxShininess});
 }
 
 void CWedgeViewRenderer::DrawScene()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/options/option_provider.h"
+#include "model/opengl_display_options.h"
 #include "platform/colour_ref.h"
 #include "platform/pixel_geometry.h"
 #include "platform/recording_surface.h"
@@ -62,6 +63,14 @@ public:
     void SetTextLists(int base) { m_text_lists = base; }
     int GetTextLists() const { return m_text_lists; }
 
+    // -- Lighting: the pane's lighting options, which its passes use once
+    // they are switched on (the Lighting Options roll-up switches them on as
+    // it applies them); until then the head light alone, as always.
+    COpenGLDisplayOptions& GetLighting() { return m_lighting; }
+    const COpenGLDisplayOptions& GetLighting() const { return m_lighting; }
+    void SetLightingEnabled(bool enabled) { m_lighting_enabled = enabled; }
+    bool IsLightingEnabled() const { return m_lighting_enabled; }
+
     // -- Passes
     void RenderScene(const CPixelRect& client, bool with_text, const CPaneDevice& device);
     // Sets the state and the matrices of the camera for the client area;
@@ -84,6 +93,7 @@ public:
 private:
     void InitGLState(bool clear);
     void SetModelView();
+    void SetLights();
     void DrawScene();
     void DrawTriadAxes(double print_scale);
     void DrawTriadAxisLabel(const std::string& label, const CPoint3D& point, double print_scale);
@@ -108,4 +118,6 @@ private:
     int m_text_lists = 0;
     CGLMatrixSnapshot m_pass_snapshot;
     CGLMatrixSnapshot m_drag_snapshot;
+    COpenGLDisplayOptions m_lighting;
+    bool m_lighting_enabled = false;
 };

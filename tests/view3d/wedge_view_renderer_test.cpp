@@ -271,3 +271,35 @@ TEST_F(RendererTest, WithoutAnOpeningSectionOnlyTheBackgroundIsCleared)
 }
 
 }  // namespace
+
+// The pane's lighting options reach the lights only once they are switched
+// on: before, the head light's own grey levels 0.4 and 0.5 and no second
+// light, whatever the record holds; after, the record's levels, and the spot
+// light above, right and behind the eye with the record's cut-off and
+// exponent, the faces shining with 128 x the first trackbar fraction.
+TEST_F(RendererTest, LightingOptionsTakeOverTheLightsOnceSwitchedOn)
+{
+    auto pane = Pane(kView3DWedges, 1);
+    COpenGLDisplayOptions& lighting = pane->GetLighting();
+    lighting.SetAmbient(0.8);
+    lighting.SetDiffuse(0.1);
+    lighting.SetSpotCutOff(30.0);
+    lighting.SetSpotExponent(5.0);
+    lighting.SetFraction1(0.25);
+    Render(*pane);
+    ASSERT_EQ(backend.HeadLights().size(), 1u);
+    EXPECT_EQ(backend.HeadLights()[0].ambient, (CRgba{0.4, 0.4, 0.4, 0.0}));
+    EXPECT_EQ(backend.HeadLights()[0].diffuse, (CRgba{0.5, 0.5, 0.5, 0.0}));
+    ASSERT_EQ(backend.SpotLights().size(), 1u);
+    EXPECT_FALSE(backend.SpotLights()[0].has_value());
+
+    pane->SetLightingEnabled(true);
+    Render(*pane);
+    ASSERT_EQ(backend.HeadLights().size(), 1u);
+    EXPECT_EQ(backend.HeadLights()[0].ambient, (CRgba{0.8, 0.8, 0.8, 0.0}));
+    EXPECT_EQ(backend.HeadLights()[0].diffuse, (CRgba{0.1, 0.1, 0.1, 0.0}));
+    ASSERT_EQ(backend.SpotLights().size(), 1u);
+    const CSpotLight expected{{0.7, 0.7, 0.7, 0.0}, {10.0, 10.0, 10.0, 1.0}, CPoint3D(-10.0, -10.0, -10.0),
+                              30.0, 5.0, 32.0};
+    EXPECT_EQ(backend.SpotLights()[0], expected);
+}

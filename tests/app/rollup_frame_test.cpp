@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+#include <string>
+
+#include "app/rollup_commands.h"
+#include "dialogs/animation_rollup.h"
+#include "dialogs/lighting_options_rollup.h"
+#include "dialogs/segment_properties_dialog.h"
+#include "platform_qt/qt_colour.h"
+#include "render3d/wedge_face_base.h"
+#include "tests/app/main_frame_fixture.h"
+#include "tests/qt_support/gl_required.h"
+#include "tests/view3d/shown_layout.h"
+#include "view3d/pane_commands.h"
+#include "view3d/pane_interaction.h"
+#include "view3d/view3d_registration.h"
+#include "widgets/app_registry.h"
+#include "widgets/cmd_ui.h"
+#include "widgets/flat_button.h"
+#include "widgets/scripted_modal_runner.h"
+
+namespace {
+
+// The square example in "4 Views" in the main window, with the roll-up and
+// segment commands registered as the program registers them with the
+// developer menu on, and the developer's work-station switch as the test
+// sets it.
+class RollupFrame : public testing::Test, public MainFrameFixture {
+ protected:
+  RollupFrame()
+      : MainFrameFixture({}, [](CAppRegistry& registry) {
+          RegisterView3D(registry);
+          RegisterRollupCommands(registry, true);
+        }) {
+    main->SetDeveloperFeatureQuery([this](int bits) { return (features & bits) == bits; });
+  }
+
+  void SetUp() override {
+    TESKRA_REQUIRE_GL();
+    ASSERT_TRUE(opened);
+    main->show();
+    frame = OpenFrame(kView3DWedges);
+    ASSERT_NE(frame, nullptr);
+    pane = dynamic_cast<COpenGLView*>(main->GetActiveMasterView());
+    ASSERT_NE(pane, nullptr);
+  }
+  void TearDown() override {
+    main->CloseRollups();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  bool IsEnabled(int id) { return main->GetRouter().IsCommandEnabled(id); }
+  QString TextOf(int id) {
+    QAction* action = registry.Commands().GetAction(id);
+    main->GetRouter().RunUpdatePass();
+    return action->text();
+  }
+
+  static QImage Grab(COpenGLView* view, const std::string& name) {
+    const QImage picture = view->grabFramebuffer();
+    picture.save(QString::fromStdString(std::string(TESKRA_BINARY_DIR) + "/tests/app/" + name + ".png"));
+    return picture;
+  }
+
+  int features = 0;
+  CUniversalFrame* frame = nullptr;
+  COpenGLView* pane = nullptr;
+};
+
+// "&Lighting Options..." is work in progress: "Under Development" and grey
+// until the developer's work-station switch is on; then it opens one roll-up
+// for the active pane, and asked again brings up the same one.
+TEST_F(RollupFrame, LightingOptionsOpenOnlyOnADeveloperWorkStation) {
+  EXPECT_FALSE(IsEnabled(kIdLightingOptions));
+  EXPECT_EQ(TextOf(kIdLightingOptions), "Under Development");
+  EXPECT_FALSE(main->RouteCommand(kIdLightingOptions));
+  EXPECT_EQ(main->GetRollup(CMainFrame::kLightingRollup), nullptr);
+
+  features = 1;
+  EXPECT_TRUE(IsEnabled(kIdLightingOptions));
+  EXPECT_EQ(TextOf(kIdLightingOptions), "&Lighting Options...");
+  ASSERT_TRUE(main->RouteCommand(kIdLightingOptions));
+  auto* rollup = dynamic_cast<CLightingOptionsRollup*>(main->GetRollup(CMainFrame::kLightingRollup));
+  ASSERT_NE(rollup, nullptr);
+  EXPECT_TRUE(rollup->isVisible());
+  EXPECT_EQ(rollup->GetView(), pane);
+  ASSERT_TRUE(main->RouteCommand(kIdLightingOptions));
+  EXPECT_EQ(main->GetRollup(CMainFrame::kLightingRollup), rollup);
+}
+
+// The roof wedge in the perspective pane under the lights the roll-up sets.
+// The head light's ambient level adds the face's own colour times the level
+// (OpenGL's lighting sum: global ambient 0.2 x material + light ambient x
+// material + the diffuse and specular terms, which stay the same here), so
+// raising the ambient level from 0 to 1 with no diffuse light brightens the
+// face by its whole colour, while the white background stays white.
+TEST_F(RollupFrame, ALightingChangeShowsInThePane) {
+  features = 1;
+  CEnt_Wedges& wedges = *document->GetWedges();
+  wedges.SetWedgeSelection(kRoofWedge);
+  document->GetDisplayOptions().m_opengl_tunnel = 0;
+  ASSERT_TRUE(main->RouteCommand(kIdLightingOptions));
+  auto* rollup = dynamic_cast<CLightingOptionsRollup*>(main->GetRollup(CMainFrame::kLightingRollup));
+  ASSERT_NE(rollup, nullptr);
+
+  const QImage before = Grab(pane, "lighting_head_light_only");
+  const std::optional<QPoint> centre = PixelOf(*pane, BodyCentre(*wedges.GetWedge(kRoofWedge)));
+  ASSERT_TRUE(centre && before.rect().contains(*centre));
+  const QPoint corner(before.width() - 10, 10);
+  ASSERT_EQ(before.pixelColor(corner), QColor(Qt::white));
+
+  const auto lit = [&](const char* ambient, const std::string& name) {
+    rollup->GetAmbientEdit()->setText(ambient);
+    rollup->GetDiffuseEdit()->setText("0");
+    QTest::mouseClick(rollup->GetApplyButton(), Qt::LeftButton);
+    return Grab(pane, name);
+  };
+  const QImage dark = lit("0", "lighting_ambient_0");
+  const QImage bright = lit("1", "lighting_ambient_1");
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+  const QColor low = dark.pixelColor(*centre);
+  const QColor high = bright.pixelColor(*centre);
+  const QColor wedge = ToQColor(document->GetDisplayOptions().GetWedgeColour(kRoofWedge));
+  SCOPED_TRACE(low.name().toStdString() + " -> " + high.name().toStdString());
+  EXPECT_LT(low.red() + low.green() + low.blue(), before.pixelColor(*centre).red() + before.pixelColor(*centre).green() +
+                                                      before.pixelColor(*centre).blue());
+  // Wedge faces are drawn opaque, so the step is the wedge's colour itself.
+  EXPECT_NEAR(high.red() - low.red(), wedge.red(), 4);
+  EXPECT_NEAR(high.green() - low.green(), wedge.green(), 4);
+  EXPECT_NEAR(high.blue() - low.blue(), wedge.blue(), 4);
+  EXPECT_EQ(bright.pixelColor(corner), QColor(Qt::white));
+  EXPECT_EQ(dark.pixelColor(corner), QColor(Qt::white));
+}
+
+// "Ani&mation..." in the View menu opens one roll-up for the 3D view; the
+// Part's tick rules are the roll-up's own tests. A modal dialog the main
+// frame runs (Segment Properties) stops every animation.
+TEST_F(RollupFrame, AnimationOpensOnceAndAModalDialogStopsIt) {
+  EXPECT_TRUE(IsEnabled(kIdAnimation));
+  ASSERT_TRUE(main->RouteCommand(kIdAnimation));
+  auto* animation = dynamic_cast<CAnimationRollup*>(main->GetRollup(CMainFrame::kAnimationRollup));
+  ASSERT_NE(animation, nullptr);
+  EXPECT_TRUE(main->IsAnimationRollupShown());
+  ASSERT_TRUE(main->RouteCommand(kIdAnimation));
+  EXPECT_EQ(main->GetRollup(CMainFrame::kAnimationRollup), animation);
+
+  QTest::mouseClick(animation->GetStartButton(CAnimationRollup::kRotation), Qt::LeftButton);
+  QTest::mouseClick(animation->GetStartButton(CAnimationRollup::kCycling), Qt::LeftButton);
+  ASSERT_TRUE(animation->IsTimerRunning());
+  const double turned = document->GetWedges()->GetRotation();
+  QTest::qWait(50);
+  EXPECT_GT(document->GetWedges()->GetRotation(), turned) << "the timer turns the panes";
+
+  CScriptedModalRunner runner;
+  CScopedDialogEnvironment scripted(nullptr, runner.AsRunner());
+  document->GetWedges()->SelectAllSegments(true);
+  runner.Then([&](QDialog& dialog) {
+    dialog.setModal(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    QTest::qWait(20);
+  });
+  ASSERT_TRUE(main->RouteCommand(kIdSegmentProperties));
+  EXPECT_FALSE(animation->IsTimerRunning());
+  EXPECT_EQ(animation->GetStartButton(CAnimationRollup::kRotation)->text(), "Start");
+  EXPECT_EQ(animation->GetStartButton(CAnimationRollup::kCycling)->text(), "Start");
+}
+
+// "Set Segment Properties" is offered in the "Default" popup with the
+// developer menu and starts picking segments (chosen again: stops); the
+// dialog then sets the selected segments' opacity, and after "Invisible"
+// and Cancel they stay invisible, no longer selected.
+TEST_F(RollupFrame, SegmentCommandsPickAndSetTheSegmentsOpacity) {
+  bool offered = false;
+  for (const CMenuTable::Item& item : registry.Menus().Items(PanePopup("Default")))
+    offered = offered || item.command_id == kIdSetSegmentProperties;
+  EXPECT_TRUE(offered);
+  CAppRegistry plain;
+  RegisterView3D(plain);
+  RegisterRollupCommands(plain, false);
+  for (const CMenuTable::Item& item : plain.Menus().Items(PanePopup("Default")))
+    EXPECT_NE(item.command_id, kIdSetSegmentProperties) << "not without the developer menu";
+
+  ASSERT_TRUE(main->RouteCommand(kIdSetSegmentProperties));
+  EXPECT_EQ(document->GetEditMode(), kMode3DPickSegments);
+  CCmdUi check(kIdSetSegmentProperties);
+  main->GetRouter().UpdateCommandUi(check);
+  EXPECT_TRUE(check.IsChecked());
+  ASSERT_TRUE(main->RouteCommand(kIdSetSegmentProperties));
+  EXPECT_EQ(document->GetEditMode(), 0);
+
+  CEnt_Wedges& wedges = *document->GetWedges();
+  EXPECT_FALSE(IsEnabled(kIdSegmentProperties)) << "nothing selected";
+  wedges.SelectAllSegments(true);
+  EXPECT_TRUE(IsEnabled(kIdSegmentProperties));
+  CScriptedModalRunner runner;
+  CScopedDialogEnvironment scripted(nullptr, runner.AsRunner());
+  runner.Then([](QDialog& dialog) {
+    auto& segments = dynamic_cast<CSegmentPropertiesDialog&>(dialog);
+    EXPECT_EQ(segments.GetAlphaBlendEdit()->text().toInt(), CWedgeFaceBase::kDefaultOpacity);
+    QTest::mouseClick(segments.GetInvisibleButton(), Qt::LeftButton);
+    QTest::mouseClick(segments.GetCancelButton(), Qt::LeftButton);
+  });
+  ASSERT_TRUE(main->RouteCommand(kIdSegmentProperties));
+  EXPECT_TRUE(runner.AllStepsUsed());
+  EXPECT_FALSE(wedges.HasSelectedSegments());
+  wedges.SelectAllSegments(true);
+  bool several = false;
+  EXPECT_EQ(wedges.GetSelectedSegmentValue(several), 0);
+  EXPECT_TRUE(several);
+}
+
+}  // namespace
