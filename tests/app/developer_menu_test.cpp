@@ -8,6 +8,7 @@
 
 #include "app/app_commands.h"
 #include "app/developer_tools.h"
+#include "app/rollup_commands.h"
 #include "app/main_frame.h"
 #include "app/teskra_app.h"
 #include "app/version_strings.h"
@@ -101,10 +102,19 @@ TEST(DeveloperMenu, TheWorkInProgressSwitchesFlipTheirBitsAndKeepThem) {
   QStringList items;
   for (QAction* action : developer->actions()) items << action->text();
   EXPECT_EQ(items, (QStringList{"Work In Progress - Developer WS", "Work In Progress - All Developers", "", "&File",
-                                "&OpenGL"}));
+                                "Coming Soon", "&OpenGL"}));
   QStringList drawing_aids;
   for (QAction* action : developer->actions().back()->menu()->actions()) drawing_aids << action->text();
   EXPECT_EQ(drawing_aids, (QStringList{"Wedge Centroids", "Shrink Polygons", "Normals"}));
+  // The work in progress waits under "Coming Soon": "&Lighting Options...",
+  // offered on a developer work station only.
+  const qsizetype coming_at = items.indexOf("Coming Soon");
+  ASSERT_GE(coming_at, 0);
+  QMenu* coming = developer->actions().at(coming_at)->menu();
+  ASSERT_NE(coming, nullptr);
+  ASSERT_EQ(coming->actions().size(), 1);
+  QAction* lighting = coming->actions().front();
+  EXPECT_EQ(lighting->data().toInt(), kIdLightingOptions);
 
   const CCommandTable& commands = app.GetRegistry().Commands();
   const struct {
@@ -125,6 +135,10 @@ TEST(DeveloperMenu, TheWorkInProgressSwitchesFlipTheirBitsAndKeepThem) {
     EXPECT_EQ(commands.GetAction(kIdDeveloperWorkStation)->isChecked(), step.work_station_checked);
     EXPECT_EQ(commands.GetAction(kIdDeveloperAll)->isChecked(), step.all_checked);
     EXPECT_EQ(app.IsDeveloperFeatureOn(kDeveloperWorkStationBit | kDeveloperAllBit), step.features == 3);
+    emit coming->aboutToShow();
+    const bool work_station = (step.features & kDeveloperWorkStationBit) != 0;
+    EXPECT_EQ(lighting->isEnabled(), work_station);
+    EXPECT_EQ(lighting->text(), work_station ? "&Lighting Options..." : "Under Development");
   }
 }
 
