@@ -75,3 +75,15 @@ QIcon DisketteIcon() {
     painter.fillRect(8, 11, 2, 2, kInk);
   });
 }
+
+QIcon CopyChartIcon() {
+  return Painted(kFileIconSize, [](QPainter& painter) {
+    // Two sheets, the copy in front and to the right of the original.
+    painter.setPen(kInk);
+    painter.setBrush(Qt::white);
+    painter.drawRect(1, 1, 8, 10);
+    painter.drawRect(6, 4, 8, 10);
+    painter.setPen(QColor(0, 0, 255));
+    painter.drawLine(8, 12, 12, 7);
+  });
+}

@@ -12,3 +12,5 @@ QIcon GridStyleIcon(int style);
 QIcon OpenFolderIcon();
 // A diskette: export to a file.
 QIcon DisketteIcon();
+// Two sheets, one copied from the other: copy a chart to the clipboard.
+QIcon CopyChartIcon();

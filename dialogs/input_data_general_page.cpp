@@ -168,8 +168,10 @@ QWidget* CInputDataRollup::MakeSeismicGroup(QWidget* page) {
 
 void CInputDataRollup::SetUnitLabels() {
   const CUnitSystem& units = m_project.GetUnitSystem();
-  m_rock_unit->setText(QString::fromStdString(units.GetUnitWeightLabel(0)));
-  m_water_unit->setText(QString::fromStdString(units.GetUnitWeightLabel(0)));
+  // The short force form: the form-less one has no force unit in the
+  // tonnes systems and would read "/m3".
+  m_rock_unit->setText(QString::fromStdString(units.GetUnitWeightLabel(kUnitFormShort)));
+  m_water_unit->setText(QString::fromStdString(units.GetUnitWeightLabel(kUnitFormShort)));
   m_length_unit->setText(QString::fromStdString(units.GetLengthLabel()));
 }
 

@@ -109,8 +109,12 @@ QWidget* CInputDataRollup::MakeShearStrengthGroup(QWidget* page) {
   layout->addWidget(new QLabel("Model:", group), 0, 0);
   layout->addWidget(m_model_list, 0, 1);
   layout->addWidget(m_model_picture, 0, 2, 2, 1, Qt::AlignTop);
-  layout->addWidget(m_model_groups, 1, 0, 1, 2);
+  // Under the sketch of the envelope it plots.
+  auto* plot = MakePageButton("Plot", 16814, group, "Plot function");
+  layout->addWidget(plot, 2, 2, Qt::AlignTop | Qt::AlignHCenter);
+  layout->addWidget(m_model_groups, 1, 0, 2, 2);
   layout->setColumnStretch(1, 1);
+  connect(plot, &QPushButton::clicked, this, [this] { OnPlotStrength(); });
   connect(m_model_list, &QComboBox::activated, this, [this] { ShowStrengthModel(m_model_list->currentData().toInt()); });
   return group;
 }
@@ -186,8 +190,8 @@ void CInputDataRollup::SetPropertyUnitLabels() {
   for (std::size_t field = 0; field < kJointPropertyFields.size(); ++field) {
     std::string label;
     switch (kJointPropertyFields[field].unit) {
-      case EJointFieldUnit::Strength: label = units.GetStrengthLabel(0); break;
-      case EJointFieldUnit::Stress: label = units.GetStressLabel(0); break;
+      case EJointFieldUnit::Strength: label = units.GetStrengthLabel(kUnitFormShort); break;
+      case EJointFieldUnit::Stress: label = units.GetStressLabel(kUnitFormShort); break;
       case EJointFieldUnit::Length: label = units.GetLengthLabel(); break;
       default: continue;
     }

@@ -200,7 +200,8 @@ class CInputDataRollup : public CModeless_Rollup {
   // The selected property as the page's fields show it.
   CJointProperty m_property_fields;
   // The upper normal stress of the strength plot: twice the largest face
-  // stress of the last analysis, when it recorded one.
+  // stress of the last analysis, when it recorded one; else a round stress
+  // of the unit system.
   std::optional<double> m_plot_upper;
 
   // -- Exchange fields of the General page

@@ -1,10 +1,16 @@
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QGridLayout>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -18,6 +24,7 @@
 
 #include "dialogs/add_property_dialog.h"
 #include "dialogs/input_data_rollup.h"
+#include "dialogs/plot_function_dialog.h"
 #include "dialogs/strength_model_pictures.h"
 #include "document/undo_files.h"
 #include "foundation/text/range_label.h"
@@ -28,6 +35,9 @@
 #include "views/views_registration.h"
 #include "widgets/control_id.h"
 #include "widgets/dialog_environment.h"
+#include "tests/widgets/active_window.h"
+#include "tests/widgets/chart_pixels.h"
+#include "widgets/chart_2d.h"
 #include "widgets/flat_button.h"
 #include "widgets/scripted_modal_runner.h"
 
@@ -125,6 +135,25 @@ class InputDataPropertyPageTest : public testing::Test, public BasicMainFrameFix
     QCoreApplication::processEvents();
   }
   const CJointPropertyList& Working() const { return rollup->GetWorkingJointProperties(); }
+  // The unit beside a field: the label that follows its edit in the row.
+  QString UnitOf(int id) const {
+    QWidget* edit = FindControl(rollup, id);
+    auto* grid = qobject_cast<QGridLayout*>(edit->parentWidget()->layout());
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(edit), &row, &column, &rows, &columns);
+    return qobject_cast<QLabel*>(grid->itemAtPosition(row, column + 1)->widget())->text();
+  }
+  // The plot button, with the Plot Function dialog looked at by `step`
+  // before "Done" closes it.
+  void Plot(const std::function<void(CPlotFunctionDialog&)>& step) {
+    runner.Then([step](QDialog& shown) {
+      auto& plot = dynamic_cast<CPlotFunctionDialog&>(shown);
+      step(plot);
+      plot.GetDoneButton()->click();
+    });
+    Button(16814)->click();
+    ASSERT_TRUE(runner.AllStepsUsed());
+  }
   int UndoSteps() const { return document->GetUndoManager().GetCurrentIndex(); }
 
   teskra::platform::TempFolder snapshots;
@@ -147,19 +176,11 @@ TEST_F(InputDataPropertyPageTest, ShowsThePropertyWithItsModelPictureAndUnits) {
   EXPECT_EQ(Edit(16521)->text(), "0.1");
   EXPECT_TRUE(Edit(16518)->isVisible());
   EXPECT_FALSE(Edit(16484)->isVisible());
-  // The unit beside each field: the label that follows its edit in the row.
-  const auto unit_of = [this](int id) {
-    QWidget* edit = FindControl(rollup, id);
-    auto* grid = qobject_cast<QGridLayout*>(edit->parentWidget()->layout());
-    int row = 0, column = 0, rows = 0, columns = 0;
-    grid->getItemPosition(grid->indexOf(edit), &row, &column, &rows, &columns);
-    return qobject_cast<QLabel*>(grid->itemAtPosition(row, column + 1)->widget())->text();
-  };
-  EXPECT_EQ(unit_of(16521), "MPa");
-  EXPECT_EQ(unit_of(16228), "MPa");
-  EXPECT_EQ(unit_of(16475), "MPa");
-  EXPECT_EQ(unit_of(16477), "m");
-  EXPECT_EQ(unit_of(16518), QString::fromUtf8("\u00b0"));
+  EXPECT_EQ(UnitOf(16521), "MPa");
+  EXPECT_EQ(UnitOf(16228), "MPa");
+  EXPECT_EQ(UnitOf(16475), "MPa");
+  EXPECT_EQ(UnitOf(16477), "m");
+  EXPECT_EQ(UnitOf(16518), QString::fromUtf8("\u00b0"));
   // Constant water pressure: its field takes input, the elevation does not.
   EXPECT_TRUE(qobject_cast<QRadioButton*>(Button(16473))->isChecked());
   EXPECT_TRUE(Edit(16475)->isEnabled());
@@ -273,6 +294,12 @@ TEST_F(InputDataPropertyPageTest, HoekBrownPropertyShowsItsGroupWithoutAListEntr
   EXPECT_TRUE(Edit(16493)->isVisible());
   EXPECT_FALSE(Edit(16518)->isVisible());
   Type(16498, "0.5");
+  // Its plot is the envelope the analysis uses, from its tensile strength on.
+  Plot([](CPlotFunctionDialog& plot) {
+    EXPECT_EQ(qobject_cast<QLabel*>(FindControl(&plot, 16368))->text(), "Hoek-Brown Strength Function");
+    EXPECT_LT(plot.GetPoints().front().x, 0.0);
+    EXPECT_GT(plot.GetPoints().back().y, 0.0);
+  });
   ClickRow(0);
   EXPECT_EQ(Working().GetProperty(1)->GetStrengthModel(), kHoekBrown);
   EXPECT_EQ(Working().GetProperty(1)->GetHoekS(), 0.5);
@@ -346,6 +373,114 @@ TEST_F(InputDataPropertyPageTest, AFieldOutOfRangeKeepsTheRowSelected) {
   EXPECT_EQ(SelectedRow(), 1);
   EXPECT_EQ(Working().GetProperty(0)->GetCohesion(), 0.2);
   EXPECT_EQ(prompts.MessageTexts().size(), 2u);
+}
+
+// Every field's unit and the strength plot's axes follow the model's unit
+// system (a table of the four); without a face stress from an analysis the
+// plot reaches the unit system's round stress: 100 t/m2, 1 MPa, 10 t/ft2,
+// 20 ksf. The General page's unit weights carry the force unit too.
+TEST_F(InputDataPropertyPageTest, UnitLabelsAndPlotRangeFollowTheUnitSystem) {
+  struct Case {
+    int units;
+    const char* strength;
+    const char* length;
+    const char* unit_weight;
+    double upper;
+  };
+  const Case cases[] = {
+      {kUnitsMetricTonnes, "t/m2", "m", "t/m3", 100.0},
+      {kUnitsMetricMPa, "MPa", "m", "MN/m3", 1.0},
+      {kUnitsImperialTons, "t/ft2", "ft", "t/ft3", 10.0},
+      {kUnitsImperialKsf, "ksf", "ft", "kips/ft3", 20.0},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.strength);
+    rollup->GetCancelButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    document->GetContent().project_settings.SetUnitSystem(row.units, false);
+    document->ResetMaxFaceRatio();
+    rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointPropertiesPage);
+    ASSERT_NE(rollup, nullptr);
+    EXPECT_EQ(UnitOf(16521).toStdString(), row.strength);
+    EXPECT_EQ(UnitOf(16486).toStdString(), row.strength);
+    EXPECT_EQ(UnitOf(16475).toStdString(), row.strength);
+    EXPECT_EQ(UnitOf(16477).toStdString(), row.length);
+    Plot([&row](CPlotFunctionDialog& plot) {
+      const SChartModel& model = plot.GetChart()->Model();
+      EXPECT_EQ(model.x_axis.title, std::string("Normal Stress (") + row.strength + ")");
+      EXPECT_EQ(model.y_axis.title, std::string("Shear Stress (") + row.strength + ")");
+      EXPECT_NEAR(plot.GetPoints().back().x, row.upper, 1e-4 * row.upper);
+    });
+    rollup->GetTabBar()->setCurrentIndex(CInputDataRollup::kGeneralPage);
+    EXPECT_EQ(UnitOf(16460).toStdString(), row.unit_weight);
+  }
+}
+
+// End to end: Barton-Bandis with JRC 10, JCS 100 and a basic friction angle
+// of 30 plotted from the page; the dialog shows the envelope in red without
+// markers, Ctrl+C copies its picture and "C" alone does not; OK on the
+// roll-up then records one step with the new model.
+TEST_F(InputDataPropertyPageTest, BartonBandisPlotThenOkRecordsOneChange) {
+  const int steps = UndoSteps();
+  ChooseModel("Barton-Bandis");
+  Type(16484, "10");
+  Type(16486, "100");
+  Type(16489, "30");
+  // The plot reaches twice the largest face stress of the last analysis.
+  const std::optional<double> face = document->GetMaxFaceRatio();
+  const double upper = face ? 2.0 * *face : 1.0;
+  Plot([upper](CPlotFunctionDialog& plot) {
+    EXPECT_EQ(qobject_cast<QLabel*>(FindControl(&plot, 16368))->text(), "Barton-Bandis Strength Function");
+    const SChartModel& model = plot.GetChart()->Model();
+    EXPECT_EQ(model.x_axis.title, "Normal Stress (MPa)");
+    EXPECT_EQ(model.y_axis.title, "Shear Stress (MPa)");
+    ASSERT_EQ(model.series.size(), 1u);
+    EXPECT_EQ(model.series[0].style.line_colour, 0x0000FFu);
+    EXPECT_EQ(model.series[0].style.marker, kMarkerNone);
+    const CGraphPointArray& points = plot.GetPoints();
+    ASSERT_EQ(points.size(), 51u);
+    EXPECT_NEAR(points.back().x, upper, 1e-6 * upper);
+    // The envelope, worked by hand: at s the angle 30 + 10 log10(100 / s)
+    // held between 30 and 70 degrees, times s; at s = 1, tan 50 = 1.19175.
+    for (const CGraphPoint& point : points) {
+      const double angle = std::clamp(30.0 + 10.0 * std::log10(100.0 / point.x), 30.0, 70.0);
+      EXPECT_NEAR(point.y, point.x * std::tan(angle * M_PI / 180.0), 1e-9 * std::max(1.0, point.y));
+    }
+    const QImage chart = GrabPicture(*plot.GetChart(), "plot_function_barton_bandis.png");
+    GrabPicture(plot, "plot_function_dialog_barton_bandis.png");
+    const SChartLayout& layout = plot.GetChart()->Chart().Layout();
+    for (std::size_t i = 0; i < points.size(); i += 10) {
+      EXPECT_TRUE(AnyPixelNear(chart, {layout.ToPixelX(points[i].x), layout.ToPixelY(points[i].y)}, 1, IsRedPixel))
+          << i;
+    }
+    ASSERT_TRUE(MakeActive(plot));
+    plot.GetDoneButton()->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull()) << "C alone copies nothing";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), plot.GetChart()->size());
+  });
+  rollup->GetOkButton()->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Change Input Data");
+  const CJointProperty& saved = *document->GetContent().joint_properties.GetProperty(0);
+  EXPECT_EQ(saved.GetStrengthModel(), kBartonBandis);
+  EXPECT_EQ(saved.GetJrc(), 10.0);
+  EXPECT_EQ(saved.GetJcs(), 100.0);
+  EXPECT_EQ(saved.GetPhiB(), 30.0);
+}
+
+// A field out of range is told once and nothing is plotted.
+TEST_F(InputDataPropertyPageTest, AFieldOutOfRangePlotsNothing) {
+  Type(16518, "95");
+  Button(16814)->click();
+  EXPECT_EQ(runner.titles().size(), 0);
+  std::string expected;
+  ASSERT_FALSE(CheckValueAgainstLabel(95.0, "Friction Angle [0,90)", expected));
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{expected});
 }
 
 }  // namespace

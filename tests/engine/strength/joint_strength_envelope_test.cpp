@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/strength/joint_strength.h"
+#include "engine/strength/joint_strength_envelope.h"
 #include "model/joint_property.h"
-#include "model/joint_strength_envelope.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ CJointProperty PowerCurve(double a, double b, double c, double d) {
   return property;
 }
 
-// Each expected value is worked by hand from the textbook form of the
+// The values the plot shows, each worked by hand from the textbook form of the
 // criterion, with the tangents taken from tables:
 // tan 10 = 0.17632698, tan 30 = 0.57735027, tan 45 = 1, tan 50 = 1.19175359,
 // tan 70 = 2.74747742.
@@ -76,16 +77,19 @@ TEST(JointStrengthEnvelope, ShearStrengthAgreesWithTheCriteriaWorkedByHand) {
   }
 }
 
-// The Hoek-Brown models of older files have no envelope of their own in the
-// plot: only the waviness term, 1 x tan 10, is left.
-TEST(JointStrengthEnvelope, HoekBrownModelsPlotOnlyTheirWaviness) {
+// The Hoek-Brown models of older files plot the envelope the analysis uses,
+// from their own tensile strength (negative) on, not a line of zeros.
+TEST(JointStrengthEnvelope, HoekBrownModelsPlotTheEnvelopeTheAnalysisUses) {
   for (const int code : {kHoekBrown, kGeneralizedHoekBrown}) {
+    SCOPED_TRACE(code);
     CJointProperty property(0, 2);
     property.SetStrengthModel(code);
-    EXPECT_EQ(JointShearStrength(property, 1.0), 0.0) << code;
-    property.SetWaviness(10);
-    EXPECT_NEAR(JointShearStrength(property, 1.0), 0.17632698, 1e-8) << code;
-    EXPECT_EQ(JointStrengthLowerStress(property), 0.0) << code;
+    const double cutoff = JointTensileCutoff(property);
+    ASSERT_LT(cutoff, 0.0);
+    const CGraphPointArray points = SampleJointStrengthEnvelope(property, 1.0);
+    EXPECT_NEAR(points.front().x, (cutoff + 1e-9) * 0.99999, 1e-15);
+    for (const CGraphPoint& point : points) EXPECT_EQ(point.y, JointShearStrength(property, point.x));
+    EXPECT_GT(points.back().y, points.front().y);
   }
 }
 
