@@ -9,6 +9,7 @@
 #include "dialogs/add_property_dialog.h"
 #include "dialogs/input_data_rollup.h"
 #include "document/model_file.h"
+#include "foundation/text/unique_name.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/dialog_messages.h"
 #include "widgets/guarded_selection_model.h"
@@ -45,8 +46,7 @@ void CInputDataRollup::OnAddProperty() {
   if (dialog.GetResultOption() == CAddPropertyDialog::kImportFromFile) {
     ImportPropertiesFromModelFile(dialog.GetFileName());
   } else {
-    std::vector<std::string> names = PropertyNames();
-    AddNewProperties(dialog, names);
+    AddNewProperties(dialog);
   }
   LoadPropertyPage(true);
 }
@@ -54,21 +54,18 @@ void CInputDataRollup::OnAddProperty() {
 // Copies of the selected property or defaults of the model's unit system
 // (system 1's defaults would give an MPa model cohesions and JCS a hundred
 // times too strong), each under the first free numbered name.
-void CInputDataRollup::AddNewProperties(const CAddPropertyDialog& dialog, std::vector<std::string>& names) {
+void CInputDataRollup::AddNewProperties(const CAddPropertyDialog& dialog) {
   const bool copy = dialog.GetResultOption() == CAddPropertyDialog::kCopyCurrent;
-  CAddPropertyDialog namer;
-  namer.SetBaseName(kBaseName);
-  namer.NamesInUse() = names;
+  const std::vector<std::string> names = MakeUniqueNames(kBaseName, PropertyNames(), copy ? "%s (copy %d)" : "%s %d",
+                                                         true, dialog.GetNumberToAdd());
   const CJointProperty* current = m_properties.GetProperty(m_property_index);
-  for (int i = 0; i < dialog.GetNumberToAdd(); ++i) {
-    CJointProperty property = copy && current != nullptr
-                                  ? *current
-                                  : CJointProperty(m_properties.GetSize(), m_project.GetUnitSystem().GetType());
-    property.SetName(namer.MakeUniqueName(copy ? "%s (copy %d)" : "%s %d", true));
-    namer.NamesInUse().push_back(property.GetName());
+  const CJointProperty pattern =
+      copy && current != nullptr ? *current : CJointProperty(0, m_project.GetUnitSystem().GetType());
+  for (const std::string& name : names) {
+    CJointProperty property = pattern;
+    property.SetName(name);
     m_properties.Add(property);
   }
-  names = namer.NamesInUse();
 }
 
 // The values of a model file are in its own units and are never converted:

@@ -167,7 +167,7 @@ class CInputDataRollup : public CModeless_Rollup {
   void UpdateWaterPressureControls();
   void OnPropertySelected();
   void OnAddProperty();
-  void AddNewProperties(const CAddPropertyDialog& dialog, std::vector<std::string>& names);
+  void AddNewProperties(const CAddPropertyDialog& dialog);
   void OnDeleteProperty();
   void OnPropertyRenamed(QTreeWidgetItem* item);
   void OnPlotStrength();

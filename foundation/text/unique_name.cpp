@@ -1,6 +1,7 @@
 #include "foundation/text/unique_name.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -39,4 +40,19 @@ std::string MakeUniqueName(const std::string& base_name, const std::vector<std::
   std::string candidate = number_first ? FillNamePattern(pattern, base_name, number) : base_name;
   while (InUse(names_in_use, candidate)) candidate = FillNamePattern(pattern, base_name, ++number);
   return candidate;
+}
+
+std::vector<std::string> MakeUniqueNames(const std::string& base_name, const std::vector<std::string>& names_in_use,
+                                         const std::string& pattern, bool number_first, int count) {
+  std::unordered_set<std::string> in_use(names_in_use.begin(), names_in_use.end());
+  std::vector<std::string> names;
+  int number = number_first ? 1 : 0;
+  for (int i = 0; i < count; ++i) {
+    std::string candidate = number == 0 ? base_name : FillNamePattern(pattern, base_name, number);
+    while (in_use.count(candidate) != 0) candidate = FillNamePattern(pattern, base_name, ++number);
+    in_use.insert(candidate);
+    names.push_back(std::move(candidate));
+    ++number;
+  }
+  return names;
 }

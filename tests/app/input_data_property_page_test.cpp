@@ -483,4 +483,21 @@ TEST_F(InputDataPropertyPageTest, AFieldOutOfRangePlotsNothing) {
   EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{expected});
 }
 
+// The last analysis' largest face stress, recorded when the roll-up opens,
+// sets the plot's upper end at twice its value: 0.35 MPa gives 0.7 MPa.
+TEST_F(InputDataPropertyPageTest, PlotReachesTwiceTheLargestFaceStress) {
+  rollup->GetCancelButton()->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  document->ResetMaxFaceRatio();
+  document->UpdateMaxFaceRatio(0.35);
+  rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointPropertiesPage);
+  ASSERT_NE(rollup, nullptr);
+  Plot([](CPlotFunctionDialog& plot) {
+    ASSERT_EQ(plot.GetPoints().size(), 51u);
+    EXPECT_NEAR(plot.GetPoints().back().x, 0.7, 1e-6);
+    // Mohr-Coulomb, cohesion 0.1, friction 35: 0.1 + 0.7 tan 35 = 0.1 + 0.7 x 0.70020754.
+    EXPECT_NEAR(plot.GetPoints().back().y, 0.590145, 1e-5);
+  });
+}
+
 }  // namespace
