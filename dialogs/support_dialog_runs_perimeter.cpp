@@ -81,7 +81,8 @@ CSupportEditOutcome RunEditPressureDialog(CTeskraDoc& document) {
   CEditPressureDialog dialog(document.GetProjectSettings().GetUnitSystem());
   dialog.SetDocument(document);
   pressures.GetCurrentValues(dialog.m_pressure, dialog.m_passive);
-  const CSupportEditOutcome outcome = OutcomeOf(RunModal(dialog), dialog.m_adjust_requested);
+  const int result = RunModal(dialog);
+  const CSupportEditOutcome outcome = OutcomeOf(result, dialog.m_adjust_requested);
   if (outcome == CSupportEditOutcome::kCommitted) {
     pressures.ReleaseCurrent();
     document.RecordUndoableAction("Edit pressure on perimeter", true, false);

@@ -248,3 +248,65 @@ TEST_F(PerimeterSupportDialogs, AddPressureOffersTheWholeOpeningOnlyWithoutPress
 }
 
 }  // namespace
+
+namespace {
+
+// "Adjust end points" sets the chosen values without an analysis and hands
+// the item to the view, its edit still running and no step recorded; a
+// refused pressure keeps the dialog open.
+TEST_F(PerimeterSupportDialogs, AdjustEndPointsHandsTheItemToTheView) {
+  const Outcome before = Now();
+  Layers().BeginLayerEdit(0);
+  Script<CShotcreteLayerDialog>([](CShotcreteLayerDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Edit shotcrete layer");
+    EXPECT_TRUE(d.AdjustButton()->isVisible());
+    EXPECT_FALSE(d.HideOthersCheck()->isVisible()) << "a single layer";
+    d.PropertyCombo()->setCurrentIndex(1);
+    QTest::mouseClick(d.AdjustButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(RunEditShotcreteLayerDialog(*document), CSupportEditOutcome::kAdjust);
+  EXPECT_EQ(Layers().GetLayerProperty(0), 1);
+  EXPECT_TRUE(Layers().HasCurrentLayer());
+  ExpectChange(before, nullptr, 0);
+  document->CancelAllModes();
+  EXPECT_EQ(Layers().GetLayerProperty(0), 0) << "ending the command puts the layer back";
+
+  Pressures().BeginTractionEdit(0);
+  Script<CEditPressureDialog>([this](CEditPressureDialog& d) {
+    EXPECT_FALSE(d.HighlightCheck()->isEnabled()) << "a single pressure";
+    TypeInto(d.PressureEdit(), "0");
+    QTest::mouseClick(d.AdjustButton(), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    TypeInto(d.PressureEdit(), "0.4");
+    QTest::mouseClick(d.AdjustButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(RunEditPressureDialog(*document), CSupportEditOutcome::kAdjust);
+  CTraction pressure;
+  ASSERT_TRUE(Pressures().GetTraction(0, pressure));
+  EXPECT_DOUBLE_EQ(pressure.GetPressure(), 0.4);
+  EXPECT_TRUE(Pressures().HasCurrentTraction());
+  ExpectChange(before, nullptr, 0);
+}
+
+// With a second layer the others may be hidden while one is edited; that
+// changes only what the views show.
+TEST_F(PerimeterSupportDialogs, HideOtherLayersChangesOnlyTheViews) {
+  CShotcreteLayer copy;
+  ASSERT_TRUE(Layers().GetLayer(0, copy));
+  Layers().SetLayers({copy, copy});
+  Layers().BeginLayerEdit(1);
+  const Outcome before = Now();
+  const int updates = host.view_updates;
+  Script<CShotcreteLayerDialog>([this](CShotcreteLayerDialog& d) {
+    EXPECT_TRUE(d.HideOthersCheck()->isVisible());
+    EXPECT_TRUE(d.HideOthersCheck()->isChecked()) << "the layer being edited shows alone";
+    d.HideOthersCheck()->click();
+    EXPECT_FALSE(Layers().IsShowingOnlyCurrent());
+    QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(RunEditShotcreteLayerDialog(*document), CSupportEditOutcome::kCancelled);
+  EXPECT_GT(host.view_updates, updates);
+  ExpectChange(before, nullptr, 0);
+}
+
+}  // namespace
