@@ -12,10 +12,12 @@
 #include "app/universal_frame.h"
 #include "dialogs/end_pattern_bolts_dialog.h"
 #include "dialogs/perimeter_pattern_bolts_dialog.h"
+#include "dialogs/spot_bolt_dialog.h"
 #include "document/scene/wedges_entity.h"
 #include "engine/bolts/bolt_model.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/end_bolt_patterns_entity.h"
+#include "model/spot_bolts_entity.h"
 #include "model/view_kinds.h"
 #include "render3d/gl_matrix.h"
 #include "tests/app/main_frame_fixture.h"
@@ -158,6 +160,46 @@ TEST_F(PickedBoltMenu, EndBoltOpensTheEndPatternDialogAndDeletes) {
   EXPECT_EQ(RightClickAndChoose(*again, kIdDeletePickedBolt), "&Delete End Bolt Pattern");
   EXPECT_FALSE(document->GetEndBoltPattern()->GetInstalledFlag());
   EXPECT_TRUE(document->GetEndBoltPattern()->GetBoltPoints().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The model's only bolt a spot bolt on the right wall: its Edit reads
+// "&Edit Spot Bolt..."
+// and opens the spot bolt dialog on that bolt; its Delete removes it.
+TEST_F(PickedBoltMenu, SpotBoltOpensTheSpotBoltDialogAndDeletes) {
+  CSpotBolt bolt;
+  bolt.SetExcavationPoint(2.5, 1.5, 0.0, false);
+  bolt.SetRockPoint(4.5, 1.5, 0.0);
+  bolt.SetBoltLength(2.0, false);
+  document->GetSpotBolts()->SetSpotBolts({bolt});
+  document->GetBoltPatterns()->DeleteAllPatterns();
+  document->GetEndBoltPattern()->ClearBolts();
+  document->Compute();
+  pane->update();
+  picture = pane->grabFramebuffer();
+  const auto spot_bolt = [](const CBoltModel& model) { return model.GetSpotBoltIndex() == 0; };
+  const std::optional<QPoint> at = BoltPoint(spot_bolt);
+  ASSERT_TRUE(at);
+  bool shown = false;
+  runner.Then([&](QDialog& dialog) {
+    auto* spot = dynamic_cast<CSpotBoltDialog*>(&dialog);
+    ASSERT_NE(spot, nullptr);
+    shown = true;
+    EXPECT_EQ(spot->windowTitle(), "Edit Spot Bolt");
+    EXPECT_EQ(spot->LengthEdit()->text(), "2");
+    QTest::mouseClick(spot->CancelButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(RightClickAndChoose(*at, kIdEditPickedBolt), "&Edit Spot Bolt...");
+  EXPECT_TRUE(shown);
+
+  picture = pane->grabFramebuffer();
+  const std::optional<QPoint> again = BoltPoint(spot_bolt);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(RightClickAndChoose(*again, kIdDeletePickedBolt), "&Delete Spot Bolt");
+  EXPECT_EQ(document->GetSpotBolts()->GetLastIndex(), -1);
 }
 
 }  // namespace
