@@ -277,3 +277,27 @@ TEST_F(PatternBoltsDialog, ThreeDViewEditOffersApplyWithoutAdjusting) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a second pattern the others may be hidden while one is edited: the
+// check sets the entity's switch and the views redraw; the edit's end shows
+// every pattern again.
+TEST_F(PatternBoltsDialog, HideOtherPatternsWhileEditing) {
+  ASSERT_GE(Patterns().AddPattern(original), 0);
+  const int updates = host.view_updates;
+  RunEdit(
+      true,
+      [&](CPatternBoltsDialog& dialog) {
+        ASSERT_TRUE(dialog.HideOthersCheck()->isEnabled());
+        EXPECT_FALSE(dialog.HideOthersCheck()->isChecked());
+        dialog.HideOthersCheck()->click();
+        EXPECT_TRUE(Patterns().IsShowCurrentOnly());
+        EXPECT_GT(host.view_updates, updates);
+        QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+      },
+      CSupportEditOutcome::kCancelled);
+  EXPECT_FALSE(Patterns().IsShowCurrentOnly());
+}
+
+}  // namespace
