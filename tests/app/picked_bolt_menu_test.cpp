@@ -25,6 +25,7 @@
 #include "view3d/opengl_view.h"
 #include "view3d/view3d_registration.h"
 #include "views/picked_bolt_commands.h"
+#include "widgets/cmd_ui.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
 #include "widgets/scripted_modal_runner.h"
@@ -106,10 +107,16 @@ class PickedBoltMenu : public testing::Test, public MainFrameFixture {
   QImage picture;
 };
 
-// A pattern bolt's Edit reads "&Edit Perimeter Bolt Pattern..." and opens the
+// Without a picked bolt Edit and Delete are off. A pattern bolt's Edit reads "&Edit Perimeter Bolt Pattern..." and opens the
 // pattern dialog with Apply but without "Adjust installation points"; its
 // Cancel leaves the pattern and the undo list alone.
 TEST_F(PickedBoltMenu, PatternBoltOpensThePatternDialog) {
+  // Before any right click no bolt is picked: both commands are off.
+  for (const int id : {kIdEditPickedBolt, kIdDeletePickedBolt}) {
+    CCmdUi ui(id);
+    UpdatePickedBoltCommand(*document, ui, id == kIdEditPickedBolt);
+    EXPECT_FALSE(ui.IsEnabled()) << id;
+  }
   const std::optional<QPoint> at =
       BoltPoint([](const CBoltModel& bolt) { return bolt.GetPatternIndex() == 0 && !bolt.IsEndBolt(); });
   ASSERT_TRUE(at);
