@@ -21,6 +21,7 @@
 #include "app/update_checker.h"
 #include "app/update_commands.h"
 #include "app/version_strings.h"
+#include "dialogs/settings_dialog_commands.h"
 #include "document/registry_paths.h"
 #include "document/settings_defaults_key.h"
 #include "document/teskra_doc.h"
@@ -105,6 +106,7 @@ void CTeskraApp::CreateMainFrame() {
   RegisterRollupCommands(m_registry, m_developer.menu);
   RegisterViewSelectionCommands(m_registry, m_view_selection);
   RegisterUndoCommands(m_registry);
+  RegisterSettingsDialogCommands(m_registry);
   // After the menu bar's menus: the views put their items into them.
   RegisterViews(m_registry);
   RegisterUpdateCommands(m_registry);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/data_exchange.h"
+#include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
 
 CSetDefaultsDialog::CSetDefaultsDialog(QWidget* parent, const QWidget* source)
@@ -55,4 +56,11 @@ void CSetDefaultsDialog::accept() {
   if (!UpdateData(true)) return;
   m_restore_defaults = m_choice == kRestoreOriginal;
   QDialog::accept();
+}
+
+std::optional<CSetDefaultsDialog::Choice> AskDefaultsChoice(CTipsDialog& dialog) {
+  if (!dialog.UpdateData(true)) return std::nullopt;
+  CSetDefaultsDialog defaults(&dialog, &dialog);
+  if (RunModal(defaults) != QDialog::Accepted) return std::nullopt;
+  return defaults.GetRestoreDefaults() ? CSetDefaultsDialog::kRestoreOriginal : CSetDefaultsDialog::kMakeCurrentDefault;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "widgets/tips_dialog.h"
@@ -51,3 +53,8 @@ class CSetDefaultsDialog : public CTipsDialog {
   CFlatButton* m_ok;
   CFlatButton* m_cancel;
 };
+
+// The "Defaults..." button of a settings dialog: the dialog's values are read
+// first (a refused value ends it there), then "Set Defaults" asks what to do.
+// The choice confirmed with OK; nothing after Cancel.
+std::optional<CSetDefaultsDialog::Choice> AskDefaultsChoice(CTipsDialog& dialog);

@@ -12,7 +12,8 @@ struct CSupportDefaults {
     int current_bolt_property = 0;
     int last_display_options_page = 0;
     int side_bar_axis_quantity = 8216;
-    int last_field_stress_page = 1;
+    // The stress type the Field Stress dialog offers while stresses are off.
+    int remembered_stress_type = 1;
     CBoltPattern perimeter_bolt_pattern;
     CEndBoltPattern end_bolt_pattern;
 };

@@ -237,6 +237,27 @@ public:
     // joints A, B and C, and the change is committed.
     void ApplyCombinationAnalyzer(const CCombinationSettings& edited, int chosen);
 
+    // -- Settings edited in modal dialogs
+    // The dialog's Apply: settings that differ from the document's replace
+    // them and the model is recomputed without an undo step; false when equal.
+    bool ApplyFieldStressSettings(const CFieldStressSettings& settings);
+    // The stress type the Field Stress dialog offers while stresses are off
+    // (1 constant, 2 gravitational).
+    int GetRememberedStressType() const { return m_support_defaults.remembered_stress_type; }
+    void SetRememberedStressType(int type) { m_support_defaults.remembered_stress_type = type; }
+    // Project settings from the dialog: nothing when equal; otherwise they are
+    // taken over (a new unit system resets the unit-dependent defaults) in one
+    // "Project Settings" step. True when committed.
+    bool CommitProjectSettings(const CProjectSettings& edited);
+    // Scale-wedge targets and the wedge last shown: nothing when equal;
+    // otherwise stored, recomputed and redrawn, without an undo step. True
+    // when they changed.
+    bool SetScaleWedgeSettings(const CScaleWedgeSettings& settings);
+    // The end of a settings dialog that applied its changes itself: one undo
+    // step of that description (already computed), or, when the settings are
+    // back where they started, the modified flag as it was at opening.
+    void EndAppliedSettingsEdit(bool changed, bool was_modified, const std::string& description);
+
     // -- Warnings, face ratio, filters and option providers
     bool ShowWarningOnce(const std::string& value_name, int help_id, const std::string& message);
     void CheckInclinedTunnelWarnings();

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "dialogs/settings_command_ids.h"
+
 // The commands of the opening-section editor and of the support designers
 // built on it: menu items, toolbar buttons and context-menu items.
 inline constexpr int kIdDoneCommand = 44014;
 inline constexpr int kIdCancelCommand = 44068;
-inline constexpr int kIdProjectSettings = 44021;
 inline constexpr int kIdInputData = 44103;
 inline constexpr int kIdSwitchToSupportDesigner = 44104;
 inline constexpr int kIdBoltProperties = 44018;

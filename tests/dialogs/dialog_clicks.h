@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,14 @@
 // rest of its width.
 inline void ClickIndicator(QAbstractButton* box) {
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// Types the text over the edit's whole text, with the focus in the edit as
+// after a user's click.
+inline void TypeInto(QLineEdit* edit, const char* text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
 }
 
 // Opens the colour button's palette and clicks the colour of that index.

@@ -46,12 +46,6 @@ void SetGrid(CVTRDatabase& database, const Grid& grid) {
   ASSERT_TRUE(database.SetGridSpacing(grid.x, grid.y));
 }
 
-void TypeInto(QLineEdit* edit, const char* text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
 // The icon's paper is the first white in reading order within a style
 // button: its top row lies above the radio indicator.
 QPoint FirstWhitePixel(const QImage& picture, const QRect& area) {

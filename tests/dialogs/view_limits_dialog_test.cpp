@@ -6,6 +6,7 @@
 
 #include "dialogs/view_limits_dialog.h"
 #include "platform/recording_prompts.h"
+#include "tests/dialogs/dialog_clicks.h"
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/dialog_environment.h"
@@ -16,11 +17,6 @@ namespace {
 
 using teskra::platform::MessageAnswer;
 using teskra::platform::RecordingPrompts;
-
-void TypeInto(QLineEdit* edit, const char* text) {
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
 
 TEST(ViewLimitsDialog, CornersAreShownCutTowardZeroToThreeDecimals) {
   // Cutting, not rounding: -12.34567 * 1000 = -12345.67 cuts to -12345, and

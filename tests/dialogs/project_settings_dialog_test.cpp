@@ -1,0 +1,193 @@
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/project_settings_dialog.h"
+#include "dialogs/set_defaults_dialog.h"
+#include "dialogs/settings_dialog_runs.h"
+#include "model/joint_property.h"
+#include "model/shotcrete_property.h"
+#include "tests/dialogs/dialog_clicks.h"
+#include "tests/dialogs/settings_dialog_fixture.h"
+#include "tests/widgets/widget_pictures.h"
+#include "widgets/flat_button.h"
+#include "widgets/flat_combo_box.h"
+#include "widgets/tips_dialog_tooltips.h"
+
+namespace {
+
+using Dialog = CProjectSettingsDialog;
+
+void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+class ProjectSettingsDialogTest : public SettingsDialogTest {
+ protected:
+  void SetUp() override {
+    SettingsDialogTest::SetUp();
+    original = document->GetProjectSettings();
+    ASSERT_EQ(original.GetUnitSystem().GetType(), kUnitsMetricMPa) << "the square example is in MPa";
+  }
+
+  const CProjectSettings& Settings() const { return document->GetProjectSettings(); }
+
+  CProjectSettings original;
+};
+
+// The title and "Compute End Wedges" both take part in the comparison: a
+// change of either alone is one "Project Settings" step, recomputed; OK
+// without a change, or Cancel after one, records nothing and runs nothing.
+TEST_F(ProjectSettingsDialogTest, AChangeOfTitleOrEndWedgesIsOneStepNoChangeIsNone) {
+  const struct {
+    const char* name;
+    const char* title;  // null: left as it is
+    bool toggle_end_wedges;
+    bool ok;
+    bool committed;
+  } rows[] = {
+      {"only the title", "Roof wedges of the square drift", false, true, true},
+      {"only the end wedges", nullptr, true, true, true},
+      {"nothing", nullptr, false, true, false},
+      {"the title, then Cancel", "Not taken", false, false, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CProjectSettings before = Settings();
+    const std::vector<std::string> steps_before = UndoSteps();
+    const int computes_before = Computes();
+    const int frame_refreshes_before = host.frame_refreshes;
+    Then<Dialog>([&](Dialog& dialog) {
+      EXPECT_EQ(dialog.TitleEdit()->text().toStdString(), before.GetTitle());
+      if (row.title != nullptr) TypeInto(dialog.TitleEdit(), row.title);
+      if (row.toggle_end_wedges) ClickIndicator(dialog.EndWedgesBox());
+      Click(row.ok ? dialog.OkButton() : dialog.CancelButton());
+    });
+    EXPECT_EQ(RunProjectSettings(*document, nullptr), row.committed);
+    std::vector<std::string> steps = steps_before;
+    if (row.committed) steps.insert(steps.begin(), "Project Settings");
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(Computes() - computes_before, row.committed ? 1 : 0);
+    EXPECT_EQ(host.frame_refreshes - frame_refreshes_before, row.committed ? 1 : 0);
+    EXPECT_EQ(Settings().GetTitle(), row.committed && row.title != nullptr ? row.title : before.GetTitle());
+    EXPECT_EQ(Settings().GetComputeEndWedges(), before.GetComputeEndWedges() != (row.committed && row.toggle_end_wedges));
+    EXPECT_EQ(Settings().GetUnitSystem().GetType(), kUnitsMetricMPa);
+  }
+  EXPECT_TRUE(runner.AllStepsUsed());
+}
+
+// Units 2 to 3: the list shows the imperial quantities as soon as it is
+// chosen, and OK starts the unit-dependent values again from the imperial
+// defaults, nothing converted: the tunnel length and the design factor of
+// safety stay as typed.
+TEST_F(ProjectSettingsDialogTest, ChangingTheUnitsShowsTheirQuantitiesAndResetsTheUnitDefaults) {
+  Then<Dialog>([](Dialog& dialog) {
+    EXPECT_EQ(dialog.UnitsList()->currentText(), "Metric, stress as MPa");
+    EXPECT_EQ(dialog.QuantitiesLabel()->text(), "centimetres, metres, MN, tonnes/m3");
+    ChooseListItem(dialog.UnitsList(), "Imperial, stress as tons/ft2");
+    EXPECT_EQ(dialog.QuantitiesLabel()->text(), "inches, feet, short tons (2000 lb), short tons/ft3");
+    GrabPicture(dialog, "project_settings_dialog.png");
+    Click(dialog.OkButton());
+  });
+  ASSERT_TRUE(RunProjectSettings(*document, nullptr));
+  const CProjectSettings& settings = Settings();
+  EXPECT_EQ(settings.GetUnitSystem().GetType(), kUnitsImperialTons);
+  // Rock of 2.7 t/m3 weighs 2.7 * 62.43 = 168.6 lb/ft3, 0.0843 short tons/ft3;
+  // water of 62.4 lb/ft3 is 0.0312 short tons/ft3.
+  EXPECT_NEAR(settings.GetRockUnitWeight(), 168.6 / 2000.0, 5e-5);
+  EXPECT_NEAR(settings.GetWaterUnitWeight(), 62.4 / 2000.0, 5e-5);
+  EXPECT_EQ(settings.GetTunnelLength(), original.GetTunnelLength());
+  EXPECT_EQ(settings.GetDesignFactorOfSafety(), original.GetDesignFactorOfSafety());
+  EXPECT_EQ(settings.GetTitle(), original.GetTitle());
+  // The stresses and the modulus a new model in short tons/ft2 starts with.
+  CFieldStressSettings imperial;
+  imperial.SetDefaults(kUnitsImperialTons);
+  const CFieldStressSettings& stress = document->GetFieldStressSettings();
+  for (double magnitude : {stress.GetSigma1(), stress.GetSigma2(), stress.GetSigma3()}) {
+    EXPECT_EQ(magnitude, imperial.GetSigma1());
+  }
+  EXPECT_EQ(stress.GetYoungsModulus(), imperial.GetYoungsModulus());
+  EXPECT_NE(stress.GetYoungsModulus(), 5000.0) << "the MPa modulus is gone";
+  // The property lists follow the units the same way.
+  EXPECT_EQ(document->GetContent().joint_properties.GetProperty(0)->GetCohesion(),
+            CJointProperty(0, kUnitsImperialTons).GetCohesion());
+  EXPECT_EQ(document->GetContent().shotcrete_properties.GetProperty(0)->GetShearStrength(),
+            CShotcreteProperty(0, kUnitsImperialTons).GetShearStrength());
+  EXPECT_EQ(UndoSteps().front(), "Project Settings");
+  EXPECT_EQ(host.ended_commands, 1) << "the interactive command ends before the model changes";
+}
+
+// "Restore original program defaults" stores the program's title, units and
+// end wedges as the defaults at once; Cancel then leaves the model alone,
+// OK gives it those three, and the unit weights follow only because the
+// units changed.
+TEST_F(ProjectSettingsDialogTest, RestoredDefaultsReachTheRegistryAtOnceAndTheModelOnlyThroughOk) {
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    Then<Dialog>([&](Dialog& dialog) {
+      TypeInto(dialog.TitleEdit(), "Typed before the defaults");
+      ClickIndicator(dialog.EndWedgesBox());
+      Click(dialog.DefaultsButton());
+      EXPECT_EQ(dialog.TitleEdit()->text(), "Stability Analysis of Wedges for Underground Excavations");
+      EXPECT_EQ(dialog.UnitsList()->currentText(), "Metric, stress as tonnes/m2");
+      EXPECT_EQ(dialog.QuantitiesLabel()->text(), "centimetres, metres, tonnes (1000 kg), tonnes/m3");
+      EXPECT_TRUE(dialog.EndWedgesBox()->isChecked());
+      Click(ok ? dialog.OkButton() : dialog.CancelButton());
+    });
+    Then<CSetDefaultsDialog>([](CSetDefaultsDialog& defaults) {
+      EXPECT_EQ(defaults.windowTitle(), "Set Defaults for Project Settings");
+      ClickIndicator(defaults.RestoreButton());
+      Click(defaults.OkButton());
+    });
+    EXPECT_EQ(RunProjectSettings(*document, nullptr), ok);
+    CProjectSettings stored;
+    stored.SetTitle("none stored");
+    stored.LoadFromRegistry();
+    EXPECT_EQ(stored.GetTitle(), "Stability Analysis of Wedges for Underground Excavations");
+    EXPECT_EQ(stored.GetUnitSystem().GetType(), kUnitsMetricTonnes);
+    EXPECT_TRUE(stored.GetComputeEndWedges());
+    if (!ok) {
+      EXPECT_TRUE(Settings().IsEqual(original));
+      continue;
+    }
+    EXPECT_EQ(Settings().GetTitle(), "Stability Analysis of Wedges for Underground Excavations");
+    EXPECT_EQ(Settings().GetUnitSystem().GetType(), kUnitsMetricTonnes);
+    EXPECT_EQ(Settings().GetRockUnitWeight(), 2.7) << "tonnes/m3 of the metric tonnes system";
+    EXPECT_EQ(Settings().GetTunnelLength(), original.GetTunnelLength());
+  }
+  EXPECT_TRUE(runner.AllStepsUsed());
+}
+
+// "Make current settings the default" stores what is typed, even when the
+// dialog is then cancelled; the end-wedge switch and its label explain it.
+TEST_F(ProjectSettingsDialogTest, MakeCurrentTheDefaultStoresWhatIsTyped) {
+  Then<Dialog>([](Dialog& dialog) {
+    TypeInto(dialog.TitleEdit(), "Drift 7");
+    ChooseListItem(dialog.UnitsList(), "Imperial, stress as ksf");
+    ClickIndicator(dialog.EndWedgesBox());
+    Click(dialog.DefaultsButton());
+    for (QWidget* tipped : {static_cast<QWidget*>(dialog.EndWedgesBox()),
+                            static_cast<QWidget*>(dialog.WedgeComputationLabel())}) {
+      const auto& tools = dialog.ToolTips().GetTools();
+      const auto tool = std::find_if(tools.begin(), tools.end(), [&](const auto& t) { return t.window == tipped; });
+      ASSERT_NE(tool, tools.end());
+      EXPECT_EQ(tool->text, Dialog::kEndWedgesTip);
+    }
+    Click(dialog.CancelButton());
+  });
+  Then<CSetDefaultsDialog>([](CSetDefaultsDialog& defaults) { Click(defaults.OkButton()); });
+  EXPECT_FALSE(RunProjectSettings(*document, nullptr));
+  EXPECT_TRUE(Settings().IsEqual(original));
+  CProjectSettings stored;
+  stored.LoadFromRegistry();
+  EXPECT_EQ(stored.GetTitle(), "Drift 7");
+  EXPECT_EQ(stored.GetUnitSystem().GetType(), kUnitsImperialKsf);
+  EXPECT_EQ(stored.GetComputeEndWedges(), !original.GetComputeEndWedges());
+  CTeskraDoc next(host);
+  EXPECT_EQ(next.GetProjectSettings().GetTitle(), "Drift 7") << "a new model starts from the stored defaults";
+}
+
+}  // namespace
