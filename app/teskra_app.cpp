@@ -21,6 +21,7 @@
 #include "app/update_checker.h"
 #include "app/update_commands.h"
 #include "app/version_strings.h"
+#include "dialogs/combination_analyzer_command.h"
 #include "dialogs/settings_dialog_commands.h"
 #include "document/registry_paths.h"
 #include "document/settings_defaults_key.h"
@@ -114,6 +115,7 @@ void CTeskraApp::CreateMainFrame() {
   if (m_developer.menu) RegisterDeveloperMenu(m_registry);
   RegisterSettingsCommands(m_registry, MainWindowSettingsPlaces());
   RegisterPreferencesCommand(m_registry);
+  RegisterCombinationAnalyzerCommand(m_registry);
   m_update_checker = std::make_unique<CUpdateChecker>(
       CUpdateChecker::Services{m_host, m_clock, m_store.get(), m_prompts, m_shell}, ConfiguredUpdateHost());
   AddUpdateCommandHandlers(m_commands, *m_update_checker);
