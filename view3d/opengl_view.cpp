@@ -242,11 +242,14 @@ void COpenGLView::PaintRubberBand()
     if (!band)
         return;
     const qreal ratio = devicePixelRatioF();
+    const QRectF rectangle(band->left / ratio, band->top / ratio, (band->right - band->left) / ratio,
+                           (band->bottom - band->top) / ratio);
+    // Black dashes on white show on any background.
     QPainter painter(this);
-    painter.setPen(QPen(Qt::white, 1.0, Qt::DashLine));
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.drawRect(QRectF(band->left / ratio, band->top / ratio, (band->right - band->left) / ratio,
-                            (band->bottom - band->top) / ratio));
+    painter.setPen(QPen(Qt::white, 1.0));
+    painter.drawRect(rectangle);
+    painter.setPen(QPen(Qt::black, 1.0, Qt::DashLine));
+    painter.drawRect(rectangle);
 }
 
 void COpenGLView::RenderScene()
@@ -282,6 +285,9 @@ void COpenGLView::focusInEvent(QFocusEvent* event)
         m_splitter->UpdatePanes();
     }
     QOpenGLWidget::focusInEvent(event);
+    // The open roll-ups follow the view in front.
+    if (IMainFrame* frame = GetMainFrame(); frame != nullptr && IsReady())
+        frame->UpdateModelessDialogs(*CMasterView::GetDocument());
 }
 
 bool COpenGLView::OnCommand(int id)

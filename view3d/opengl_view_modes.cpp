@@ -134,9 +134,7 @@ bool COpenGLView::OnUpdateModeCommand(CCmdUi& ui)
     }
 }
 
-// The commands on the wedge or bolt of the last right click. The Scale
-// Wedges dialog is not in the program yet: its item names the wedge it
-// would scale and stays disabled.
+// The commands on the wedge or bolt of the last right click.
 bool COpenGLView::OnUpdatePickedItemCommand(CCmdUi& ui)
 {
     const CTeskraDoc& document = *CMasterView::GetDocument();
@@ -150,12 +148,13 @@ bool COpenGLView::OnUpdatePickedItemCommand(CCmdUi& ui)
             ui.SetSwatch(document.GetWedges()->GetBoltPropertyColour(bolt->GetBoltPropertyIndex()));
         return true;
     case kCommandScaleWedge:
-        ui.Enable(false);
+        // The text only: whoever runs the dialog decides the rest (nobody:
+        // the router disables it).
         if (const int slot = PickedWedge(document); slot != -1)
             ui.SetText(QString::fromStdString("Scale Wedge: " + document.GetWedges()->GetWedgeListLabel(slot)));
         else
             SetRegisteredText(ui);
-        return true;
+        return false;
     default: return false;
     }
 }

@@ -74,9 +74,9 @@ protected:
 
 // With the tunnel's polygons off, a right click on the roof wedge in the
 // front pane of "4 Views" opens the "Wedge" popup, whose first item names
-// the wedge with its colour box; choosing it shows that wedge alone
-// (selection 7). A click beside the tunnel opens "Default", whose Tunnel
-// Polygons item is unchecked and turns them on again.
+// the wedge with its colour box (Scale Wedges names it too); choosing it
+// shows that wedge alone (selection 7). A click beside the tunnel opens
+// "Default", whose Tunnel Polygons item is unchecked and turns them on again.
 TEST_F(PaneContextMenu, RightClickOnTheRoofWedgeHidesTheOthers)
 {
     auto& layout = ShowWithMenus<COpenGLSplitterWndPerimeter>();
@@ -94,6 +94,7 @@ TEST_F(PaneContextMenu, RightClickOnTheRoofWedgeHidesTheOthers)
     const QStringList texts = RightClick(front, at, [&](const QStringList&) { return label; });
     EXPECT_EQ(texts.value(0), label);
     EXPECT_TRUE(texts.contains("All Wedges"));
+    EXPECT_TRUE(texts.contains("Scale Wedge: " + label)) << "names the wedge it would scale";
     EXPECT_EQ(wedges.GetWedgeSelection(), kRoofWedge);
     EXPECT_EQ(wedges.GetPickedWedge(), -1) << "the pick ends with the menu";
     const std::optional<COLORREF> swatch = CCmdUi(kCommandHideOtherWedges,

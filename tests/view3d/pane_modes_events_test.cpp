@@ -87,7 +87,8 @@ TEST_F(PaneModeEvents, MeasureCommandAndDragWithQtEvents)
 
 // A left double click fills the splitter with the pane and a second one
 // gives every pane its share back; an empty pane of "8 Views" does not
-// take the splitter. "Lock Wedge View" and "Show Joint Colours" switch the
+// take the splitter. The focus brings the open roll-ups to the pane.
+// "Lock Wedge View" and "Show Joint Colours" switch the
 // document's lock and joint colours with their check marks.
 TEST_F(PaneModeEvents, DoubleClickMaximisesAndRestoresThePane)
 {
@@ -103,6 +104,11 @@ TEST_F(PaneModeEvents, DoubleClickMaximisesAndRestoresThePane)
     QApplication::processEvents();
     EXPECT_NEAR(front.width(), shared.width(), 2);
     EXPECT_NEAR(front.height(), shared.height(), 2);
+
+    const int updates = main_frame.modeless_updates;
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(&front, &focus);
+    EXPECT_EQ(main_frame.modeless_updates, updates + 1) << "the roll-ups follow the focused pane";
 
     EXPECT_FALSE(Updated(front, kCommandLockWedgeView).IsChecked());
     ASSERT_TRUE(front.OnCommand(kCommandLockWedgeView));
@@ -122,6 +128,41 @@ TEST_F(PaneModeEvents, DoubleClickMaximisesAndRestoresThePane)
     QTest::mouseDClick(empty, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QApplication::processEvents();
     EXPECT_EQ(empty->size(), before);
+}
+
+// Picking segments, the band being dragged shows over the finished frame
+// as a dashed outline and is gone after the
+// release, which selects the segments inside it.
+TEST_F(PaneModeEvents, PickSegmentsBandIsDrawnOverTheFrame)
+{
+    auto& layout = Show<COpenGLSplitterWndPerimeter>();
+    COpenGLView& pane = *layout.GetPane(0, 1);
+    ASSERT_TRUE(pane.OnCommand(kCommandSetSegmentProperties));
+    ASSERT_EQ(document->GetEditMode(), 30);
+    const QImage before = pane.grabFramebuffer();
+    const QPoint from(20, 20), to(pane.width() - 20, pane.height() - 20);
+    QTest::mousePress(&pane, Qt::LeftButton, Qt::NoModifier, from);
+    SendMove(pane, (from + to) / 2, Qt::LeftButton);
+    SendMove(pane, to, Qt::LeftButton);
+    const QImage banded = pane.grabFramebuffer();
+    Keep(banded, "segment_band");
+    // Along the band's top edge (white background) dashes of dark pixels
+    // that the frame did not have.
+    int dark_before = 0, dark_band = 0;
+    for (int x = from.x() + 5; x < to.x() - 5; ++x) {
+        dark_before += qGray(before.pixel(x, from.y())) < 64 ? 1 : 0;
+        dark_band += qGray(banded.pixel(x, from.y())) < 64 ? 1 : 0;
+    }
+    EXPECT_EQ(dark_before, 0);
+    EXPECT_GT(dark_band, (to.x() - from.x()) / 4) << "a dashed line";
+    QTest::mouseRelease(&pane, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_TRUE(document->GetWedges()->HasSelectedSegments());
+    const QImage after = pane.grabFramebuffer();
+    Keep(after, "segment_band_released");
+    int dark_after = 0;
+    for (int x = from.x() + 5; x < to.x() - 5; ++x)
+        dark_after += qGray(after.pixel(x, from.y())) < 64 ? 1 : 0;
+    EXPECT_EQ(dark_after, 0) << "the band is gone";
 }
 
 }  // namespace
