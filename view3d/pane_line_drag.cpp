@@ -199,6 +199,9 @@ void CPaneInteraction::OnMouseMoveSpotBolts(const CMouseAction& action)
     } else if (code == kInputLeftUp && dragging) {
         if (step == kStepEnd)
             OnMouseDragLine(action, wedges->GetMovingBoltLine());
+        // The bolt has moved in the model: a mode ended by another command
+        // before Done must not leave the change unsaved without a word.
+        document->ModelChangedWithoutUndo();
         document->Compute();
         document->SetEditStep(kStepNone);
         m_view.SetCursorShape(kCursorArrow);

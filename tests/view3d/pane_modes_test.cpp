@@ -283,7 +283,9 @@ protected:
         spot.SetExcavationPoint(middle, top, centre.z, false);
         spot.SetRockPoint(middle, top + 3.0, centre.z);
         document->GetSpotBolts()->SetSpotBolts({spot});
-        document->Compute();
+        // A step of its own, so undo afterwards comes back to the bolt as placed.
+        document->RecordUndoableAction("Add spot bolt");
+        document->SetModifiedFlag(false);
         // The bolt as it crosses the roof wedge comes first, then the
         // installed bolt.
         ASSERT_EQ(document->GetWedges()->GetBoltCount(), 2);
@@ -305,6 +307,8 @@ protected:
 TEST_F(PaneSpotBoltTest, TipSnapsAndCollarSlidesOnTheOpening)
 {
     CPaneInteraction& pane = Perspective();
+    const CSpotBolt original = Spot();
+    EXPECT_FALSE(document->IsModified());
     pane.EnterMoveSpotBolts();
     ASSERT_EQ(document->GetEditMode(), kMode3DMoveSpotBolts);
     CPoint3D collar, toe;
@@ -324,6 +328,7 @@ TEST_F(PaneSpotBoltTest, TipSnapsAndCollarSlidesOnTheOpening)
         EXPECT_NEAR(d, 0.0, 1e-9);
     BoltEnds(collar, toe);
     EXPECT_NEAR(Distance3D(toe, apex), 0.0, 1e-9) << "recomputed at the release";
+    EXPECT_TRUE(document->IsModified()) << "a moved bolt is a change to save even before Done";
 
     // A point of the roof a little way along the tunnel from the collar.
     const CPoint3D target(collar.x + 0.5, roof_y, collar.z + 1.0);
@@ -341,6 +346,11 @@ TEST_F(PaneSpotBoltTest, TipSnapsAndCollarSlidesOnTheOpening)
     EXPECT_EQ(document->GetUndoManager().GetActionList(true).size(), steps + 1);
     EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Move Spot Bolt");
     EXPECT_EQ(document->GetEditMode(), kMode3DRotate);
+
+    document->OnEditUndo();
+    ASSERT_EQ(document->GetSpotBolts()->GetLastIndex(), 0);
+    EXPECT_EQ(Spot().GetRockPoint(), original.GetRockPoint()) << "one step undoes both moves";
+    EXPECT_EQ(Spot().GetExcavationPoint(), original.GetExcavationPoint());
 }
 
 // "Show Joint Colours": the switch turns on (and wire frames off, which
