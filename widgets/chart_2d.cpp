@@ -18,6 +18,8 @@ namespace {
 constexpr int kKitFormatBitmap = 1;
 constexpr int kKitFormatEnhancedMetafile = 3;
 constexpr int kKitFormatMetafile = 4;
+// A tip stays while the mouse rests on its point, as long as a tip can.
+constexpr int kTipDisplayMilliseconds = 0x7FFF;
 
 }  // namespace
 
@@ -92,7 +94,8 @@ void CChart2D::mouseMoveEvent(QMouseEvent* event) {
     std::string text;
     const std::optional<SChartPick> hit = Pick(event->position());
     if (hit && get_tip_text(hit->series, hit->index, text))
-      QToolTip::showText(event->globalPosition().toPoint(), QString::fromStdString(text), this);
+      QToolTip::showText(event->globalPosition().toPoint(), QString::fromStdString(text), this, QRect(),
+                         kTipDisplayMilliseconds);
     else
       QToolTip::hideText();
   }

@@ -78,6 +78,18 @@ void WidenDegenerate(double& minimum, double& maximum) {
   maximum = middle + half;
 }
 
+// The data range widened so that a bubble `radius` units across half its
+// size, centred on either end, stays inside an axis `length` units long:
+// the extra e on each side satisfies e / (span + 2 e) = radius / length.
+SValueRange PaddedForBubbles(SValueRange data, double radius, double length) {
+  const double span = data.maximum - data.minimum;
+  if (!data.IsSet() || !(span > 0) || radius <= 0 || length <= 2 * radius) return data;
+  const double extra = span * radius / (length - 2 * radius);
+  data.minimum -= extra;
+  data.maximum += extra;
+  return data;
+}
+
 SChartAxisLayout LayOutAxis(const SChartAxis& axis, const SValueRange& data, double length, double spacing) {
   // Two steps at least: with one, a range across zero finds no nice step.
   const int n = std::max(2, static_cast<int>(length / spacing));
@@ -205,13 +217,16 @@ SChartLayout LayOutChart(const SChartModel& model, double width, double height, 
   area.bottom -= label_height + kChartTickLength + 2;
   area.top += label_height / 2;
 
-  layout.y_axis = LayOutAxis(model.y_axis, DataRange(model, &SChartPoint::y), area.Height(), kYTickSpacing);
+  // Automatic axes leave room for the largest bubble at the data's ends.
+  const double bubble = model.bubbles.shown ? std::max(1, model.bubbles.maximum_size) * kChartBubbleUnit / 2 : 0;
+  const SValueRange y_data = PaddedForBubbles(DataRange(model, &SChartPoint::y), bubble, area.Height());
+  layout.y_axis = LayOutAxis(model.y_axis, y_data, area.Height(), kYTickSpacing);
   area.left += WidestLabel(layout.y_axis, label_font, measure) + kChartTickLength + 2;
   const SValueRange x_data = DataRange(model, &SChartPoint::x);
-  layout.x_axis = LayOutAxis(model.x_axis, x_data, area.Width(), kXTickSpacing);
+  layout.x_axis = LayOutAxis(model.x_axis, PaddedForBubbles(x_data, bubble, area.Width()), area.Width(), kXTickSpacing);
   // Half the last label hangs past the plot's right edge.
   area.right -= WidestLabel(layout.x_axis, label_font, measure) / 2;
-  layout.x_axis = LayOutAxis(model.x_axis, x_data, area.Width(), kXTickSpacing);
+  layout.x_axis = LayOutAxis(model.x_axis, PaddedForBubbles(x_data, bubble, area.Width()), area.Width(), kXTickSpacing);
 
   layout.plot = area.IsEmpty() ? SChartRect{} : area;
   layout.x_title.left = layout.plot.left;

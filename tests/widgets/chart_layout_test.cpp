@@ -218,4 +218,25 @@ TEST(ChartLayout, BubblesSizeLinearlyWithZ) {
   EXPECT_DOUBLE_EQ(MarkerDiameter(model, layout, series.points[1]), kChartMarkerSize);
 }
 
+// Automatic axes leave room for the largest bubble: every bubble lies
+// wholly inside the plot, at the data's ends too, for charts of any size.
+TEST(ChartLayout, BubblesStayInsideThePlot) {
+  SChartModel model;
+  SChartSeries series;
+  series.points = {{0, 0, 5}, {1, 3, 1}, {2, 1, 9}, {3, 2, 9}};
+  model.series.push_back(series);
+  model.bubbles = {true, 2, 12};
+  for (const double width : {200.0, 400.0, 800.0}) {
+    SCOPED_TRACE(width);
+    const SChartLayout layout = LayOutChart(model, width, width * 0.75, CFixedTextMeasure());
+    for (const SChartPoint& point : series.points) {
+      const double radius = MarkerDiameter(model, layout, point) / 2;
+      EXPECT_GE(layout.ToPixelX(point.x) - radius, layout.plot.left - 1e-9);
+      EXPECT_LE(layout.ToPixelX(point.x) + radius, layout.plot.right + 1e-9);
+      EXPECT_LE(layout.ToPixelY(point.y) + radius, layout.plot.bottom + 1e-9);
+      EXPECT_GE(layout.ToPixelY(point.y) - radius, layout.plot.top - 1e-9);
+    }
+  }
+}
+
 }  // namespace
