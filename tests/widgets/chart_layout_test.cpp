@@ -139,6 +139,23 @@ TEST(ChartLayout, LowChartsKeepNiceSteps) {
   }
 }
 
+// A chart whose series hold no value (a scan with no wedge anywhere) still
+// has finite axes and a plot, and nothing to pick.
+TEST(ChartLayout, SeriesWithoutValuesGiveAnEmptyPlot) {
+  SChartModel model;
+  model.series.push_back({"", {{DBL_MAX, 1}, {2, DBL_MAX}, {1e308, -1e308}, {std::nan(""), 0}}, {}});
+  model.series.push_back({});
+  model.bubbles.shown = true;
+  const SChartLayout layout = LayOutChart(model, 400, 300, CFixedTextMeasure());
+  ASSERT_FALSE(layout.plot.IsEmpty());
+  EXPECT_EQ(layout.x_axis.minimum, 0);
+  EXPECT_EQ(layout.x_axis.maximum, 1);
+  EXPECT_EQ(layout.y_axis.minimum, 0);
+  EXPECT_EQ(layout.y_axis.maximum, 1);
+  EXPECT_FALSE(IsChartValue(layout.z_minimum));
+  EXPECT_FALSE(PickChartPoint(model, layout, layout.ToPixelX(2), layout.ToPixelY(1)));
+}
+
 TEST(ChartLayout, TooSmallAChartHasNoPlot) {
   const SChartLayout layout = LayOutChart(LineModel(), 20, 15, CFixedTextMeasure());
   EXPECT_TRUE(layout.plot.IsEmpty());
