@@ -36,6 +36,7 @@
 #include "widgets/control_id.h"
 #include "widgets/dialog_environment.h"
 #include "tests/widgets/active_window.h"
+#include "views/section_command_ids.h"
 #include "tests/widgets/chart_pixels.h"
 #include "widgets/chart_2d.h"
 #include "widgets/flat_button.h"
@@ -498,6 +499,34 @@ TEST_F(InputDataPropertyPageTest, PlotReachesTwiceTheLargestFaceStress) {
     // Mohr-Coulomb, cohesion 0.1, friction 35: 0.1 + 0.7 tan 35 = 0.1 + 0.7 x 0.70020754.
     EXPECT_NEAR(plot.GetPoints().back().y, 0.590145, 1e-5);
   });
+}
+
+// Closed on the Joint Properties page, the roll-up opens there again with
+// the selected property's fields and units, and a Ctrl+click on the selected
+// row (which would leave no row selected) keeps it.
+TEST_F(InputDataPropertyPageTest, OpensAgainOnThePageWithTheSelectedRowKept) {
+  AddProperties(CAddPropertyDialog::kAddDefaults, "1");
+  ClickRow(1);
+  Type(16518, "31");
+  rollup->GetOkButton()->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(document->GetInputDataPage(), CInputDataRollup::kJointPropertiesPage);
+  ASSERT_TRUE(main->RouteCommand(kIdInputData));
+  QCoreApplication::processEvents();
+  rollup = dynamic_cast<CInputDataRollup*>(main->GetRollup(CMainFrame::kInputDataRollup));
+  ASSERT_NE(rollup, nullptr);
+  list = rollup->GetPropertyList();
+  EXPECT_EQ(rollup->GetCurrentPage(), CInputDataRollup::kJointPropertiesPage);
+  EXPECT_EQ(Names(), (QStringList{"Joint Properties 1", "Joint Properties 2"}));
+  EXPECT_EQ(SelectedRow(), 0);
+  EXPECT_EQ(Edit(16518)->text(), "35");
+  EXPECT_EQ(UnitOf(16521), "MPa");
+  ClickRow(1);
+  EXPECT_EQ(Edit(16518)->text(), "31");
+  const QRect rect = list->visualItemRect(list->topLevelItem(1));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+  EXPECT_EQ(SelectedRow(), 1);
+  EXPECT_TRUE(prompts.MessageTexts().empty());
 }
 
 }  // namespace
