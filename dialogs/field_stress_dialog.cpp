@@ -11,10 +11,10 @@
 
 #include "dialogs/advanced_stress_dialog.h"
 #include "document/teskra_doc.h"
-#include "platform/prompts.h"
 #include "widgets/combo_items.h"
 #include "widgets/data_exchange.h"
 #include "widgets/dialog_environment.h"
+#include "widgets/dialog_messages.h"
 #include "widgets/flat_button.h"
 #include "widgets/flat_combo_box.h"
 
@@ -206,10 +206,7 @@ bool CFieldStressDialog::SaveDialogData() {
   for (int i = 0; i < kFieldCount; ++i) (read.*kFields[i].set)(m_values[i]);
   read.SetStressType(m_use ? ComboGetSelectedItemData(m_type_list) : kStressTypeNone);
   if (read.GetStressType() == kStressTypeConstant && !AreStressesOrdered(read)) {
-    teskra::platform::MessageRequest request;
-    request.text = kOrderMessage;
-    request.icon = teskra::platform::MessageIcon::Warning;
-    GetDialogPrompts().ShowMessage(request);
+    TellUser(kOrderMessage, teskra::platform::MessageIcon::Warning);
     return false;
   }
   m_working = read;

@@ -2,7 +2,9 @@
 
 #include "dialogs/field_stress_dialog.h"
 #include "dialogs/project_settings_dialog.h"
+#include "dialogs/scale_wedges_dialog.h"
 #include "document/teskra_doc.h"
+#include "foundation/text/number_format.h"
 #include "widgets/dialog_environment.h"
 
 namespace {
@@ -30,4 +32,17 @@ bool RunProjectSettings(CTeskraDoc& document, QWidget* parent) {
   dialog.SetSettings(document.GetProjectSettings());
   if (RunModal(dialog) != QDialog::Accepted) return false;
   return document.CommitProjectSettings(dialog.GetSettings());
+}
+
+void EditScaleWedges(CTeskraDoc& document, int selection, QWidget* parent, const CCommandTable* icons) {
+  const CProjectSettings& project = document.GetProjectSettings();
+  CScaleWedgesDialog dialog(&document, &project.GetUnitSystem(), selection, icons, parent);
+  const std::string format =
+      MakeFixedFormat(document.GetDisplayOptions().m_decimal_places.GetDecimals(kQuantityOrientation));
+  for (int joint = 0; joint < 3; ++joint) {
+    dialog.SetJointLabel(joint, document.GetJointSetList().FormatJointLabel("Joint ", joint, format));
+  }
+  dialog.SetSettings(document.GetScaleWedgeSettings());
+  dialog.SetOutOfPlaneLabel(project.IsSteepTunnel() ? "Tunnel Height" : "Tunnel Length");
+  RunModal(dialog);
 }

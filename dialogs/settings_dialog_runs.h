@@ -1,5 +1,6 @@
 #pragma once
 
+class CCommandTable;
 class CTeskraDoc;
 class QWidget;
 
@@ -13,3 +14,8 @@ void RunFieldStress(CTeskraDoc& document, QWidget* parent);
 // "Project Settings" on a copy of the project settings, committed after OK
 // when it differs; true when committed.
 bool RunProjectSettings(CTeskraDoc& document, QWidget* parent);
+
+// "Scale Wedges" showing first the wedge of `selection` (a slot 0-9, or 6500
+// for all wedges); the dialog applies its changes and records its step
+// itself. `icons` gives the "All Wedges" item its icon and may be null.
+void EditScaleWedges(CTeskraDoc& document, int selection, QWidget* parent, const CCommandTable* icons = nullptr);

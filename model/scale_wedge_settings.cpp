@@ -38,7 +38,8 @@ CWedgeScaleInfo* CScaleWedgeSettings::GetInfo(int index)
 
 void CScaleWedgeSettings::SetWedgeSelection(int code)
 {
-    if (code >= kFirstWedgeSelection && code <= kLastWedgeSelection)
+    const bool group = code >= kFirstWedgeSelection && code <= kLastWedgeSelection;
+    if (group || (code >= 0 && code < CWedgeFlags::kSlotCount))
         m_wedge_selection = code;
 }
 

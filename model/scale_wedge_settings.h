@@ -31,7 +31,8 @@ public:
     void RemoveAll() { m_infos.clear(); }
 
     int GetWedgeSelection() const { return m_wedge_selection; }
-    // Accepts the wedge selection codes 6500-6505 only.
+    // The wedge the Scale Wedges dialog showed last: a wedge selection code
+    // 6500-6505 or a wedge slot 0-9; any other value is ignored.
     void SetWedgeSelection(int code);
 
     // The smallest target over the enabled entries of the data type in every

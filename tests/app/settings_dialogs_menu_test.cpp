@@ -9,6 +9,7 @@
 
 #include "dialogs/field_stress_dialog.h"
 #include "dialogs/project_settings_dialog.h"
+#include "dialogs/scale_wedges_dialog.h"
 #include "dialogs/settings_command_ids.h"
 #include "dialogs/settings_dialog_commands.h"
 #include "dialogs/warning_dialog.h"
@@ -19,6 +20,7 @@
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
 #include "widgets/scripted_modal_runner.h"
+#include "widgets/wedge_image_combo.h"
 
 namespace {
 
@@ -76,7 +78,8 @@ TEST_F(SettingsDialogsMenuTest, TheAnalysisMenuOpensTheDialogsOnTheActiveModel) 
   ASSERT_NE(menu, nullptr);
   QStringList texts;
   for (QAction* action : menu->actions()) texts.push_back(action->isSeparator() ? "-" : action->text());
-  EXPECT_EQ(texts, (QStringList{"&Input Data...", "&Project Settings...", "-", "&Field Stress..."}));
+  EXPECT_EQ(texts,
+            (QStringList{"&Input Data...", "&Project Settings...", "-", "&Field Stress...", "&Scale Wedges..."}));
 
   runner.Then([](QDialog& shown) {
     auto& warning = dynamic_cast<CWarningDialog&>(shown);
@@ -104,6 +107,17 @@ TEST_F(SettingsDialogsMenuTest, TheAnalysisMenuOpensTheDialogsOnTheActiveModel) 
   ASSERT_NE(Item("&Project Settings..."), nullptr);
   Item("&Project Settings...")->trigger();
   EXPECT_EQ(document->GetProjectSettings().GetTitle(), "Drift 7");
+
+  // Scale Wedges opens on the wedge the model's settings showed last.
+  runner.Then([](QDialog& shown) {
+    auto& dialog = dynamic_cast<CScaleWedgesDialog&>(shown);
+    EXPECT_EQ(dialog.WedgeList()->currentText(), "All Wedges");
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+  });
+  ASSERT_NE(Item("&Scale Wedges..."), nullptr);
+  EXPECT_TRUE(main->GetRouter().IsCommandEnabled(kIdScaleWedges)) << "the model can show its 3D view";
+  Item("&Scale Wedges...")->trigger();
+  EXPECT_EQ(runner.titles().back(), "Scale Wedges");
   EXPECT_TRUE(runner.AllStepsUsed());
 }
 

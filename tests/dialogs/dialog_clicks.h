@@ -20,11 +20,12 @@ inline void ClickIndicator(QAbstractButton* box) {
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
-// Types the text over the edit's whole text, with the focus in the edit as
-// after a user's click.
+// Types the text over the edit's whole text (an empty text deletes it), with
+// the focus in the edit as after a user's click.
 inline void TypeInto(QLineEdit* edit, const char* text) {
   edit->setFocus();
   edit->selectAll();
+  if (*text == '\0') QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClicks(edit, text);
 }
 

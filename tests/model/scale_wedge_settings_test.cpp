@@ -101,14 +101,19 @@ TEST_F(DefaultScaleSettings, EqualityCoversEntriesFlagsAndSelection)
     EXPECT_FALSE(copy.IsEqual(settings));
 }
 
-TEST(ScaleWedgeSettings, NewSettingsAreEmptyAndTakeOnlySelectionCodes)
+// The dialog stores the wedge it showed: a selection code or one wedge slot.
+TEST(ScaleWedgeSettings, NewSettingsAreEmptyAndTakeSelectionCodesAndSlotsOnly)
 {
     CScaleWedgeSettings settings;
     EXPECT_EQ(0, settings.GetSize());
     settings.SetWedgeSelection(6505);
-    settings.SetWedgeSelection(6506);
-    settings.SetWedgeSelection(4);
+    for (const int refused : {6506, 6499, 10, -1})
+        settings.SetWedgeSelection(refused);
     EXPECT_EQ(6505, settings.GetWedgeSelection());
+    settings.SetWedgeSelection(4);
+    EXPECT_EQ(4, settings.GetWedgeSelection());
+    settings.SetWedgeSelection(0);
+    EXPECT_EQ(0, settings.GetWedgeSelection());
 }
 
 // An unknown data type used to hand out a shared entry that anyone could

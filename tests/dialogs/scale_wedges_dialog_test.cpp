@@ -1,0 +1,254 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/scale_wedges_dialog.h"
+#include "dialogs/settings_dialog_runs.h"
+#include "document/wedge_selection.h"
+#include "foundation/text/number_format.h"
+#include "model/scale_data_type.h"
+#include "platform/recording_prompts.h"
+#include "platform_qt/qt_colour.h"
+#include "tests/dialogs/dialog_clicks.h"
+#include "tests/dialogs/settings_dialog_fixture.h"
+#include "tests/widgets/widget_pictures.h"
+#include "widgets/flat_button.h"
+#include "widgets/wedge_image_combo.h"
+
+namespace {
+
+using teskra::platform::MessageAnswer;
+using Dialog = CScaleWedgesDialog;
+
+constexpr int kVolumeRow = kScaleWedgeVolume - 1;
+constexpr int kAllWedgesInfo = 10;
+
+void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+class ScaleWedgesDialogTest : public SettingsDialogTest {
+ protected:
+  void SetUp() override {
+    SettingsDialogTest::SetUp();
+    ASSERT_FALSE(document->IsModified());
+    original = Settings();
+    ASSERT_EQ(original.GetSize(), 11);
+    largest_volume = original.GetInfo(kAllWedgesInfo)->GetScaleEntry(kScaleWedgeVolume).GetMaximum();
+    ASSERT_GT(largest_volume, 0.0);
+    ASSERT_LT(largest_volume, 1e100) << "the opened model's wedges are computed";
+  }
+
+  const CScaleWedgeSettings& Settings() const { return document->GetScaleWedgeSettings(); }
+  const CScaleEntry& Entry(int info, int type) const { return Settings().GetInfo(info)->GetScaleEntry(type); }
+
+  // The first wedge of the list that formed: its item's data, the slot.
+  static int FirstFormedSlot(CWedgeImageCombo* list) {
+    for (int i = 0; i < list->count(); ++i) {
+      if (!list->IsItemDisabled(i) && list->itemData(i).toInt() != kWedgeSelectionAll) return list->itemData(i).toInt();
+    }
+    ADD_FAILURE() << "no wedge formed";
+    return -1;
+  }
+
+  CScaleWedgeSettings original;
+  double largest_volume = 0.0;
+};
+
+// A volume limit applied shrinks the largest wedge to it at once, with no
+// undo step; Cancel takes the limit away again, recomputes, and leaves the
+// modified flag as it was when the dialog opened.
+TEST_F(ScaleWedgesDialogTest, AnAppliedLimitIsTakenBackByCancel) {
+  const double limit = largest_volume / 2.0;
+  const std::vector<std::string> steps_before = UndoSteps();
+  const int computes_before = Computes();
+  Then<Dialog>([&](Dialog& dialog) {
+    EXPECT_EQ(dialog.WedgeList()->currentText(), "All Wedges");
+    EXPECT_FALSE(dialog.ScalingEdit(kVolumeRow)->isEnabled());
+    ClickIndicator(dialog.RowBox(kVolumeRow));
+    EXPECT_TRUE(dialog.ScalingEdit(kVolumeRow)->isEnabled());
+    TypeInto(dialog.ScalingEdit(kVolumeRow), QByteArray::number(limit, 'g', 17).constData());
+    Click(dialog.ApplyButton());
+    EXPECT_TRUE(Entry(kAllWedgesInfo, kScaleWedgeVolume).IsEnabled());
+    EXPECT_EQ(Entry(kAllWedgesInfo, kScaleWedgeVolume).GetScaledValue(), limit);
+    // The largest wedge is now the limit's size, and the row shows it.
+    const double scaled = Entry(kAllWedgesInfo, kScaleWedgeVolume).GetMaximum();
+    EXPECT_NEAR(scaled, limit, limit * 1e-6);
+    EXPECT_EQ(dialog.CurrentEdit(kVolumeRow)->text().toDouble(), QString::number(scaled, 'g', 6).toDouble());
+    EXPECT_EQ(UndoSteps(), steps_before);
+    Click(dialog.CancelButton());
+  });
+  EditScaleWedges(*document, kWedgeSelectionAll, nullptr);
+  EXPECT_TRUE(Settings().IsEqual(original)) << "the limit is gone and the wedges have their size again";
+  EXPECT_EQ(Computes() - computes_before, 2);
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_EQ(UndoSteps(), steps_before);
+}
+
+// Showing another wedge changes the settings' wedge selection: OK records
+// the step even with no limit changed, and the next opening shows that wedge.
+TEST_F(ScaleWedgesDialogTest, ShowingAnotherWedgeAndOkIsAStep) {
+  int slot = -1;
+  Then<Dialog>([&](Dialog& dialog) {
+    slot = FirstFormedSlot(dialog.WedgeList());
+    ChooseListItem(dialog.WedgeList(), dialog.WedgeList()->itemText(dialog.WedgeList()->findData(slot)));
+    // The closed list shows the wedge's colour swatch before its name.
+    const QImage picture = GrabPicture(dialog, "scale_wedges_one_wedge.png");
+    const QColor colour = ToQColor(document->GetDisplayOptions().GetWedgeColour(slot));
+    const QRect list(dialog.WedgeList()->mapTo(&dialog, QPoint(0, 0)), dialog.WedgeList()->size());
+    int swatch_pixels = 0;
+    for (int x = list.left(); x < list.left() + 24; ++x) {
+      swatch_pixels += NearColour(picture.pixelColor(x, list.center().y()), colour) ? 1 : 0;
+    }
+    EXPECT_GE(swatch_pixels, 4);
+    Click(dialog.OkButton());
+  });
+  EditScaleWedges(*document, Settings().GetWedgeSelection(), nullptr);
+  ASSERT_GE(slot, 0);
+  EXPECT_EQ(Settings().GetWedgeSelection(), slot);
+  EXPECT_EQ(UndoSteps().front(), "Scale Wedges");
+  EXPECT_TRUE(document->IsModified());
+  Then<Dialog>([&](Dialog& dialog) {
+    EXPECT_EQ(dialog.WedgeList()->GetSelectedData(), slot);
+    Click(dialog.CancelButton());
+  });
+  EditScaleWedges(*document, Settings().GetWedgeSelection(), nullptr);
+}
+
+// A limit must read as a number of at least zero: "0" is taken, while "-0",
+// ".0", "1,5", a negative number and an empty text are refused with the
+// message, the focus back in the limit, on OK, on Apply and on a change of
+// wedge alike (the list then goes back to the wedge shown).
+TEST_F(ScaleWedgesDialogTest, LimitsThatAreNoNumberOfAtLeastZeroAreRefused) {
+  const struct {
+    const char* typed;
+    bool refused;
+  } rows[] = {{"0", false}, {"-0", true}, {".0", true}, {"1,5", true}, {"-1", true}, {"", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.typed);
+    document->SetScaleWedgeSettings(original);
+    const std::vector<std::string> steps_before = UndoSteps();
+    if (row.refused) {
+      for (int i = 0; i < 3; ++i) host.prompts.AnswerMessage(MessageAnswer::Ok);
+    }
+    const size_t messages_before = host.prompts.MessageTexts().size();
+    Then<Dialog>([&](Dialog& dialog) {
+      ClickIndicator(dialog.RowBox(kVolumeRow));
+      TypeInto(dialog.ScalingEdit(kVolumeRow), row.typed);
+      if (!row.refused) {
+        Click(dialog.OkButton());
+        return;
+      }
+      Click(dialog.ApplyButton());
+      dialog.WedgeList()->setFocus();
+      QTest::keyClick(dialog.WedgeList(), Qt::Key_Up);
+      EXPECT_EQ(dialog.WedgeList()->currentText(), "All Wedges") << "the list goes back";
+      Click(dialog.OkButton());
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_EQ(QApplication::focusWidget(), dialog.ScalingEdit(kVolumeRow));
+      Click(dialog.CancelButton());
+    });
+    EditScaleWedges(*document, kWedgeSelectionAll, nullptr);
+    const std::vector<std::string> messages = host.prompts.MessageTexts();
+    if (row.refused) {
+      ASSERT_EQ(messages.size(), messages_before + 3);
+      for (size_t i = messages_before; i < messages.size(); ++i) {
+        EXPECT_EQ(messages[i], "Value must be greater than, or equal to, zero");
+      }
+      EXPECT_TRUE(Settings().IsEqual(original));
+      EXPECT_EQ(UndoSteps(), steps_before);
+      continue;
+    }
+    EXPECT_EQ(messages.size(), messages_before);
+    EXPECT_TRUE(Entry(kAllWedgesInfo, kScaleWedgeVolume).IsEnabled());
+    EXPECT_EQ(Entry(kAllWedgesInfo, kScaleWedgeVolume).GetScaledValue(), 0.0);
+    EXPECT_EQ(UndoSteps().front(), "Scale Wedges");
+  }
+  EXPECT_EQ(host.prompts.unscripted_count(), 0);
+}
+
+// A stored limit shows with every digit: opened and OK'd unchanged, it
+// reads back exactly, so there is no step and the flag stays as it was.
+TEST_F(ScaleWedgesDialogTest, AStoredLimitOpenedAndOkdIsNoStep) {
+  CScaleWedgeSettings limited = original;
+  CScaleEntry* entry = limited.GetInfo(kAllWedgesInfo)->EditScaleEntry(kScaleWedgeVolume);
+  entry->SetEnabled(true);
+  entry->SetScaledValue(1.2345678);
+  ASSERT_TRUE(document->SetScaleWedgeSettings(limited));
+  document->SetModifiedFlag(false);
+  const std::vector<std::string> steps_before = UndoSteps();
+  const int computes_before = Computes();
+  Then<Dialog>([](Dialog& dialog) {
+    EXPECT_TRUE(dialog.RowBox(kVolumeRow)->isChecked());
+    EXPECT_EQ(dialog.ScalingEdit(kVolumeRow)->text(), "1.2345678");
+    Click(dialog.OkButton());
+  });
+  EditScaleWedges(*document, kWedgeSelectionAll, nullptr);
+  EXPECT_EQ(Entry(kAllWedgesInfo, kScaleWedgeVolume).GetScaledValue(), 1.2345678);
+  EXPECT_EQ(UndoSteps(), steps_before);
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_EQ(Computes(), computes_before);
+}
+
+// "Maximize" switches every limit of every wedge off and recomputes; the
+// typed limits are kept for later.
+TEST_F(ScaleWedgesDialogTest, MaximizeSwitchesEveryLimitOffAndKeepsTheValues) {
+  CScaleWedgeSettings limited = original;
+  for (const int info : {3, kAllWedgesInfo}) {
+    CScaleEntry* entry = limited.GetInfo(info)->EditScaleEntry(kScaleApexHeight);
+    entry->SetEnabled(true);
+    entry->SetScaledValue(0.5 + info);
+  }
+  ASSERT_TRUE(document->SetScaleWedgeSettings(limited));
+  const int computes_before = Computes();
+  Then<Dialog>([](Dialog& dialog) {
+    Click(dialog.MaximizeButton());
+    for (int row = 0; row < Dialog::kRowCount; ++row) {
+      EXPECT_FALSE(dialog.RowBox(row)->isChecked());
+      EXPECT_FALSE(dialog.ScalingEdit(row)->isEnabled());
+    }
+    Click(dialog.OkButton());
+  });
+  EditScaleWedges(*document, kWedgeSelectionAll, nullptr);
+  EXPECT_EQ(Computes() - computes_before, 1);
+  for (int info = 0; info < Settings().GetSize(); ++info) {
+    for (int type = kFirstScaleDataType; type <= kLastScaleDataType; ++type) {
+      EXPECT_FALSE(Entry(info, type).IsEnabled()) << info << " " << type;
+    }
+  }
+  EXPECT_EQ(Entry(3, kScaleApexHeight).GetScaledValue(), 3.5);
+  EXPECT_EQ(Entry(kAllWedgesInfo, kScaleApexHeight).GetScaledValue(), 10.5);
+  EXPECT_EQ(UndoSteps().front(), "Scale Wedges");
+}
+
+// The rows name the joints selected as A, B and C with their orientation,
+// the tunnel's length for a tunnel that is not steep, and the units of the
+// model; the current values are the computed ones.
+TEST_F(ScaleWedgesDialogTest, RowsShowTheJointsTheUnitsAndTheComputedValues) {
+  Then<Dialog>([&](Dialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Scale Wedges");
+    const CJointSetList& joints = document->GetJointSetList();
+    const std::string format =
+        MakeFixedFormat(document->GetDisplayOptions().m_decimal_places.GetDecimals(kQuantityOrientation));
+    for (int joint = 0; joint < 3; ++joint) {
+      const QString label = QString::fromStdString(joints.FormatJointLabel("Joint ", joint, format));
+      EXPECT_TRUE(label.startsWith(QString("Joint %1: ").arg(joints.GetSelectedJoint(joint + 1) + 1)));
+      EXPECT_EQ(dialog.RowBox(joint)->text(), label);
+      EXPECT_EQ(dialog.RowBox(joint + 3)->text(), label);
+    }
+    EXPECT_EQ(dialog.RowBox(kScaleOutOfPlaneLength - 1)->text(), "Tunnel Length");
+    EXPECT_EQ(dialog.RowBox(kVolumeRow)->text(), "Volume:");
+    EXPECT_EQ(dialog.UnitLabel(0)->text(), "m");
+    EXPECT_EQ(dialog.UnitLabel(kVolumeRow)->text(), "m3");
+    EXPECT_EQ(dialog.UnitLabel(kScaleWedgeWeight - 1)->text(), "MN");
+    EXPECT_EQ(dialog.UnitLabel(kScaleFaceArea - 1)->text(), "m2");
+    EXPECT_EQ(dialog.CurrentEdit(kVolumeRow)->text(), QString::asprintf("%g", largest_volume));
+    EXPECT_TRUE(dialog.CurrentEdit(kVolumeRow)->isReadOnly());
+    GrabPicture(dialog, "scale_wedges_dialog.png");
+    Click(dialog.CancelButton());
+  });
+  EditScaleWedges(*document, kWedgeSelectionAll, nullptr);
+  EXPECT_TRUE(runner.AllStepsUsed());
+}
+
+}  // namespace
