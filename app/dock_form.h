@@ -140,6 +140,8 @@ class CDockForm : public QWidget {
   bool WedgeListMatches() const;
   void FillWedgeList();
   void FillEndWedgeList();
+  // The active end support designer shows the end wedge chosen.
+  void OnEndWedgeVisibilityChosen();
   void FillBoltList();
   void OnBoltVisibilityChosen();
   void OnWedgeVisibilityChosen();

@@ -20,6 +20,7 @@
 #include "foundation/settings/bolt_failure_modes.h"
 #include "model/view_kinds.h"
 #include "platform_qt/qt_colour.h"
+#include "views/end_support_view.h"
 #include "widgets/colour_swatch.h"
 #include "widgets/app_registry.h"
 #include "widgets/combo_items.h"
@@ -110,6 +111,7 @@ void CDockForm::CreateVisibilityRow(QGroupBox* frame, int row) {
   m_wedge_list->m_wheel_guard = true;
   m_end_wedge_list->SetImageList(&m_end_wedge_images, true);
   connect(m_wedge_list, &QComboBox::activated, this, [this] { OnWedgeVisibilityChosen(); });
+  connect(m_end_wedge_list, &QComboBox::activated, this, [this] { OnEndWedgeVisibilityChosen(); });
   m_edit_visible = new CFlatButton("...", m_panel_host);
   m_edit_visible->setGeometry(cell.right() - kControlHeight + 1, cell.y(), kControlHeight, kControlHeight);
   m_edit_visible->SetTooltipText("Edit the list of visible wedges");
@@ -250,8 +252,17 @@ void CDockForm::FillEndWedgeList() {
   m_end_wedge_list->SetSeparator(m_end_wedge_list->count() - 1);
   ComboAddItem(m_end_wedge_list, QString::fromStdString(GetWedgeSelectionText(kWedgeSelectionNone)),
                kWedgeSelectionNone);
-  // Nothing is chosen until the user chooses.
-  if (ComboSelectItemData(m_end_wedge_list, selected) < 0) m_end_wedge_list->setCurrentIndex(-1);
+  // The list shows the end wedge of the active end support designer.
+  const auto* designer = dynamic_cast<const CEndSupportView*>(m_view);
+  if (ComboSelectItemData(m_end_wedge_list, designer != nullptr ? designer->GetEndWedgeVisibility() : selected) < 0)
+    m_end_wedge_list->setCurrentIndex(-1);
+}
+
+void CDockForm::OnEndWedgeVisibilityChosen() {
+  auto* designer = dynamic_cast<CEndSupportView*>(m_view);
+  if (m_document == nullptr || designer == nullptr) return;
+  designer->SetEndWedgeVisibility(ComboGetSelectedItemData(m_end_wedge_list));
+  UpdateWedgeInformation(kViewEndSupportDesigner);
 }
 
 void CDockForm::FillBoltList() {

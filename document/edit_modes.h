@@ -37,3 +37,40 @@ inline constexpr bool IsVertexMoveMode(int mode)
 {
     return mode >= kEditModeMoveVerticesTo && mode <= kEditModeMoveVerticesDistanceAngle;
 }
+
+// -- Modes and steps of the support designers
+inline constexpr int kEditModeAddShotcreteLayer = 5;
+inline constexpr int kEditModeEditShotcreteLayer = 6;
+inline constexpr int kEditModeDeleteShotcreteLayers = 7;
+inline constexpr int kEditModeAddPressure = 8;
+inline constexpr int kEditModeEditPressure = 9;
+inline constexpr int kEditModeDeletePressures = 10;
+inline constexpr int kEditModeAddBoltPattern = 14;
+inline constexpr int kEditModeEditBoltPattern = 15;
+inline constexpr int kEditModeDeleteBoltPatterns = 16;
+inline constexpr int kEditModeInstallEndPattern = 27;
+
+// A new bolt pattern: drill point (radial patterns), start and end point.
+inline constexpr int kStepPatternDrillPoint = 11;
+inline constexpr int kStepPatternStart = 12;
+inline constexpr int kStepPatternEnd = 13;
+// A new shotcrete layer and a new pressure: start and end point.
+inline constexpr int kStepLayerStart = 18;
+inline constexpr int kStepLayerEnd = 19;
+inline constexpr int kStepPressureStart = 24;
+inline constexpr int kStepPressureEnd = 25;
+// Picking the item to edit or delete.
+inline constexpr int kStepPickPattern = 14;
+inline constexpr int kStepPickLayer = 20;
+inline constexpr int kStepPickPressure = 29;
+// Moving an item's end points: waiting, over an end point, dragging it; the
+// three steps follow each other from the first.
+inline constexpr int kStepPatternEnds = 15;
+inline constexpr int kStepLayerEnds = 21;
+inline constexpr int kStepPressureEnds = 26;
+// The end pattern's centre: placing it, then (editing, after the waiting
+// step kEndPatternStepPlaceCentre) over it and dragging it.
+inline constexpr int kStepEndPatternCentre = 30;
+inline constexpr int kStepEndCentreOver = 32;
+inline constexpr int kStepEndCentreDrag = 33;
+inline constexpr int kStepPlaceSpotBolt = 34;

@@ -4,17 +4,9 @@
 
 namespace {
 
-int BlendChannel(int a, int b, int percent) { return (a + (b - a) * percent / 100) & 0xFF; }
-
 int ToChannel(double value) { return static_cast<int>(value * 255.0); }
 
 }  // namespace
-
-COLORREF BlendColors(COLORREF a, COLORREF b, int percent) {
-  return MakeColour(BlendChannel(RedOf(a), RedOf(b), percent),
-                    BlendChannel(GreenOf(a), GreenOf(b), percent),
-                    BlendChannel(BlueOf(a), BlueOf(b), percent));
-}
 
 COLORREF LightenColour(COLORREF colour, double minimum_lightness) {
   CHsl hsl = RgbToHsl(colour);

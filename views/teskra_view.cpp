@@ -102,12 +102,13 @@ QCursor CursorOf(int id)
 }  // namespace
 
 CTeskraView::CTeskraView(const CViewContext& context, const CMenuTable& menus, const CCommandTable& commands,
-                         int view_kind)
+                         int view_kind, const InputFactory& make_input)
     : QWidget(context.parent), m_menus(menus), m_commands_table(commands), m_stable_id(NextStableViewId())
 {
     SetViewKind(view_kind);
     Bind(&context.document, context.main_frame);
-    m_input = std::make_unique<CTeskraViewInput>(context.document, context.main_frame, *this);
+    m_input = make_input ? make_input(context.document, context.main_frame, *this)
+                         : std::make_unique<CTeskraViewInput>(context.document, context.main_frame, *this);
     CMemoryBuffer* buffer = context.document.GetDatabase().GetBuffer();
     if (buffer->GetFactory() == nullptr)
         buffer->SetFactory(&SurfaceFactory());
@@ -190,7 +191,7 @@ void CTeskraView::DrawInto(CQtRasterSurface& surface)
         return;
     }
     m_input->PrepareDraw();
-    CMasterView::GetDocument()->GetDatabase().Draw(surface, viewport);
+    m_input->DrawDatabase(surface);
 }
 
 void CTeskraView::paintEvent(QPaintEvent* /*event*/)

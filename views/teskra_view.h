@@ -14,7 +14,9 @@
 class CCommandTable;
 class CMenuTable;
 class CQtRasterSurface;
+class CTeskraDoc;
 class CTeskraViewInput;
+class IMainFrame;
 class QAction;
 class QMenu;
 struct CViewContext;
@@ -32,9 +34,12 @@ class CTeskraView : public QWidget, public CMasterView, public CViewServices {
   // Shows a context menu at a screen point and gives the chosen action
   // (null: dismissed). Tests replace it, so no menu waits for a user.
   using MenuRunner = std::function<QAction*(QMenu& menu, const QPoint& global)>;
+  // Makes the input a view acts with; the support designers bring their own.
+  using InputFactory =
+      std::function<std::unique_ptr<CTeskraViewInput>(CTeskraDoc&, IMainFrame*, CViewServices&)>;
 
   CTeskraView(const CViewContext& context, const CMenuTable& menus, const CCommandTable& commands,
-              int view_kind = 115);
+              int view_kind = 115, const InputFactory& make_input = {});
   ~CTeskraView() override;
 
   CTeskraViewInput& GetInput() const { return *m_input; }
@@ -71,6 +76,11 @@ class CTeskraView : public QWidget, public CMasterView, public CViewServices {
   void ShowContextMenu(const QPoint& global);
 
  protected:
+  CCommandMap& Commands() { return m_commands; }
+  // Export 2D DXF: the section alone here; the perimeter designer adds its
+  // support and wedge traces.
+  virtual void OnExportDxf();
+
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -94,7 +104,6 @@ class CTeskraView : public QWidget, public CMasterView, public CViewServices {
   void OnZoomBy(double factor);
   void OnToggleOption(int option);
   void OnImportDxf();
-  void OnExportDxf();
   void OnExportImage();
   void OnCopy();
   void OnDeleteOpeningSection();

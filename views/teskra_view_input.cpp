@@ -29,8 +29,6 @@ namespace {
 
 // The view's symbols scale with the section's size on screen, up to this.
 constexpr double kSymbolScale = 1.0 / 0.9;
-// The status bar's display code of section coordinates.
-constexpr int kStatusCodeSection = 115;
 // Modes of the support designers that still count here.
 constexpr int kEditModeDesignerTracking = 18;
 
@@ -97,6 +95,8 @@ void CTeskraViewInput::PrepareDraw()
                              options.m_coords_bk_color, options.m_coords_bk_transparent != 0);
     m_viewport.SetColorMode(options.IsGrayscale() ? kColourModeGrey : kColourModeColour);
 }
+
+void CTeskraViewInput::DrawDatabase(CDrawingSurface& surface) { GetDatabase().Draw(surface, m_viewport); }
 
 // -- Dispatch
 
@@ -305,19 +305,19 @@ bool CTeskraViewInput::OnSpotBoltPickInput(int code, int key_flags, int x, int y
     }
     if (code != kInputDone || bolts == nullptr || bolts->CountSelected() == 0)
         return false;
-    // Editing a bolt needs the spot bolt dialog of the support designers;
-    // deleting works here.
-    if (edit)
-        return false;
+    if (edit) {
+        const int index = bolts->FindFirstSelected();
+        if (!m_support_dialogs.edit_spot_bolt)
+            return false;
+        m_support_dialogs.edit_spot_bolt(m_document, index);
+        return true;
+    }
     const std::string side = m_view.GetViewKind() == kViewEndSupportDesigner ? "Ends" : "Perimeter";
     bolts->DeleteSelected();
     m_document.RecordUndoableAction("Delete Spot Bolt on " + side);
     return true;
 }
 
-// The rubber band of a pick: the button down starts it, moves with the
-// button held drag it, and the release gives the world window: the pick
-// box around the point for a click, else the band's corners.
 std::optional<CTeskraViewInput::CPickWindow> CTeskraViewInput::TrackPickWindow(int code, int key_flags, int x,
                                                                                int y)
 {
@@ -519,11 +519,11 @@ void CTeskraViewInput::ShowMessage(const std::string& text) const
     m_document.GetHost().GetPrompts().ShowMessage(request);
 }
 
-void CTeskraViewInput::ShowStatusPoint(const CPoint2D& point)
+void CTeskraViewInput::ShowStatusPoint(const CPoint2D& point, int code)
 {
     m_status_written = true;
     if (m_main_frame != nullptr)
-        m_main_frame->SetStatusCoordinates(kStatusCodeSection, point);
+        m_main_frame->SetStatusCoordinates(code, point);
 }
 
 std::string CTeskraViewInput::GetPromptText() const
@@ -549,3 +549,22 @@ void CTeskraViewInput::FocusPrompt()
 CPoint2D CTeskraViewInput::GetCursorWorldPoint() const { return m_viewport.ScreenToWorld(m_cursor); }
 
 void CTeskraViewInput::UpdateViews() { m_document.UpdateAllViews(nullptr); }
+
+std::string CTeskraViewInput::EditingEntityMenuName(std::initializer_list<std::pair<int, const char*>> names) const
+{
+    if (const CEntity* entity = GetDatabase().GetEditingEntity()) {
+        for (const auto& [type, name] : names)
+            if (entity->GetTypeId() == type)
+                return name;
+    }
+    return CTeskraViewInput::GetEntityMenuName();
+}
+
+void CTeskraViewInput::FollowHandleHover(bool over, int wait_step, int over_step)
+{
+    const int next = over ? over_step : wait_step;
+    if (next == m_document.GetEditStep())
+        return;
+    m_document.SetEditStep(next);
+    m_document.UpdatePrompt();
+}

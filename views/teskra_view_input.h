@@ -1,13 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/select_command.h"
 #include "drawing/view_transform.h"
 #include "foundation/geometry/point2d.h"
+#include "views/support_dialogs.h"
 
 class CCmdUi;
 class CDrawingSurface;
@@ -58,6 +61,9 @@ class CTeskraViewInput {
   // Before a paint: the symbol scale follows the section, and the
   // database's colours and label style follow the display options.
   void PrepareDraw();
+  // The document's drawing through the viewport; the support designers
+  // set the wedge scene up around it.
+  virtual void DrawDatabase(CDrawingSurface& surface);
 
   // -- Input: codes 301, 302, 400-405 (drawing/input_codes.h)
   virtual bool OnInputEvent(int code, int key_flags, int x, int y);
@@ -86,9 +92,9 @@ class CTeskraViewInput {
   void OnContextMenuDismissed(bool selection_menu);
   // The tooltip's text at the cursor: the data tip in mode 0, the move's
   // measurement while vertices are moved; empty: no tooltip.
-  std::string GetTooltipText(int x, int y);
+  virtual std::string GetTooltipText(int x, int y);
   // The cursor of the mode, inside or outside the client area.
-  int GetModeCursor(bool inside) const;
+  virtual int GetModeCursor(bool inside) const;
   // The mode's cursor and its rubber band at the last cursor position.
   void RefreshCursor();
   void SetCursorPosition(CPixelPoint point) { m_cursor = point; }
@@ -127,13 +133,50 @@ class CTeskraViewInput {
   void UpdatePickSpotBolts(CCmdUi& ui, int mode) const;
   bool GetVerticesAdded() const { return m_vertices_added; }
 
+  // -- The support dialogs and the document's support operations the
+  // commands call (spot bolts here, the rest in the support designers)
+  void SetSupportDialogs(CSupportDialogs dialogs) { m_support_dialogs = std::move(dialogs); }
+  const CSupportDialogs& GetSupportDialogs() const { return m_support_dialogs; }
+  // The end wedge the end support designer shows: slot 8 (near end), 9
+  // (far end) or 6503 (none). New spot bolts on the ends go to its end.
+  int GetEndWedgeShown() const { return m_end_wedge_shown; }
+  void SetEndWedgeShown(int code) { m_end_wedge_shown = code; }
+  // Add Spot Bolt: the dialog on the new bolt, then mode 2 places it.
+  void OnAddSpotBolt();
+  // The SpotBolts popup's Edit: the bolt the right click picked.
+  void OnPopupEditSpotBolt();
+  void UpdateAddSpotBolt(CCmdUi& ui) const;
+
   // The tooltip's text in step 10 of the move modes.
   std::string GetMoveMeasurement() const;
 
  protected:
+  // The status bar's display codes: section coordinates, and the point a
+  // support designer places or drags.
+  static constexpr int kStatusCodeSection = 115;
+  static constexpr int kStatusCodeSupport = 116;
+
+  struct CPickWindow {
+    CPoint2D first;
+    CPoint2D second;
+    bool click = false;
+  };
+  // The rubber band of a pick: the button down starts it, moves with the
+  // button held drag it, and the release gives the world window: the pick
+  // box around the point for a click, else the band's corners.
+  std::optional<CPickWindow> TrackPickWindow(int code, int key_flags, int x, int y);
+
   void ShowMessage(const std::string& text) const;
-  void ShowStatusPoint(const CPoint2D& point);
+  void ShowStatusPoint(const CPoint2D& point, int code = kStatusCodeSection);
   std::string GetPromptText() const;
+  IMainFrame* GetMainFrame() const { return m_main_frame; }
+  void UpdateViews();
+  // The popup of the entity picked for editing, by its type; the section
+  // editor's rule for the other types.
+  std::string EditingEntityMenuName(std::initializer_list<std::pair<int, const char*>> names) const;
+  // While a handle is sought: the step becomes the one over the handle or
+  // the waiting one, with its prompt when it changes.
+  void FollowHandleHover(bool over, int wait_step, int over_step);
   void EndInteractiveCommand();
   void FocusPrompt();
   // The world point of the last cursor position.
@@ -164,14 +207,6 @@ class CTeskraViewInput {
   bool OnMoveText(const std::string& text);
   void CommitMove();
 
-  struct CPickWindow {
-    CPoint2D first;
-    CPoint2D second;
-    bool click = false;
-  };
-  std::optional<CPickWindow> TrackPickWindow(int code, int key_flags, int x, int y);
-  void UpdateViews();
-
   CTeskraDoc& m_document;
   IMainFrame* m_main_frame;
   CViewServices& m_view;
@@ -179,6 +214,8 @@ class CTeskraViewInput {
   CSelectCommand m_vertex_select;
   CDrawingSurface* m_band_surface = nullptr;
   CoordinateTable m_coordinate_table;
+  CSupportDialogs m_support_dialogs;
+  int m_end_wedge_shown = 8;
   CPixelPoint m_cursor{0, 0};
   bool m_vertices_added = false;
   bool m_status_written = false;

@@ -4,6 +4,7 @@
 #include "views/info_viewer.h"
 #include "views/info_viewer_commands.h"
 #include "views/picked_bolt_commands.h"
+#include "views/support_dialogs.h"
 #include "widgets/app_registry.h"
 
 void RegisterViews(CAppRegistry& registry)
@@ -14,4 +15,5 @@ void RegisterViews(CAppRegistry& registry)
         kViewInfoViewer, [menus](const CViewContext& context) { return new CInfoViewer(context, menus); }, {});
     RegisterSectionView(registry);
     RegisterPickedBoltCommands(registry);
+    RegisterSupportViews(registry, GetProgramSupportDialogs());
 }

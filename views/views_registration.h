@@ -1,6 +1,7 @@
 #pragma once
 
 class CAppRegistry;
+struct CSupportDialogs;
 
 // The 2D views of this library and their commands; each replaces the
 // placeholder of its kind. Called after the application's own menus, to
@@ -8,3 +9,6 @@ class CAppRegistry;
 void RegisterViews(CAppRegistry& registry);
 // The opening-section editor alone.
 void RegisterSectionView(CAppRegistry& registry);
+// The perimeter and end support designers, opening their dialogs through
+// `dialogs` (tests script them).
+void RegisterSupportViews(CAppRegistry& registry, const CSupportDialogs& dialogs);

@@ -11,6 +11,7 @@
 #include <utility>
 
 class CDisplayOptions;
+class CDrawingSurface;
 class CEnt_Wedges;
 class CJointSetList;
 class CReportSection;
@@ -114,6 +115,15 @@ public:
     // it; the frame's axes give the same direction in global coordinates.
     void ComputeFallbackDirection(const CPoint3D& section_centre, const CFrame3D& axes);
     void ComputeArrowAnchor();
+
+    // -- The trace in a support designer (wedge_display_trace.cpp): the
+    // open polyline of the three trace points of a perimeter wedge, the
+    // triangle of an end wedge, faded towards the background; its number
+    // beside it and its sliding direction as the display options ask.
+    void DrawTrace2D(CDrawingSurface& dc, const CViewTransform& viewport, double offset_x, double offset_y,
+                     COLORREF colour, const CDisplayOptions& options, bool scaled_marker, double scene_size) const;
+    // The three trace points in the section plane.
+    std::array<CPoint2D, 3> GetTracePoints() const { return m_result.section_outline; }
 
     // -- Texts (wedge_display_label.cpp)
     std::string GetLabel(int bits, const CUnitSystem& units, const CJointSetList& joints, const std::string& separator,

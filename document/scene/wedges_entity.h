@@ -158,6 +158,24 @@ public:
     int GetDrawLevelCount() const override { return 2; }
     int GetDrawLevel(int pass) const override { return pass == 1 ? kDrawLevelWedgeTraces : kDrawLevelWedges; }
 
+    // -- Traces in the support designers (wedges_entity_traces.cpp): the
+    // perimeter wedges in the perimeter designer at level 7100, the shown
+    // end wedge in the end designer at level 7325.
+    void Draw(CDrawingSurface& dc, const CViewTransform& viewport) override;
+    // The first shown wedge of the designer whose trace (the projection of
+    // one of its faces) holds the point; null for none.
+    const CWedgeDisplay* FindWedgeAtPoint(const CPoint2D& point, int view_kind) const;
+    bool IsPickable(CPixelPoint point, const CViewTransform* viewport, int pick_mode) const override;
+    bool HitTest(const CViewTransform* viewport, double x, double y, bool edge_inside) const override;
+    void get_data_tip_text(double x, double y, int pick_mode, const CViewTransform* viewport,
+                           std::string& text) const override;
+    // Which traces a 2D DXF export writes: perimeter wedges, end wedges.
+    void SetExportWedgeKinds(bool perimeter, bool ends);
+    int GetExportPartCount() const override;
+    bool GetExportPart(int part, CPoint2DArray& points) const override;
+    COLORREF GetExportColor(int part) const override;
+    std::string GetExportLayer(int /*part*/) const override { return "WEDGES"; }
+
     // -- Scene geometry
     // Scene flag 1: the opening and every formed wedge; 0: the opening alone.
     const CSceneBox& GetSceneBox(int scene) const;
@@ -318,6 +336,8 @@ private:
     std::vector<CWedgeFace*> SegmentFaces(bool shown_wedges_only);
     std::vector<const CWedgeFace*> SegmentFaces() const;
 
+    // The slots the 2D DXF export writes, in slot order.
+    std::vector<int> ExportSlots() const;
     void ApplySelection();
     void LoadCustomVisibility();
     void StoreCustomVisibility() const;
@@ -373,6 +393,8 @@ private:
     std::vector<std::unique_ptr<CWedgeDisplay>> m_wedges;
     std::vector<std::unique_ptr<CBoltModel>> m_bolts;
     bool m_cancelled = false;
+    bool m_export_perimeter = false;
+    bool m_export_ends = false;
 };
 
 // Shows only one pane's wedge while a pane of the 3D view draws or picks,
