@@ -69,7 +69,7 @@ inline constexpr int kStepPatternEnds = 15;
 inline constexpr int kStepLayerEnds = 21;
 inline constexpr int kStepPressureEnds = 26;
 // The end pattern's centre: placing it, then (editing, after the waiting
-// step kEndPatternStepPlaceCentre) over it and dragging it.
+// step kStepEndCentreWait) over it and dragging it.
 inline constexpr int kStepEndPatternCentre = 30;
 inline constexpr int kStepEndCentreOver = 32;
 inline constexpr int kStepEndCentreDrag = 33;

@@ -63,7 +63,7 @@ bool CEndSupportInput::OnInputEvent(int code, int key_flags, int x, int y)
     case kEditModeInstallEndPattern:
         used = OnInstallInput(code, x, y);
         break;
-    case kEditModeEditEndBoltPattern:
+    case kEditModeEditEndPattern:
         used = OnEditInput(code, key_flags, x, y);
         break;
     default:
@@ -114,8 +114,8 @@ std::string CEndSupportInput::GetModeMenuName(bool& selection_menu) const
         return "CancelOnly";
     case kEditModeInstallEndPattern:
         return step == kStepEndPatternCentre ? "SnapOnly" : "";
-    case kEditModeEditEndBoltPattern:
-        return step >= kEndPatternStepPlaceCentre && step <= kStepEndCentreDrag ? "DoneSnapCancel" : "";
+    case kEditModeEditEndPattern:
+        return step >= kStepEndCentreWait && step <= kStepEndCentreDrag ? "DoneSnapCancel" : "";
     default:
         return CTeskraViewInput::GetModeMenuName(selection_menu);
     }
@@ -123,9 +123,9 @@ std::string CEndSupportInput::GetModeMenuName(bool& selection_menu) const
 
 int CEndSupportInput::GetModeCursor(bool inside) const
 {
-    if (GetDocument().GetEditMode() == kEditModeEditEndBoltPattern) {
+    if (GetDocument().GetEditMode() == kEditModeEditEndPattern) {
         const int step = GetDocument().GetEditStep();
-        if (step == kEndPatternStepPlaceCentre)
+        if (step == kStepEndCentreWait)
             return kCursorPickBox;
         if (step == kStepEndCentreOver || step == kStepEndCentreDrag)
             return kCursorSizeAll;

@@ -86,8 +86,8 @@ bool CEndSupportInput::OnEditInput(int code, int key_flags, int x, int y)
         const CPoint2D point = GetViewport().ScreenToWorld(x, y);
         if (step == kStepEndCentreDrag && (key_flags & 1) != 0) {
             pattern.ContinueDrag(GetDatabase(), GetViewport(), point);
-        } else if (step == kEndPatternStepPlaceCentre || step == kStepEndCentreOver) {
-            FollowHandleHover(pattern.HitTestCentre(GetViewport(), {x, y}, false), kEndPatternStepPlaceCentre,
+        } else if (step == kStepEndCentreWait || step == kStepEndCentreOver) {
+            FollowHandleHover(pattern.HitTestCentre(GetViewport(), {x, y}, false), kStepEndCentreWait,
                               kStepEndCentreOver);
         }
         ShowStatusPoint(point, kStatusCodeSupport);
@@ -101,7 +101,7 @@ bool CEndSupportInput::OnEditInput(int code, int key_flags, int x, int y)
             SetStep(kStepEndCentreDrag);
         return true;
     case kInputLeftUp:
-        SetStep(kEndPatternStepPlaceCentre);
+        SetStep(kStepEndCentreWait);
         return true;
     case kInputDone:
         return FinishEdit();

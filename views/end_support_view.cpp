@@ -44,7 +44,7 @@ void CEndSupportView::BindEndCommands()
         .OnUpdate(kIdInstallEndPattern, [&input](CCmdUi& ui) { input.UpdateInstallEndPattern(ui); })
         .On(kIdEditEndPattern, [&input] { input.OnEditEndPattern(); })
         .OnUpdate(kIdEditEndPattern,
-                  [&input, edit](CCmdUi& ui) { input.UpdateEndPatternCommand(ui, edit, kEditModeEditEndBoltPattern); })
+                  [&input, edit](CCmdUi& ui) { input.UpdateEndPatternCommand(ui, edit, kEditModeEditEndPattern); })
         .On(kIdDeleteEndPattern, [&input] { input.OnDeleteEndPattern(); })
         .OnUpdate(kIdDeleteEndPattern, [&input, remove](CCmdUi& ui) { input.UpdateEndPatternCommand(ui, remove, 0); })
         .On(kIdEndShotcrete, [&input] { input.OnEndShotcrete(); })

@@ -2,14 +2,25 @@
 
 #include "document/teskra_doc.h"
 
-// The designers offer what the program brings of these; the dialogs still
-// to come leave their commands disabled.
+// The designers offer what the program brings of these; a dialog still to
+// come (the property dialogs) leaves its command disabled.
 CSupportDialogs GetProgramSupportDialogs()
 {
     CSupportDialogs dialogs;
     dialogs.add_bolt_pattern = RunAddPerimeterBoltPatternDialog;
     dialogs.edit_bolt_pattern = RunEditPerimeterBoltPatternDialog;
+    dialogs.add_shotcrete_layer = [](CTeskraDoc& document) {
+        return RunAddShotcreteLayerDialog(document, document.GetSupportDefaults().current_shotcrete_property);
+    };
+    dialogs.edit_shotcrete_layer = RunEditShotcreteLayerDialog;
+    dialogs.add_pressure = [](CTeskraDoc& document) {
+        const CSupportDefaults& defaults = document.GetSupportDefaults();
+        return RunAddPressureDialog(document, defaults.default_perimeter_pressure, defaults.default_passive != 0);
+    };
+    dialogs.edit_pressure = RunEditPressureDialog;
     dialogs.add_end_bolt_pattern = RunAddEndBoltPatternDialog;
+    dialogs.end_shotcrete = RunEndShotcreteDialog;
+    dialogs.end_pressure = RunEndPressureDialog;
     dialogs.new_spot_bolt = [](CTeskraDoc& document) { return ShowSpotBoltDialog(document, -1, true); };
     dialogs.delete_perimeter_bolt_pattern = [](CTeskraDoc& document, int pattern) {
         document.DeletePerimeterBoltPattern(pattern);

@@ -9,14 +9,6 @@ class CBoltPattern;
 class CEndBoltPattern;
 class CTeskraDoc;
 
-// A new perimeter pressure as the Add Pressure dialog leaves it.
-struct CNewPressure {
-    double pressure = 0.0;
-    bool passive = false;
-    // Offered only while no pressure is installed.
-    bool whole_opening = false;
-};
-
 // The dialogs the support designers open and the document operations they
 // call with the item the user picked. Each one runs on the document; the
 // edit dialogs commit themselves on OK (one undo step), the add dialogs
@@ -32,7 +24,8 @@ struct CSupportDialogs {
     std::function<std::optional<int>(CTeskraDoc&)> add_shotcrete_layer;
     // Edit mode on the layer entity's current layer.
     std::function<CSupportEditOutcome(CTeskraDoc&)> edit_shotcrete_layer;
-    std::function<std::optional<CNewPressure>(CTeskraDoc&, bool offer_whole_opening)> add_pressure;
+    // The whole opening is offered only while no pressure is installed.
+    std::function<std::optional<CNewPressureChoice>(CTeskraDoc&)> add_pressure;
     // Applies the pressure entity's current pressure and records the step
     // on OK.
     std::function<CSupportEditOutcome(CTeskraDoc&)> edit_pressure;

@@ -76,7 +76,7 @@ void CSupportDesignInput::OnAddPressure()
     if (!dialogs.add_pressure)
         return;
     const bool offer_whole = pressures.GetTractionCount() == 0;
-    const std::optional<CNewPressure> chosen = dialogs.add_pressure(document, offer_whole);
+    const std::optional<CNewPressureChoice> chosen = dialogs.add_pressure(document);
     if (!chosen)
         return;
     EndInteractiveCommand();

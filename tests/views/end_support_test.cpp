@@ -68,7 +68,7 @@ TEST_F(EndSupportTest, TypedCentreLandsExactlyWithSnapOn)
     CVTRDatabase& database = document->GetDatabase();
     database.SetOption(kOptionSnap, kOptionOn, false);
     input->OnEditEndPattern();
-    ASSERT_EQ(Mode(), kEditModeEditEndBoltPattern);
+    ASSERT_EQ(Mode(), kEditModeEditEndPattern);
     const int undo_before = UndoCount();
     EXPECT_TRUE(Type("2,3"));
     EXPECT_EQ(Centre().x, 2.0);
@@ -94,11 +94,11 @@ TEST_F(EndSupportTest, UnreadableTextOnlySaysSoAndEscRestoresWithoutStep)
     input->OnEditEndPattern();
     EXPECT_TRUE(Type("2;"));
     EXPECT_EQ(Messages(), std::vector<std::string>{std::string(kAbsoluteCoordinatesMessage)});
-    EXPECT_EQ(Mode(), kEditModeEditEndBoltPattern);
+    EXPECT_EQ(Mode(), kEditModeEditEndPattern);
     // A press away from the centre grabs nothing.
     const CPixelPoint away = Pixel(5, 5);
     active->OnInputEvent(kInputLeftDown, 1, away.x, away.y);
-    EXPECT_EQ(Step(), kEndPatternStepPlaceCentre);
+    EXPECT_EQ(Step(), kStepEndCentreWait);
     MoveTo(0, 2);
     EXPECT_EQ(Step(), kStepEndCentreOver);
     EXPECT_EQ(input->GetModeCursor(true), kCursorSizeAll);

@@ -148,11 +148,12 @@ protected:
             opened.push_back("edit layer");
             return edit_result;
         };
-        dialogs.add_pressure = [this](CTeskraDoc&, bool offer_whole) -> std::optional<CNewPressure> {
+        dialogs.add_pressure = [this](CTeskraDoc& doc) -> std::optional<CNewPressureChoice> {
+            const bool offer_whole = doc.GetSupportPressures()->GetTractionCount() == 0;
             opened.push_back(offer_whole ? "add pressure, whole offered" : "add pressure");
             if (!accept)
                 return std::nullopt;
-            return CNewPressure{0.25, true, whole_opening};
+            return CNewPressureChoice{0.25, true, whole_opening};
         };
         dialogs.edit_pressure = [this](CTeskraDoc& doc) {
             opened.push_back("edit pressure");

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QTest>
 
@@ -32,6 +33,8 @@
 #include "views/views_registration.h"
 #include "widgets/app_registry.h"
 #include "widgets/cmd_ui.h"
+#include "widgets/dialog_environment.h"
+#include "widgets/scripted_modal_runner.h"
 #include "widgets/view_kind_registry.h"
 
 namespace {
@@ -42,6 +45,12 @@ protected:
     void SetUp() override
     {
         DocumentTest::SetUp();
+        RegisterSectionView(registry);
+        RegisterSupportViews(registry, Dialogs());
+        document = std::make_unique<CTeskraDoc>(host);
+    }
+    virtual CSupportDialogs Dialogs()
+    {
         CSupportDialogs dialogs;
         dialogs.add_bolt_pattern = [this](CTeskraDoc&, CBoltPattern& pattern) {
             opened.push_back("add pattern");
@@ -59,9 +68,7 @@ protected:
         dialogs.end_shotcrete = [](CTeskraDoc&) { return false; };
         dialogs.end_pressure = [](CTeskraDoc&) { return false; };
         dialogs.add_end_bolt_pattern = [](CTeskraDoc&, CEndBoltPattern&) { return false; };
-        RegisterSectionView(registry);
-        RegisterSupportViews(registry, dialogs);
-        document = std::make_unique<CTeskraDoc>(host);
+        return dialogs;
     }
     void TearDown() override
     {
@@ -351,6 +358,51 @@ TEST_F(SupportViews, EndDesignerOffersEndCommandsOnlyWithEndWedges)
     EXPECT_EQ(end_view.GetEndWedgeVisibility(), 9);
     end_view.SetEndWedgeVisibility(kSelectAllWedges);
     EXPECT_EQ(end_view.GetEndWedgeVisibility(), 9);
+}
+
+// The program's own dialogs, answered with OK as they open: a shotcrete
+// layer on the right wall, a pressure over the left wall and a bolt pattern
+// from the next-pattern defaults, each one undo step.
+class ProgramSupportViews : public SupportViews
+{
+protected:
+    CSupportDialogs Dialogs() override { return GetProgramSupportDialogs(); }
+};
+
+TEST_F(ProgramSupportViews, TheProgramsDialogsPlaceSupport)
+{
+    ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+    document->GetWedges()->SetWedgeSelection(kSelectNoWedges);
+    ShowView<CSupportDesignView>(kViewPerimeterDesigner);
+    ShowWholeUnits();
+    CScriptedModalRunner runner;
+    for (int i = 0; i < 3; ++i)
+        runner.Then([](QDialog& dialog) { dialog.accept(); });
+    CScopedDialogEnvironment environment(&host.prompts, runner.AsRunner());
+    const CUndoManager& undo = document->GetUndoManager();
+    const auto last_step = [&undo] { return undo.GetEntry(undo.GetCurrentIndex())->description; };
+
+    EXPECT_TRUE(Enabled(kIdAddShotcreteLayer));
+    EXPECT_TRUE(view->OnCommand(kIdAddShotcreteLayer));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, PixelOf(3, 0));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, PixelOf(3, 6));
+    EXPECT_EQ(document->GetShotcreteLayers()->GetLayerCount(), 1);
+    EXPECT_EQ(last_step(), "Add shotcrete layer on perimeter");
+
+    EXPECT_TRUE(view->OnCommand(kIdAddPressure));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, PixelOf(-3, 6));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, PixelOf(-3, 0));
+    EXPECT_EQ(document->GetSupportPressures()->GetTractionCount(), 1);
+    EXPECT_EQ(last_step(), "Add pressure on perimeter");
+
+    EXPECT_TRUE(view->OnCommand(kIdAddBoltPattern));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, PixelOf(3, 1));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, PixelOf(3, 5));
+    EXPECT_EQ(document->GetBoltPatterns()->GetPatternCount(), 1);
+    EXPECT_EQ(last_step(), "Add bolt pattern on perimeter");
+    EXPECT_TRUE(runner.AllStepsUsed());
+    EXPECT_EQ(runner.unscripted_count(), 0);
+    GrabPicture(*view, "support_design_program_dialogs.png");
 }
 
 }  // namespace
