@@ -9,6 +9,7 @@
 #include "drawing/input_codes.h"
 #include "drawing/testing/fake_view_services.h"
 #include "model/bolt_patterns_entity.h"
+#include "model/opening_section_entity.h"
 #include "model/shotcrete_layers_entity.h"
 #include "model/support_pressure_entity.h"
 #include "tests/document/document_fixture.h"
@@ -112,6 +113,7 @@ protected:
         for (CEntity* entity : std::initializer_list<CEntity*>{
                  document->GetBoltPatterns(), document->GetShotcreteLayers(), document->GetSupportPressures()})
             entity->SetEditable(true);
+        document->GetOpeningSection()->SetEditable(false);
         // The wedge traces stay out of the picks.
         document->GetWedges()->SetWedgeSelection(kSelectNoWedges);
         pattern_settings.SetBoltLength(2.0);
@@ -179,6 +181,17 @@ protected:
         input->OnAddBoltPattern();
         Click(3, 1);
         Click(3, 5);
+    }
+
+    // A layer up the right wall, a pressure down the left one.
+    void AddWallLayerAndPressure()
+    {
+        input->OnAddShotcreteLayer();
+        Click(3, 0);
+        Click(3, 6);
+        input->OnAddPressure();
+        Click(-3, 6);
+        Click(-3, 0);
     }
 
     CSupportDesignInput* input = nullptr;

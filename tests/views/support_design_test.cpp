@@ -222,6 +222,76 @@ TEST_F(SupportDesignTest, LayersPressuresAndSpotBoltsArePlacedByClicks)
     EXPECT_EQ(Mode(), kEditModeNone);
 }
 
+// A layer and a pressure picked, their edit dialogs answered with "adjust",
+// an end point dragged along the outline: Enter keeps the change as one
+// undo step, after which the item ends where it was dropped.
+TEST_F(SupportDesignTest, LayerAndPressureEndPointsAreDraggedAndKept)
+{
+    AddWallLayerAndPressure();
+    ASSERT_EQ(document->GetShotcreteLayers()->GetLayerCount(), 1);
+    ASSERT_EQ(document->GetSupportPressures()->GetTractionCount(), 1);
+
+    using EItem = CSupportDesignInput::EItem;
+    const struct {
+        EItem item;
+        CPoint2D pick;
+        int pick_step;
+        CPoint2D from;
+        CPoint2D to;
+        int ends_step;
+        const char* undo_text;
+    } rows[] = {
+        {EItem::kLayer, {2.98, 3}, kStepPickLayer, {3, 6}, {3, 4}, kStepLayerEnds, "Edit shotcrete layer on perimeter"},
+        {EItem::kPressure, {-3, 3}, kStepPickPressure, {-3, 0}, {-3, 2}, kStepPressureEnds,
+         "Edit pressure on perimeter"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.undo_text);
+        input->OnEditItem(row.item);
+        ASSERT_EQ(Step(), row.pick_step);
+        Click(row.pick.x, row.pick.y);
+        EXPECT_TRUE(Type(""));
+        ASSERT_EQ(Step(), row.ends_step);
+        MoveTo(row.from.x, row.from.y);
+        EXPECT_EQ(Step(), row.ends_step + 1);
+        const CPixelPoint grab = Pixel(row.from.x, row.from.y);
+        input->OnInputEvent(kInputLeftDown, 1, grab.x, grab.y);
+        EXPECT_EQ(Step(), row.ends_step + 2);
+        MoveTo(row.to.x, row.to.y, 1);
+        const CPixelPoint drop = Pixel(row.to.x, row.to.y);
+        input->OnInputEvent(kInputLeftUp, 0, drop.x, drop.y);
+        const int undo_before = UndoCount();
+        EXPECT_TRUE(Type(""));
+        EXPECT_EQ(UndoCount(), undo_before + 1);
+        EXPECT_EQ(LastUndoText(), row.undo_text);
+        EXPECT_EQ(Mode(), kEditModeNone);
+    }
+    CShotcreteLayer layer;
+    ASSERT_TRUE(document->GetShotcreteLayers()->GetLayer(0, layer));
+    EXPECT_NEAR(layer.GetEndPoint().y, 4.0, 1e-9);
+    CTraction traction;
+    ASSERT_TRUE(document->GetSupportPressures()->GetTraction(0, traction));
+    EXPECT_NEAR(traction.GetEndPoint().y, 2.0, 1e-9);
+}
+
+// Picked for the popup, a layer or a pressure is deleted at once by the
+// popup's Delete, each as its own undo step.
+TEST_F(SupportDesignTest, PopupDeleteTakesThePickedItem)
+{
+    AddWallLayerAndPressure();
+    RightClick(2.98, 3);
+    bool selection_menu = false;
+    ASSERT_EQ(input->GetModeMenuName(selection_menu), "ShotcreteLayer");
+    input->OnDeleteItem(CSupportDesignInput::EItem::kLayer);
+    EXPECT_EQ(document->GetShotcreteLayers()->GetLayerCount(), 0);
+    EXPECT_EQ(LastUndoText(), "Delete shotcrete layer on perimeter");
+    RightClick(-3, 3);
+    ASSERT_EQ(input->GetModeMenuName(selection_menu), "Pressure");
+    input->OnDeleteItem(CSupportDesignInput::EItem::kPressure);
+    EXPECT_EQ(document->GetSupportPressures()->GetTractionCount(), 0);
+    EXPECT_EQ(LastUndoText(), "Delete pressure on perimeter");
+}
+
 TEST_F(SupportDesignTest, WholeOpeningPressureIsOneStepWithoutPicking)
 {
     whole_opening = true;
