@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "document/settings_defaults_key.h"
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/document/document_fixture.h"
+#include "platform/memory_registry_store.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/colour_picker.h"
 #include "widgets/flat_combo_box.h"
@@ -287,6 +290,147 @@ TEST_F(DisplayOptionsDialogTest, JointColoursNameTheSelectedJoints) {
     GrabPicture(dialog, "display_options_general_page.png");
     dialog.reject();
   });
+}
+
+// The stored values of options, by name, as "Defaults..." writes them.
+std::map<std::string, teskra::platform::RegistryValue> StoredValues(const CDisplayOptions& options) {
+  teskra::platform::MemoryRegistryStore store;
+  CRegistryStoreScope scope(&store);
+  CDisplayOptions(options).SaveToRegistry();
+  std::map<std::string, teskra::platform::RegistryValue> values;
+  const auto listed = store.ListValues(teskra::platform::Hive::CurrentUser,
+                                       std::string(kAppDefaultsRegistryKey) + "\\DisplayOptions");
+  for (const auto& named : listed.value_or(std::vector<teskra::platform::NamedRegistryValue>{}))
+    values[named.name] = named.value;
+  return values;
+}
+
+std::set<std::string> ChangedNames(const CDisplayOptions& before, const CDisplayOptions& after) {
+  const auto old_values = StoredValues(before);
+  std::set<std::string> changed;
+  for (const auto& [name, value] : StoredValues(after)) {
+    const auto found = old_values.find(name);
+    if (found == old_values.end() || !(found->second == value)) changed.insert(name);
+  }
+  return changed;
+}
+
+// Each control edits the option stored under its own name and no other: a
+// click on each check box, and a colour picked in each picker, changes
+// exactly the named stored value. The table is the controls' ids and the
+// stored names as the program's settings files have them, written out here
+// rather than taken from the dialog's own table.
+TEST_F(DisplayOptionsDialogTest, EachControlEditsTheOptionStoredUnderItsName) {
+  const struct {
+    int id;
+    const char* stored;
+  } checks[] = {
+      {16322, "equal_area"},        {16064, "m_stereo_unused_joints"},
+      {16334, "m_grayscale"},       {16787, "m_opengl_tunnel"},
+      {16089, "m_auto_rotate"},     {16603, "m_numbers_beside_wedges"},
+      {16580, "m_holes_in_tunnel"}, {16591, "m_lines_on_tunnel"},
+      {16030, "m_opengl_view_label_text"}, {16034, "m_opengl_stress_legend"},
+      {16035, "m_opengl_stress_show_elements"}, {16593, "m_north_arrow"},
+      {16128, "m_opengl_excavation_face"}, {16594, "m_opengl_axes"},
+      {16695, "m_sliding_vector"},  {16597, "m_wireframe_wedges"},
+      {16657, "m_grey_sidebar_text"}, {16057, "m_show_wedges"},
+      {16385, "m_bAxes"},           {16343, "coords show"},
+      {16346, "coords bk transparent"}, {16599, "m_bolt_force_diagram"},
+      {16048, "m_bolt_force_colouring"}, {16051, "m_bolt_joint_intersection"},
+      {16702, "m_opengl_shotcrete_wedges"}, {16042, "m_opengl_shotcrete_tunnel"},
+      {16788, "border for ends support legend"}, {16704, "m_optimization_pick_views"},
+      {16700, "m_optimization_contours_text"}, {16703, "m_optimization_cross_hairs"},
+      {16697, "m_optimization_grid_lines"}, {16698, "m_optimization_legend"},
+      {16699, "m_optimization_ruler"}, {16701, "m_optimization_loc_chart"},
+      {16113, "m_optimization_2D_markers"}, {16114, "m_optimization_2D_lines"},
+      {16598, "m_colour_by_joint"},
+  };
+  const struct {
+    int id;
+    const char* stored;
+  } colours[] = {
+      {16245, "Joint Colour 0"}, {16247, "Joint Colour 1"}, {16249, "Joint Colour 2"},
+      {16356, "wedge_colour_0"}, {16347, "wedge_colour_1"}, {16349, "wedge_colour_2"},
+      {16357, "wedge_colour_3"}, {16351, "wedge_colour_4"}, {16362, "wedge_colour_5"},
+      {16354, "wedge_colour_6"}, {16355, "wedge_colour_7"}, {16358, "wedge_colour_8"},
+      {16360, "wedge_colour_9"}, {16342, "m_colour_background_opengl"}, {16339, "m_colour_tunnel"},
+      {16340, "m_colour_tunnel_edges"}, {16341, "m_colour_displacement_arrows"},
+      {16350, "m_colour_gl_measure_line"}, {16338, "m_colour_background_opening_section"},
+      {16345, "m_colour_db_tunnel"}, {16017, "coords text color"}, {16344, "coords bk color"},
+      {16352, "color fill ends support legend"},
+  };
+  const auto run = [&](int id, const std::function<void(CDisplayOptionsDialog&)>& act, const char* stored) {
+    SCOPED_TRACE(id);
+    const CDisplayOptions before = Shown();
+    Run([&](CDisplayOptionsDialog& dialog) {
+      for (int page = 0; page < kDisplayPageCount; ++page) {
+        ClickTab(dialog.Tabs(), page);
+        QWidget* control = dialog.CheckBox(id) != nullptr ? static_cast<QWidget*>(dialog.CheckBox(id))
+                           : dialog.Picker(id) != nullptr  ? static_cast<QWidget*>(dialog.Picker(id))
+                                                           : dialog.SpinEdit(id);
+        if (control->isVisible()) break;
+      }
+      act(dialog);
+      dialog.accept();
+    });
+    EXPECT_EQ(ChangedNames(before, Shown()), std::set<std::string>{stored});
+    document->ApplyDisplayOptions(before);
+  };
+  const struct {
+    int edit_id;
+    const char* stored;
+  } numbers[] = {{16579, "m_tunnel_alpha_percent"},
+                 {16037, "m_fade_items_percent"},
+                 {16586, "m_optimization_min_bubble_size"},
+                 {16583, "m_optimization_max_bubble_size"}};
+  for (const auto& row : numbers) {
+    run(row.edit_id, [&](CDisplayOptionsDialog& dialog) { dialog.SpinEdit(row.edit_id)->setText("37"); },
+        row.stored);
+  }
+  host.developer_features = true;
+  for (const auto& row : checks)
+    run(row.id, [&](CDisplayOptionsDialog& dialog) { ClickIndicator(dialog.CheckBox(row.id)); }, row.stored);
+  run(kDisplayShowOptimizationId,
+      [](CDisplayOptionsDialog& dialog) { ClickIndicator(dialog.CheckBox(kDisplayShowOptimizationId)); },
+      "m_opengl_optimization");
+  CDisplayOptions bordered = Shown();
+  bordered.m_ends_support_legend_border = 1;
+  document->ApplyDisplayOptions(bordered);
+  for (const auto& row : colours) {
+    run(row.id,
+        [&](CDisplayOptionsDialog& dialog) {
+          CColourPicker* picker = dialog.Picker(row.id);
+          const COLORREF black = 0x000000;
+          PickPaletteColour(picker, PaletteIndexOf(picker->GetColour() == black ? 0xFFFFFF : black));
+        },
+        row.stored);
+  }
+}
+
+// Each decimal list sets the decimals of its own quantity.
+TEST_F(DisplayOptionsDialogTest, EachDecimalListSetsItsQuantity) {
+  const struct {
+    int id;
+    int quantity;
+  } lists[] = {{16348, kQuantityCoordinates}, {16242, kQuantitySafetyFactor}, {16019, kQuantityWeight},
+               {16021, kQuantityLength},      {16023, kQuantityArea},         {16105, kQuantityAngle},
+               {16107, kQuantityForce},       {16109, kQuantityScaling},      {16110, kQuantityOrientation},
+               {16111, kQuantityVolume}};
+  for (const auto& row : lists) {
+    SCOPED_TRACE(row.id);
+    const CDecimalPlaces before = Shown().m_decimal_places;
+    Run([&](CDisplayOptionsDialog& dialog) {
+      EXPECT_EQ(dialog.DecimalList(row.id)->currentIndex(), before.GetDecimals(row.quantity));
+      ChooseListItem(dialog.DecimalList(row.id), 11);
+      dialog.accept();
+    });
+    CDecimalPlaces expected = before;
+    expected.GetDecimalsRef(row.quantity) = 11;
+    EXPECT_EQ(Shown().m_decimal_places, expected);
+    CDisplayOptions restored = Shown();
+    restored.m_decimal_places = before;
+    document->ApplyDisplayOptions(restored);
+  }
 }
 
 }  // namespace
