@@ -76,4 +76,43 @@ TEST(AppPreferences, TheSideBarSideComesFromTheDocFormKey) {
   EXPECT_TRUE(preferences.side_bar_on_left);
 }
 
+// What Write stores, Read takes back; codes without a stored word are not
+// written, so the next run keeps the defaults for them.
+TEST(AppPreferences, WrittenPreferencesReadBackAndUnknownCodesAreLeftOut) {
+  teskra::platform::MemoryRegistryStore store;
+  CRegistryStoreScope scope(&store);
+  CAppPreferences written;
+  written.flat_menus = false;
+  written.chart_copy_format = CAppPreferences::kCopyMetafile;
+  written.initial_data_tip_state = CAppPreferences::kDataTipMinimum;
+  written.maximize_perspective = true;
+  written.dxf_arc_disc = 360;
+  written.dxf_epsilon = 0.25;
+  written.initial_view_kind = 117;
+  written.side_bar_on_left = true;
+  written.Write();
+  CAppPreferences read;
+  read.Read();
+  EXPECT_FALSE(read.flat_menus);
+  EXPECT_EQ(read.chart_copy_format, CAppPreferences::kCopyMetafile);
+  EXPECT_EQ(read.initial_data_tip_state, CAppPreferences::kDataTipMinimum);
+  EXPECT_TRUE(read.maximize_perspective);
+  EXPECT_EQ(read.dxf_arc_disc, 360);
+  EXPECT_EQ(read.dxf_epsilon, 0.25);
+  EXPECT_EQ(read.initial_view_kind, 117);
+  EXPECT_TRUE(read.side_bar_on_left);
+
+  teskra::platform::MemoryRegistryStore fresh;
+  CRegistryStoreScope fresh_scope(&fresh);
+  CAppPreferences odd;
+  odd.chart_copy_format = 71;
+  odd.initial_data_tip_state = 115;
+  odd.initial_view_kind = 110;
+  odd.Write();
+  CRegistryKey key;
+  ASSERT_TRUE(key.OpenKey(std::string(kAppRegistryKey) + "\\Preferences", false));
+  for (const char* name : {"ChartCopyFormat", "m_initial_data_tip_state", "InitialView"})
+    EXPECT_EQ(key.ReadString(name, "not written"), "not written") << name;
+}
+
 }  // namespace
