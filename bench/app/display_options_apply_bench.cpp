@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -48,10 +49,16 @@ void BM_DisplayOptionChangeToRepaintedPanes(benchmark::State& state) {
     ++clicks;
     for (CMasterView* pane : panes) benchmark::DoNotOptimize(dynamic_cast<COpenGLView*>(pane)->grabFramebuffer());
   }
-  // Worth something only if every click reached the document.
+  // Worth something only if every click reached the document and the
+  // panes draw what it changed (the wedge numbers come and go).
   const int expected = clicks % 2 == 0 ? shown_before : 1 - shown_before;
-  if (program.document->GetDisplayOptions().m_numbers_beside_wedges != expected)
+  auto* perspective = dynamic_cast<COpenGLView*>(panes[1]);
+  const QImage before = perspective->grabFramebuffer();
+  numbers->click();
+  if (program.document->GetDisplayOptions().m_numbers_beside_wedges != 1 - expected)
     state.SkipWithError("the click did not reach the document");
+  else if (perspective->grabFramebuffer() == before)
+    state.SkipWithError("the pane did not change with the wedge numbers");
   dialog.reject();
 }
 BENCHMARK(BM_DisplayOptionChangeToRepaintedPanes)->Unit(benchmark::kMillisecond);
