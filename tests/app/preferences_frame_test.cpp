@@ -19,7 +19,7 @@
 #include "app/preferences_command.h"
 #include "app/settings_menu_places.h"
 #include "dialogs/preferences_dialog.h"
-#include "dialogs/warning_dialog.h"
+#include "dialogs/settings_dialog_commands.h"
 #include "document/registry_paths.h"
 #include "document/undo_files.h"
 #include "foundation/registry/registry_key.h"
@@ -36,10 +36,6 @@ namespace {
 
 constexpr const char* kWarningValues[] = {"DoNotShowElevationWater", "DoNotShowGravityFieldStress",
                                           "DoNotShowFieldStressWarning", "GettingStartedScreen"};
-constexpr const char* kFieldStressWarning =
-    "In situ field stress acts to clamp the wedge in its socket.\nThe factor of safety can only increase as a "
-    "result of field stress.\nIt is recommended that long term factor of safety calculations\nNOT include field "
-    "stress, as any movement of the wedge will negate\nthe beneficial effects of stress.";
 
 // The settings live in a registry of the test's own.
 struct OwnRegistry {
@@ -60,7 +56,11 @@ QAction* ViewMenuItem(CMainFrame& main, int id) {
 // The square example in the main window, Preferences on the View menu.
 class PreferencesFrame : public testing::Test, public OwnRegistry, public MainFrameFixture {
  protected:
-  PreferencesFrame() : MainFrameFixture({}, [](CAppRegistry& r) { RegisterPreferencesCommand(r); }) {}
+  PreferencesFrame()
+      : MainFrameFixture({}, [](CAppRegistry& r) {
+          RegisterPreferencesCommand(r);
+          RegisterSettingsDialogCommands(r);
+        }) {}
 
   void SetUp() override {
     SetUndoTempFolder("StravikTempTeskra3", std::string(kAppRegistryKey) + "\\Preferences");
@@ -103,7 +103,7 @@ class PreferencesFrame : public testing::Test, public OwnRegistry, public MainFr
 
 // "Reset" then Cancel restores nothing; "Reset" then OK deletes the four
 // warning values and the run's warned flags, so the field-stress warning
-// shows again.
+// shows again at the next Field Stress command.
 TEST_F(PreferencesFrame, ResetTakesEffectOnlyAfterOk) {
   {
     CRegistryKey key(&store);
@@ -112,13 +112,21 @@ TEST_F(PreferencesFrame, ResetTakesEffectOnlyAfterOk) {
   }
   main->ElevationWaterWarned() = true;
   main->GravityStressWarned() = true;
-  EXPECT_FALSE(document->ShowWarningOnce("DoNotShowFieldStressWarning", 10062, kFieldStressWarning));
+  // Field Stress, as a user chooses it: its dialog alone while the warning is switched off.
+  const auto field_stress = [this] {
+    main->GetRouter().RunUpdatePass();
+    runner.Then([](QDialog& shown) { shown.reject(); });
+    registry.Commands().GetAction(44201)->trigger();
+    return runner.titles().back();
+  };
+  EXPECT_NE(field_stress(), "Warning");
   RunFromMenu([](CPreferencesDialog& dialog) {
     QTest::mouseClick(dialog.ResetButton(), Qt::LeftButton);
     QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
   });
   EXPECT_EQ(WarningValuesLeft(), 4);
   EXPECT_TRUE(main->ElevationWaterWarned());
+  EXPECT_NE(field_stress(), "Warning");
 
   RunFromMenu([](CPreferencesDialog& dialog) {
     QTest::mouseClick(dialog.ResetButton(), Qt::LeftButton);
@@ -127,11 +135,11 @@ TEST_F(PreferencesFrame, ResetTakesEffectOnlyAfterOk) {
   EXPECT_EQ(WarningValuesLeft(), 0);
   EXPECT_FALSE(main->ElevationWaterWarned());
   EXPECT_FALSE(main->GravityStressWarned());
-  runner.Then([](QDialog& warning) {
-    EXPECT_EQ(warning.windowTitle(), "Warning");
-    warning.accept();
-  });
-  EXPECT_TRUE(document->ShowWarningOnce("DoNotShowFieldStressWarning", 10062, kFieldStressWarning));
+  const int before = static_cast<int>(runner.titles().size());
+  runner.Then([](QDialog& warning) { warning.accept(); });
+  field_stress();
+  ASSERT_EQ(runner.titles().size(), before + 2);
+  EXPECT_EQ(runner.titles()[before], "Warning") << "the field-stress warning first";
   EXPECT_TRUE(runner.AllStepsUsed());
 }
 
