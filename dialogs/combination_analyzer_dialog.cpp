@@ -14,7 +14,7 @@
 
 #include "dialogs/dialog_icons.h"
 #include "dialogs/ok_cancel_buttons.h"
-#include "dialogs/wedge_choice_combo.h"
+#include "widgets/wedge_image_combo.h"
 #include "document/teskra_doc.h"
 #include "foundation/text/printf_text.h"
 #include "foundation/units/unit_label_scope.h"
@@ -71,7 +71,7 @@ void CCombinationAnalyzerDialog::BuildControls() {
   m_copy = new CFlatButton("Copy List", this);
   SetControlId(m_copy, 16382);
   m_copy->setIcon(CopyChartIcon());
-  m_wedges = new CWedgeChoiceCombo(this);
+  m_wedges = new CWedgeImageCombo(nullptr, this);
   SetControlId(m_wedges, 16337);
   m_sort_by = MakeQuantityList(16799, this);
   m_then_by = MakeQuantityList(16801, this);

@@ -9,7 +9,7 @@
 class CClipboard;
 class CStereonetWidget;
 class CTeskraDoc;
-class CWedgeChoiceCombo;
+class CWedgeImageCombo;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -70,7 +70,7 @@ class CCombinationAnalyzerDialog : public CTipsDialog {
   QTreeWidget* m_list = nullptr;
   QComboBox* m_sort_by = nullptr;
   QComboBox* m_then_by = nullptr;
-  CWedgeChoiceCombo* m_wedges = nullptr;
+  CWedgeImageCombo* m_wedges = nullptr;
   CStereonetWidget* m_stereonet = nullptr;
   QCheckBox* m_use_selected = nullptr;
 };

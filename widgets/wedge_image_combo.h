@@ -16,7 +16,7 @@ class CWedgeImageCombo : public CFlatComboBoxEx, public IWedgeComboBox {
 
  public:
   // The group items' icons come from the commands of that table; without
-  // one they show none.
+  // one they show a drawn group picture.
   explicit CWedgeImageCombo(const CCommandTable* icons, QWidget* parent = nullptr);
 
   void SetImages(const std::vector<COLORREF>& swatches, const std::vector<int>& icon_ids) override;
