@@ -14,19 +14,10 @@
 #include "tests/qt_support/recording_main_frame.h"
 #include "views/support_design_view.h"
 #include "views/teskra_view_input.h"
+#include "bench/app/bench_application.h"
 #include "widgets/app_registry.h"
 
 namespace {
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench_views";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
 
 // The horseshoe example in the perimeter designer, its pressure picked and
 // its edit begun as the Edit Pressure command leaves it for the dialog.
@@ -69,7 +60,7 @@ public:
     }
 
 private:
-    QApplication& m_application = Application();
+    QApplication& m_application = BenchApplication();
     CHeadlessDocumentHost m_host;
     CTeskraDoc m_document{m_host};
     CRecordingMainFrame m_frame;

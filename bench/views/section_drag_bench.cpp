@@ -15,20 +15,11 @@
 #include "tests/qt_support/recording_main_frame.h"
 #include "views/teskra_view.h"
 #include "views/teskra_view_input.h"
+#include "bench/app/bench_application.h"
 #include "widgets/app_registry.h"
 #include "widgets/view_kind_registry.h"
 
 namespace {
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "bench_views";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
 
 // The horseshoe example in a section view, its crown vertex picked with a
 // right click and moving to the cursor (Move To from the vertex popup).
@@ -63,7 +54,7 @@ class CDragScene {
 
  private:
   // First: the main frame's window needs the application.
-  QApplication& m_application = Application();
+  QApplication& m_application = BenchApplication();
   CHeadlessDocumentHost m_host;
   CTeskraDoc m_document{m_host};
   CRecordingMainFrame m_frame;
