@@ -113,15 +113,13 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // The 3D view's roll-ups, made once and shown for the view (a 3D pane).
   void OpenLightingRollup(CMasterView* view);
   void OpenAnimationRollup(CMasterView* view);
-  bool IsAnimationRollupShown() const;
+  bool IsAnimationRollupShown() const override;
   // Whether every given bit of the developer's work-in-progress switches is
   // on (the application's); without a query none is.
   void SetDeveloperFeatureQuery(std::function<bool(int bits)> query) { m_developer_feature = std::move(query); }
   // "Segment Properties...": the dialog over the selected segments of the
   // active 3D pane's document, then the selection is cleared.
   void OnSegmentProperties();
-  // "Set Segment Properties": ends the command and starts picking segments.
-  void OnSetSegmentProperties();
 
   // -- Preferences: the dialog, and after OK the choices applied and stored
   // (main_frame_preferences.cpp).

@@ -10,7 +10,7 @@
 #include "document/scene/wedges_entity.h"
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
-#include "view3d/pane_interaction.h"
+#include "view3d/pane_commands.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/master_view.h"
 
@@ -93,16 +93,10 @@ void CMainFrame::BindRollupCommands() {
         ui.SetText("&Lighting Options...");
         ui.Enable(document != nullptr && document->GetWedges() != nullptr);
       })
-      .On(kIdSegmentProperties, [this] { OnSegmentProperties(); })
-      .OnUpdate(kIdSegmentProperties, [this](CCmdUi& ui) {
+      .On(kCommandSegmentProperties, [this] { OnSegmentProperties(); })
+      .OnUpdate(kCommandSegmentProperties, [this](CCmdUi& ui) {
         const CTeskraDoc* document = GetActiveTeskraDoc();
         ui.Enable(document != nullptr && document->GetWedges() != nullptr &&
                   document->GetWedges()->HasSelectedSegments());
-      })
-      .On(kIdSetSegmentProperties, [this] { OnSetSegmentProperties(); })
-      .OnUpdate(kIdSetSegmentProperties, [this](CCmdUi& ui) {
-        const CTeskraDoc* document = GetActiveTeskraDoc();
-        ui.Enable(document != nullptr && document->GetWedges() != nullptr);
-        ui.SetCheck(document != nullptr && document->GetEditMode() == kMode3DPickSegments ? 1 : 0);
       });
 }

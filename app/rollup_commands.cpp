@@ -8,12 +8,9 @@ void RegisterRollupCommands(CAppRegistry& registry, bool developer_menu) {
   commands.Add({kIdLightingOptions, "&Lighting Options...", {}, "Set the lights of the 3D view", "Lighting Options",
                 {}});
   commands.Add({kIdAnimation, "Ani&mation...", {}, "Animate the Tunnel and the Wedges", "Animation", {}});
-  commands.Add({kIdSegmentProperties, "Segment Properties...", {}, "Set how opaque the selected segments are drawn",
+  commands.Add({kCommandSegmentProperties, "Segment Properties...", {}, "Set how opaque the selected segments are drawn",
                 "Segment Properties", {}});
-  commands.Add({kIdSetSegmentProperties, "Set Segment Properties", {},
-                "Pick segments of the opening's surface and set how opaque they are drawn", "Set Segment Properties",
-                {}});
   registry.Menus().AddSeparator("6003/&View");
   registry.Menus().AddCommand("6003/&View", kIdAnimation);
-  if (developer_menu) registry.Menus().AddCommand(PanePopup("Default"), kIdSetSegmentProperties);
+  if (developer_menu) registry.Menus().AddCommand(PanePopup("Default"), kCommandSetSegmentProperties);
 }

@@ -391,6 +391,12 @@ void COpenGLView::WithPickContext(const std::function<void()>& work)
     doneCurrent();
 }
 
+bool COpenGLView::IsAnimationRollupShown() const
+{
+    const IMainFrame* frame = GetMainFrame();
+    return frame != nullptr && frame->IsAnimationRollupShown();
+}
+
 void COpenGLView::RunRotationTimer(bool run)
 {
     if (run)

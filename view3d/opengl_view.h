@@ -160,6 +160,7 @@ private:
     void WithPickContext(const std::function<void()>& work) override;
     void RunRotationTimer(bool run) override;
     void RouteCommand(int id) override;
+    bool IsAnimationRollupShown() const override;
 
     CWedgeViewRenderer m_renderer;
     CGLRenderBackend m_backend;

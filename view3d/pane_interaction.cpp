@@ -353,6 +353,8 @@ CPoint2D CPaneInteraction::MouseToModelPlane(const CPixelPoint& point)
 
 void CPaneInteraction::ResetRotation(bool forced)
 {
+    if (m_window.IsAnimationRollupShown())
+        return;
     CTeskraDoc* document = Document();
     CEnt_Wedges* wedges = document != nullptr ? document->GetWedges() : nullptr;
     if (wedges == nullptr || (!forced && document->GetDisplayOptions().m_auto_rotate == 0))

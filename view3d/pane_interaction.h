@@ -45,6 +45,8 @@ public:
         // Runs a command as its menu item would: the commands of the
         // dialogs a mode ends in.
         virtual void RouteCommand(int id) = 0;
+        // The Animation roll-up shows and drives the rotation itself.
+        virtual bool IsAnimationRollupShown() const { return false; }
     };
 
     CPaneInteraction(CWedgeViewRenderer& renderer, CViewServices& view, IWindow& window);

@@ -56,6 +56,8 @@ class IMainFrame {
   virtual void SetInputDataRollupShown(bool shown) = 0;
   virtual void CloseRollups() = 0;
   virtual void UpdateModelessDialogs(CTeskraDoc& document) = 0;
+  // The Animation roll-up is open and shown: it drives the panes' rotation.
+  virtual bool IsAnimationRollupShown() const { return false; }
   // The document took new display options: an open Input Data roll-up on
   // it refreshes its copy.
   virtual void OnDisplayOptionsChanged(CTeskraDoc& /*document*/) {}

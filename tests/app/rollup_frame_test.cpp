@@ -16,6 +16,7 @@
 #include "tests/app/main_frame_fixture.h"
 #include "tests/qt_support/gl_required.h"
 #include "tests/view3d/shown_layout.h"
+#include "tests/widgets/active_window.h"
 #include "view3d/pane_commands.h"
 #include "view3d/pane_interaction.h"
 #include "view3d/view3d_registration.h"
@@ -91,6 +92,16 @@ TEST_F(RollupFrame, LightingOptionsOpenOnlyOnADeveloperWorkStation) {
   EXPECT_EQ(rollup->GetView(), pane);
   ASSERT_TRUE(main->RouteCommand(kIdLightingOptions));
   EXPECT_EQ(main->GetRollup(CMainFrame::kLightingRollup), rollup);
+
+  // It follows the pane that takes the focus and shows that pane's lighting.
+  auto* front = dynamic_cast<COpenGLView*>(frame->GetStore().GetViews(kView3DWedges).at(2));
+  ASSERT_NE(front, nullptr);
+  front->GetRenderer().GetLighting().SetAmbient(0.7);
+  ASSERT_TRUE(MakeActive(*main));
+  front->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rollup->GetView(), front);
+  EXPECT_EQ(rollup->GetAmbientEdit()->text(), "0.70");
 }
 
 // The roof wedge in the perspective pane under the lights the roll-up sets.
@@ -149,6 +160,11 @@ TEST_F(RollupFrame, AnimationOpensOnceAndAModalDialogStopsIt) {
   ASSERT_TRUE(main->RouteCommand(kIdAnimation));
   EXPECT_EQ(main->GetRollup(CMainFrame::kAnimationRollup), animation);
 
+  // While it shows, the roll-up turns the panes: Reset Rotation waits.
+  pane->GetRenderer().GetCamera().SetViewAngles({-300.0, 0.0, 0.0});
+  ASSERT_TRUE(main->RouteCommand(kCommandResetRotation));
+  EXPECT_FALSE(pane->GetInteraction().GetRotationAnimation().IsRunning());
+
   QTest::mouseClick(animation->GetStartButton(CAnimationRollup::kRotation), Qt::LeftButton);
   QTest::mouseClick(animation->GetStartButton(CAnimationRollup::kCycling), Qt::LeftButton);
   ASSERT_TRUE(animation->IsTimerRunning());
@@ -166,7 +182,7 @@ TEST_F(RollupFrame, AnimationOpensOnceAndAModalDialogStopsIt) {
     QApplication::setActiveWindow(&dialog);
     QTest::qWait(20);
   });
-  ASSERT_TRUE(main->RouteCommand(kIdSegmentProperties));
+  ASSERT_TRUE(main->RouteCommand(kCommandSegmentProperties));
   EXPECT_FALSE(animation->IsTimerRunning());
   EXPECT_EQ(animation->GetStartButton(CAnimationRollup::kRotation)->text(), "Start");
   EXPECT_EQ(animation->GetStartButton(CAnimationRollup::kCycling)->text(), "Start");
@@ -179,26 +195,26 @@ TEST_F(RollupFrame, AnimationOpensOnceAndAModalDialogStopsIt) {
 TEST_F(RollupFrame, SegmentCommandsPickAndSetTheSegmentsOpacity) {
   bool offered = false;
   for (const CMenuTable::Item& item : registry.Menus().Items(PanePopup("Default")))
-    offered = offered || item.command_id == kIdSetSegmentProperties;
+    offered = offered || item.command_id == kCommandSetSegmentProperties;
   EXPECT_TRUE(offered);
   CAppRegistry plain;
   RegisterView3D(plain);
   RegisterRollupCommands(plain, false);
   for (const CMenuTable::Item& item : plain.Menus().Items(PanePopup("Default")))
-    EXPECT_NE(item.command_id, kIdSetSegmentProperties) << "not without the developer menu";
+    EXPECT_NE(item.command_id, kCommandSetSegmentProperties) << "not without the developer menu";
 
-  ASSERT_TRUE(main->RouteCommand(kIdSetSegmentProperties));
+  ASSERT_TRUE(main->RouteCommand(kCommandSetSegmentProperties));
   EXPECT_EQ(document->GetEditMode(), kMode3DPickSegments);
-  CCmdUi check(kIdSetSegmentProperties);
+  CCmdUi check(kCommandSetSegmentProperties);
   main->GetRouter().UpdateCommandUi(check);
   EXPECT_TRUE(check.IsChecked());
-  ASSERT_TRUE(main->RouteCommand(kIdSetSegmentProperties));
+  ASSERT_TRUE(main->RouteCommand(kCommandSetSegmentProperties));
   EXPECT_EQ(document->GetEditMode(), 0);
 
   CEnt_Wedges& wedges = *document->GetWedges();
-  EXPECT_FALSE(IsEnabled(kIdSegmentProperties)) << "nothing selected";
+  EXPECT_FALSE(IsEnabled(kCommandSegmentProperties)) << "nothing selected";
   wedges.SelectAllSegments(true);
-  EXPECT_TRUE(IsEnabled(kIdSegmentProperties));
+  EXPECT_TRUE(IsEnabled(kCommandSegmentProperties));
   CScriptedModalRunner runner;
   CScopedDialogEnvironment scripted(nullptr, runner.AsRunner());
   runner.Then([](QDialog& dialog) {
@@ -207,7 +223,7 @@ TEST_F(RollupFrame, SegmentCommandsPickAndSetTheSegmentsOpacity) {
     QTest::mouseClick(segments.GetInvisibleButton(), Qt::LeftButton);
     QTest::mouseClick(segments.GetCancelButton(), Qt::LeftButton);
   });
-  ASSERT_TRUE(main->RouteCommand(kIdSegmentProperties));
+  ASSERT_TRUE(main->RouteCommand(kCommandSegmentProperties));
   EXPECT_TRUE(runner.AllStepsUsed());
   EXPECT_FALSE(wedges.HasSelectedSegments());
   wedges.SelectAllSegments(true);

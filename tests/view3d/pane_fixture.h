@@ -26,7 +26,9 @@ public:
     void WithPickContext(const std::function<void()>& work) override { work(); }
     void RunRotationTimer(bool run) override { (run ? starts : stops) += 1; }
     void RouteCommand(int id) override { routed.push_back(id); }
+    bool IsAnimationRollupShown() const override { return animation_rollup_shown; }
 
+    bool animation_rollup_shown = false;
     int starts = 0;
     int stops = 0;
     std::vector<int> routed;
