@@ -33,7 +33,7 @@ enum class Unit { kLength, kVolume, kForce, kArea };
 
 // One row of the template: its controls' ids, its caption (null: a joint's
 // or the out-of-plane label, given at run time) and its unit.
-struct RowSpec {
+struct RowLayout {
   int box_id;
   int current_id;
   int scaling_id;
@@ -42,7 +42,7 @@ struct RowSpec {
   Unit unit;
 };
 
-constexpr RowSpec kRowSpecs[CScaleWedgesDialog::kRowCount] = {
+constexpr RowLayout kRowLayouts[CScaleWedgesDialog::kRowCount] = {
     {16652, 16071, 16626, 16060, nullptr, Unit::kLength},   {16653, 16065, 16056, 16062, nullptr, Unit::kLength},
     {16654, 16067, 16058, 16627, nullptr, Unit::kLength},   {16651, 16083, 16628, 16631, nullptr, Unit::kLength},
     {16650, 16085, 16629, 16632, nullptr, Unit::kLength},   {16649, 16087, 16630, 16633, nullptr, Unit::kLength},
@@ -111,19 +111,19 @@ CScaleWedgesDialog::CScaleWedgesDialog(CTeskraDoc* document, const CUnitSystem* 
   SetControlId(m_maximize, 16055);
   SetControlId(m_apply, 16379);
   for (int row = 0; row < kRowCount; ++row) {
-    const RowSpec& spec = kRowSpecs[row];
+    const RowLayout& row_layout = kRowLayouts[row];
     Row& controls = m_rows[row];
-    controls.box = new QCheckBox(spec.caption != nullptr ? spec.caption : "", this);
+    controls.box = new QCheckBox(row_layout.caption != nullptr ? row_layout.caption : "", this);
     controls.current = new QLineEdit(this);
     controls.current->setReadOnly(true);
     controls.scaling = new QLineEdit(this);
     controls.current->setFixedWidth(kValueWidth);
     controls.scaling->setFixedWidth(kValueWidth);
     controls.unit = new QLabel(this);
-    SetControlId(controls.box, spec.box_id);
-    SetControlId(controls.current, spec.current_id);
-    SetControlId(controls.scaling, spec.scaling_id);
-    SetControlId(controls.unit, spec.unit_id);
+    SetControlId(controls.box, row_layout.box_id);
+    SetControlId(controls.current, row_layout.current_id);
+    SetControlId(controls.scaling, row_layout.scaling_id);
+    SetControlId(controls.unit, row_layout.unit_id);
     connect(controls.box, &QCheckBox::clicked, this, &CScaleWedgesDialog::OnRowBoxClicked);
   }
   BuildLayout();
@@ -197,7 +197,7 @@ bool CScaleWedgesDialog::OnInitDialog() {
 }
 
 void CScaleWedgesDialog::SetUnitTexts() {
-  for (int row = 0; row < kRowCount; ++row) m_rows[row].unit_text = UnitText(m_units, kRowSpecs[row].unit);
+  for (int row = 0; row < kRowCount; ++row) m_rows[row].unit_text = UnitText(m_units, kRowLayouts[row].unit);
 }
 
 void CScaleWedgesDialog::AddToolTips() {
