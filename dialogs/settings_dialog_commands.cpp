@@ -5,9 +5,19 @@
 #include "dialogs/settings_command_ids.h"
 #include "dialogs/settings_dialog_runs.h"
 #include "document/teskra_doc.h"
+#include "document/scene/wedges_entity.h"
 #include "model/view_kinds.h"
+#include "view3d/pane_commands.h"
 #include "widgets/app_registry.h"
 #include "widgets/cmd_ui.h"
+
+namespace {
+
+int PickedWedgeSlot(const CTeskraDoc& document) {
+  return document.GetWedges() != nullptr ? document.GetWedges()->GetPickedWedge() : -1;
+}
+
+}  // namespace
 
 void RegisterSettingsDialogCommands(CAppRegistry& registry) {
   CCommandTable& commands = registry.Commands();
@@ -31,5 +41,14 @@ void RegisterSettingsDialogCommands(CAppRegistry& registry) {
           })
       .OnUpdate(kIdScaleWedges, [](CTeskraDoc& document, CCmdUi& ui) {
         ui.Enable(document.GetScaleWedgeSettings().GetSize() > 0 && document.CanShowView(kView3DWedges));
+      })
+      // The 3D view's popup: the dialog on the wedge under the right click.
+      .On(kCommandScaleWedge,
+          [&commands](CTeskraDoc& document) {
+            if (const int slot = PickedWedgeSlot(document); slot != -1)
+              EditScaleWedges(document, slot, QApplication::activeWindow(), &commands);
+          })
+      .OnUpdate(kCommandScaleWedge, [](CTeskraDoc& document, CCmdUi& ui) {
+        ui.Enable(PickedWedgeSlot(document) != -1 && document.GetScaleWedgeSettings().GetSize() > 0);
       });
 }

@@ -16,6 +16,8 @@
 #include <string>
 
 #include "app/app_document_host.h"
+#include "dialogs/scale_wedges_dialog.h"
+#include "dialogs/settings_dialog_commands.h"
 #include "app/main_frame.h"
 #include "app/universal_frame.h"
 #include "document/scene/wedges_entity.h"
@@ -25,7 +27,12 @@
 #include "render3d/gl_matrix.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/qt_support/gl_required.h"
+#include "widgets/dialog_environment.h"
+#include "widgets/flat_button.h"
+#include "widgets/scripted_modal_runner.h"
+#include "widgets/wedge_image_combo.h"
 #include "view3d/opengl_view.h"
+#include "view3d/pane_commands.h"
 #include "view3d/view3d_registration.h"
 #include "widgets/app_registry.h"
 
@@ -37,7 +44,10 @@ constexpr int kRoofWedge = 7;
 // real layouts of OpenGL panes.
 class WedgeViewFrame : public testing::Test, public MainFrameFixture {
  protected:
-  WedgeViewFrame() { RegisterView3D(registry); }
+  WedgeViewFrame() {
+    RegisterView3D(registry);
+    RegisterSettingsDialogCommands(registry);
+  }
 
   void SetUp() override {
     TESKRA_REQUIRE_GL();
@@ -185,6 +195,21 @@ TEST_F(WedgeViewFrame, RightClickHideOtherWedgesAndCopy) {
   };
   EXPECT_EQ(right_click(front, at, 44140), "Wedge");
   EXPECT_EQ(wedges.GetWedgeSelection(), kRoofWedge);
+
+  // Scale Wedges of the same popup opens the dialog on the wedge clicked.
+  {
+    CScriptedModalRunner runner;
+    CScopedDialogEnvironment environment{&prompts, runner.AsRunner()};
+    int shown_wedge = -1;
+    runner.Then([&shown_wedge](QDialog& shown) {
+      auto& dialog = dynamic_cast<CScaleWedgesDialog&>(shown);
+      shown_wedge = dialog.WedgeList()->GetSelectedData();
+      QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(right_click(front, at, kCommandScaleWedge), "Wedge");
+    EXPECT_TRUE(runner.AllStepsUsed());
+    EXPECT_EQ(shown_wedge, kRoofWedge);
+  }
 
   const QImage pane_picture = Grab(front, "frame_front_roof_alone");
   QAction* copy = registry.Commands().GetAction(57634);
