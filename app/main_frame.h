@@ -114,9 +114,6 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void OpenLightingRollup(CMasterView* view);
   void OpenAnimationRollup(CMasterView* view);
   bool IsAnimationRollupShown() const override;
-  // Whether every given bit of the developer's work-in-progress switches is
-  // on (the application's); without a query none is.
-  void SetDeveloperFeatureQuery(std::function<bool(int bits)> query) { m_developer_feature = std::move(query); }
   // "Segment Properties...": the dialog over the selected segments of the
   // active 3D pane's document, then the selection is cleared.
   void OnSegmentProperties();
@@ -258,7 +255,6 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   bool m_coordinates_written = false;
   std::array<IModelessRollup*, kRollupCount> m_rollups{};
   bool m_input_data_shown = false;
-  std::function<bool(int bits)> m_developer_feature;
   QPointer<CUndoListWnd> m_undo_list;
   CMdiTabManager m_tabs;
   std::filesystem::path m_help_folder;

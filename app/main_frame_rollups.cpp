@@ -6,6 +6,7 @@
 #include "dialogs/animation_rollup.h"
 #include "dialogs/input_data_rollup.h"
 #include "dialogs/lighting_options_rollup.h"
+#include "document/document_host.h"
 #include "document/registry_paths.h"
 #include "document/scene/wedges_entity.h"
 #include "document/teskra_doc.h"
@@ -84,12 +85,12 @@ void CMainFrame::BindRollupCommands() {
       .On(kIdLightingOptions, [this] { OpenLightingRollup(GetActiveMasterView()); })
       .OnUpdate(kIdLightingOptions, [this](CCmdUi& ui) {
         // Work in progress: offered only on a developer's work station.
-        if (!m_developer_feature || !m_developer_feature(kDeveloperWorkStationBit)) {
+        const CTeskraDoc* document = GetActiveTeskraDoc();
+        if (document == nullptr || !document->GetHost().IsDeveloperFeatureOn(kDeveloperWorkStationBit)) {
           ui.Enable(false);
           ui.SetText("Under Development");
           return;
         }
-        const CTeskraDoc* document = GetActiveTeskraDoc();
         ui.SetText("&Lighting Options...");
         ui.Enable(document != nullptr && document->GetWedges() != nullptr);
       })

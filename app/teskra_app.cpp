@@ -126,7 +126,6 @@ void CTeskraApp::CreateMainFrame() {
     m_main_frame->setWindowTitle(QString::fromStdString(
         DeveloperTitle(CMainFrame::kTitle, GetVersionString(true), kBuildDate, kBuildTime)));
   }
-  m_main_frame->SetDeveloperFeatureQuery([this](int bits) { return IsDeveloperFeatureOn(bits); });
   RegisterCommands();
   m_recent_files.Read();
   m_recent_folders.Read();

@@ -38,7 +38,7 @@ class RollupFrame : public testing::Test, public MainFrameFixture {
           RegisterView3D(registry);
           RegisterRollupCommands(registry, true);
         }) {
-    main->SetDeveloperFeatureQuery([this](int bits) { return (features & bits) == bits; });
+    host.SetDeveloperFeatureBits(&features);
   }
 
   void SetUp() override {
