@@ -1,13 +1,15 @@
 #pragma once
 
+#include "widgets/chart_copy_format.h"
+
 // The application's preferences, kept under "\Preferences" of the
 // application key (and the side bar's side under "\DocForm"), read when the
 // main window is made. A missing or unusable value keeps its default.
 struct CAppPreferences {
   // Chart copy formats.
-  static constexpr int kCopyMetafile = 68;
-  static constexpr int kCopyBitmap = 69;
-  static constexpr int kCopyEnhancedMetafile = 70;
+  static constexpr int kCopyMetafile = kChartCopyMetafile;
+  static constexpr int kCopyBitmap = kChartCopyBitmap;
+  static constexpr int kCopyEnhancedMetafile = kChartCopyEnhancedMetafile;
   // Data-tip states of new documents.
   static constexpr int kDataTipNone = 116;
   static constexpr int kDataTipMinimum = 117;

@@ -156,6 +156,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void CancelViewCommand(CMasterView* view) override;
   void EndInteractiveCommand() override;
   int GetInitialViewKind() const override { return m_preferences.initial_view_kind; }
+  int GetChartCopyFormat() const override { return m_preferences.chart_copy_format; }
   void SetStatusCoordinates(int code, const CPoint2D& point) override;
   void SetPrompt(const std::string& text) override;
   void FocusPrompt() override;

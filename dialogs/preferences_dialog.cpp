@@ -10,6 +10,7 @@
 
 #include "dialogs/ok_cancel_buttons.h"
 #include "model/view_kinds.h"
+#include "widgets/chart_copy_format.h"
 #include "widgets/combo_items.h"
 #include "widgets/data_exchange.h"
 #include "widgets/flat_button.h"
@@ -25,7 +26,8 @@ struct Choice {
   int code;
 };
 
-constexpr Choice kChartCopyFormats[] = {{"Bitmap", 69}, {"MetaFile", 68}, {"Enhanced MetaFile", 70}};
+constexpr Choice kChartCopyFormats[] = {
+    {"Bitmap", kChartCopyBitmap}, {"MetaFile", kChartCopyMetafile}, {"Enhanced MetaFile", kChartCopyEnhancedMetafile}};
 constexpr Choice kDataTips[] = {{"Maximum", 118}, {"Minimum", 117}, {"None", 116}};
 constexpr Choice kSideBarSides[] = {{"Right Side", 0}, {"Left Side", 1}};
 // The orientation contours and chart need a finished scan: never the first view.

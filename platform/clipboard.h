@@ -21,6 +21,10 @@ class CClipboard {
   // unchanged, when the format cannot be registered or the clipboard cannot
   // be taken.
   virtual bool SetText(const std::string& text, const std::string& format_name) = 0;
+  // One picture in two forms at once, so a program that takes drawings
+  // pastes the SVG text and any other the bitmap. False, with the
+  // clipboard unchanged, as SetBitmap.
+  virtual bool SetPicture(const CPackedDib& bitmap, const std::string& svg) = 0;
   // The plain text the clipboard holds (UTF-8); nullopt when it holds none
   // or cannot be read. Grids paste from it.
   virtual std::optional<std::string> GetText() const = 0;

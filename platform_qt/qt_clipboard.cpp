@@ -13,6 +13,19 @@ QClipboard* SystemClipboard() {
   return QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;
 }
 
+// The bitmap as a Qt image; a null image for an empty bitmap.
+QImage ImageOf(const CPackedDib& bitmap) {
+  if (bitmap.IsEmpty()) return QImage();
+  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const COLORREF c = bitmap.GetPixel(x, y);
+      image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
+    }
+  }
+  return image;
+}
+
 }  // namespace
 
 std::string CQtClipboard::MimeTypeOf(const std::string& format_name) {
@@ -21,16 +34,20 @@ std::string CQtClipboard::MimeTypeOf(const std::string& format_name) {
 
 bool CQtClipboard::SetBitmap(const CPackedDib& bitmap) {
   QClipboard* clipboard = SystemClipboard();
-  if (!clipboard || bitmap.IsEmpty()) return false;
-  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
-  if (image.isNull()) return false;
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const COLORREF c = bitmap.GetPixel(x, y);
-      image.setPixel(x, y, qRgb(RedOf(c), GreenOf(c), BlueOf(c)));
-    }
-  }
+  const QImage image = ImageOf(bitmap);
+  if (!clipboard || image.isNull()) return false;
   clipboard->setImage(image);
+  return true;
+}
+
+bool CQtClipboard::SetPicture(const CPackedDib& bitmap, const std::string& svg) {
+  QClipboard* clipboard = SystemClipboard();
+  const QImage image = ImageOf(bitmap);
+  if (!clipboard || image.isNull()) return false;
+  auto data = std::make_unique<QMimeData>();
+  data->setImageData(image);
+  data->setData(kSvgMimeType, QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  clipboard->setMimeData(data.release());  // the clipboard owns it from here
   return true;
 }
 

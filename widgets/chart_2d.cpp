@@ -12,6 +12,7 @@
 #include "document/teskra_doc.h"
 #include "platform/clipboard.h"
 #include "platform_qt/packed_dib_image.h"
+#include "widgets/svg_picture.h"
 
 namespace {
 
@@ -67,7 +68,13 @@ QImage CChart2D::ToImage() const { return m_chart.ToImage(); }
 bool CChart2D::CopyToClipboard(CClipboard& clipboard, int format) const {
   if (format != kKitFormatBitmap && format != kKitFormatEnhancedMetafile && format != kKitFormatMetafile)
     return false;
-  return clipboard.SetBitmap(ToPackedDib(ToImage()));
+  const CPackedDib bitmap = ToPackedDib(ToImage());
+  if (format == kKitFormatBitmap) return clipboard.SetBitmap(bitmap);
+  return clipboard.SetPicture(bitmap, ToSvg());
+}
+
+std::string CChart2D::ToSvg() const {
+  return RenderSvg(size(), [this](QPainter& painter, const QRectF& area) { m_chart.render(painter, area); });
 }
 
 void CChart2D::DrawToDC(QPainter& painter, const QRectF& page) const {

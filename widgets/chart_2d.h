@@ -40,8 +40,11 @@ class CChart2D : public QWidget {
 
   // The chart as the window shows it, in a new image of the window's size.
   QImage ToImage() const;
-  // Kit formats 1 (bitmap), 3 and 4 (the metafiles, which travel as the
-  // bitmap here); false for any other format or a refused clipboard.
+  // The chart as the window shows it, as SVG text.
+  std::string ToSvg() const;
+  // Kit format 1 copies the bitmap; 3 and 4 (the metafiles) copy the bitmap
+  // with the SVG beside it, the vector form other programs paste as a
+  // drawing. False for any other format or a refused clipboard.
   bool CopyToClipboard(CClipboard& clipboard, int format) const;
   // The chart on a page: laid out at the size the page would have on the
   // screen, so a printed chart keeps the window's proportions of text to

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/geometry/point2d.h"
+#include "widgets/chart_copy_format.h"
 
 class CMasterView;
 class CTeskraDoc;
@@ -75,4 +76,6 @@ class IMainFrame {
   virtual bool RouteCommand(int id) = 0;
   // Whether a command would run now: someone answers it and it is enabled.
   virtual bool IsCommandEnabled(int /*id*/) { return false; }
+  // The chart copy format the user chose in Preferences (chart_copy_format.h).
+  virtual int GetChartCopyFormat() const { return kChartCopyEnhancedMetafile; }
 };

@@ -46,4 +46,22 @@ TEST(QtClipboard, BitmapKeepsItsPixels) {
   EXPECT_FALSE(clipboard.SetBitmap(CPackedDib()));
 }
 
+// A picture travels as an image and, under the SVG type, as its vector
+// form, both in the one copy.
+TEST(QtClipboard, PictureCarriesTheImageAndTheSvgTogether) {
+  CQtClipboard clipboard;
+  CPackedDib dib(2, 1);
+  dib.SetPixel(1, 0, MakeColour(200, 100, 50));
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2\" height=\"1\"/>";
+  ASSERT_TRUE(clipboard.SetPicture(dib, svg));
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->data(CQtClipboard::kSvgMimeType).toStdString(), svg);
+  const QImage image = QGuiApplication::clipboard()->image();
+  ASSERT_EQ(image.size(), QSize(2, 1));
+  EXPECT_EQ(image.pixel(1, 0), qRgb(200, 100, 50));
+  EXPECT_FALSE(clipboard.SetPicture(CPackedDib(), svg)) << "an empty picture is refused";
+  EXPECT_EQ(data, QGuiApplication::clipboard()->mimeData()) << "and leaves the clipboard as it was";
+}
+
 }  // namespace

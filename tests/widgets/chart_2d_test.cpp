@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -125,20 +126,51 @@ TEST_F(ChartWindow, LargerTargetsScaleEveryPoint) {
   EXPECT_LT(ratio, 4.8);
 }
 
-TEST_F(ChartWindow, CopiesTheWindowsPictureAsABitmap) {
+// The bitmap format copies the picture alone; the two metafile formats put
+// the SVG beside it.
+TEST_F(ChartWindow, CopiesTheWindowsPictureAsABitmapAndTheMetafileFormatsAddSvg) {
   CRecordingClipboard clipboard;
   EXPECT_FALSE(chart.CopyToClipboard(clipboard, 2)) << "not a format of the chart";
   EXPECT_FALSE(clipboard.Bitmap());
-  for (const int format : {1, 3, 4}) {
-    SCOPED_TRACE(format);
+  const struct {
+    int format;
+    bool svg;
+  } cases[] = {{1, false}, {3, true}, {4, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
     CRecordingClipboard copy;
-    ASSERT_TRUE(chart.CopyToClipboard(copy, format));
+    ASSERT_TRUE(chart.CopyToClipboard(copy, c.format));
     ASSERT_TRUE(copy.Bitmap());
     EXPECT_EQ(copy.Bitmap()->Width(), 400);
     EXPECT_EQ(copy.Bitmap()->Height(), 300);
+    ASSERT_EQ(copy.Svg().has_value(), c.svg);
+    if (c.svg) EXPECT_NE(copy.Svg()->find("Shear Stress"), std::string::npos) << "titles travel as text";
   }
   clipboard.SetRefuse(true);
-  EXPECT_FALSE(chart.CopyToClipboard(clipboard, 1)) << "a clipboard held elsewhere is reported";
+  EXPECT_FALSE(chart.CopyToClipboard(clipboard, 3)) << "a clipboard held elsewhere is reported";
+}
+
+// The SVG drawn back at the window's size is the window's picture: the red
+// line at its points and broken at the undefined one.
+TEST_F(ChartWindow, SvgDrawsTheSameLineAsTheWindow) {
+  const QByteArray svg = QByteArray::fromStdString(chart.ToSvg());
+  QSvgRenderer renderer(svg);
+  ASSERT_TRUE(renderer.isValid());
+  EXPECT_EQ(renderer.viewBoxF(), QRectF(0, 0, 400, 300)) << "drawn in the window's pixels";
+  QImage image(400, 300, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    renderer.render(&painter);
+  }
+  SavePicture(image, "chart_red_series_from_svg.png");
+  for (int i = 0; i < static_cast<int>(Points().size()); ++i) {
+    if (i == kGapIndex) continue;
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(AnyPixelNear(image, PixelOf(Layout(), Points()[i]), 1, IsRedPixel));
+  }
+  const int middle_of_gap = static_cast<int>(Layout().ToPixelX(6));
+  for (int y = 0; y < image.height(); ++y) ASSERT_FALSE(IsRedPixel(image.pixelColor(middle_of_gap, y))) << y;
 }
 
 }  // namespace
