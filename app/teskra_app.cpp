@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "app/app_commands.h"
+#include "app/app_printing.h"
 #include "app/build_info.h"
 #include "app/developer_tools.h"
 #include "app/main_frame.h"
@@ -104,6 +105,7 @@ void CTeskraApp::CreateMainFrame() {
   RegisterPlaceholderViews(m_registry);
   RegisterView3D(m_registry);
   RegisterAppCommands(m_registry);
+  RegisterPrintCommands(m_registry);
   RegisterRollupCommands(m_registry, m_developer.menu);
   RegisterViewSelectionCommands(m_registry, m_view_selection);
   RegisterUndoCommands(m_registry);
@@ -126,6 +128,8 @@ void CTeskraApp::CreateMainFrame() {
     m_main_frame->setWindowTitle(QString::fromStdString(
         DeveloperTitle(CMainFrame::kTitle, GetVersionString(true), kBuildDate, kBuildTime)));
   }
+  m_printing = std::make_unique<CAppPrinting>(m_main_frame.get());
+  AddPrintCommandHandlers(m_commands, *m_printing);
   RegisterCommands();
   m_recent_files.Read();
   m_recent_folders.Read();

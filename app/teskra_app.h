@@ -20,6 +20,7 @@
 #include "widgets/command_map.h"
 #include "widgets/app_registry.h"
 
+class CAppPrinting;
 class CMainFrame;
 class CUpdateChecker;
 class CTeskraDoc;
@@ -64,6 +65,9 @@ class CTeskraApp {
   // The last stop of every command's route.
   CCommandMap& GetCommands() { return m_commands; }
   CViewSelection& GetViewSelection() { return m_view_selection; }
+  // The printer, the print manager and the print dialogs, once the main
+  // window exists.
+  CAppPrinting* GetPrinting() const { return m_printing.get(); }
   // The splash while it is on the screen; null once it went or when none came.
   CSplashWindow* GetSplash() const { return m_splash.data(); }
 
@@ -147,6 +151,8 @@ class CTeskraApp {
   CCommandMap m_commands;  // the application's own commands
   CViewSelection m_view_selection{m_host, [this](CTeskraDoc& document) { return OpenFrame(document, false); }};
   std::unique_ptr<CMainFrame> m_main_frame;
+  // After the main window, so it goes first: its panel lives in the window.
+  std::unique_ptr<CAppPrinting> m_printing;
   // Where the Open prompt starts; loaded at the first Open of the run.
   std::string m_open_folder;
   CRecentList m_recent_files{57616, "Recent File List", "File"};

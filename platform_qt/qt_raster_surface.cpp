@@ -2,24 +2,17 @@
 
 #include <algorithm>
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPolygon>
 
 #include "platform_qt/qt_colour.h"
+#include "platform_qt/qt_surface_painting.h"
 
 namespace {
 
 // Larger images are refused rather than risking an allocation the size of
 // the machine's memory.
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
-
-QRect ToQRect(const CPixelRect& rect) {
-  const CPixelRect r = rect.Normalized();
-  return QRect(r.left, r.top, r.Width(), r.Height());
-}
 
 // On/off runs of the styled thin pens, in pixels.
 std::vector<int> PenPattern(int style) {
@@ -42,19 +35,6 @@ bool IsPatternOn(const std::vector<int>& pattern, std::size_t index) {
   }
   return true;
 }
-
-Qt::BrushStyle HatchStyle(int hatch) {
-  switch (hatch) {
-    case kHatchVertical: return Qt::VerPattern;
-    case kHatchForwardDiagonal: return Qt::FDiagPattern;
-    case kHatchBackwardDiagonal: return Qt::BDiagPattern;
-    case kHatchCross: return Qt::CrossPattern;
-    case kHatchDiagonalCross: return Qt::DiagCrossPattern;
-    default: return Qt::HorPattern;
-  }
-}
-
-bool HasGuiApplication() { return QGuiApplication::instance() != nullptr; }
 
 }  // namespace
 
@@ -137,30 +117,8 @@ void CQtRasterSurface::DoLine(CPixelPoint from, CPixelPoint to) {
 template <typename PaintFigure>
 void CQtRasterSurface::PaintFilled(PaintFigure paint) {
   if (m_image.isNull()) return;
-  const CSurfaceState& state = State();
   auto painter = BeginPainting();
-  switch (state.brush.kind) {
-    case BrushKind::Solid:
-      painter->setBrush(ToQColor(state.brush.colour));
-      break;
-    case BrushKind::Hatched:
-      painter->setBrush(QBrush(ToQColor(state.brush.colour), HatchStyle(state.brush.hatch)));
-      if (state.background_mode == kBackgroundOpaque) {
-        painter->setBackgroundMode(Qt::OpaqueMode);
-        painter->setBackground(ToQColor(state.background_colour));
-      }
-      break;
-    case BrushKind::Hollow:
-      painter->setBrush(Qt::NoBrush);
-      break;
-  }
-  const bool outlined = state.pen.style != kPenNull;
-  if (outlined) {
-    painter->setPen(QPen(ToQColor(state.pen.colour), std::max(1, state.pen.width),
-                         Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  } else {
-    painter->setPen(Qt::NoPen);
-  }
+  const bool outlined = SelectFigureStyle(*painter, State());
   paint(*painter, outlined);
 }
 
@@ -193,64 +151,15 @@ void CQtRasterSurface::DoFillSolidRect(const CPixelRect& rect, COLORREF colour) 
   painter.fillRect(ToQRect(rect), ToQColor(colour));
 }
 
-namespace {
-
-QFont ToQFont(const CFontDesc& style, int pixel_height) {
-  QFont font(QString::fromStdString(style.face));
-  font.setPixelSize(std::max(1, pixel_height));
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(style.weight, 1, 1000)));
-  font.setItalic(style.italic);
-  return font;
-}
-
-}  // namespace
-
 CPixelSize CQtRasterSurface::GetTextExtent(const std::string& text) const {
-  const int height = FontPixelHeight(State().font);
-  if (!HasGuiApplication()) {
-    // Without a GUI application there are no fonts; the same rough metrics
-    // as the recording surface keep layouts sensible.
-    const auto chars = std::count_if(text.begin(), text.end(),
-                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    return {static_cast<int>(chars) * ((height + 1) / 2), height};
-  }
-  const QFontMetrics metrics(ToQFont(State().font, height));
-  return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+  return SurfaceTextExtent(State(), FontPixelHeight(State().font), text);
 }
 
 void CQtRasterSurface::DoTextOut(CPixelPoint at, const std::string& text,
                                  const std::optional<CPixelRect>& clip) {
-  if (m_image.isNull() || !HasGuiApplication() || text.empty()) return;
-  const CSurfaceState& state = State();
-  const QFont font = ToQFont(state.font, FontPixelHeight(state.font));
-  const QFontMetrics metrics(font);
-  const QString qtext = QString::fromStdString(text);
-  const int width = metrics.horizontalAdvance(qtext);
-  const unsigned horizontal = state.text_align & kAlignCenter;
-  const unsigned vertical = state.text_align & kAlignBaseline;
-  int dx = 0;
-  if (horizontal == kAlignCenter) {
-    dx = -width / 2;
-  } else if (horizontal == kAlignRight) {
-    dx = -width;
-  }
-  int baseline = metrics.ascent();
-  if (vertical == kAlignBaseline) {
-    baseline = 0;
-  } else if (vertical == kAlignBottom) {
-    baseline = -metrics.descent();
-  }
+  if (m_image.isNull()) return;
   auto painter = BeginPainting();
-  if (clip) painter->setClipRect(ToQRect(*clip), Qt::IntersectClip);
-  painter->setFont(font);
-  painter->translate(at.x, at.y);
-  painter->rotate(-state.font.escapement / 10.0);
-  if (state.background_mode == kBackgroundOpaque) {
-    painter->fillRect(QRect(dx, baseline - metrics.ascent(), width, metrics.height()),
-                      ToQColor(state.background_colour));
-  }
-  painter->setPen(ToQColor(state.text_colour));
-  painter->drawText(QPoint(dx, baseline), qtext);
+  PaintSurfaceText(*painter, State(), FontPixelHeight(State().font), at, text, clip);
 }
 
 bool CQtRasterSurface::CopyTo(CDrawingSurface& target, const CPixelRect& rect) const {

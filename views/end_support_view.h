@@ -17,6 +17,8 @@ class CEndSupportView : public CTeskraView {
   // bar's "End Wedge Visibility:" list sets it. Other codes are ignored.
   void SetEndWedgeVisibility(int code);
   int GetEndWedgeVisibility() const;
+  // The printed wedge information lists the end wedge shown.
+  int GetPrintedWedgeSlot() const override { return GetEndWedgeVisibility(); }
 
  private:
   void BindEndCommands();

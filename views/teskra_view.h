@@ -12,10 +12,12 @@
 #include "widgets/master_view.h"
 
 class CCommandTable;
+class CDrawingSurface;
 class CMenuTable;
 class CQtRasterSurface;
 class CTeskraDoc;
 class CTeskraViewInput;
+class CViewPrintItem;
 class IMainFrame;
 class QAction;
 class QMenu;
@@ -57,6 +59,12 @@ class CTeskraView : public QWidget, public CMasterView, public CViewServices {
   void ZoomExtents() override;
   bool OnCommand(int id) override;
   bool OnUpdateCommand(CCmdUi& ui) override;
+  CPrintItem* GetPrintItem() override;
+
+  // -- Printing
+  // The drawing on a printed page: the viewport maps the world the window
+  // shows onto `rect` (its centre kept, the aspect kept) for this drawing only.
+  void PrintToRect(CDrawingSurface& surface, const CPixelRect& rect);
 
   // -- CViewServices
   CPixelRect GetClientRect() const override;
@@ -114,6 +122,7 @@ class CTeskraView : public QWidget, public CMasterView, public CViewServices {
   const CCommandTable& m_commands_table;
   CCommandMap m_commands;
   std::unique_ptr<CQtRasterSurface> m_surface;
+  std::unique_ptr<CViewPrintItem> m_print_item;
   QTimer m_hover_timer;
   MenuRunner m_menu_runner;
   std::int32_t m_stable_id;

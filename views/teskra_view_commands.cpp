@@ -19,6 +19,7 @@
 #include "widgets/dialog_environment.h"
 #include "widgets/editable_grid_commands.h"
 #include "widgets/view_image_exporter.h"
+#include "widgets/view_print_commands.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void CTeskraView::BindCommands()
 {
     BindModeCommands();
     BindViewCommands();
+    BindViewPrintCommands(m_commands, *this);
 }
 
 void CTeskraView::BindModeCommands()

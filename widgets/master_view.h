@@ -72,6 +72,9 @@ class CMasterView : public ICommandTarget {
   virtual bool DispatchMouseAction(CMouseAction& action);
   // The printable part of the view; null while it has none.
   virtual CPrintItem* GetPrintItem() { return nullptr; }
+  // The wedge whose information goes beside the printed view when the view
+  // shows one chosen wedge (the end support designer); -1 otherwise.
+  virtual int GetPrintedWedgeSlot() const { return -1; }
   // The view gained (`activate`) or lost the activation of its frame.
   virtual void OnActivateView(bool activate, CMasterView* activated, CMasterView* deactivated);
 

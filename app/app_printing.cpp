@@ -1,0 +1,55 @@
+#include "app/app_printing.h"
+
+#include <QKeySequence>
+
+#include "document/registry_paths.h"
+#include "platform/print_prompts.h"
+#include "widgets/app_print_manager.h"
+#include "widgets/app_registry.h"
+#include "widgets/application_printer.h"
+#include "widgets/command_map.h"
+#include "widgets/print_command_ids.h"
+#include "widgets/qt_print_prompts.h"
+
+CAppPrinting::CAppPrinting(QWidget* main_window)
+    : m_printer(std::make_unique<CApplicationPrinter>()),
+      m_manager(std::make_unique<CAppPrintManager>(LocaleMeasuresInInches())),
+      m_main_window(main_window) {
+  m_manager->SetRegistryKey(kAppRegistryKey);
+  m_manager->CreateWedgeInfoControl(main_window);
+  SetPrompts(nullptr);
+  m_manager->ResetLayouts();
+}
+
+CAppPrinting::~CAppPrinting() = default;
+
+void CAppPrinting::SetPrompts(teskra::platform::PrintPrompts* prompts) {
+  m_prompts = prompts;
+  Install();
+}
+
+void CAppPrinting::SetPrinter(std::unique_ptr<CApplicationPrinter> printer) {
+  m_printer = std::move(printer);
+  Install();
+}
+
+void CAppPrinting::Install() {
+  m_installed.reset();
+  m_qt_prompts = std::make_unique<CQtPrintPrompts>(*m_printer, m_main_window);
+  m_manager->SetDefaultPrinter(m_printer.get());
+  m_services.emplace(CPrintServices{*m_manager, *m_printer, m_prompts != nullptr ? *m_prompts : *m_qt_prompts});
+  m_installed.emplace(&*m_services);
+}
+
+void CAppPrinting::OnPrinterSetup() { m_services->prompts.PromptPrinterSetup(); }
+
+void RegisterPrintCommands(CAppRegistry& registry) {
+  CCommandTable& commands = registry.Commands();
+  commands.Add({kIdFilePrint, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), "Print the active view", "Print", {}});
+  commands.Add({kIdFilePrintDirect, "Print", {}, "Print the active view without asking", "Print", {}});
+  commands.Add({kIdFilePrintSetup, "Print Set&up...", {}, "Change the printer and printing options", "Print Setup", {}});
+}
+
+void AddPrintCommandHandlers(CCommandMap& commands, CAppPrinting& printing) {
+  commands.On(kIdFilePrintSetup, [&printing] { printing.OnPrinterSetup(); });
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "widgets/print_services.h"
+
+class CAppPrintManager;
+class CAppRegistry;
+class CApplicationPrinter;
+class CCommandMap;
+class QWidget;
+namespace teskra::platform {
+class PrintPrompts;
+}
+
+// The program's printing for the whole run: the one printer, the print
+// manager keyed to "\Print Settings" with its preset layouts and its
+// wedge-information panel (a hidden child of the main window), and the
+// print dialogs. The views reach them through GetPrintServices while this
+// object lives.
+class CAppPrinting {
+ public:
+  explicit CAppPrinting(QWidget* main_window);
+  ~CAppPrinting();
+  CAppPrinting(const CAppPrinting&) = delete;
+  CAppPrinting& operator=(const CAppPrinting&) = delete;
+
+  CAppPrintManager& Manager() const { return *m_manager; }
+  CApplicationPrinter& Printer() const { return *m_printer; }
+  // Print dialogs of the caller's (scripted in tests); null puts the
+  // toolkit's back. The printer too may be replaced (a PDF one in tests).
+  void SetPrompts(teskra::platform::PrintPrompts* prompts);
+  void SetPrinter(std::unique_ptr<CApplicationPrinter> printer);
+
+  // Printer set-up (57606).
+  void OnPrinterSetup();
+
+ private:
+  void Install();
+
+  std::unique_ptr<CApplicationPrinter> m_printer;
+  std::unique_ptr<CAppPrintManager> m_manager;
+  std::unique_ptr<teskra::platform::PrintPrompts> m_qt_prompts;
+  teskra::platform::PrintPrompts* m_prompts = nullptr;
+  QWidget* m_main_window;
+  std::optional<CPrintServices> m_services;
+  std::optional<CScopedPrintServices> m_installed;
+};
+
+// The printing commands' texts (the File menu lists them).
+void RegisterPrintCommands(CAppRegistry& registry);
+// The application's own printing commands.
+void AddPrintCommandHandlers(CCommandMap& commands, CAppPrinting& printing);

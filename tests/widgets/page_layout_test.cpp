@@ -1,0 +1,146 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "widgets/layout_sizes.h"
+#include "widgets/page_layout.h"
+#include "widgets/page_rect.h"
+
+namespace {
+
+// US letter at 600 dpi with a quarter-inch unprintable strip on each side:
+// 8.5 x 11 in = 5100 x 6600 px, the printable area 8 x 10.5 in = 4800 x 6300
+// px starting 150 px in.
+CPageMetrics LetterAt600Dpi() { return {150, 150, 600, 600, 5100, 6600, 4800, 6300}; }
+
+TEST(ComputePageRect, MarginsBecomePixelsOutsideTheUnprintableStrip) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* name;
+    CPageMargins margins;
+    bool inches;
+    CPixelRect expected;
+  } rows[] = {
+      // Margins 0 are raised to the 150 px strip: the rectangle is the whole
+      // printable area, its last pixel at 4800 - 1 and 6300 - 1.
+      {"margins 0", {0, 0, 0, 0}, true, {0, 0, 4799, 6299}},
+      // 1 in = 600 px from each edge; left 600 - 150 = 450, right
+      // 5100 - 150 - 600 - 1 = 4349, bottom 6600 - 150 - 600 - 1 = 5849.
+      {"1 in each", {1, 1, 1, 1}, true, {450, 450, 4349, 5849}},
+      {"25.4 mm each", {25.4, 25.4, 25.4, 25.4}, false, {450, 450, 4349, 5849}},
+      // 5 in + 5 in = 6000 px > 5100: the right margin falls back to the
+      // strip (150): left 3000 - 150 = 2850, right 5100 - 150 - 150 - 1.
+      {"left and right 5 in", {5, 1, 5, 1}, true, {2850, 450, 4799, 5849}},
+      // 12 in alone is wider than the paper: after the right one the left
+      // margin falls back too.
+      {"left 12 in", {12, 0, 0, 0}, true, {0, 0, 4799, 6299}},
+      // 6 in + 6 in = 7200 > 6600: the bottom falls back, top stays 3600
+      // (3600 - 150 = 3450).
+      {"top and bottom 6 in", {0, 6, 0, 6}, true, {0, 3450, 4799, 6299}},
+      // 0.1 in = 60 px, inside the 150 px strip: raised to it.
+      {"inside the strip", {0.1, 0.1, 0.1, 0.1}, true, {0, 0, 4799, 6299}},
+      // Rounded, not truncated: 0.251 in = 150.6 px -> 151, one past the strip.
+      {"rounding", {0.251, 0, 0, 0}, true, {1, 0, 4799, 6299}},
+      {"not a number", {nan, nan, 1e300, -5}, true, {0, 0, 4799, 6299}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ComputePageRect(row.margins, row.inches, LetterAt600Dpi()), row.expected);
+  }
+}
+
+TEST(ComputeChildLengths, FixedThenPercentThenSharesOfWhatIsLeft) {
+  using M = BoxSizeMode;
+  const struct {
+    const char* name;
+    std::vector<CBoxLength> children;
+    int length;
+    double pixels_per_unit;
+    std::vector<int> expected;
+  } rows[] = {
+      // 100 / 3 = 33 remainder 1: the first share gets the extra pixel.
+      {"three shares", {{M::Share, -1}, {M::Share, -1}, {M::Share, -1}}, 100, 600, {34, 33, 33}},
+      // The "All Views" page: a 3 in panel at 600 dpi is 1800 px; the view
+      // takes the other 6299 - 1800 = 4499.
+      {"view and panel", {{M::Share, -1}, {M::Fixed, 3.0}}, 6299, 600, {4499, 1800}},
+      // Fixed before percent whatever the child order: 25 % of 1000 = 250
+      // after the 2 in = 200 px box; the share takes the remaining 550.
+      {"percent first in order", {{M::Percent, 25}, {M::Fixed, 2}, {M::Share, -1}}, 1000, 100, {250, 200, 550}},
+      // A fixed box longer than the space is cut; later ones get nothing.
+      {"too long", {{M::Fixed, 20}, {M::Fixed, 1}, {M::Share, -1}}, 1000, 100, {1000, 0, 0}},
+      // 0.5 in at 75 px per unit = 37.5 px -> 37 (truncated).
+      {"truncated", {{M::Fixed, 0.5}, {M::Share, -1}}, 100, 75, {37, 63}},
+      {"negative size", {{M::Fixed, -3}, {M::Share, -1}}, 100, 100, {0, 100}},
+      {"no room", {{M::Share, -1}, {M::Share, -1}}, 0, 100, {0, 0}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ComputeChildLengths(row.children, row.length, row.pixels_per_unit), row.expected);
+  }
+}
+
+TEST(ScaleSplitterLengths, RowsKeepTheirProportionAndTheFirstTakeLeftOvers) {
+  const struct {
+    const char* name;
+    std::vector<int> current;
+    int target;
+    std::vector<int> expected;
+  } rows[] = {
+      // 300 : 100 of 1000 = 750 and 250 exactly.
+      {"exact", {300, 100}, 1000, {750, 250}},
+      // Of 999: trunc(749.25) = 749 and trunc(249.75) = 249; the left-over
+      // pixel goes to the first row.
+      {"left-over", {300, 100}, 999, {750, 249}},
+      // Thirds of 100: 33 each, the one left over to the first.
+      {"thirds", {1, 1, 1}, 100, {34, 33, 33}},
+      {"no length", {0, 0}, 500, {0, 0}},
+      {"one row", {250}, 777, {777}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ScaleSplitterLengths(row.current, row.target), row.expected);
+  }
+}
+
+TEST(LayoutBox, UnitsConvertFixedLengthsAndMarginsOnly) {
+  CPageLayout layout(0, "Page");
+  layout.SetMargins({25.4, 50.8, 0, 12.7});
+  layout.SetUnits(false, false, false);  // now millimetres, nothing converted
+  CLayoutBox panel(2, BoxSizeMode::Fixed, 75.0);
+  panel.SetMargin(5.0);
+  layout.AddChild(panel);
+  layout.AddChild(CLayoutBox(1, BoxSizeMode::Percent, 40.0));
+  EXPECT_FALSE(layout.GetChildren()[0].IsInches()) << "a child takes its parent's unit";
+
+  layout.SetUnits(true, true, true);
+  const CPageMargins margins = layout.GetMargins();
+  EXPECT_DOUBLE_EQ(margins.left, 1.0);
+  EXPECT_DOUBLE_EQ(margins.top, 2.0);
+  EXPECT_DOUBLE_EQ(margins.bottom, 0.5);
+  // 75 mm / 25.4 = 2.95276 in; 5 mm = 0.19685 in.
+  EXPECT_NEAR(layout.GetChildren()[0].GetSize(), 2.953, 5e-4);
+  EXPECT_NEAR(layout.GetChildren()[0].GetMargin(), 0.19685, 1e-5);
+  EXPECT_DOUBLE_EQ(layout.GetChildren()[1].GetSize(), 40.0) << "a percentage has no unit";
+  EXPECT_TRUE(layout.GetChildren()[1].IsInches());
+
+  layout.SetUnits(true, true, true);
+  EXPECT_DOUBLE_EQ(layout.GetMargins().left, 1.0) << "the same unit converts nothing";
+
+  CPageLayout copy = layout;
+  layout.RemoveAllChildren();
+  EXPECT_EQ(copy.GetChildren().size(), 2u) << "a copy owns its own boxes";
+  EXPECT_EQ(copy.GetName(), "Page");
+}
+
+TEST(LayoutBox, InnerRectIsInsetByTheTruncatedMargin) {
+  CLayoutBox box(2, BoxSizeMode::Fixed, 3.0);
+  box.SetMargin(0.2);
+  // 0.2 in at 600 dpi = 120 px; at 599 dpi 119.8 -> 119.
+  EXPECT_EQ(box.GetInnerRect({4499, 0, 6298, 4799}, 600, 599), (CPixelRect{4619, 119, 6178, 4680}));
+  EXPECT_TRUE(box.GetInnerRect({0, 0, 200, 200}, 600, 600).IsEmpty()) << "an inset past the middle";
+  box.SetUnits(false, false, true);  // 5.08 mm
+  EXPECT_EQ(box.GetInnerRect({0, 0, 1000, 1000}, 600, 600), (CPixelRect{120, 120, 880, 880}));
+}
+
+}  // namespace

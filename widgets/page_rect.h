@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/pixel_geometry.h"
+#include "widgets/page_metrics.h"
+
+// Page margins measured from the paper's edges, in the layout's unit.
+struct CPageMargins {
+  double left = 0.0;
+  double top = 0.0;
+  double right = 0.0;
+  double bottom = 0.0;
+  friend bool operator==(const CPageMargins&, const CPageMargins&) = default;
+};
+
+constexpr double kMillimetresPerInch = 25.4;
+
+// A length in the layout's unit as device pixels, rounded half up. Lengths
+// that are not finite count as 0; huge ones stop at a million pixels so the
+// integer arithmetic after them cannot overflow.
+int LengthToPixels(double length, bool inches, int pixels_per_inch);
+
+// The page's drawing rectangle in the printable area's coordinates (origin at
+// the physical offset): the margins, never inside the unprintable strip, and
+// falling back to that strip when opposite margins together do not fit on
+// the paper. Right and bottom are the last pixel column and row.
+CPixelRect ComputePageRect(const CPageMargins& margins, bool inches, const CPageMetrics& metrics);

@@ -1,0 +1,13 @@
+#pragma once
+
+class CCommandMap;
+class CMasterView;
+
+// Print (57607) and direct print (57608) of a view: a print job of the
+// view's printable item through the application's print services; both are
+// disabled while there are no services or the view has nothing to print.
+void BindViewPrintCommands(CCommandMap& commands, CMasterView& view);
+
+// Runs the print job (without the print dialog unless `show_dialog`) and
+// says so when the printer could not be started.
+void PrintView(CMasterView& view, bool show_dialog);
