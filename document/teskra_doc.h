@@ -178,6 +178,15 @@ public:
     // After that dialog: OK asking for the mouse goes on at the centre-placing
     // step; Cancel restores the saved pattern.
     void FinishEndBoltPatternEdit(bool accepted, bool adjust);
+    // -- Bolt properties (teskra_doc_bolt_properties.cpp)
+    // The table a properties dialog keeps in step with its copy of the list:
+    // entry i is i for a property that installed support uses, -1 otherwise.
+    PropertyIndexTable MakeBoltPropertyIndexTable() const;
+    // The dialog's list and force diagrams replace the document's; the
+    // patterns, the end pattern and the spot bolts follow their properties
+    // through the table; one "Bolt Properties" step. False, with nothing
+    // recorded, when nothing changed.
+    bool CommitBoltProperties(const CBoltPropertyList& edited, const PropertyIndexTable& old_indices);
     void UpdatePrompt();
     // -- Interactive vertex move. Every step shifts the selected vertices by
     // (new position - last applied position), so they always sit at their

@@ -1,9 +1,10 @@
 #include "views/support_dialogs.h"
 
+#include "dialogs/bolt_properties_command.h"
 #include "document/teskra_doc.h"
 
 // The designers offer what the program brings of these; a dialog still to
-// come (the property dialogs) leaves its command disabled.
+// come leaves its command disabled.
 CSupportDialogs GetProgramSupportDialogs()
 {
     CSupportDialogs dialogs;
@@ -28,5 +29,6 @@ CSupportDialogs GetProgramSupportDialogs()
     dialogs.edit_end_bolt_pattern = EditEndBoltPattern;
     dialogs.delete_end_bolt_pattern = [](CTeskraDoc& document) { document.DeleteEndBoltPattern(); };
     dialogs.edit_spot_bolt = [](CTeskraDoc& document, int index) { EditSpotBolt(document, index, false); };
+  dialogs.edit_bolt_properties = [](CTeskraDoc& document) { EditBoltProperties(document); };
     return dialogs;
 }

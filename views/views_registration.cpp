@@ -1,5 +1,6 @@
 #include "views/views_registration.h"
 
+#include "dialogs/bolt_properties_command.h"
 #include "model/view_kinds.h"
 #include "views/info_viewer.h"
 #include "views/info_viewer_commands.h"
@@ -15,5 +16,6 @@ void RegisterViews(CAppRegistry& registry)
         kViewInfoViewer, [menus](const CViewContext& context) { return new CInfoViewer(context, menus); }, {});
     RegisterSectionView(registry);
     RegisterPickedBoltCommands(registry);
+    RegisterBoltPropertiesCommand(registry);
     RegisterSupportViews(registry, GetProgramSupportDialogs());
 }

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/universal_frame.h"
+#include "dialogs/bolt_properties_command.h"
+#include "dialogs/bolt_properties_dialog.h"
 #include "dialogs/end_pattern_bolts_dialog.h"
 #include "dialogs/perimeter_pattern_bolts_dialog.h"
 #include "dialogs/spot_bolt_dialog.h"
@@ -23,11 +25,13 @@
 #include "tests/app/main_frame_fixture.h"
 #include "tests/qt_support/gl_required.h"
 #include "view3d/opengl_view.h"
+#include "view3d/pane_commands.h"
 #include "view3d/view3d_registration.h"
 #include "views/picked_bolt_commands.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
+#include "widgets/guarded_tab_bar.h"
 #include "widgets/scripted_modal_runner.h"
 
 namespace {
@@ -39,6 +43,7 @@ class PickedBoltMenu : public testing::Test, public MainFrameFixture {
   PickedBoltMenu() {
     RegisterView3D(registry);
     RegisterPickedBoltCommands(registry);
+    RegisterBoltPropertiesCommand(registry);
   }
 
   void SetUp() override {
@@ -207,6 +212,39 @@ TEST_F(PickedBoltMenu, SpotBoltOpensTheSpotBoltDialogAndDeletes) {
   ASSERT_TRUE(again);
   EXPECT_EQ(RightClickAndChoose(*again, kIdDeletePickedBolt), "&Delete Spot Bolt");
   EXPECT_EQ(document->GetSpotBolts()->GetLastIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// "Bolt Properties..." on a picked bolt opens the dialog on that bolt's
+// property: here the second one, after an unused property put first.
+TEST_F(PickedBoltMenu, BoltPropertiesOpensOnThePickedBoltsProperty) {
+  CBoltPropertyList properties = document->GetBoltProperties();
+  CBoltPropertyList with_spare;
+  with_spare.GetProperty(0)->SetName("Spare");
+  with_spare.Add(*properties.GetProperty(0));
+  ASSERT_TRUE(document->CommitBoltProperties(with_spare, {-1, 0}));
+  ASSERT_EQ(document->GetBoltPatterns()->GetPattern(0)->GetBoltPropertyIndex(), 1);
+  document->GetSupportDefaults().current_bolt_property = 0;
+  pane->update();
+  picture = pane->grabFramebuffer();
+  const std::optional<QPoint> at =
+      BoltPoint([](const CBoltModel& bolt) { return bolt.GetPatternIndex() == 0 && !bolt.IsEndBolt(); });
+  ASSERT_TRUE(at);
+  const std::size_t steps = UndoCount();
+  QString shown_name;
+  runner.Then([&](QDialog& dialog) {
+    auto* properties_dialog = dynamic_cast<CBoltPropertiesDialog*>(&dialog);
+    ASSERT_NE(properties_dialog, nullptr);
+    shown_name = properties_dialog->NameEdit()->text();
+    EXPECT_EQ(properties_dialog->Tabs()->currentIndex(), 1);
+    QTest::mouseClick(properties_dialog->CancelButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(RightClickAndChoose(*at, kCommandBoltProperties), "Bolt Properties...");
+  EXPECT_EQ(shown_name, "Grouted dowel 25 mm");
+  EXPECT_EQ(UndoCount(), steps) << "Cancel records nothing";
 }
 
 }  // namespace

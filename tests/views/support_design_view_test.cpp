@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
+#include "dialogs/bolt_properties_dialog.h"
 #include "document/edit_modes.h"
 #include "document/scene/wedges_entity.h"
 #include "foundation/settings/display_options.h"
@@ -34,6 +36,8 @@
 #include "widgets/app_registry.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/dialog_environment.h"
+#include "widgets/flat_button.h"
+#include "widgets/guarded_tab_bar.h"
 #include "widgets/scripted_modal_runner.h"
 #include "widgets/view_kind_registry.h"
 
@@ -403,6 +407,63 @@ TEST_F(ProgramSupportViews, TheProgramsDialogsPlaceSupport)
     EXPECT_TRUE(runner.AllStepsUsed());
     EXPECT_EQ(runner.unscripted_count(), 0);
     GrabPicture(*view, "support_design_program_dialogs.png");
+}
+
+// Bolt Properties on a picked pattern opens the dialog on the pattern's
+// property (the second here, not the designer's current one); OK commits
+// one step and ends the pick.
+TEST_F(ProgramSupportViews, BoltPropertiesOpensOnThePickedPatternsProperty)
+{
+    ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+    document->GetWedges()->SetWedgeSelection(kSelectNoWedges);
+    CBoltProperty second(kUnitsMetricMPa);
+    second.SetName("Second");
+    document->GetContent().bolt_properties.Add(second);
+    // Bolts 2 long, normal to the wall, one per unit of wall: one lies along
+    // y = 2 from x = 3 to 5.
+    CBoltPattern& next = document->GetSupportDefaults().perimeter_bolt_pattern;
+    next.SetBoltPropertyIndex(1);
+    next.SetBoltLength(2.0);
+    next.SetInPlaneSpacing(1.0);
+    next.SetOrientation(kBoltNormalToBoundary);
+    ShowView<CSupportDesignView>(kViewPerimeterDesigner);
+    ShowWholeUnits();
+    CScriptedModalRunner runner;
+    runner.Then([](QDialog& dialog) { dialog.accept(); });
+    std::string shown_name;
+    runner.Then([&shown_name](QDialog& dialog) {
+        auto& properties = dynamic_cast<CBoltPropertiesDialog&>(dialog);
+        shown_name = properties.NameEdit()->text().toStdString();
+        EXPECT_EQ(properties.Tabs()->currentIndex(), 1);
+        properties.NameEdit()->setText("Renamed");
+        QTest::mouseClick(properties.OkButton(), Qt::LeftButton);
+    });
+    CScopedDialogEnvironment environment(&host.prompts, runner.AsRunner());
+    EXPECT_TRUE(view->OnCommand(kIdAddBoltPattern));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, PixelOf(3, 1));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, PixelOf(3, 5));
+    ASSERT_EQ(document->GetBoltPatterns()->GetPatternCount(), 1);
+    ASSERT_EQ(document->GetBoltPatterns()->GetPattern(0)->GetBoltPropertyIndex(), 1);
+    document->GetSupportDefaults().current_bolt_property = 0;
+    view->SetMenuRunner([](QMenu& menu, const QPoint&) -> QAction* {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == "&Bolt Properties...")
+                return action;
+        }
+        return nullptr;
+    });
+    QTest::mouseClick(view.get(), Qt::RightButton, {}, PixelOf(4, 2));
+    view->ShowContextMenu(view->mapToGlobal(PixelOf(4, 2)));
+    ASSERT_EQ(document->GetEditMode(), kEditModeSelected);
+    // The chosen item runs as its command does.
+    EXPECT_TRUE(Enabled(kIdBoltProperties));
+    EXPECT_TRUE(view->OnCommand(kIdBoltProperties));
+    EXPECT_TRUE(runner.AllStepsUsed());
+    EXPECT_EQ(shown_name, "Second");
+    EXPECT_EQ(document->GetBoltProperties().GetProperty(1)->GetName(), "Renamed");
+    const CUndoManager& undo = document->GetUndoManager();
+    EXPECT_EQ(undo.GetEntry(undo.GetCurrentIndex())->description, "Bolt Properties");
+    EXPECT_EQ(document->GetEditMode(), kEditModeNone);
 }
 
 }  // namespace

@@ -1,0 +1,430 @@
+// The Bolt Properties dialog as the document's command runs it: a copy of the
+// model's properties and force diagrams edited tab by tab, committed on OK
+// with every installed bolt kept on its property.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/add_property_dialog.h"
+#include "dialogs/bolt_properties_command.h"
+#include "dialogs/bolt_properties_dialog.h"
+#include "document/model_file.h"
+#include "model/bolt_patterns_entity.h"
+#include "model/end_bolt_patterns_entity.h"
+#include "platform_qt/qt_colour.h"
+#include "tests/dialogs/dialog_clicks.h"
+#include "tests/dialogs/horseshoe_spare_property.h"
+#include "tests/dialogs/support_dialog_fixture.h"
+#include "tests/widgets/active_window.h"
+#include "tests/widgets/widget_pictures.h"
+#include "view3d/pane_commands.h"
+#include "widgets/app_registry.h"
+#include "widgets/colour_picker.h"
+#include "widgets/flat_button.h"
+#include "widgets/guarded_tab_bar.h"
+
+namespace {
+
+using teskra::platform::MessageAnswer;
+
+// A palette colour far from the default blue.
+constexpr COLORREF kCopyColour = MakeColour(255, 0, 0);
+
+CBoltPropertiesDialog& AsBoltProperties(QDialog& dialog) { return dynamic_cast<CBoltPropertiesDialog&>(dialog); }
+
+QStringList TabTexts(const CBoltPropertiesDialog& dialog) {
+  QStringList texts;
+  for (int i = 0; i < dialog.Tabs()->count(); ++i) texts.push_back(dialog.Tabs()->tabText(i));
+  return texts;
+}
+
+QStringList ComboTexts(const QComboBox* combo) {
+  QStringList texts;
+  for (int i = 0; i < combo->count(); ++i) texts.push_back(combo->itemText(i));
+  return texts;
+}
+
+void ChooseType(CBoltPropertiesDialog& dialog, int bolt_type) {
+  QComboBox* combo = dialog.TypeCombo();
+  const int index = combo->findData(bolt_type);
+  ASSERT_GE(index, 0) << bolt_type;
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
+
+void ChooseMethod(CBoltPropertiesDialog& dialog, int method) {
+  dialog.MethodCombo()->setCurrentIndex(dialog.MethodCombo()->findData(method));
+}
+
+class BoltPropertiesDialogTest : public SupportDialogTest {
+ protected:
+  BoltPropertiesDialogTest() { RegisterBoltPropertiesCommand(registry); }
+
+  void OpenFile(const std::filesystem::path& path) {
+    document = std::make_unique<CTeskraDoc>(host);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+  }
+
+  // Bolt Properties as the menus and the 3D view send it.
+  void RunCommand() { ASSERT_TRUE(registry.DocumentCommands().Execute(*document, kCommandBoltPropertiesDialog)); }
+
+  // The next Add Property dialog: the option, the count (copies and
+  // defaults) or the file (import), then OK.
+  void ThenAdd(int option, const std::string& count_or_file) {
+    runner.Then([option, count_or_file](QDialog& shown) {
+      auto& add = dynamic_cast<CAddPropertyDialog&>(shown);
+      EXPECT_EQ(shown.windowTitle(), "Add Bolt Property");
+      ClickIndicator(add.GetOptionButton(option));
+      QLineEdit* edit = option == CAddPropertyDialog::kImportFromFile ? add.GetFileEdit() : add.GetCountEdit();
+      edit->setText(QString::fromStdString(count_or_file));
+      add.GetOkButton()->click();
+    });
+  }
+
+  // A model file of the square example's unit system (or another) holding
+  // only the given bolt properties and force diagrams.
+  std::string WriteBoltFile(const char* name, const CBoltPropertyList& properties, int unit_system = kUnitsMetricMPa) {
+    CModelFile file;
+    file.m_content.project_settings.SetUnitSystem(unit_system, true);
+    file.m_content.bolt_properties = properties;
+    const std::filesystem::path path = folder / name;
+    EXPECT_TRUE(file.Write(path, "3.0"));
+    return path.string();
+  }
+
+  CAppRegistry registry;
+};
+
+CBoltProperty NamedProperty(const std::string& name, int type, int diagram) {
+  CBoltProperty property(kUnitsMetricMPa);
+  property.SetName(name);
+  property.SetType(type);
+  property.GetUserDefined().SetBoltForceDiagramId(diagram);
+  return property;
+}
+
+// "Copy current properties" three times beside Bolt Property 1 and 3 takes
+// the free numbers 2, 4 and 5, each with the values of the tab shown; the
+// tab shown stays, and none of the copies is in use, so each can go again.
+TEST_F(BoltPropertiesDialogTest, CopiesTakeTheFreeNumbersAndCanBeDeletedAgain) {
+  Open("tunnel_square_three_joints.tkx");
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    ASSERT_TRUE(MakeActive(shown));
+    TypeInto(dialog.NameEdit(), "Bolt Property 3");
+    EXPECT_EQ(dialog.Tabs()->tabText(0), "Bolt Property 3") << "the tab follows the name as it is typed";
+    ChooseType(dialog, kBoltCableBolt);
+    TypeInto(dialog.FieldEdit(16158), "0.45");
+    PickPaletteColour(dialog.ColourPicker(), PaletteIndexOf(kCopyColour));
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    EXPECT_EQ(TabTexts(dialog), (QStringList{"Bolt Property 3", "Bolt Property 1"}));
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    EXPECT_EQ(TabTexts(dialog), (QStringList{"Bolt Property 3", "Bolt Property 1", "Bolt Property 2",
+                                             "Bolt Property 4", "Bolt Property 5"}));
+    EXPECT_EQ(dialog.Tabs()->currentIndex(), 0);
+    const QImage picture = GrabPicture(shown, "bolt_properties_dialog.png");
+    const QPoint swatch = dialog.ColourPicker()->mapTo(&shown, dialog.ColourPicker()->rect().center());
+    EXPECT_TRUE(NearColour(picture.pixelColor(swatch * picture.devicePixelRatio()), ToQColor(kCopyColour)));
+    ClickTab(dialog.Tabs(), 3);
+    EXPECT_EQ(dialog.NameEdit()->text(), "Bolt Property 4");
+    EXPECT_EQ(dialog.TypeCombo()->currentText(), "Cable Bolt");
+    EXPECT_EQ(dialog.FieldEdit(16158)->text(), "0.45");
+    QTest::mouseClick(dialog.DeleteButton(), Qt::LeftButton);
+    EXPECT_EQ(TabTexts(dialog), (QStringList{"Bolt Property 3", "Bolt Property 1", "Bolt Property 2",
+                                             "Bolt Property 5"}));
+    EXPECT_EQ(dialog.Tabs()->currentIndex(), 3);
+    EXPECT_EQ(dialog.NameEdit()->text(), "Bolt Property 5") << "the tab now at that place is shown";
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  ThenAdd(CAddPropertyDialog::kAddDefaults, "1");
+  ThenAdd(CAddPropertyDialog::kCopyCurrent, "3");
+  RunCommand();
+  EXPECT_TRUE(runner.AllStepsUsed());
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  const CBoltPropertyList& properties = document->GetBoltProperties();
+  ASSERT_EQ(properties.GetSize(), 4);
+  EXPECT_EQ(properties.GetProperty(1)->GetType(), kBoltMechanicallyAnchored) << "defaults, not a copy";
+  EXPECT_EQ(properties.GetProperty(3)->GetName(), "Bolt Property 5");
+  EXPECT_EQ(properties.GetProperty(3)->GetType(), kBoltCableBolt);
+  EXPECT_DOUBLE_EQ(properties.GetProperty(3)->GetCableBolt().GetTensileCapacity(), 0.45);
+  EXPECT_EQ(properties.GetProperty(3)->GetColour(), kCopyColour);
+  EXPECT_EQ(properties.GetProperty(0)->GetColour(), kCopyColour);
+  EXPECT_EQ(UndoList(), std::vector<std::string>{"Bolt Properties"});
+}
+
+// The file's Dowel and Curve clash with the model's (brought in by a first
+// import): the second import names them Dowel (1) and Curve (1), and its
+// user-defined property uses its own Curve (1), not the model's Curve.
+TEST_F(BoltPropertiesDialogTest, AnImportRenamesClashingNamesAndKeepsItsBoltsOnItsOwnDiagrams) {
+  Open("tunnel_square_three_joints.tkx");
+  CBoltPropertyList file_list;
+  file_list.SetSize(0);
+  file_list.Add(NamedProperty("Dowel", kBoltUserDefined, 1));
+  // Not user-defined now, but switched to it later it must find its own
+  // diagram; a property without a diagram must stay without one.
+  file_list.Add(NamedProperty("Anchor", kBoltGroutedDowel, 0));
+  file_list.Add(NamedProperty("Plain", kBoltUserDefined, -1));
+  file_list.SetForceDiagrams({{{{0, 1}, {1, 2}}, "Other"}, {{{0, 5}, {3, 5}}, "Curve"}});
+  const std::string path = WriteBoltFile("dowels.tkx", file_list);
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    const QString original = dialog.Tabs()->tabText(0);
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    EXPECT_EQ(TabTexts(dialog), (QStringList{original, "Dowel", "Anchor", "Plain", "Dowel (1)", "Anchor (1)",
+                                             "Plain (1)"}));
+    EXPECT_EQ(ComboTexts(dialog.DiagramCombo()), (QStringList{"Other", "Curve", "Other (1)", "Curve (1)"}));
+    ClickTab(dialog.Tabs(), 4);
+    EXPECT_EQ(dialog.TypeCombo()->currentText(), "User-Defined");
+    EXPECT_EQ(dialog.DiagramCombo()->currentText(), "Curve (1)");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  ThenAdd(CAddPropertyDialog::kImportFromFile, path);
+  ThenAdd(CAddPropertyDialog::kImportFromFile, path);
+  RunCommand();
+  EXPECT_TRUE(runner.AllStepsUsed());
+  const CBoltPropertyList& properties = document->GetBoltProperties();
+  ASSERT_EQ(properties.GetSize(), 7);
+  ASSERT_EQ(properties.GetForceDiagramCount(), 4);
+  const auto diagram_of = [&properties](int property) {
+    const CBoltForceDiagram* diagram =
+        properties.GetForceDiagram(properties.GetProperty(property)->GetUserDefined().GetBoltForceDiagramId());
+    return diagram != nullptr ? diagram->name : std::string("none");
+  };
+  EXPECT_EQ(diagram_of(1), "Curve");
+  EXPECT_EQ(diagram_of(2), "Other");
+  EXPECT_EQ(diagram_of(3), "none");
+  EXPECT_EQ(diagram_of(4), "Curve (1)");
+  EXPECT_EQ(diagram_of(5), "Other (1)");
+  EXPECT_EQ(diagram_of(6), "none");
+  EXPECT_EQ(properties.GetForceDiagram(3)->points, (CPoint2DArray{{0, 5}, {3, 5}}));
+}
+
+// Capacities are never converted between unit systems: a Metric Tonnes file
+// brings nothing into an MPa model and says why; a file that is no model
+// brings nothing either and says what is wrong with it.
+TEST_F(BoltPropertiesDialogTest, AFileOfAnotherUnitSystemOrNoModelImportsNothing) {
+  Open("tunnel_square_three_joints.tkx");
+  CBoltPropertyList file_list;
+  file_list.SetForceDiagrams({{{{0, 1}, {1, 1}}, "Tonnes curve"}});
+  const std::string tonnes = WriteBoltFile("tonnes.tkx", file_list, kUnitsMetricTonnes);
+  const std::filesystem::path garbage = folder / "garbage.tkx";
+  WriteText(garbage, "not a model\n");
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Tabs()->count(), 1);
+    EXPECT_EQ(dialog.DiagramCombo()->count(), 0);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  ThenAdd(CAddPropertyDialog::kImportFromFile, tonnes);
+  ThenAdd(CAddPropertyDialog::kImportFromFile, garbage.string());
+  RunCommand();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "No bolt properties were imported: the file's values are in " +
+                                UnitSystemName(kUnitsMetricTonnes) + " units and this model's are in " +
+                                UnitSystemName(kUnitsMetricMPa) + " units.",
+                            CModelFile::kMessageNotModelFile}));
+  EXPECT_EQ(document->GetBoltProperties().GetSize(), 1);
+  EXPECT_TRUE(UndoList().empty()) << "OK without a change records nothing";
+}
+
+// The horseshoe's only property is used by its pattern and its end pattern:
+// it can go neither as the last property nor once another is added.
+TEST_F(BoltPropertiesDialogTest, APropertyInUseOrTheLastOneIsNotDeleted) {
+  Open("tunnel_horseshoe_rock_bolts.tkx");
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    EXPECT_FALSE(dialog.DeleteButton()->isEnabled()) << "the last property stays";
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.DeleteButton()->isEnabled());
+    QTest::mouseClick(dialog.DeleteButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Tabs()->count(), 2);
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+  });
+  ThenAdd(CAddPropertyDialog::kAddDefaults, "1");
+  RunCommand();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"This property is currently used for installed bolt pattern"}));
+  EXPECT_EQ(document->GetBoltProperties().GetSize(), 1) << "Cancel leaves the model alone";
+  EXPECT_TRUE(UndoList().empty());
+}
+
+// Each type keeps its own capacities and its own shear and method settings:
+// a trip to another type and back shows what was typed before.
+TEST_F(BoltPropertiesDialogTest, SwitchingTheTypeAndBackKeepsBothTypesValues) {
+  Open("tunnel_horseshoe_rock_bolts.tkx");
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    ASSERT_TRUE(MakeActive(shown));
+    EXPECT_EQ(dialog.TypeCombo()->currentText(), "Grouted Dowel");
+    EXPECT_TRUE(dialog.TypeGroup(kBoltGroutedDowel)->isVisible());
+    TypeInto(dialog.FieldEdit(16157), "0.31");
+    ClickIndicator(dialog.UseShearBox());
+    EXPECT_TRUE(dialog.ShearEdit()->isEnabled());
+    TypeInto(dialog.ShearEdit(), "0.05");
+    ChooseMethod(dialog, kEfficiencyLinearTensionShear);
+
+    ChooseType(dialog, kBoltCableBolt);
+    EXPECT_FALSE(dialog.TypeGroup(kBoltGroutedDowel)->isVisible());
+    EXPECT_TRUE(dialog.TypeGroup(kBoltCableBolt)->isVisible());
+    EXPECT_FALSE(dialog.UseShearBox()->isChecked()) << "the cable bolt's own setting";
+    EXPECT_FALSE(dialog.ShearEdit()->isEnabled());
+    EXPECT_EQ(dialog.ShearEdit()->text(), "0.02");
+    EXPECT_EQ(dialog.MethodCombo()->currentText(), "Cosine Tension/Shear");
+    TypeInto(dialog.FieldEdit(16158), "0.7");
+    ClickIndicator(dialog.EfficiencyBox());
+    EXPECT_FALSE(dialog.MethodCombo()->isEnabled());
+
+    ChooseType(dialog, kBoltGroutedDowel);
+    EXPECT_EQ(dialog.FieldEdit(16157)->text(), "0.31");
+    EXPECT_TRUE(dialog.UseShearBox()->isChecked());
+    EXPECT_EQ(dialog.ShearEdit()->text(), "0.05");
+    EXPECT_EQ(dialog.MethodCombo()->currentText(), "Linear Tension/Shear");
+    EXPECT_TRUE(dialog.EfficiencyBox()->isChecked());
+    EXPECT_EQ(dialog.FieldEdit(16158)->text(), "0.7");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  RunCommand();
+  const CBoltProperty& property = *document->GetBoltProperties().GetProperty(0);
+  EXPECT_EQ(property.GetType(), kBoltGroutedDowel);
+  EXPECT_DOUBLE_EQ(property.GetGroutedDowel().GetTensileCapacity(), 0.31);
+  EXPECT_TRUE(property.GetGroutedDowel().IsUseShearStrength());
+  EXPECT_DOUBLE_EQ(property.GetGroutedDowel().GetShearStrength(), 0.05);
+  EXPECT_EQ(property.GetGroutedDowel().GetEfficiencyMethod(), kEfficiencyLinearTensionShear);
+  EXPECT_DOUBLE_EQ(property.GetCableBolt().GetTensileCapacity(), 0.7);
+  EXPECT_FALSE(property.GetCableBolt().IsEfficiencyFactor());
+  EXPECT_FALSE(property.GetCableBolt().IsUseShearStrength());
+  EXPECT_EQ(UndoList(), std::vector<std::string>{"Bolt Properties"});
+}
+
+// Only the fields of the type shown are checked: a bad value there keeps
+// the tab in front and the dialog open; the same text in a hidden type's field
+// or in the bond length the radio switched off is never refused.
+TEST_F(BoltPropertiesDialogTest, ARefusedValueKeepsTheTabAndOnlyTheShownFieldsAreChecked) {
+  Open("tunnel_horseshoe_rock_bolts.tkx");
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    ASSERT_TRUE(MakeActive(shown));
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    ASSERT_EQ(dialog.Tabs()->count(), 2);
+    // The cable bolt's field, then hidden.
+    ChooseType(dialog, kBoltCableBolt);
+    TypeInto(dialog.FieldEdit(16158), "-1");
+    ChooseType(dialog, kBoltGroutedDowel);
+    ClickIndicator(dialog.BondLengthButton());
+    TypeInto(dialog.FieldEdit(16148), "abc");
+    ClickIndicator(dialog.BondPercentButton());
+    EXPECT_FALSE(dialog.FieldEdit(16148)->isEnabled());
+    TypeInto(dialog.FieldEdit(16147), "120");
+    ClickTab(dialog.Tabs(), 1);
+    EXPECT_EQ(dialog.Tabs()->currentIndex(), 0) << "percent of length is out of [0,100]";
+    EXPECT_TRUE(dialog.FieldEdit(16147)->hasFocus());
+    TypeInto(dialog.FieldEdit(16147), "100");
+    ClickIndicator(dialog.BondLengthButton());
+    EXPECT_FALSE(dialog.FieldEdit(16147)->isEnabled());
+    EXPECT_TRUE(dialog.FieldEdit(16148)->isEnabled());
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(shown.isVisible()) << "the length now counts and is no number";
+    TypeInto(dialog.FieldEdit(16148), "1.5");
+    ClickTab(dialog.Tabs(), 1);
+    EXPECT_EQ(dialog.Tabs()->currentIndex(), 1) << "the cable bolt's -1 is hidden";
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  ThenAdd(CAddPropertyDialog::kAddDefaults, "1");
+  RunCommand();
+  const std::vector<std::string> messages = Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[0].find("[0,100]"), std::string::npos) << messages[0];
+  EXPECT_EQ(messages[1], "Please enter a number.");
+  const CBoltProperty& dowel = *document->GetBoltProperties().GetProperty(0);
+  EXPECT_TRUE(dowel.GetGroutedDowel().IsPhysicalBondLength());
+  EXPECT_DOUBLE_EQ(dowel.GetGroutedDowel().GetBondLengthPhysical(), 1.5);
+  EXPECT_DOUBLE_EQ(dowel.GetGroutedDowel().GetBondLengthPercent(), 100.0) << "the refused 120 never got in";
+}
+
+// With an unused property put before the one the pattern and the end
+// pattern use, deleting it moves their property to index 0: both still use
+// the same property by name, in one step.
+TEST_F(BoltPropertiesDialogTest, DeletingAnUnusedPropertyKeepsThePatternsOnTheirProperty) {
+  const std::filesystem::path path = folder / "horseshoe_spare.tkx";
+  WriteText(path, HorseshoeWithSpareProperty(FileText(ExampleModel("tunnel_horseshoe_rock_bolts.tkx"))));
+  OpenFile(path);
+  ASSERT_EQ(document->GetBoltProperties().GetSize(), 2);
+  ASSERT_EQ(document->GetBoltPatterns()->GetPattern(0)->GetBoltPropertyIndex(), 1);
+  const auto undo_before = UndoList().size();
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    EXPECT_EQ(TabTexts(dialog), (QStringList{"Spare", "Grouted dowel 25 mm"}));
+    ClickTab(dialog.Tabs(), 0);
+    QTest::mouseClick(dialog.DeleteButton(), Qt::LeftButton);
+    EXPECT_EQ(TabTexts(dialog), (QStringList{"Grouted dowel 25 mm"}));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  RunCommand();
+  const CBoltPropertyList& properties = document->GetBoltProperties();
+  ASSERT_EQ(properties.GetSize(), 1);
+  const int pattern = document->GetBoltPatterns()->GetPattern(0)->GetBoltPropertyIndex();
+  const int end_pattern = document->GetEndBoltPattern()->GetPattern().GetBoltProperty();
+  ASSERT_EQ(pattern, 0);
+  ASSERT_EQ(end_pattern, 0);
+  EXPECT_EQ(properties.GetProperty(pattern)->GetName(), "Grouted dowel 25 mm");
+  EXPECT_EQ(UndoList().size(), undo_before + 1);
+  EXPECT_EQ(UndoTop(), "Bolt Properties");
+}
+
+// A diagram another user-defined bolt uses cannot go; one that only the
+// shown property uses can, after the question, and the shown property then
+// names no diagram: OK asks for one and the dialog stays.
+TEST_F(BoltPropertiesDialogTest, DeletingTheShownPropertysDiagramAsksForAnotherAtTheNextSave) {
+  Open("tunnel_square_three_joints.tkx");
+  CBoltPropertyList file_list;
+  file_list.SetSize(0);
+  file_list.Add(NamedProperty("On B", kBoltUserDefined, 1));
+  file_list.Add(NamedProperty("On A", kBoltUserDefined, 0));
+  file_list.SetForceDiagrams({{{{0, 1}, {1, 1}}, "A"}, {{{0, 2}, {1, 2}}, "B"}});
+  const std::string path = WriteBoltFile("curves.tkx", file_list);
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    ClickTab(dialog.Tabs(), 1);
+    ASSERT_EQ(dialog.NameEdit()->text(), "On B");
+    EXPECT_EQ(dialog.DiagramCombo()->currentText(), "B");
+    // A: used by "On A", not the tab shown.
+    dialog.DiagramCombo()->setCurrentIndex(0);
+    QTest::mouseClick(dialog.DeleteDiagramButton(), Qt::LeftButton);
+    EXPECT_EQ(ComboTexts(dialog.DiagramCombo()), (QStringList{"A", "B"}));
+    // B: first answered No, then Yes.
+    dialog.DiagramCombo()->setCurrentIndex(1);
+    QTest::mouseClick(dialog.DeleteDiagramButton(), Qt::LeftButton);
+    EXPECT_EQ(ComboTexts(dialog.DiagramCombo()), (QStringList{"A", "B"}));
+    QTest::mouseClick(dialog.DeleteDiagramButton(), Qt::LeftButton);
+    EXPECT_EQ(ComboTexts(dialog.DiagramCombo()), (QStringList{"A"}));
+    EXPECT_EQ(dialog.DiagramCombo()->currentIndex(), -1);
+    EXPECT_FALSE(dialog.DeleteDiagramButton()->isEnabled()) << "the last diagram stays";
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(shown.isVisible());
+    dialog.DiagramCombo()->setCurrentIndex(0);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  ThenAdd(CAddPropertyDialog::kImportFromFile, path);
+  host.prompts.AnswerMessage(MessageAnswer::No);
+  host.prompts.AnswerMessage(MessageAnswer::Yes);
+  RunCommand();
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"This Bolt Force Diagram cannot be deleted because it is used by \"On A\" support",
+                                      "Remove this Bolt Force Diagram?", "Remove this Bolt Force Diagram?",
+                                      "Please select Bolt Force Diagram from the list"}));
+  const CBoltPropertyList& properties = document->GetBoltProperties();
+  ASSERT_EQ(properties.GetForceDiagramCount(), 1);
+  EXPECT_EQ(properties.GetProperty(1)->GetUserDefined().GetBoltForceDiagramId(), 0);
+  EXPECT_EQ(properties.GetProperty(2)->GetUserDefined().GetBoltForceDiagramId(), 0);
+  EXPECT_EQ(properties.GetForceDiagram(0)->name, "A");
+}
+
+}  // namespace
