@@ -12,6 +12,7 @@
 #include "platform/recording_prompts.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/widgets/active_window.h"
+#include "tests/widgets/grid_clicks.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/editable_grid_ctrl.h"
@@ -37,25 +38,6 @@ std::string FileBytes(const fs::path& path) {
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
-}
-
-// Types a cell's text as a user does: the first key opens the focus cell,
-// the rest go to its editor, Enter keeps it.
-void TypeCell(CEditableGridCtrl& grid, int row, int col, const QString& text) {
-  if (auto* open = grid.findChild<CInPlaceEdit*>()) {
-    // A cell left open by a refused read is closed first, and its editor
-    // gone before the next one opens.
-    QTest::keyClick(open, Qt::Key_Escape);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  grid.setFocus();
-  grid.SetFocusCell(row, col);
-  QTest::keyClick(&grid, text.front().toLatin1());
-  auto* editor = grid.findChild<CInPlaceEdit*>();
-  ASSERT_NE(editor, nullptr) << "a typed key opens the cell";
-  QTest::keyClicks(editor, text.mid(1));
-  QTest::keyClick(editor, Qt::Key_Return);
-  QApplication::processEvents();
 }
 
 // The table's data rows as its cells show them.
