@@ -22,6 +22,7 @@
 #include "foundation/options/option_provider.h"
 #include "foundation/settings/display_options.h"
 #include "model/scale_wedge_settings.h"
+#include "model/support_estimate.h"
 #include "model/view_kinds.h"
 
 class CEnt_BoltPatterns;
@@ -368,6 +369,16 @@ public:
     void SetInputDataPage(int page) { m_input_data_page = page; }
     void SetWedgeViewLocked(bool locked) { m_wedge_view_locked = locked; }
 
+    // -- Support pressure estimate (teskra_doc_support_estimate.cpp): the
+    // estimator's last confirmed choice, kept while the document lives but
+    // never saved, so every new or opened model starts from the defaults.
+    const CSupportEstimate& GetSupportEstimate() const { return m_support_estimate; }
+    // Whether the estimator has been confirmed on this document at all.
+    bool IsSupportEstimateValid() const { return m_support_estimate_valid; }
+    // The estimator closed with OK: its choice becomes the document's.
+    void KeepSupportEstimate(const CSupportEstimate& estimate);
+    void ResetSupportEstimate();
+
     // -- View selection
     // Whether the model allows a view kind: 111, 112 and 115 always; the
     // others need an opening section; the end views (117, 119) also end
@@ -485,6 +496,8 @@ private:
     bool m_wedge_view_locked = false;
     int m_input_data_page = 0;
     std::unique_ptr<COptimizationData> m_optimization_data;
+    CSupportEstimate m_support_estimate;
+    bool m_support_estimate_valid = false;
     bool m_scan_running = false;
     int m_scan_threads = 0;
     std::chrono::milliseconds m_stress_progress_delay{500};

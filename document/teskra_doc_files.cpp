@@ -116,6 +116,7 @@ bool CTeskraDoc::SaveModel(const fs::path& path, bool snapshot)
 
 bool CTeskraDoc::OnNewDocument()
 {
+    ResetSupportEstimate();
     if (m_host.HasDeveloperFeatures()) {
         const fs::path debug_file = fs::path(m_host.GetProgramFileFolder()) / kDebugFileName;
         std::error_code ignored;
@@ -154,6 +155,7 @@ bool CTeskraDoc::OpenModelFile(const fs::path& path)
 
 bool CTeskraDoc::OnOpenDocument(const fs::path& path, bool recovered)
 {
+    ResetSupportEstimate();
     if (recovered)
         return LoadModel(path, true);
     if (!OpenModelFile(path))
