@@ -17,14 +17,7 @@ constexpr int kNodeStep = 7;
 constexpr int kFirstNode = 5;
 const QColor kInk(0, 0, 0);
 
-QIcon Painted(int size, const std::function<void(QPainter&)>& draw) {
-  QPixmap picture(size, size);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  draw(painter);
-  painter.end();
-  return QIcon(picture);
-}
+QIcon Painted(int size, const std::function<void(QPainter&)>& draw) { return QIcon(PaintedPixmap({size, size}, draw)); }
 
 void DrawGrid(QPainter& painter, int style) {
   painter.setPen(kInk);
@@ -45,6 +38,15 @@ void DrawGrid(QPainter& painter, int style) {
 }
 
 }  // namespace
+
+QPixmap PaintedPixmap(QSize size, const std::function<void(QPainter&)>& draw) {
+  QPixmap picture(size);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  draw(painter);
+  painter.end();
+  return picture;
+}
 
 QIcon GridStyleIcon(int style) {
   if (style != kGridLines && style != kGridDots && style != kGridCrosses) return {};

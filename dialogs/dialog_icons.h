@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include <QIcon>
+#include <QPixmap>
+
+class QPainter;
 
 // The small pictures on the buttons of the drawing dialogs, drawn here so
 // that they follow the program's own look at any size.
@@ -14,3 +19,5 @@ QIcon OpenFolderIcon();
 QIcon DisketteIcon();
 // Two sheets, one copied from the other: copy a chart to the clipboard.
 QIcon CopyChartIcon();
+// A transparent picture of the size with what `draw` paints on it.
+QPixmap PaintedPixmap(QSize size, const std::function<void(QPainter&)>& draw);

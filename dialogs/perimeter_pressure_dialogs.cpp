@@ -2,11 +2,14 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "dialogs/support_dialog_parts.h"
+#include "dialogs/support_sheet_pictures.h"
+#include "dialogs/support_sheet_run.h"
 #include "document/teskra_doc.h"
 #include "model/support_pressure_entity.h"
 #include "widgets/control_id.h"
@@ -17,6 +20,7 @@ namespace {
 
 constexpr const char* kWholeOpeningTip = "Apply support pressure around the whole tunnel opening";
 constexpr const char* kWholeOpeningRefusedTip = "\nOnly available if no other pressures exist";
+constexpr const char* kEstimatorTip = "Estimates of Support Pressure";
 
 }  // namespace
 
@@ -25,24 +29,33 @@ constexpr const char* kWholeOpeningRefusedTip = "\nOnly available if no other pr
 CAddPressureDialog::CAddPressureDialog(const CUnitSystem& units, QWidget* parent)
     : CTipsDialog(kTemplateId, parent),
       m_fields(MakePressureFields(this, units)),
+      m_estimator(MakeDialogButton(this, "", kEstimatorButtonId)),
       m_whole(new QCheckBox("Apply around the whole opening section", this)),
       m_ok(MakeDialogButton(this, "OK", 1)),
       m_cancel(MakeDialogButton(this, "Cancel", 2)) {
   SetContextHelp(true);
   setWindowTitle("Add Pressure");
   SetControlId(m_whole, 16786);
+  m_estimator->SetIcon(EstimatorIcon());
+  // An icon alone: as wide as it is high.
+  m_estimator->setFixedWidth(m_estimator->sizeHint().height());
+  QHBoxLayout* pressure_row = MakePressureRow(m_fields);
+  pressure_row->addWidget(m_estimator);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(MakePressureRow(m_fields));
+  layout->addLayout(pressure_row);
   layout->addWidget(m_fields.force);
   layout->addWidget(m_whole);
   layout->addLayout(MakeButtonRow(nullptr, nullptr, m_ok, m_cancel));
   connect(m_ok, &QPushButton::clicked, this, &CAddPressureDialog::accept);
   connect(m_cancel, &QPushButton::clicked, this, &CAddPressureDialog::reject);
+  connect(m_estimator, &QPushButton::clicked, this, &CAddPressureDialog::OnEstimate);
 }
 
 bool CAddPressureDialog::OnInitDialog() {
   CTipsDialog::OnInitDialog();
   (m_passive ? m_fields.passive : m_fields.active)->setChecked(true);
+  ToolTips().AddToolForWindow(m_estimator, kEstimatorTip);
+  m_estimator->setEnabled(m_document != nullptr);
   QString tip = kWholeOpeningTip;
   if (!m_whole_opening_allowed) tip += kWholeOpeningRefusedTip;
   ToolTips().AddToolForWindow(m_whole, tip);
@@ -52,6 +65,14 @@ bool CAddPressureDialog::OnInitDialog() {
 
 bool CAddPressureDialog::DoDataExchange(CDataExchange& exchange) {
   return DDX_DoubleInRange(exchange, m_fields.edit, m_pressure, kPressureLabel);
+}
+
+void CAddPressureDialog::OnEstimate() {
+  if (m_document == nullptr) return;
+  const std::optional<double> estimate = RunSupportEstimator(*m_document, this);
+  if (!estimate) return;
+  m_pressure = *estimate;
+  UpdateData(false);
 }
 
 void CAddPressureDialog::accept() {

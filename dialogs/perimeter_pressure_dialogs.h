@@ -11,14 +11,20 @@ class QCheckBox;
 
 // "Add Pressure": the magnitude and kind of a new pressure on the perimeter,
 // and whether it goes around the whole opening at once (offered only while
-// no pressure is installed). The caller places it.
+// no pressure is installed). The caller places it. With a document, the
+// button beside the units opens the support pressure estimator, whose total
+// becomes the pressure.
 class CAddPressureDialog : public CTipsDialog {
   Q_OBJECT
 
  public:
   static constexpr int kTemplateId = 10017;
+  static constexpr int kEstimatorButtonId = 16780;
 
   explicit CAddPressureDialog(const CUnitSystem& units, QWidget* parent = nullptr);
+
+  // The model the estimator works on; without one the estimator is off.
+  void SetDocument(CTeskraDoc& document) { m_document = &document; }
 
   // -- Set before the dialog runs, read after OK
   double m_pressure = 0.0;
@@ -32,6 +38,7 @@ class CAddPressureDialog : public CTipsDialog {
   QRadioButton* PassiveButton() const { return m_fields.passive; }
   QRadioButton* ActiveButton() const { return m_fields.active; }
   QCheckBox* WholeOpeningCheck() const { return m_whole; }
+  CFlatButton* EstimatorButton() const { return m_estimator; }
   CFlatButton* OkButton() const { return m_ok; }
   CFlatButton* CancelButton() const { return m_cancel; }
 
@@ -43,7 +50,11 @@ class CAddPressureDialog : public CTipsDialog {
   bool DoDataExchange(CDataExchange& exchange) override;
 
  private:
+  void OnEstimate();
+
+  CTeskraDoc* m_document = nullptr;
   CPressureFields m_fields;
+  CFlatButton* m_estimator;
   QCheckBox* m_whole;
   CFlatButton* m_ok;
   CFlatButton* m_cancel;

@@ -69,6 +69,7 @@ CSupportEditOutcome RunEditShotcreteLayerDialog(CTeskraDoc& document) {
 
 std::optional<CNewPressureChoice> RunAddPressureDialog(CTeskraDoc& document, double pressure, bool passive) {
   CAddPressureDialog dialog(document.GetProjectSettings().GetUnitSystem());
+  dialog.SetDocument(document);
   dialog.m_pressure = pressure;
   dialog.m_passive = passive;
   dialog.m_whole_opening_allowed = document.GetSupportPressures()->GetTractionCount() == 0;

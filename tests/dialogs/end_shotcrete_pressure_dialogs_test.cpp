@@ -55,15 +55,6 @@ class EndSupportDialogs : public SupportDialogTest {
     for (int i = 0; i < list->topLevelItemCount(); ++i) rows.push_back(list->topLevelItem(i)->text(0).toStdString());
     return rows;
   }
-
-  template <typename Dialog>
-  void Script(const std::function<void(Dialog&)>& step) {
-    runner.Then([step](QDialog& shown) {
-      auto& dialog = dynamic_cast<Dialog&>(shown);
-      ASSERT_TRUE(MakeActive(dialog));
-      step(dialog);
-    });
-  }
 };
 
 // A property may be installed twice; removing several selected layers

@@ -41,15 +41,6 @@ class PerimeterSupportDialogs : public SupportDialogTest {
   CEnt_ShotcreteLayers& Layers() const { return *document->GetShotcreteLayers(); }
   CEnt_SupportPressure& Pressures() const { return *document->GetSupportPressures(); }
 
-  template <typename Dialog>
-  void Script(const std::function<void(Dialog&)>& step) {
-    runner.Then([step](QDialog& shown) {
-      auto& dialog = dynamic_cast<Dialog&>(shown);
-      ASSERT_TRUE(MakeActive(dialog));
-      step(dialog);
-    });
-  }
-
   // Before and after one way through an edit.
   struct Outcome {
     std::size_t steps;

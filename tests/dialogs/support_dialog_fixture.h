@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "document/teskra_doc.h"
+#include "tests/widgets/active_window.h"
 #include "tests/document/document_fixture.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/scripted_modal_runner.h"
@@ -31,6 +32,17 @@ class SupportDialogTest : public DocumentTest {
     return list.empty() ? std::string() : list.front();
   }
   std::vector<std::string> Messages() const { return host.prompts.MessageTexts(); }
+
+  // The next dialog run, made the active window, is handed to `step` as the
+  // dialog class it must be.
+  template <typename Dialog>
+  void Script(const std::function<void(Dialog&)>& step) {
+    runner.Then([step](QDialog& shown) {
+      auto& dialog = dynamic_cast<Dialog&>(shown);
+      ASSERT_TRUE(MakeActive(dialog));
+      step(dialog);
+    });
+  }
 
   static void TypeInto(QLineEdit* edit, const char* text) {
     edit->selectAll();

@@ -1,0 +1,126 @@
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/perimeter_pressure_dialogs.h"
+#include "dialogs/support_dialog_runs.h"
+#include "dialogs/support_sheet.h"
+#include "dialogs/support_sheet_pages.h"
+#include "tests/dialogs/dialog_clicks.h"
+#include "tests/dialogs/support_dialog_fixture.h"
+#include "tests/dialogs/support_sheet_clicks.h"
+#include "tests/widgets/active_window.h"
+#include "widgets/flat_button.h"
+#include "widgets/guarded_tab_bar.h"
+
+namespace {
+
+// The square example (6 m x 6 m, MPa): D = 4 x 36 / 24 = 6. A 34 mm bolt at
+// 1 m gives 0.354 / 1² = 0.354 MPa; shotcrete half a day old gives
+// 0.6 / 6 = 0.1 MPa; both together 0.454 MPa.
+class SupportEstimatorEndToEnd : public SupportDialogTest {
+ protected:
+  void SetUp() override {
+    SupportDialogTest::SetUp();
+    Open("tunnel_square_three_joints.tkx");
+  }
+
+  // Add Pressure, whose estimator button opens the sheet the next step
+  // drives; then `after_sheet` acts on Add Pressure again.
+  std::optional<CNewPressureChoice> RunAddPressure(const std::function<void(CSupportSheet&)>& on_sheet,
+                                                   const std::function<void(CAddPressureDialog&)>& after_sheet) {
+    Script<CAddPressureDialog>([this, after_sheet](CAddPressureDialog& d) {
+      EXPECT_TRUE(d.EstimatorButton()->isVisible());
+      EXPECT_TRUE(d.EstimatorButton()->isEnabled());
+      QTest::mouseClick(d.EstimatorButton(), Qt::LeftButton);
+      ASSERT_TRUE(MakeActive(d));
+      after_sheet(d);
+    });
+    Script<CSupportSheet>(on_sheet);
+    return RunAddPressureDialog(*document, 0.1, true);
+  }
+};
+
+TEST_F(SupportEstimatorEndToEnd, EstimateBecomesThePressureAndIsKept) {
+  const std::optional<CNewPressureChoice> chosen = RunAddPressure(
+      [](CSupportSheet& sheet) {
+        EXPECT_EQ(sheet.windowTitle(), "Support Pressure");
+        EXPECT_EQ(sheet.DiameterEdit()->text(), "6");
+        EXPECT_EQ(sheet.ResultEdit()->text(), "0");
+        QTest::mouseClick(sheet.RockboltsPage()->AddSupportButton(), Qt::LeftButton);
+        EXPECT_EQ(sheet.ResultEdit()->text(), "0.354");
+        EXPECT_FALSE(sheet.Tabs()->tabIcon(0).isNull());
+
+        ClickTab(sheet.Tabs(), 2);
+        ASSERT_EQ(sheet.ActivePage(), 2);
+        QTest::mouseClick(sheet.ShotcretePage()->AddSupportButton(), Qt::LeftButton);
+        ClickRow(sheet.ShotcretePage()->List(), 6);
+        EXPECT_EQ(sheet.ResultEdit()->text(), "0.454");
+
+        const QImage picture = GrabPicture(sheet, "support_sheet_bolts_and_shotcrete.png");
+        EXPECT_TRUE(TabShowsTick(picture, sheet, 0));
+        EXPECT_FALSE(TabShowsTick(picture, sheet, 1));
+        EXPECT_TRUE(TabShowsTick(picture, sheet, 2));
+        QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+      },
+      [](CAddPressureDialog& d) {
+        EXPECT_EQ(d.PressureEdit()->text(), "0.454");
+        GrabPicture(d, "add_pressure_after_estimate.png");
+        QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+      });
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->pressure, 0.454);
+  EXPECT_TRUE(runner.AllStepsUsed());
+  EXPECT_EQ(runner.unscripted_count(), 0);
+
+  ASSERT_TRUE(document->IsSupportEstimateValid());
+  const CSupportEstimate& kept = document->GetSupportEstimate();
+  EXPECT_TRUE(kept.GetRockbolts().IsEnabled());
+  EXPECT_EQ(kept.GetRockbolts().GetType(), 0);
+  EXPECT_FALSE(kept.GetSteelSets().IsEnabled());
+  EXPECT_TRUE(kept.GetShotcrete().IsEnabled());
+  EXPECT_EQ(kept.GetShotcrete().GetKind(), 6);
+  EXPECT_EQ(kept.GetDiameter(), 6.0);
+
+  // Reopened, the sheet shows the same parts. A diameter of 0 is not taken:
+  // D and the total stay. With the bolt row cleared the bolts count nothing
+  // (0.1 MPa of shotcrete is left), and OK refuses the incomplete page.
+  const std::optional<CNewPressureChoice> again = RunAddPressure(
+      [this](CSupportSheet& sheet) {
+        CSupportRockboltsPage* bolts = sheet.RockboltsPage();
+        EXPECT_TRUE(bolts->AddSupportButton()->isChecked());
+        EXPECT_EQ(CheckedRows(bolts->List()), std::vector<int>{0});
+        EXPECT_FALSE(sheet.SteelsetsPage()->AddSupportButton()->isChecked());
+        EXPECT_TRUE(sheet.ShotcretePage()->AddSupportButton()->isChecked());
+        EXPECT_EQ(CheckedRows(sheet.ShotcretePage()->List()), std::vector<int>{6});
+        EXPECT_EQ(sheet.ResultEdit()->text(), "0.454");
+        EXPECT_EQ(sheet.DiameterEdit()->text(), "6");
+
+        ::TypeInto(sheet.DiameterEdit(), "0");
+        bolts->List()->setFocus();
+        EXPECT_EQ(sheet.DiameterEdit()->text(), "6");
+        EXPECT_EQ(sheet.ResultEdit()->text(), "0.454");
+
+        ClickCheckBox(bolts->List(), 0);
+        EXPECT_EQ(sheet.ResultEdit()->text(), "0.100");
+        EXPECT_TRUE(bolts->AddSupportButton()->isChecked());
+        QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_EQ(sheet.ActivePage(), 0);
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back(), "Please select a rockbolt type");
+        EXPECT_EQ(host.prompts.records().back().message.caption, "Input Error");
+        QTest::mouseClick(sheet.CancelButton(), Qt::LeftButton);
+      },
+      [](CAddPressureDialog& d) {
+        // Cancel changed nothing.
+        EXPECT_EQ(d.PressureEdit()->text(), "0.1");
+        QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
+      });
+  EXPECT_FALSE(again);
+  EXPECT_EQ(document->GetSupportEstimate().GetRockbolts().GetType(), 0);
+  EXPECT_EQ(document->GetSupportEstimate().GetDiameter(), 6.0);
+}
+
+}  // namespace
