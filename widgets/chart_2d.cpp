@@ -10,19 +10,9 @@
 #include <QToolTip>
 
 #include "document/teskra_doc.h"
-#include "platform/clipboard.h"
-#include "platform_qt/packed_dib_image.h"
+#include "widgets/chart_clipboard.h"
+#include "widgets/chart_window_constants.h"
 #include "widgets/svg_picture.h"
-
-namespace {
-
-constexpr int kKitFormatBitmap = 1;
-constexpr int kKitFormatEnhancedMetafile = 3;
-constexpr int kKitFormatMetafile = 4;
-// A tip stays while the mouse rests on its point, as long as a tip can.
-constexpr int kTipDisplayMilliseconds = 0x7FFF;
-
-}  // namespace
 
 CChart2D::CChart2D(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -66,11 +56,7 @@ std::optional<SChartPick> CChart2D::Pick(const QPointF& client) const { return m
 QImage CChart2D::ToImage() const { return m_chart.ToImage(); }
 
 bool CChart2D::CopyToClipboard(CClipboard& clipboard, int format) const {
-  if (format != kKitFormatBitmap && format != kKitFormatEnhancedMetafile && format != kKitFormatMetafile)
-    return false;
-  const CPackedDib bitmap = ToPackedDib(ToImage());
-  if (format == kKitFormatBitmap) return clipboard.SetBitmap(bitmap);
-  return clipboard.SetPicture(bitmap, ToSvg());
+  return CopyChartToClipboard(clipboard, format, ToImage(), [this] { return ToSvg(); });
 }
 
 std::string CChart2D::ToSvg() const {
@@ -102,7 +88,7 @@ void CChart2D::mouseMoveEvent(QMouseEvent* event) {
     const std::optional<SChartPick> hit = Pick(event->position());
     if (hit && get_tip_text(hit->series, hit->index, text))
       QToolTip::showText(event->globalPosition().toPoint(), QString::fromStdString(text), this, QRect(),
-                         kTipDisplayMilliseconds);
+                         kChartTipMilliseconds);
     else
       QToolTip::hideText();
   }

@@ -10,6 +10,7 @@
 #include <QRectF>
 
 #include "widgets/chart_painter.h"
+#include "widgets/chart_scaling.h"
 
 void CXYChart::SetModel(SChartModel model) {
   m_model = std::move(model);
@@ -24,14 +25,7 @@ void CXYChart::SetSize(const QSizeF& size) {
 void CXYChart::LayOut() { m_layout = LayOutChart(m_model, m_size.width(), m_size.height(), CQtChartTextMeasure()); }
 
 void CXYChart::render(QPainter& painter, const QRectF& target) const {
-  if (m_size.isEmpty() || target.isEmpty()) return;
-  const double scale = std::min(target.width() / m_size.width(), target.height() / m_size.height());
-  painter.save();
-  painter.setClipRect(target, Qt::IntersectClip);
-  painter.translate(target.topLeft());
-  painter.scale(scale, scale);
-  PaintChart(painter, m_model, m_layout);
-  painter.restore();
+  PaintScaledEvenly(painter, m_size, target, [this](QPainter& p) { PaintChart(p, m_model, m_layout); });
 }
 
 QImage CXYChart::ToImage(double scale) const {

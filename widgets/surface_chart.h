@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include <QSizeF>
+
+#include "widgets/surface_chart_model.h"
+#include "widgets/surface_chart_scene.h"
+
+class QImage;
+class QPainter;
+class QPointF;
+class QRectF;
+
+// A surface chart drawn with QPainter: the scene is projected in software
+// and its tiles painted back to front, so the chart draws alike on the
+// screen, into an image, an SVG or a printed page, without a GL context.
+class CSurfaceChart {
+ public:
+  CSurfaceChartModel& Model() { return m_model; }
+  const CSurfaceChartModel& Model() const { return m_model; }
+
+  // The chart laid out in the target (layout units are the painter's).
+  void Render(QPainter& painter, const QRectF& target) const;
+  // The chart laid out at `layout` size and scaled evenly into the target,
+  // from its top left: a page shows what a window of that size shows.
+  void RenderScaled(QPainter& painter, const QSizeF& layout, const QRectF& target) const;
+  QImage ToImage(const QSizeF& size) const;
+  // The node in front at a place of the chart laid out in `area`.
+  std::optional<SSurfaceNode> Pick(const QRectF& area, const QPointF& place) const;
+
+ private:
+  CSurfaceChartModel m_model;
+};
+
+SChartRect ToChartRect(const QRectF& rect);
+void PaintSurfaceScene(QPainter& painter, const CSurfaceChartModel& model, const SSurfaceScene& scene);
