@@ -5,12 +5,12 @@
 
 #include <QImage>
 #include <QMouseEvent>
-#include <QPaintDevice>
 #include <QPainter>
 #include <QToolTip>
 
 #include "document/teskra_doc.h"
 #include "widgets/chart_clipboard.h"
+#include "widgets/chart_scaling.h"
 #include "widgets/chart_window_constants.h"
 #include "widgets/svg_picture.h"
 
@@ -64,11 +64,10 @@ std::string CChart2D::ToSvg() const {
 }
 
 void CChart2D::DrawToDC(QPainter& painter, const QRectF& page) const {
-  const QPaintDevice* device = painter.device();
-  if (device == nullptr || device->logicalDpiX() < 1 || device->logicalDpiY() < 1) return;
+  const std::optional<QSizeF> on_screen = PageSizeOnScreen(*this, painter, page);
+  if (!on_screen) return;
   CXYChart on_page = m_chart;
-  on_page.SetSize(QSizeF(page.width() * logicalDpiX() / device->logicalDpiX(),
-                         page.height() * logicalDpiY() / device->logicalDpiY()));
+  on_page.SetSize(*on_screen);
   on_page.render(painter, page);
 }
 

@@ -3,12 +3,12 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintDevice>
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include "widgets/chart_clipboard.h"
+#include "widgets/chart_scaling.h"
 #include "widgets/chart_window_constants.h"
 #include "widgets/svg_picture.h"
 
@@ -63,11 +63,8 @@ bool CChart3D::CopyToClipboard(CClipboard& clipboard, int format) const {
 }
 
 void CChart3D::DrawToDC(QPainter& painter, const QRectF& page) const {
-  const QPaintDevice* device = painter.device();
-  if (device == nullptr || device->logicalDpiX() < 1 || device->logicalDpiY() < 1) return;
-  const QSizeF on_screen(page.width() * logicalDpiX() / device->logicalDpiX(),
-                         page.height() * logicalDpiY() / device->logicalDpiY());
-  m_chart.RenderScaled(painter, on_screen, page);
+  if (const std::optional<QSizeF> on_screen = PageSizeOnScreen(*this, painter, page))
+    m_chart.RenderScaled(painter, *on_screen, page);
 }
 
 void CChart3D::paintEvent(QPaintEvent*) {
