@@ -207,6 +207,7 @@ void CDockForm::Refresh() {
   const int kind = m_view->GetViewKind();
   EnableForViewKind(kind);
   UpdateWedgeInformation(kind);
+  FillDataLists(kind);
   LoadInputs();
   ShowPanelOf(kind);
   ShowSingleControls(kind);

@@ -22,6 +22,7 @@ class CNumericSpinCtrl;
 class CRichTextCtrl;
 class CSelfCentringTrackbar;
 class CTeskraDoc;
+class IOrientationPlotView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -130,6 +131,22 @@ class CDockForm : public QWidget {
   void EnableForViewKind(int view_kind);
   void ShowSingleControls(int view_kind);
   void ApplyDocumentPresence(bool present);
+
+  // -- The orientation plots' quantity lists (dock_form_quantities.cpp)
+  void ConnectQuantityLists();
+  // Refills "Data to Plot:" and "Bubble Size:" from the study results, for
+  // an orientation view.
+  void FillDataLists(int view_kind);
+  void OnDataToPlotChosen();
+  void OnBubbleSizeChosen();
+  // With both angles studied, a quantity shown by the other plot switches
+  // the window to it; true when it did.
+  bool SwitchPlotFor(int code);
+  // The active view when it is an orientation plot, else null.
+  IOrientationPlotView* ActiveOrientationPlot() const;
+  // "Contour View" and "Chart View": the document shows that plot, which
+  // then takes the quantity chosen.
+  void OnPlotButton(int command);
 
   // -- Wedge information, visibility and movement (dock_form_wedges.cpp)
   void CreateWedgeViewPanel(QWidget* host, QGroupBox* frame);

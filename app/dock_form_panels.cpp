@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/side_bar_buttons.h"
 #include "app/side_bar_panel_grid.h"
+#include "app/view_selection.h"
 #include "document/optimization_settings.h"
 #include "document/teskra_doc.h"
 #include "document/wedge_selection.h"
@@ -62,10 +63,6 @@ int PanelKey(int view_kind) {
   return view_kind;
 }
 
-bool IsOrientationView(int view_kind) {
-  return view_kind == kViewOptimizationContours || view_kind == kViewOptimizationChart;
-}
-
 }  // namespace
 
 QWidget* CDockForm::CreatePanels() {
@@ -101,6 +98,7 @@ QWidget* CDockForm::CreatePanels() {
     single->hide();
   }
   m_panels.ShowGroup(kNoPanel);
+  ConnectQuantityLists();
   return m_panel_host;
 }
 
@@ -158,7 +156,9 @@ CMasterView* CDockForm::TargetView(const CSideBarButton& entry) const {
 // A button meant for a view of another kind sends nothing.
 void CDockForm::OnPanelButton(const CSideBarButton& entry) {
   CCommandRouter& router = m_main_frame.GetRouter();
-  if (entry.target == CSideBarTarget::kDocument) {
+  if (entry.command == kIdViewTunnelAxisContours || entry.command == kIdViewTunnelAxisHistogram) {
+    OnPlotButton(entry.command);
+  } else if (entry.target == CSideBarTarget::kDocument) {
     if (m_document != nullptr) router.RouteToDocument(*m_document, entry.command);
   } else if (CMasterView* view = TargetView(entry)) {
     router.RouteToView(*view, entry.command);
@@ -183,7 +183,7 @@ void CDockForm::ShowPanelOf(int view_kind) { m_panels.ShowGroup(PanelKey(view_ki
 // The opening-section buttons show their view's modes at once, and are
 // disabled for any other view.
 void CDockForm::EnableForViewKind(int view_kind) {
-  for (int id : {16433, 16528, 16555}) m_controls.at(id)->setEnabled(IsOrientationView(view_kind));
+  for (int id : {16433, 16528, 16555}) m_controls.at(id)->setEnabled(IsOrientationViewKind(view_kind));
   if (view_kind == kViewOpeningSection) {
     UpdatePanelButtonStates();
     return;
@@ -195,7 +195,7 @@ void CDockForm::EnableForViewKind(int view_kind) {
 
 void CDockForm::ShowSingleControls(int view_kind) {
   const int range = m_document->GetOptimizationSettings().GetRangeType();
-  const bool bubbles = IsOrientationView(view_kind) && (range == kRangeOfTrend || range == kRangeOfPlunge);
+  const bool bubbles = IsOrientationViewKind(view_kind) && (range == kRangeOfTrend || range == kRangeOfPlunge);
   m_controls.at(16027)->setVisible(bubbles);
   m_controls.at(kBubbleSizeList)->setVisible(bubbles);
   const bool wedge_list = ShowsWedgeVisibility(view_kind);

@@ -23,6 +23,8 @@
 #include "app/update_commands.h"
 #include "app/version_strings.h"
 #include "dialogs/combination_analyzer_command.h"
+#include "dialogs/tunnel_axis_plot_settings_command.h"
+#include "dialogs/user_data_command.h"
 #include "dialogs/settings_dialog_commands.h"
 #include "document/registry_paths.h"
 #include "document/settings_defaults_key.h"
@@ -118,6 +120,8 @@ void CTeskraApp::CreateMainFrame() {
   RegisterSettingsCommands(m_registry, MainWindowSettingsPlaces());
   RegisterPreferencesCommand(m_registry);
   RegisterCombinationAnalyzerCommand(m_registry);
+  RegisterTunnelAxisPlotSettingsCommand(m_registry);
+  RegisterUserDataCommand(m_registry);
   m_update_checker = std::make_unique<CUpdateChecker>(
       CUpdateChecker::Services{m_host, m_clock, m_store.get(), m_prompts, m_shell}, ConfiguredUpdateHost());
   AddUpdateCommandHandlers(m_commands, *m_update_checker);

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kViewClassCounts = 7000;
-constexpr int kViewClassValues = 7001;
-constexpr int kViewClassEquations = 7002;
 constexpr int kFirstCountCode = 8205;
 constexpr int kLastCountCode = 8215;
 

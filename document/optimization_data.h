@@ -118,4 +118,7 @@ private:
 
 // The view a quantity belongs to: 7000 the counts (8205-8215), 7002 the
 // user equations (8218 on), 7001 everything else.
+inline constexpr int kViewClassCounts = 7000;
+inline constexpr int kViewClassValues = 7001;
+inline constexpr int kViewClassEquations = 7002;
 int GetQuantityViewClass(int code);

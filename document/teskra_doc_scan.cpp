@@ -2,8 +2,8 @@
 
 #include "document/document_host.h"
 #include "document/orientation_scan.h"
-#include "document/registry_paths.h"
 #include "document/study_quantities.h"
+#include "document/user_data_equations.h"
 #include "document/teskra_doc.h"
 #include "engine/wedge_analysis.h"
 #include "model/opening_section_entity.h"
@@ -15,14 +15,6 @@ constexpr int kRequiredPressureQuantity = 8216;
 std::string ProgressText(int finished, long long total)
 {
     return "Computing Tunnel Orientation " + std::to_string(finished) + " of " + std::to_string(total);
-}
-
-// Read afresh for every scan, so equations edited meanwhile take effect.
-CNameValueList LoadUserEquations()
-{
-    CNameValueList equations;
-    equations.Exchange(std::string(kAppRegistryKey) + "\\UserDataEquations", false);
-    return equations;
 }
 
 } // namespace
@@ -81,7 +73,8 @@ bool CTeskraDoc::ScanTunnelOrientations()
     AddStudyDataSets(*data, MakeStudyQuantities(project.GetDesignFactorOfSafety(), m_display.m_decimal_places,
                                                 project.GetUnitSystem(), settings.GetWedgeSelection()));
     data->SetSettings(settings);
-    data->AddEquationSets(LoadUserEquations());
+    // Read afresh for every scan, so equations edited meanwhile take effect.
+    data->AddEquationSets(LoadUserDataEquations());
     scan.StoreResults(*data);
     data->SelectQuantity(kRequiredPressureQuantity);
     m_optimization_data = std::move(data);

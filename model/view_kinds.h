@@ -19,6 +19,10 @@ inline constexpr int kViewFrontPerspective = 121;  // two panes
 
 inline constexpr bool IsViewKind(int kind) { return kind >= kViewStereonet && kind <= kViewFrontPerspective; }
 inline constexpr bool Is3DViewKind(int kind) { return kind >= kViewMultiPerspective && kind <= kViewFrontPerspective; }
+// The tunnel-axis orientation plots: the contour view and the chart view.
+inline constexpr bool IsOrientationViewKind(int kind) {
+  return kind == kViewOptimizationContours || kind == kViewOptimizationChart;
+}
 
 // The title a view of the kind carries in its window caption ("Stereonet",
 // "3D Wedge View"); empty for 110 and for any code that is no kind.
