@@ -2,7 +2,6 @@
 
 #include <cfloat>
 
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -25,6 +24,7 @@
 #include "widgets/file_prompts.h"
 #include "widgets/main_frame_interface.h"
 #include "widgets/printable_rich_edit.h"
+#include "widgets/view_frame_close.h"
 #include "widgets/view_kind_registry.h"
 
 using editable_grid::kIdCopy;
@@ -206,12 +206,7 @@ bool CInfoViewer::WriteExport(const std::string& path, const std::string& conten
 
 void CInfoViewer::CloseFrame()
 {
-    for (QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(widget)) {
-            QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
-            return;
-        }
-    }
+    PostCloseViewFrame(*this);
 }
 
 void CInfoViewer::ShowContextMenu(const QPoint& position)

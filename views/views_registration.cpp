@@ -15,6 +15,7 @@ void RegisterViews(CAppRegistry& registry)
     registry.ViewKinds().RegisterView(
         kViewInfoViewer, [menus](const CViewContext& context) { return new CInfoViewer(context, menus); }, {});
     RegisterSectionView(registry);
+    RegisterPlanesView(registry);
     RegisterPickedBoltCommands(registry);
     RegisterBoltPropertiesCommand(registry);
     RegisterSupportViews(registry, GetProgramSupportDialogs());

@@ -9,6 +9,8 @@ struct CSupportDialogs;
 void RegisterViews(CAppRegistry& registry);
 // The opening-section editor alone.
 void RegisterSectionView(CAppRegistry& registry);
+// The stereonet view and its commands.
+void RegisterPlanesView(CAppRegistry& registry);
 // The perimeter and end support designers, opening their dialogs through
 // `dialogs` (tests script them).
 void RegisterSupportViews(CAppRegistry& registry, const CSupportDialogs& dialogs);

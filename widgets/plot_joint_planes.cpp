@@ -1,5 +1,6 @@
 #include "widgets/plot_joint_planes.h"
 
+#include <cmath>
 #include <string>
 
 #include "foundation/settings/display_options.h"
@@ -7,10 +8,19 @@
 #include "model/joint_set_list.h"
 #include "widgets/stereonet_ctrl.h"
 
+double WrapTrendForNet(double trend) {
+  // fmod rather than a turn at a time: a huge trend must not keep the
+  // drawing busy for ever.
+  const double wrapped = std::fmod(trend, 360.0);
+  if (wrapped == 0.0 && trend != 0.0) return std::copysign(360.0, trend);
+  return wrapped;
+}
+
 void PlotJointPlanes(CStereonetCtrl& net, const CJointSetList& joints, const CProjectSettings& project,
                      const CDisplayOptions& display) {
   net.SetProjection(display.GetStereonetProjection());
-  net.AddPlane(project.GetPlunge(), project.GetTrend(), 0x000000, "Tunnel", CStereonetCtrl::kLineKind);
+  net.AddPlane(project.GetPlunge(), WrapTrendForNet(project.GetTrend()), 0x000000, "Tunnel",
+               CStereonetCtrl::kLineKind);
   const int chosen[] = {joints.GetJointA(), joints.GetJointB(), joints.GetJointC()};
   for (int i = 0; i < joints.GetSize(); ++i) {
     int slot = 0;
