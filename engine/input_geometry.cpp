@@ -1,6 +1,7 @@
 #include "engine/wedge_analysis.h"
 
 #include "foundation/geometry/angle.h"
+#include "foundation/geometry/section_frame.h"
 #include "foundation/geometry/trend_plunge.h"
 #include "foundation/geometry/vector_ops.h"
 
@@ -62,21 +63,8 @@ void CWedgeAnalysis::ComputeJointNormals()
 
 void CWedgeAnalysis::ComputeSectionFrame()
 {
-    CPoint3D& x_axis = m_frame[0];
-    CPoint3D& y_axis = m_frame[1];
-    CPoint3D& z_axis = m_frame[2];
-    z_axis = m_axis;
-    if (m_project.GetPlunge() != 90.0) {
-        // x' horizontal, y' upward: the section seen along the trend.
-        CrossProduct3D(CPoint3D(0.0, 0.0, 1.0), z_axis, x_axis);
-        CrossProduct3D(z_axis, x_axis, y_axis);
-    } else {
-        const double trend = DegreesToRadians(m_project.GetTrend());
-        y_axis = CPoint3D(std::sin(trend), std::cos(trend), 0.0);
-        CrossProduct3D(y_axis, z_axis, x_axis);
-    }
-    for (CPoint3D& axis : m_frame)
-        Normalize3DVec(axis);
+    // x' horizontal, y' upward: the section seen along the trend.
+    m_frame = SectionFrameAxes(m_project.GetTrend(), m_project.GetPlunge());
 }
 
 void CWedgeAnalysis::SetSlotJointPlaneNormals()

@@ -4,6 +4,8 @@
 #include "drawing/view_services.h"
 #include "drawing/view_transform.h"
 #include "foundation/geometry/angle.h"
+#include "foundation/geometry/section_frame.h"
+#include "foundation/geometry/trend_plunge.h"
 #include "foundation/options/option_request.h"
 #include "foundation/settings/project_settings.h"
 #include "foundation/text/number_format.h"
@@ -37,15 +39,31 @@ std::string EndLine(const char* caption, const std::string& format, const CPoint
     return line;
 }
 
-// The plunge folded into [-90, 90] as the measuring overlay reports it.
-double FoldPlunge(double plunge)
+// A measured line's direction in degrees, as the overlay reports it.
+struct CLineDirection {
+    double trend = 0.0;
+    double plunge = 0.0;
+};
+
+// The trend and plunge of a line of the 3D scene, which is drawn in the
+// tunnel's section frame: its direction turned into global coordinates,
+// trend clockwise from north and plunge the angle below the horizontal
+// (asin of the downward component over the length). Taken from the unit
+// direction, so a short line is no nearer vertical than a long one.
+CLineDirection LineDirection(const CPoint3D& d, const CProjectSettings& project)
 {
-    double p = NormalizeAngle(plunge, 0, kAngleRangeHalfTurns);
-    if (p > 90.0)
-        p = 180.0 - p;
-    else if (p < -90.0)
-        p = -(p + 180.0);
-    return p;
+    CLineDirection direction;
+    const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (length == 0.0)
+        return direction;
+    const CPoint3D global =
+        SectionToGlobal(SectionFrameAxes(project.GetTrend(), project.GetPlunge()), d * (1.0 / length));
+    VectorToTrendPlunge(global, direction.trend, direction.plunge);
+    // Adding zero turns a -0 (a horizontal line, a line due north) into 0,
+    // never shown as "-0.0".
+    direction.trend += 0.0;
+    direction.plunge += 0.0;
+    return direction;
 }
 
 }  // namespace
@@ -112,10 +130,8 @@ CMeasureTexts CEnt_MeasureLine::GetMeasureTexts(const CViewTransform& viewport, 
     texts.angles = kSeparator;
     const auto* host = dynamic_cast<const IWedgeSceneHost*>(viewport.GetDocument());
     if (host != nullptr) {
-        const CProjectSettings& project = host->GetProjectSettings();
-        const double trend = NormalizeAngle(a_xz + 90.0 + project.GetTrend(), 0, kAngleRangeFullTurn);
-        const double plunge = FoldPlunge(a_yz - 180.0 + project.GetPlunge());
-        texts.angles = angle("Trend: ", trend) + kSeparator + angle("Plunge: ", plunge);
+        const CLineDirection direction = LineDirection(d, host->GetProjectSettings());
+        texts.angles = angle("Trend: ", direction.trend) + kSeparator + angle("Plunge: ", direction.plunge);
     }
 
     switch (projection) {

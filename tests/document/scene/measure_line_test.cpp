@@ -63,18 +63,70 @@ TEST_F(MeasureLine, LengthsAndAnglesFollowThePane)
     }
 }
 
-// With the document: trend = a_xz + 90 + tunnel trend = 0 + 90 + 30 = 120;
-// plunge p = a_yz - 180 + tunnel plunge = 90 - 180 + 10 = -80, inside
-// [-90, 90] already. A tunnel plunge of -20 gives -110, folded to
-// -(-110 + 180) = -70.
+// With the document the line's direction is taken into global coordinates
+// (x east, y north, z up) through the section frame. Tunnel trend 30,
+// plunge 10: x' = (sin 120, cos 120, 0) = (0.86603, -0.5, 0) and y' the
+// direction of trend 30 rising 80 degrees, (cos 80 sin 30, cos 80 cos 30,
+// sin 80) = (0.08682, 0.15038, 0.98481). d = 3 x' + 4 y' = (2.94538,
+// -0.89846, 3.93923), |d| = 5: plunge = -asin(3.93923 / 5) = -51.98 and
+// trend = atan2(2.94538, -0.89846) = 106.96. A tunnel plunge of -20 tips
+// y' to trend 210 rising 70: d = (2.59808 - 0.68404, -1.5 - 1.18479,
+// 3.75877), plunge = -asin(3.75877 / 5) = -48.74, trend = atan2(1.91404,
+// -2.68479) = 144.51.
 TEST_F(MeasureLine, DocumentAddsTrendAndPlungeOfTheLine)
 {
     view.SetDocument(&host);
     host.project.SetTrend(30.0);
     host.project.SetPlunge(10.0);
-    EXPECT_EQ("Trend: 120.0\u00B0,  Plunge: -80.0\u00B0", line.GetMeasureTexts(viewport, kProjectionPerspective).angles);
+    EXPECT_EQ("Trend: 107.0\u00B0,  Plunge: -52.0\u00B0", line.GetMeasureTexts(viewport, kProjectionPerspective).angles);
     host.project.SetPlunge(-20.0);
-    EXPECT_EQ("Trend: 120.0\u00B0,  Plunge: -70.0\u00B0", line.GetMeasureTexts(viewport, kProjectionPerspective).angles);
+    EXPECT_EQ("Trend: 144.5\u00B0,  Plunge: -48.7\u00B0", line.GetMeasureTexts(viewport, kProjectionPerspective).angles);
+}
+
+// The plunge is the angle of the line below the horizontal in the global
+// frame, not an angle within the section: a line drawn at 45 degrees across
+// the section of a level tunnel plunges 45 (it used to read 90). Worked by
+// hand from the section frame:
+//   trend 30, plunge 0: x' = trend 120 level, y' = up, z' = trend 210 level;
+//   trend 0, plunge 30: x' = (1, 0, 0), y' = (0, sin 30, cos 30),
+//     z' = (0, -cos 30, sin 30), so -z' is the tunnel's own direction;
+//   trend 40, plunge 90: z' = up, y' = trend 40 level, x' = y' x z' =
+//     (cos 40, -sin 40, 0) = trend 130 level.
+TEST_F(MeasureLine, PlungeIsTheGlobalAngleBelowTheHorizontal)
+{
+    view.SetDocument(&host);
+    struct Row {
+        const char* name;
+        double tunnel_trend, tunnel_plunge;
+        CPoint3D d;
+        const char* angles;
+    };
+    const Row rows[] = {
+        {"across the section, rising 45", 30, 0, {1, 1, 0}, "Trend: 120.0\u00B0,  Plunge: -45.0\u00B0"},
+        {"across the section, falling 45", 30, 0, {1, -1, 0}, "Trend: 120.0\u00B0,  Plunge: 45.0\u00B0"},
+        {"across the section, level, to the left", 30, 0, {-2, 0, 0}, "Trend: 300.0\u00B0,  Plunge: 0.0\u00B0"},
+        {"along the tunnel", 30, 0, {0, 0, -7}, "Trend: 30.0\u00B0,  Plunge: 0.0\u00B0"},
+        {"along a plunging tunnel", 0, 30, {0, 0, -1}, "Trend: 0.0\u00B0,  Plunge: 30.0\u00B0"},
+        // y' = (0, 0.5, 0.86603): rising 60 towards north.
+        {"section's up in a plunging tunnel", 0, 30, {0, 2, 0}, "Trend: 0.0\u00B0,  Plunge: -60.0\u00B0"},
+        // (1, 0.5, 0.86603) / sqrt 2: plunge -asin(0.61237) = -37.76,
+        // trend atan2(1, 0.5) = 63.43.
+        {"diagonal in a plunging tunnel", 0, 30, {1, 1, 0}, "Trend: 63.4\u00B0,  Plunge: -37.8\u00B0"},
+        {"axis of a vertical tunnel", 40, 90, {0, 0, 3}, "Trend: 0.0\u00B0,  Plunge: -90.0\u00B0"},
+        {"section's up in a vertical tunnel", 40, 90, {0, 1, 0}, "Trend: 40.0\u00B0,  Plunge: 0.0\u00B0"},
+        {"section's x in a vertical tunnel", 40, 90, {1, 0, 0}, "Trend: 130.0\u00B0,  Plunge: 0.0\u00B0"},
+        // Measured on the unit direction: a line 1e-8 long reads as
+        // a long one.
+        {"a very short line", 30, 0, {1e-8, -1e-8, 0}, "Trend: 120.0\u00B0,  Plunge: 45.0\u00B0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.project.SetTrend(row.tunnel_trend);
+        host.project.SetPlunge(row.tunnel_plunge);
+        line.SetStart({1.0, 2.0, 3.0}, "");
+        line.SetEnd(CPoint3D(1.0, 2.0, 3.0) + row.d, "");
+        EXPECT_EQ(row.angles, line.GetMeasureTexts(viewport, kProjectionPerspective).angles);
+    }
 }
 
 TEST_F(MeasureLine, CoincidentEndsMeasureNothing)
