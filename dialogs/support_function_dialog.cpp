@@ -21,6 +21,7 @@
 #include "widgets/editable_grid_ctrl.h"
 #include "widgets/flat_button.h"
 #include "widgets/graph_grid_ctrl.h"
+#include "widgets/grid_full_size.h"
 
 namespace {
 
@@ -36,14 +37,6 @@ using teskra::platform::MessageIcon;
 
 void Tell(const std::string& text, MessageIcon icon, const std::string& caption = "") {
   GetDialogPrompts().ShowMessage({text, caption, MessageButtons::Ok, icon});
-}
-
-// The table shows its three columns whole beside a vertical scroll bar and
-// keeps that width when the dialog grows.
-int FullWidth(const CEditableGridCtrl& grid) {
-  int width = 2 * grid.frameWidth() + grid.verticalScrollBar()->sizeHint().width();
-  for (int col = 0; col < grid.GetColumnCount(); ++col) width += grid.GetColumnWidth(col);
-  return width;
 }
 
 }  // namespace
@@ -119,7 +112,9 @@ bool CSupportFunctionDialog::OnInitDialog() {
   m_grid->SetColumnTitles(QString::fromStdString(kDistanceLabel + ("(" + m_distance_unit + ")")),
                           QString::fromStdString(kCapacityLabel + ("(" + m_capacity_unit + ")")));
   m_grid->InitColumns();
-  m_grid->setFixedWidth(FullWidth(*m_grid));
+  // The three columns whole beside a vertical scroll bar, kept when the
+  // dialog grows.
+  m_grid->setFixedWidth(GridFullWidth(*m_grid) + m_grid->verticalScrollBar()->sizeHint().width());
   m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_grid->SetPoints2D(m_diagram.points, true);
   if (!m_diagram.points.empty()) m_grid->AppendRows(kEmptyRows);

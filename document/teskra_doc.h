@@ -21,6 +21,7 @@
 #include "foundation/lists/info_filter_list.h"
 #include "foundation/options/option_provider.h"
 #include "foundation/settings/display_options.h"
+#include "model/property_index_table.h"
 #include "model/scale_wedge_settings.h"
 #include "model/support_estimate.h"
 #include "model/view_kinds.h"
@@ -323,6 +324,17 @@ public:
     // The report's sections after the filter dialog's OK: taken, shown, and
     // saved as the next run's filter.
     void CommitInfoViewerFilter(const CInfoFilterList& list);
+
+    // -- Shotcrete properties (teskra_doc_shotcrete_properties.cpp)
+    // Per property its own index when a perimeter or end shotcrete layer
+    // uses it, -1 when none does.
+    PropertyIndexTable GetShotcretePropertyIndexTable() const;
+    // Takes a list edited from the model's, with each property's index in the
+    // model's list as the index table gives it: the current property is
+    // cleared, the layers follow their properties and one "Shotcrete
+    // Properties" step is recorded. False, with nothing changed, when the
+    // list is the model's or the table does not fit it.
+    bool CommitShotcreteProperties(const CShotcretePropertyList& list, const PropertyIndexTable& old_indices);
 
     // -- What the wedge scene reads
     const CDisplayOptions& GetDisplayOptions() const override { return m_display; }

@@ -1,6 +1,7 @@
 #include "views/support_dialogs.h"
 
 #include "dialogs/bolt_properties_command.h"
+#include "dialogs/shotcrete_properties_command.h"
 #include "document/teskra_doc.h"
 
 // The designers offer what the program brings of these; a dialog still to
@@ -30,5 +31,6 @@ CSupportDialogs GetProgramSupportDialogs()
     dialogs.delete_end_bolt_pattern = [](CTeskraDoc& document) { document.DeleteEndBoltPattern(); };
     dialogs.edit_spot_bolt = [](CTeskraDoc& document, int index) { EditSpotBolt(document, index, false); };
   dialogs.edit_bolt_properties = [](CTeskraDoc& document) { EditBoltProperties(document); };
+  dialogs.edit_shotcrete_properties = [](CTeskraDoc& document) { EditShotcreteProperties(document); };
     return dialogs;
 }

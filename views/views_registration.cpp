@@ -1,6 +1,7 @@
 #include "views/views_registration.h"
 
 #include "dialogs/bolt_properties_command.h"
+#include "dialogs/shotcrete_properties_command.h"
 #include "model/view_kinds.h"
 #include "views/info_viewer.h"
 #include "views/info_viewer_commands.h"
@@ -18,5 +19,6 @@ void RegisterViews(CAppRegistry& registry)
     RegisterPlanesView(registry);
     RegisterPickedBoltCommands(registry);
     RegisterBoltPropertiesCommand(registry);
+    RegisterShotcretePropertiesCommand(registry);
     RegisterSupportViews(registry, GetProgramSupportDialogs());
 }

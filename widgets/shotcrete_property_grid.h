@@ -5,10 +5,10 @@
 #include <QPointer>
 
 #include "platform/colour_ref.h"
+#include "widgets/colour_cell_popup.h"
 #include "widgets/grid_ctrl.h"
 #include "widgets/input_grid_base.h"
 
-class CColourCellPopup;
 class CShotcretePropertyList;
 class CUnitSystem;
 

@@ -39,6 +39,7 @@
 #include "widgets/flat_button.h"
 #include "widgets/guarded_tab_bar.h"
 #include "widgets/scripted_modal_runner.h"
+#include "widgets/shotcrete_property_grid.h"
 #include "widgets/view_kind_registry.h"
 
 namespace {
@@ -464,6 +465,29 @@ TEST_F(ProgramSupportViews, BoltPropertiesOpensOnThePickedPatternsProperty)
     const CUndoManager& undo = document->GetUndoManager();
     EXPECT_EQ(undo.GetEntry(undo.GetCurrentIndex())->description, "Bolt Properties");
     EXPECT_EQ(document->GetEditMode(), kEditModeNone);
+}
+
+// The perimeter designer's "Shotcrete Properties..." opens the program's
+// dialog on the model's list, the support defaults' property first.
+TEST_F(ProgramSupportViews, ShotcretePropertiesOpensTheDialogOnTheModelsList)
+{
+    ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_horseshoe_rock_bolts.tkx")));
+    ShowView<CSupportDesignView>(kViewPerimeterDesigner);
+    CScriptedModalRunner runner;
+    std::string shown_title;
+    int rows = 0;
+    runner.Then([&](QDialog& dialog) {
+        shown_title = dialog.windowTitle().toStdString();
+        if (auto* grid = dialog.findChild<CShotcretePropertyGrid*>())
+            rows = grid->GetRowCount() - 1;
+        dialog.reject();
+    });
+    CScopedDialogEnvironment environment(&host.prompts, runner.AsRunner());
+    EXPECT_TRUE(Enabled(kIdShotcreteProperties));
+    EXPECT_TRUE(view->OnCommand(kIdShotcreteProperties));
+    EXPECT_EQ(shown_title, "Shotcrete Properties");
+    EXPECT_EQ(rows, 1);
+    EXPECT_TRUE(runner.AllStepsUsed());
 }
 
 }  // namespace

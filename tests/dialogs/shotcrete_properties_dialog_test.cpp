@@ -1,0 +1,216 @@
+#include <string>
+#include <vector>
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/shotcrete_properties_command.h"
+#include "dialogs/shotcrete_properties_dialog.h"
+#include "model/end_support_entities.h"
+#include "model/shotcrete_layers_entity.h"
+#include "tests/dialogs/support_dialog_fixture.h"
+#include "tests/widgets/active_window.h"
+#include "tests/widgets/grid_clicks.h"
+#include "tests/widgets/widget_pictures.h"
+#include "widgets/flat_button.h"
+#include "widgets/shotcrete_property_grid.h"
+
+namespace {
+
+using teskra::platform::MessageAnswer;
+
+CShotcretePropertiesDialog& AsShotcrete(QDialog& dialog) { return dynamic_cast<CShotcretePropertiesDialog&>(dialog); }
+
+QStringList Column(const CShotcretePropertyGrid& grid, int col) {
+  QStringList texts;
+  for (int row = 1; row < grid.GetRowCount(); ++row) texts.append(grid.GetItemText(row, col));
+  return texts;
+}
+
+// Properties "P1" .. "Pn" of the metric MPa system.
+CShotcretePropertyList NamedProperties(int count) {
+  CShotcretePropertyList properties;
+  properties.SetSize(0);
+  for (int i = 0; i < count; ++i) {
+    CShotcreteProperty property(i, kUnitsMetricMPa);
+    property.SetName("P" + std::to_string(i + 1));
+    properties.Add(property);
+  }
+  return properties;
+}
+
+std::vector<std::string> Names(const CShotcretePropertyList& properties) {
+  std::vector<std::string> names;
+  for (int i = 0; i < properties.GetSize(); ++i) names.push_back(properties.GetProperty(i)->GetName());
+  return names;
+}
+
+class ShotcretePropertiesDialog : public SupportDialogTest {
+ protected:
+  // Five properties, the fourth used by a layer (its own index 3 in the
+  // table of old indices).
+  void Run(const std::function<void(CShotcretePropertiesDialog&)>& steps, bool accepted) {
+    runner.Then([&](QDialog& shown) {
+      CShotcretePropertiesDialog& dialog = AsShotcrete(shown);
+      ASSERT_TRUE(MakeActive(dialog));
+      steps(dialog);
+    });
+    CShotcretePropertiesDialog dialog(kUnitsMetricMPa);
+    dialog.SetProperties(NamedProperties(5));
+    dialog.SetOldIndices({-1, -1, -1, 3, -1});
+    dialog.SetRowToSelect(row_to_select);
+    EXPECT_EQ(RunModal(dialog) == QDialog::Accepted, accepted);
+    properties = dialog.GetProperties();
+    old_indices = dialog.GetOldIndices();
+  }
+  int row_to_select = -1;
+  CShotcretePropertyList properties;
+  PropertyIndexTable old_indices;
+};
+
+// Rows 2 and 3 of 5 deleted: the rest are numbered 1 to 3 and OK hands back
+// the three properties with their old indices, the used one still 3.
+TEST_F(ShotcretePropertiesDialog, DeletedRowsGoWithTheirIndicesAndTheRestAreRenumbered) {
+  Run(
+      [&](CShotcretePropertiesDialog& dialog) {
+        CShotcretePropertyGrid& grid = *dialog.Grid();
+        EXPECT_EQ(dialog.windowTitle(), "Shotcrete Properties");
+        EXPECT_EQ(Column(grid, 0), (QStringList{"1", "2", "3", "4", "5"}));
+        EXPECT_FALSE(dialog.DeleteButton()->isEnabled()) << "no whole row selected";
+        ClickRowNumber(grid, 2);
+        ClickRowNumber(grid, 3, Qt::ShiftModifier);
+        EXPECT_TRUE(dialog.DeleteButton()->isEnabled());
+        QTest::mouseClick(dialog.DeleteButton(), Qt::LeftButton);
+        EXPECT_EQ(Column(grid, 0), (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(Column(grid, 1), (QStringList{"P1", "P4", "P5"}));
+        EXPECT_FALSE(dialog.DeleteButton()->isEnabled());
+        const QImage picture = GrabPicture(dialog, "shotcrete_properties_dialog.png");
+        // The third row's colour cell shows P5's lavender.
+        const QRect cell = grid.visualRect(grid.model()->index(2, CShotcretePropertyGrid::kColourColumn - 1));
+        const QPoint centre = grid.viewport()->mapTo(&dialog, cell.center());
+        EXPECT_EQ(picture.pixelColor(centre), QColor(230, 230, 250));
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      },
+      true);
+  EXPECT_EQ(Names(properties), (std::vector<std::string>{"P1", "P4", "P5"}));
+  EXPECT_EQ(old_indices, (PropertyIndexTable{-1, 3, -1}));
+  EXPECT_TRUE(Messages().empty());
+}
+
+// A selection holding one used row deletes none of its rows, the free ones
+// neither, and says why on that row.
+TEST_F(ShotcretePropertiesDialog, ASelectionWithAUsedRowDeletesNothing) {
+  host.prompts.AnswerMessage(MessageAnswer::Ok);
+  Run(
+      [&](CShotcretePropertiesDialog& dialog) {
+        CShotcretePropertyGrid& grid = *dialog.Grid();
+        ClickRowNumber(grid, 3);
+        ClickRowNumber(grid, 5, Qt::ShiftModifier);
+        QTest::mouseClick(dialog.DeleteButton(), Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"This property is currently used by shotcrete support layer"});
+        EXPECT_EQ(Column(grid, 1), (QStringList{"P1", "P2", "P3", "P4", "P5"}));
+        QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+      },
+      false);
+}
+
+// "Add" appends a default property named after its row, used by nothing;
+// the creator's row is selected first.
+TEST_F(ShotcretePropertiesDialog, AddAppendsAFreeRowNamedAfterItsNumber) {
+  row_to_select = 3;
+  Run(
+      [&](CShotcretePropertiesDialog& dialog) {
+        EXPECT_EQ(dialog.Grid()->GetFocusCell().row, 4) << "the property to show first";
+        QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.Grid()->GetItemText(6, 1), "Shotcrete Property 6");
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      },
+      true);
+  EXPECT_EQ(properties.GetSize(), 6);
+  EXPECT_EQ(old_indices, (PropertyIndexTable{-1, -1, -1, 3, -1, -1}));
+  EXPECT_DOUBLE_EQ(properties.GetProperty(5)->GetShearStrength(), CShotcreteProperty(5, kUnitsMetricMPa).GetShearStrength());
+}
+
+// Two rows named alike are refused at the second, and the list is not
+// handed back.
+TEST_F(ShotcretePropertiesDialog, NamesMustBeUnique) {
+  host.prompts.AnswerMessage(MessageAnswer::Ok);
+  Run(
+      [&](CShotcretePropertiesDialog& dialog) {
+        TypeCell(*dialog.Grid(), 3, CShotcretePropertyGrid::kNameColumn, "P1");
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Names must be unique"});
+        EXPECT_TRUE(dialog.isVisible());
+        QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+      },
+      false);
+  EXPECT_EQ(Names(properties), (std::vector<std::string>{"P1", "P2", "P3", "P4", "P5"}));
+}
+
+// -- On the document
+
+class ShotcretePropertiesCommand : public SupportDialogTest {
+ protected:
+  void SetUp() override {
+    SupportDialogTest::SetUp();
+    Open("tunnel_horseshoe_rock_bolts.tkx");
+  }
+  const CShotcretePropertyList& Properties() const { return document->GetContent().shotcrete_properties; }
+  std::string LayerPropertyName() const {
+    const int index = document->GetShotcreteLayers()->GetLayerProperty(0);
+    const CShotcreteProperty* property = Properties().GetProperty(index);
+    return property != nullptr ? property->GetName() : std::string();
+  }
+};
+
+// OK on the list as it was is no step at all.
+TEST_F(ShotcretePropertiesCommand, OkWithoutAChangeRecordsNothing) {
+  const std::vector<std::string> before = UndoList();
+  const int ended = host.ended_commands;
+  const bool modified = document->IsModified();
+  runner.Then([](QDialog& shown) {
+    CShotcretePropertiesDialog& dialog = AsShotcrete(shown);
+    EXPECT_EQ(dialog.Grid()->GetRowCount() - 1, 1);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  EXPECT_FALSE(EditShotcreteProperties(*document, nullptr));
+  EXPECT_EQ(UndoList(), before);
+  EXPECT_EQ(document->IsModified(), modified);
+  EXPECT_EQ(host.ended_commands, ended + 1) << "the command under way ends first";
+}
+
+// The horseshoe model's layer uses its only property. With a spare property
+// put before it (the layer follows to index 1), deleting the spare in the
+// dialog brings the layer back to index 0, on the same property by name,
+// in one "Shotcrete Properties" step; the end layers follow the same table.
+TEST_F(ShotcretePropertiesCommand, DeletingAnUnusedPropertyBeforeTheUsedOneKeepsTheLayerOnIt) {
+  ASSERT_EQ(document->GetShotcreteLayers()->GetLayerProperty(0), 0);
+  document->GetEndShotcrete()->AddLayer(0);
+  CShotcretePropertyList spare_first = NamedProperties(1);
+  spare_first.GetProperty(0)->SetName("Spare");
+  spare_first.Add(*Properties().GetProperty(0));
+  ASSERT_TRUE(document->CommitShotcreteProperties(spare_first, {-1, 0}));
+  ASSERT_EQ(document->GetShotcreteLayers()->GetLayerProperty(0), 1);
+  ASSERT_EQ(LayerPropertyName(), "Shotcrete Property 1");
+  const std::size_t steps = UndoList().size();
+
+  document->GetSupportDefaults().current_shotcrete_property = 1;
+  runner.Then([](QDialog& shown) {
+    CShotcretePropertiesDialog& dialog = AsShotcrete(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    ClickRowNumber(*dialog.Grid(), 1);
+    QTest::mouseClick(dialog.DeleteButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  ASSERT_TRUE(EditShotcreteProperties(*document, nullptr));
+  EXPECT_EQ(Properties().GetSize(), 1);
+  EXPECT_EQ(document->GetShotcreteLayers()->GetLayerProperty(0), 0);
+  EXPECT_EQ(LayerPropertyName(), "Shotcrete Property 1");
+  EXPECT_EQ(document->GetEndShotcrete()->GetLayerProperty(0), 0);
+  EXPECT_EQ(document->GetSupportDefaults().current_shotcrete_property, -1);
+  EXPECT_EQ(UndoList().size(), steps + 1);
+  EXPECT_EQ(UndoTop(), "Shotcrete Properties");
+}
+
+}  // namespace
