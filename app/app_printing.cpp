@@ -2,12 +2,14 @@
 
 #include <QKeySequence>
 
+#include "dialogs/page_setup_dialog.h"
 #include "document/registry_paths.h"
 #include "platform/print_prompts.h"
 #include "widgets/app_print_manager.h"
 #include "widgets/app_registry.h"
 #include "widgets/application_printer.h"
 #include "widgets/command_map.h"
+#include "widgets/dialog_environment.h"
 #include "widgets/print_command_ids.h"
 #include "widgets/qt_print_prompts.h"
 
@@ -43,13 +45,22 @@ void CAppPrinting::Install() {
 
 void CAppPrinting::OnPrinterSetup() { m_services->prompts.PromptPrinterSetup(); }
 
+void CAppPrinting::OnPageSetup() {
+  m_manager->SetCurrentLayout(m_manager->GetCurrentLayoutIndex(), true);
+  CPageSetupDialog dialog(*m_manager, m_services->prompts, m_main_window);
+  dialog.SetData(m_manager->GetPageSetupData());
+  RunModal(dialog);
+}
+
 void RegisterPrintCommands(CAppRegistry& registry) {
   CCommandTable& commands = registry.Commands();
   commands.Add({kIdFilePrint, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), "Print the active view", "Print", {}});
   commands.Add({kIdFilePrintDirect, "Print", {}, "Print the active view without asking", "Print", {}});
+  commands.Add({kIdFilePageSetup, "Page Set&up...", {}, "Change the printing options", "Page Setup", {}});
   commands.Add({kIdFilePrintSetup, "Print Set&up...", {}, "Change the printer and printing options", "Print Setup", {}});
 }
 
 void AddPrintCommandHandlers(CCommandMap& commands, CAppPrinting& printing) {
-  commands.On(kIdFilePrintSetup, [&printing] { printing.OnPrinterSetup(); });
+  commands.On(kIdFilePrintSetup, [&printing] { printing.OnPrinterSetup(); })
+      .On(kIdFilePageSetup, [&printing] { printing.OnPageSetup(); });
 }

@@ -35,6 +35,9 @@ class CAppPrinting {
 
   // Printer set-up (57606).
   void OnPrinterSetup();
+  // "Page Set&up..." (57605): the current layout is selected again, so the
+  // printer takes its orientation, then Page Setup runs on the manager.
+  void OnPageSetup();
 
  private:
   void Install();

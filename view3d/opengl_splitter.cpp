@@ -1,6 +1,7 @@
 #include "view3d/opengl_splitter.h"
 
 #include "model/view_kinds.h"
+#include "view3d/opengl_splitter_print_item.h"
 #include "view3d/opengl_view.h"
 #include "widgets/view_kind_registry.h"
 

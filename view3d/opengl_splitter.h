@@ -5,9 +5,11 @@
 
 #include <QSplitter>
 
+#include <memory>
 #include <vector>
 
 class COpenGLView;
+class CSplitterPrintItem;
 struct CViewContext;
 class CAppRegistry;
 
@@ -24,6 +26,8 @@ public:
     std::vector<CMasterView*> GetPanes() const override;
     int GetInitialActivePane() const override;
     void Resize(int width, int height) override;
+    // The panes on paper, in the proportions the splitter shows.
+    CPrintItem* GetPrintItem() override;
 
     // -- Panes
     COpenGLView* GetPane(int row, int column) const;
@@ -48,6 +52,9 @@ public:
     // The panes take their shares of the size; -1, -1 takes the current one.
     void ApplyFractions(int width, int height, bool recalculate);
     void MaximisePane(int row, int column);
+    // The current sizes of the rows and of the columns, in pixels.
+    std::vector<int> RowSizes() const;
+    std::vector<int> ColumnSizes() const;
 
 protected:
     COpenGLSplitterWndBase(const CViewContext& context, int view_kind);
@@ -56,7 +63,6 @@ protected:
 private:
     // One row moved its bar: the other rows follow it.
     void ColumnsMoved(QSplitter* row);
-    std::vector<int> ColumnSizes() const;
 
     const CPaneLayout& m_layout;
     CPaneFractions m_fractions;
@@ -64,6 +70,7 @@ private:
     std::vector<COpenGLView*> m_panes;
     COpenGLView* m_active = nullptr;
     bool m_moving_columns = false;
+    std::unique_ptr<CSplitterPrintItem> m_print_item;
 };
 
 // "4 Views" (120): top, perspective, front and side.

@@ -17,6 +17,10 @@
 #include "widgets/input_events.h"
 #include "widgets/main_frame_interface.h"
 #include "widgets/mouse_action.h"
+#include "widgets/print_command_ids.h"
+#include "widgets/print_services.h"
+#include "widgets/view_print_commands.h"
+#include "widgets/view_print_item.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -302,6 +306,8 @@ bool COpenGLView::OnCommand(int id)
     case kCommandExportImage: OnExportImage(); return true;
     case kCommandCopy: OnEditCopy(); return true;
     case kCommandExportDxf3D: OnExportDxf3D(); return true;
+    case kIdFilePrint: PrintView(*this, true); return true;
+    case kIdFilePrintDirect: PrintView(*this, false); return true;
     default: return IsReady() && (OnModeCommand(id) || RunPaneDocumentCommand(*CMasterView::GetDocument(), id));
     }
 }
@@ -319,6 +325,8 @@ bool COpenGLView::OnUpdateCommand(CCmdUi& ui)
         ui.Enable(m_renderer.GetCamera().IsPerspective() && !m_renderer.IsPaneEmpty());
         return true;
     case kCommandExportDxf3D: ui.Enable(IsReady() && CMasterView::GetDocument()->GetWedges() != nullptr); return true;
+    case kIdFilePrint:
+    case kIdFilePrintDirect: ui.Enable(IsReady() && GetPrintServices() != nullptr && GetPrintItem() != nullptr); return true;
     case kCommandPan:
         ui.Enable(true);
         ui.SetCheck(IsReady() && CMasterView::GetDocument()->GetEditMode() == kMode3DPan);

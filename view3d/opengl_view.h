@@ -15,6 +15,9 @@
 #include <optional>
 
 class CEntity;
+class CViewPrintItem;
+class QPainter;
+struct CPanePrintGeometry;
 class COpenGLSplitterWndBase;
 class CPick3D;
 class CAppRegistry;
@@ -109,6 +112,18 @@ public:
     // before Qt shows it; for exports and for timing the panes' drawing.
     void RenderScene();
 
+    // -- Printing (pane_printing.cpp)
+    // The splitter's printable part (null without a splitter): every pane.
+    CPrintItem* GetPrintItem() override;
+    // This pane's own part, which the splitter's hands its cell.
+    CPrintItem* GetPanePrintItem();
+    // The pane rendered off screen at its aspect, letterboxed into `target`
+    // on the background colour, with its texts and wedge numbers over it.
+    void PrintToRect(QPainter& painter, const CPixelRect& target);
+    // The printed image's size over the off-screen picture's while a pane
+    // renders for print; 1.0 at all other times.
+    double GetPrintScale() const { return m_print_scale; }
+
 protected:
     void paintGL() override;
     void focusInEvent(QFocusEvent* event) override;
@@ -125,6 +140,9 @@ private:
     class CServices;
 
     CPaneDevice ScreenDevice() const;
+    // The off-screen picture of a print, with the scene's labels collected;
+    // null when the graphics memory could not hold it.
+    QImage RenderPrintPicture(const CPanePrintGeometry& geometry);
     // The pass with the pane's context current.
     void RenderCurrent();
     // The display lists of the document's 3D font, made once in the pane's
@@ -173,4 +191,6 @@ private:
     QPoint m_context_point{INT_MAX, INT_MAX};
     // The spot bolt a right click selected for the time of its menu.
     bool m_context_spot_bolt = false;
+    double m_print_scale = 1.0;
+    std::unique_ptr<CViewPrintItem> m_print_item;
 };

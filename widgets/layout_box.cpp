@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "platform/drawing_surface.h"
+#include "platform_qt/qt_surface_painting.h"
 #include "widgets/page_rect.h"
 #include "widgets/print_context.h"
 #include "widgets/print_item.h"
@@ -27,7 +28,7 @@ class CLeafClip {
     dc.surface.IntersectClipRect(rect);
     if (m_painter == nullptr) return;
     m_painter->save();
-    m_painter->setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), Qt::IntersectClip);
+    m_painter->setClipRect(ToQRect(rect), Qt::IntersectClip);
   }
   ~CLeafClip() {
     if (m_painter != nullptr) m_painter->restore();

@@ -1,0 +1,231 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/page_setup_dialog.h"
+#include "dialogs/set_defaults_dialog.h"
+#include "foundation/registry/registry_key.h"
+#include "foundation/registry/registry_store_access.h"
+#include "platform/memory_registry_store.h"
+#include "platform/print_prompts.h"
+#include "platform/recording_prompts.h"
+#include "tests/widgets/widget_pictures.h"
+#include "widgets/app_print_manager.h"
+#include "widgets/flat_button.h"
+#include "widgets/numeric_spin_ctrl.h"
+#include "widgets/scripted_modal_runner.h"
+
+namespace {
+
+constexpr const char* kAppKey = "Software\\Stravik\\Teskra 3.0";
+constexpr const char* kAllViewsKey = "Software\\Stravik\\Teskra 3.0\\Print Settings\\All Views";
+constexpr const char* kInfoviewerKey = "Software\\Stravik\\Teskra 3.0\\Print Settings\\Infoviewer View";
+constexpr int kLeft = 0;
+constexpr int kTop = 1;
+
+// US letter at 100 dpi: 850 x 1100 px standing, 1100 x 850 lying.
+class CLetterPrinter : public IDefaultPrinter {
+ public:
+  std::optional<CDefaultPrinterPage> GetPage() const override {
+    if (no_paper_size) return CDefaultPrinterPage{{0, 0, 100, 100, 0, 0, 0, 0}, portrait};
+    if (portrait) return CDefaultPrinterPage{{25, 25, 100, 100, 850, 1100, 800, 1050}, true};
+    return CDefaultPrinterPage{{25, 25, 100, 100, 1100, 850, 1050, 800}, false};
+  }
+  bool SetOrientation(bool landscape) override {
+    if (portrait == !landscape) return false;
+    portrait = !landscape;
+    return true;
+  }
+  bool portrait = true;
+  bool no_paper_size = false;
+};
+
+class PageSetupDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    manager.SetRegistryKey(kAppKey);
+    manager.SetDefaultPrinter(&printer);
+    manager.SetPreviewHooks([this] { return preview_shown; }, [this] { ++redraws; });
+    manager.ResetLayouts();
+    CPageSetupData data = manager.GetPageSetupData();
+    data.margins = {1, 1, 1, 1};
+    manager.ApplyPageSetupData(data, false);
+    dialog.SetData(manager.GetPageSetupData());
+  }
+  QLineEdit* Margin(int side) const { return dialog.MarginEdit(side); }
+  // A radio button takes clicks on its circle and its text only.
+  static void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+  }
+  static void Type(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+
+  teskra::platform::MemoryRegistryStore store;
+  CRegistryStoreScope scope{&store};
+  CLetterPrinter printer;
+  CAppPrintManager manager{true};
+  teskra::platform::RecordingPrintPrompts prompts;
+  bool preview_shown = false;
+  int redraws = 0;
+  CScriptedModalRunner runner;
+  teskra::platform::RecordingPrompts messages;
+  CScopedDialogEnvironment scripted{&messages, runner.AsRunner()};
+  CPageSetupDialog dialog{manager, prompts};
+};
+
+// "All Views" lies, and the printer with it: 11 x 8.5 in. 1 in = 25.4 mm;
+// the paper's 279.4 x 215.9 mm shows without decimals in millimetres and
+// with one in inches.
+TEST_F(PageSetupDialogTest, MillimetersConvertTheMarginsAndTheSpinSteps) {
+  runner.Then([&](QDialog&) {
+    GrabPicture(dialog, "page_setup_dialog.png");
+    EXPECT_EQ(dialog.windowTitle(), "Page Setup");
+    EXPECT_EQ(Margin(kLeft)->text(), "1");
+    EXPECT_EQ(dialog.PageWidthEdit()->text(), "11");
+    EXPECT_EQ(dialog.PageHeightEdit()->text(), "8.5");
+    EXPECT_TRUE(dialog.LandscapeButton()->isChecked()) << "the printer's orientation";
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kLeft)->GetStep(), 0.25);
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kTop)->GetMaximum(), 8.5);
+    Click(dialog.MillimetersButton());
+    EXPECT_EQ(Margin(kLeft)->text(), "25.4");
+    EXPECT_EQ(dialog.WedgeWidthEdit()->text(), "76.2");
+    EXPECT_EQ(dialog.PageWidthEdit()->text(), "279");
+    EXPECT_EQ(dialog.PageHeightEdit()->text(), "216");
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kLeft)->GetStep(), 5.0);
+    EXPECT_DOUBLE_EQ(manager.GetPageSetupData().margins.top, 25.4) << "applied at once";
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(RunModal(dialog), QDialog::Accepted);
+  EXPECT_FALSE(manager.GetLayout(kLayoutAllViews).IsInches());
+}
+
+TEST_F(PageSetupDialogTest, TypedNumbersApplyOnOkAndNumbersOffThePageAreIgnored) {
+  runner.Then([&](QDialog&) {
+    Type(Margin(kLeft), "12");  // wider than the 11 in paper
+    Type(Margin(kTop), "2");
+    Type(dialog.WedgeWidthEdit(), "inf");
+    EXPECT_TRUE(dialog.DelayTimer().isActive());
+    EXPECT_EQ(dialog.DelayTimer().interval(), CPageSetupDialog::kTypingDelayMs);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  RunModal(dialog);
+  const CPageSetupData data = manager.GetPageSetupData();
+  EXPECT_EQ(data.margins.left, 1.0);
+  EXPECT_EQ(data.margins.top, 2.0) << "OK before the timer still applies the typed value";
+  EXPECT_EQ(data.wedge_info.width, 3.0);
+}
+
+TEST_F(PageSetupDialogTest, ASpinStepAppliesAfterHalfASecond) {
+  runner.Then([&](QDialog&) {
+    QTest::mouseClick(dialog.MarginSpin(kTop)->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(Margin(kTop)->text(), "1.25");
+    EXPECT_EQ(dialog.DelayTimer().interval(), CPageSetupDialog::kSpinDelayMs);
+    EXPECT_EQ(manager.GetPageSetupData().margins.top, 1.0) << "not before the delay";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager.GetPageSetupData().margins.top == 1.25; }, 2000));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  RunModal(dialog);
+}
+
+TEST_F(PageSetupDialogTest, InfoviewerViewHasNoWedgeInformationAndAPreviewKeepsTheLayout) {
+  runner.Then([&](QDialog&) {
+    EXPECT_TRUE(dialog.PrintWedgeInfoCheck()->isEnabled());
+    dialog.LayoutCombo()->setCurrentIndex(kLayoutInfoviewer);
+    emit dialog.LayoutCombo()->activated(kLayoutInfoviewer);
+    EXPECT_EQ(manager.GetCurrentLayoutIndex(), kLayoutInfoviewer);
+    for (QWidget* control : std::initializer_list<QWidget*>{dialog.PrintWedgeInfoCheck(), dialog.RightSideButton(),
+                                                            dialog.LeftSideButton(), dialog.WedgeWidthEdit()})
+      EXPECT_FALSE(control->isEnabled());
+    EXPECT_TRUE(dialog.PortraitButton()->isChecked()) << "the report's layout stands";
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  RunModal(dialog);
+  EXPECT_EQ(manager.GetLayout(kLayoutAllViews).GetMargins().left, 1.0) << "the first layout kept its values";
+
+  preview_shown = true;
+  CPageSetupDialog during_preview(manager, prompts);
+  during_preview.SetData(manager.GetPageSetupData());
+  runner.Then([&](QDialog&) {
+    EXPECT_FALSE(during_preview.LayoutCombo()->isEnabled());
+    Click(during_preview.LandscapeButton());
+    EXPECT_EQ(redraws, 1) << "the preview follows the orientation";
+    QTest::mouseClick(during_preview.OkButton(), Qt::LeftButton);
+  });
+  RunModal(during_preview);
+}
+
+TEST_F(PageSetupDialogTest, ResetToZeroAppliesOnlyWhenAMarginWasSet) {
+  preview_shown = true;
+  runner.Then([&](QDialog&) {
+    QTest::mouseClick(dialog.ResetToZeroButton(), Qt::LeftButton);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(Margin(kLeft)->text(), "0");
+    EXPECT_EQ(manager.GetPageSetupData().margins, CPageMargins{});
+    QTest::mouseClick(dialog.ResetToZeroButton(), Qt::LeftButton);
+    EXPECT_EQ(redraws, 1) << "all margins 0 already: nothing applied";
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  RunModal(dialog);
+}
+
+TEST_F(PageSetupDialogTest, RestoringDefaultsDeletesOnlyTheCurrentLayoutsKey) {
+  manager.SaveAllLayouts();
+  CRegistryKey key;
+  ASSERT_TRUE(key.KeyExists(kAllViewsKey));
+  ASSERT_TRUE(key.KeyExists(kInfoviewerKey));
+  runner.Then([&](QDialog&) {
+    QTest::mouseClick(dialog.DefaultsButton(), Qt::LeftButton);
+    EXPECT_EQ(Margin(kLeft)->text(), "0") << "the built-in margins";
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  runner.Then([&](QDialog& shown) {
+    auto& defaults = static_cast<CSetDefaultsDialog&>(shown);
+    EXPECT_EQ(defaults.GetText(), "Set defaults for All Views layout");
+    Click(defaults.RestoreButton());
+    QTest::mouseClick(defaults.OkButton(), Qt::LeftButton);
+  });
+  RunModal(dialog);
+  EXPECT_FALSE(key.KeyExists(kAllViewsKey));
+  EXPECT_TRUE(key.KeyExists(kInfoviewerKey));
+  EXPECT_EQ(runner.unscripted_count(), 0);
+}
+
+// A paper without width or height is refused and the set-up opens again;
+// the paper confirmed then brings its orientation.
+TEST_F(PageSetupDialogTest, PrinterSetupRefusesPaperWithoutSize) {
+  printer.portrait = true;
+  prompts.AnswerPrinterSetup(true, [&] { printer.no_paper_size = true; });
+  prompts.AnswerPrinterSetup(true, [&] {
+    printer.no_paper_size = false;
+    printer.portrait = false;
+  });
+  runner.Then([&](QDialog&) {
+    QTest::mouseClick(dialog.PrinterSetupButton(), Qt::LeftButton);
+    EXPECT_EQ(messages.MessageTexts(), std::vector<std::string>{"Please select different paper size settings"});
+    EXPECT_TRUE(dialog.LandscapeButton()->isChecked()) << "the printer's orientation comes in";
+    EXPECT_EQ(dialog.PageWidthEdit()->text(), "11");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  RunModal(dialog);
+  EXPECT_FALSE(manager.GetLayout(kLayoutAllViews).IsPortrait());
+  EXPECT_EQ(prompts.SetupCount(), 2);
+
+  prompts.AnswerPrinterSetup(false, [&] { printer.portrait = true; });
+  CPageSetupDialog again(manager, prompts);
+  again.SetData(manager.GetPageSetupData());
+  runner.Then([&](QDialog&) {
+    QTest::mouseClick(again.PrinterSetupButton(), Qt::LeftButton);
+    EXPECT_TRUE(again.LandscapeButton()->isChecked()) << "a cancelled set-up changes nothing";
+    QTest::mouseClick(again.OkButton(), Qt::LeftButton);
+  });
+  RunModal(again);
+}
+
+}  // namespace
