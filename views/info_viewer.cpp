@@ -26,6 +26,7 @@
 #include "widgets/printable_rich_edit.h"
 #include "widgets/view_frame_close.h"
 #include "widgets/view_kind_registry.h"
+#include "widgets/view_print_commands.h"
 
 using editable_grid::kIdCopy;
 
@@ -60,8 +61,12 @@ CInfoViewer::CInfoViewer(const CViewContext& context, const CAppRegistry* regist
     m_edit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_edit, &QWidget::customContextMenuRequested, this, &CInfoViewer::ShowContextMenu);
     m_seen_generation = context.document.GetInfoViewerGeneration();
+    m_edit->SetItemId(kPrintItemReport);
+    m_edit->SetMultiPage(true);
     BindCommands();
 }
+
+CPrintItem* CInfoViewer::GetPrintItem() { return m_edit; }
 
 void CInfoViewer::BindCommands()
 {
@@ -74,6 +79,7 @@ void CInfoViewer::BindCommands()
         .On(kIdSaveReportRtf, [this] { SaveAsRtf(); })
         .On(kIdCloseInfoViewer, [this] { CloseFrame(); })
         .On(kIdCloseMenu, [] {});
+    BindViewPrintCommands(m_commands, *this);
 }
 
 // -- The report buffer

@@ -69,6 +69,8 @@ public:
     void OnActivateView(bool activate, CMasterView* activated, CMasterView* deactivated) override;
     bool OnCommand(int id) override { return m_commands.OnCommand(id); }
     bool OnUpdateCommand(CCmdUi& ui) override { return m_commands.OnUpdateCommand(ui); }
+    // The report's text box, which pages itself on paper.
+    CPrintItem* GetPrintItem() override;
 
 private:
     void BindCommands();
