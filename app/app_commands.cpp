@@ -89,7 +89,8 @@ void RegisterAppCommands(CAppRegistry& registry) {
     menus.AddCommand("6003/&Window", id);
   }
   AddMenuItems(menus, "6003/&File", {kIdFileNew, kIdFileOpen, kIdFileClose, kIdFileSave, kIdFileSaveAs, 0,
-                                     kIdFilePageSetup, kIdFilePrint, 0, kIdExampleFolder});
+                                     kIdFilePageSetup, kIdFilePrintPreview, kIdFilePrint, 0,
+                                     kIdExampleFolder});
   menus.AddCommand("6003/&Analysis", kIdInputData);
   AddMenuItems(menus, "6002/&File", {kIdFileNew, kIdFileOpen, 0, kIdExampleFolder});
   for (const std::string file : {"6003/&File", "6002/&File"}) {

@@ -11,6 +11,7 @@
 #include "widgets/command_map.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/print_command_ids.h"
+#include "widgets/print_preview.h"
 #include "widgets/qt_print_prompts.h"
 
 CAppPrinting::CAppPrinting(QWidget* main_window)
@@ -20,10 +21,13 @@ CAppPrinting::CAppPrinting(QWidget* main_window)
   m_manager->SetRegistryKey(kAppRegistryKey);
   m_manager->CreateWedgeInfoControl(main_window);
   SetPrompts(nullptr);
+  m_manager->SetPreviewHooks([this] { return !m_preview.isNull(); }, [this] {
+    if (m_preview) m_preview->Redraw();
+  });
   m_manager->ResetLayouts();
 }
 
-CAppPrinting::~CAppPrinting() = default;
+CAppPrinting::~CAppPrinting() { delete m_preview; }
 
 void CAppPrinting::SetPrompts(teskra::platform::PrintPrompts* prompts) {
   m_prompts = prompts;
@@ -39,23 +43,38 @@ void CAppPrinting::Install() {
   m_installed.reset();
   m_qt_prompts = std::make_unique<CQtPrintPrompts>(*m_printer, m_main_window);
   m_manager->SetDefaultPrinter(m_printer.get());
-  m_services.emplace(CPrintServices{*m_manager, *m_printer, m_prompts != nullptr ? *m_prompts : *m_qt_prompts});
+  m_services.emplace(CPrintServices{*m_manager, *m_printer, m_prompts != nullptr ? *m_prompts : *m_qt_prompts, this});
   m_installed.emplace(&*m_services);
 }
 
 void CAppPrinting::OnPrinterSetup() { m_services->prompts.PromptPrinterSetup(); }
 
 void CAppPrinting::OnPageSetup() {
-  m_manager->SetCurrentLayout(m_manager->GetCurrentLayoutIndex(), true);
+  if (!m_preview) m_manager->SetCurrentLayout(m_manager->GetCurrentLayoutIndex(), true);
   CPageSetupDialog dialog(*m_manager, m_services->prompts, m_main_window);
   dialog.SetData(m_manager->GetPageSetupData());
   RunModal(dialog);
+}
+
+void CAppPrinting::ShowPrintPreview(CMasterView& view, CPrintItem* item) {
+  delete m_preview;
+  auto* preview = new CPrintPreview(*m_services, view, item, [this] { OnPageSetup(); }, m_main_window);
+  m_preview = preview;
+  preview->setWindowFlag(Qt::Window);
+  preview->setWindowTitle("Print Preview");
+  QObject::connect(preview, &CPrintPreview::closed, [this] {
+    if (m_preview_listener) m_preview_listener(false);
+  });
+  if (m_preview_listener) m_preview_listener(true);
+  preview->resize(m_main_window != nullptr ? m_main_window->size() : QSize(900, 700));
+  preview->show();
 }
 
 void RegisterPrintCommands(CAppRegistry& registry) {
   CCommandTable& commands = registry.Commands();
   commands.Add({kIdFilePrint, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), "Print the active view", "Print", {}});
   commands.Add({kIdFilePrintDirect, "Print", {}, "Print the active view without asking", "Print", {}});
+  commands.Add({kIdFilePrintPreview, "Print Pre&view", {}, "Show the page as it will print", "Print Preview", {}});
   commands.Add({kIdFilePageSetup, "Page Set&up...", {}, "Change the printing options", "Page Setup", {}});
   commands.Add({kIdFilePrintSetup, "Print Set&up...", {}, "Change the printer and printing options", "Print Setup", {}});
 }

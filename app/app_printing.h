@@ -3,6 +3,12 @@
 #include <memory>
 #include <optional>
 
+#include <functional>
+
+#include <QPointer>
+
+#include "widgets/print_preview.h"
+#include "widgets/print_preview_host.h"
 #include "widgets/print_services.h"
 
 class CAppPrintManager;
@@ -19,10 +25,10 @@ class PrintPrompts;
 // wedge-information panel (a hidden child of the main window), and the
 // print dialogs. The views reach them through GetPrintServices while this
 // object lives.
-class CAppPrinting {
+class CAppPrinting : public IPrintPreviewHost {
  public:
   explicit CAppPrinting(QWidget* main_window);
-  ~CAppPrinting();
+  ~CAppPrinting() override;
   CAppPrinting(const CAppPrinting&) = delete;
   CAppPrinting& operator=(const CAppPrinting&) = delete;
 
@@ -39,6 +45,12 @@ class CAppPrinting {
   // printer takes its orientation, then Page Setup runs on the manager.
   void OnPageSetup();
 
+  // -- Print preview: a window of its own over the main window.
+  void ShowPrintPreview(CMasterView& view, CPrintItem* item) override;
+  CPrintPreview* GetPreview() const { return m_preview; }
+  // Told when a preview opens and when it closes.
+  void SetPreviewListener(std::function<void(bool shown)> listener) { m_preview_listener = std::move(listener); }
+
  private:
   void Install();
 
@@ -49,6 +61,8 @@ class CAppPrinting {
   QWidget* m_main_window;
   std::optional<CPrintServices> m_services;
   std::optional<CScopedPrintServices> m_installed;
+  QPointer<CPrintPreview> m_preview;
+  std::function<void(bool)> m_preview_listener;
 };
 
 // The printing commands' texts (the File menu lists them).

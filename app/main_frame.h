@@ -107,6 +107,10 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // (the command then makes it).
   bool BringUpRollup(RollupSlot slot);
   bool IsInputDataRollupShown() const { return m_input_data_shown; }
+  // -- Print preview (main_frame_print_preview.cpp): while one shows, the
+  // prompt line rests and the coordinate pane is cleared.
+  void SetPrintPreview(bool shown);
+  bool IsInPrintPreview() const { return m_in_print_preview; }
   // Analysis > Input Data: ends the interactive command and opens the Input
   // Data roll-up on the active document, or brings up the one open.
   void OnInputData();

@@ -134,6 +134,7 @@ void CTeskraApp::CreateMainFrame() {
   }
   m_printing = std::make_unique<CAppPrinting>(m_main_frame.get());
   AddPrintCommandHandlers(m_commands, *m_printing);
+  m_printing->SetPreviewListener([this](bool shown) { m_main_frame->SetPrintPreview(shown); });
   RegisterCommands();
   m_recent_files.Read();
   m_recent_folders.Read();

@@ -308,6 +308,7 @@ bool COpenGLView::OnCommand(int id)
     case kCommandExportDxf3D: OnExportDxf3D(); return true;
     case kIdFilePrint: PrintView(*this, true); return true;
     case kIdFilePrintDirect: PrintView(*this, false); return true;
+    case kIdFilePrintPreview: PreviewView(*this); return true;
     default: return IsReady() && (OnModeCommand(id) || RunPaneDocumentCommand(*CMasterView::GetDocument(), id));
     }
 }
@@ -326,7 +327,8 @@ bool COpenGLView::OnUpdateCommand(CCmdUi& ui)
         return true;
     case kCommandExportDxf3D: ui.Enable(IsReady() && CMasterView::GetDocument()->GetWedges() != nullptr); return true;
     case kIdFilePrint:
-    case kIdFilePrintDirect: ui.Enable(IsReady() && GetPrintServices() != nullptr && GetPrintItem() != nullptr); return true;
+    case kIdFilePrintDirect:
+    case kIdFilePrintPreview: ui.Enable(IsReady() && GetPrintServices() != nullptr && GetPrintItem() != nullptr); return true;
     case kCommandPan:
         ui.Enable(true);
         ui.SetCheck(IsReady() && CMasterView::GetDocument()->GetEditMode() == kMode3DPan);

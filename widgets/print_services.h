@@ -2,6 +2,7 @@
 
 class CApplicationPrinter;
 class CAppPrintManager;
+class IPrintPreviewHost;
 namespace teskra::platform {
 class PrintPrompts;
 }
@@ -14,6 +15,8 @@ struct CPrintServices {
   CAppPrintManager& manager;
   CApplicationPrinter& printer;
   teskra::platform::PrintPrompts& prompts;
+  // Where previews show; none: the views offer no preview.
+  IPrintPreviewHost* preview = nullptr;
 };
 
 // Null until installed: the views' print commands are then disabled.

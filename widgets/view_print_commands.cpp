@@ -7,6 +7,7 @@
 #include "widgets/master_view.h"
 #include "widgets/print_command_ids.h"
 #include "widgets/print_job.h"
+#include "widgets/print_preview_host.h"
 #include "widgets/print_services.h"
 
 void PrintView(CMasterView& view, bool show_dialog) {
@@ -19,10 +20,21 @@ void PrintView(CMasterView& view, bool show_dialog) {
   GetDialogPrompts().ShowMessage(request);
 }
 
+void PreviewView(CMasterView& view) {
+  CPrintServices* services = GetPrintServices();
+  if (services == nullptr || services->preview == nullptr || view.GetPrintItem() == nullptr) return;
+  services->preview->ShowPrintPreview(view, view.GetPrintItem());
+}
+
 void BindViewPrintCommands(CCommandMap& commands, CMasterView& view) {
   const auto can_print = [&view](CCmdUi& ui) { ui.Enable(GetPrintServices() != nullptr && view.GetPrintItem() != nullptr); };
   commands.On(kIdFilePrint, [&view] { PrintView(view, true); })
       .OnUpdate(kIdFilePrint, can_print)
       .On(kIdFilePrintDirect, [&view] { PrintView(view, false); })
-      .OnUpdate(kIdFilePrintDirect, can_print);
+      .OnUpdate(kIdFilePrintDirect, can_print)
+      .On(kIdFilePrintPreview, [&view] { PreviewView(view); })
+      .OnUpdate(kIdFilePrintPreview, [&view](CCmdUi& ui) {
+        const CPrintServices* services = GetPrintServices();
+        ui.Enable(services != nullptr && services->preview != nullptr && view.GetPrintItem() != nullptr);
+      });
 }

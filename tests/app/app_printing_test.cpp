@@ -7,12 +7,14 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMenuBar>
+#include <QTest>
 
 #include "app/app_printing.h"
 #include "app/main_frame.h"
 #include "app/teskra_app.h"
 #include "dialogs/page_setup_dialog.h"
 #include "document/teskra_doc.h"
+#include "model/view_kinds.h"
 #include "platform/print_prompts.h"
 #include "platform/recording_prompts.h"
 #include "tests/document/document_fixture.h"
@@ -22,6 +24,7 @@
 #include "widgets/flat_button.h"
 #include "widgets/info_rich_edit_ctrl.h"
 #include "widgets/print_command_ids.h"
+#include "widgets/print_preview.h"
 #include "widgets/scripted_modal_runner.h"
 
 namespace fs = std::filesystem;
@@ -86,6 +89,26 @@ TEST_F(AppPrintingTest, PrintAndPageSetupFromTheFileMenu) {
   });
   ASSERT_TRUE(Run(kIdFilePageSetup));
   EXPECT_EQ(runner.titles(), QStringList{"Page Setup"});
+}
+
+// Print Preview of the active view shows over the main window, which
+// rests its prompt line and clears its coordinates until the preview closes.
+TEST_F(AppPrintingTest, PreviewShowsTheActiveViewAndTheMainWindowRests) {
+  ASSERT_NE(app.OpenDocumentFile(ExampleModel("tunnel_horseshoe_rock_bolts.tkx")), nullptr);
+  QCoreApplication::processEvents();
+  CMainFrame& frame = *app.GetMainFrame();
+  ASSERT_TRUE(frame.GetRouter().IsCommandEnabled(kIdFilePrintPreview));
+  frame.SetStatusCoordinates(kViewOpeningSection, CPoint2D(1.5, 2.5));
+  ASSERT_TRUE(Run(kIdFilePrintPreview));
+  CPrintPreview* preview = app.GetPrinting()->GetPreview();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(frame.IsInPrintPreview());
+  EXPECT_FALSE(preview->HasPageButtons()) << "a drawing has one page";
+  EXPECT_TRUE(app.GetPrinting()->Manager().GetPageSetupData().preview_shown);
+  QTest::mouseClick(preview->Button(kIdPreviewClose), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(app.GetPrinting()->GetPreview(), nullptr);
+  EXPECT_FALSE(frame.IsInPrintPreview());
 }
 
 }  // namespace
