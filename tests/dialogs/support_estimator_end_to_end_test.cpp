@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -7,6 +8,8 @@
 #include "dialogs/support_dialog_runs.h"
 #include "dialogs/support_sheet.h"
 #include "dialogs/support_sheet_pages.h"
+#include "foundation/units/unit_system.h"
+#include "widgets/one_choice_list.h"
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/dialogs/support_dialog_fixture.h"
 #include "tests/dialogs/support_sheet_clicks.h"
@@ -121,6 +124,52 @@ TEST_F(SupportEstimatorEndToEnd, EstimateBecomesThePressureAndIsKept) {
   EXPECT_FALSE(again);
   EXPECT_EQ(document->GetSupportEstimate().GetRockbolts().GetType(), 0);
   EXPECT_EQ(document->GetSupportEstimate().GetDiameter(), 6.0);
+}
+
+// The estimator speaks the model's units: tonnes give t/m² (1 MPa = 100 t/m²),
+// the imperial systems feet with t/ft² or ksf. A 34 mm bolt on a 1 x 1
+// pattern: 0.354 MPa = 35.4 t/m²; at 1 ft, 0.354 / 0.3048² = 3.810425 MPa =
+// 3.810425 x 10.439138 = 39.778 t/ft² = 3.810425 x 20.885434 = 79.582 ksf.
+TEST_F(SupportEstimatorEndToEnd, UnitsFollowTheModel) {
+  const struct {
+    int unit_system;
+    const char* result_label;
+    const char* diameter_label;
+    const char* first_bolt;
+    const char* total;
+    double pressure;
+    const char* pressure_field;
+  } rows[] = {
+      {kUnitsMetricTonnes, "Max. Support Pressure (t/m2) :", "Tunnel Diameter (m) :", "34 mm Rockbolt", "35.400",
+       35.4, "35.4"},
+      {kUnitsMetricMPa, "Max. Support Pressure (MPa) :", "Tunnel Diameter (m) :", "34 mm Rockbolt", "0.354", 0.354,
+       "0.354"},
+      {kUnitsImperialTons, "Max. Support Pressure (t/ft2) :", "Tunnel Diameter (ft) :", "1.33 in Rockbolt", "39.778",
+       39.778, "39.778"},
+      {kUnitsImperialKsf, "Max. Support Pressure (ksf) :", "Tunnel Diameter (ft) :", "1.33 in Rockbolt", "79.582",
+       79.582, "79.582"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.unit_system);
+    document->GetContent().project_settings.SetUnitSystem(row.unit_system, false);
+    const std::optional<CNewPressureChoice> chosen = RunAddPressure(
+        [&row](CSupportSheet& sheet) {
+          EXPECT_EQ(sheet.ResultLabel()->text(), row.result_label);
+          EXPECT_EQ(sheet.DiameterLabel()->text(), row.diameter_label);
+          EXPECT_EQ(sheet.RockboltsPage()->List()->topLevelItem(0)->text(0), row.first_bolt);
+          // Each run starts from the last confirmed choice: bolts on.
+          if (!sheet.RockboltsPage()->AddSupportButton()->isChecked())
+            QTest::mouseClick(sheet.RockboltsPage()->AddSupportButton(), Qt::LeftButton);
+          EXPECT_EQ(sheet.ResultEdit()->text(), row.total);
+          QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+        },
+        [&row](CAddPressureDialog& d) {
+          EXPECT_EQ(d.PressureEdit()->text(), row.pressure_field);
+          QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->pressure, row.pressure);
+  }
 }
 
 }  // namespace

@@ -270,4 +270,31 @@ TEST_F(SupportSheetTest, TypedDiameterCountsAfterAPause) {
   EXPECT_EQ(kept.GetShotcrete().GetKind(), 6);
 }
 
+// Reopened on the document's last estimate, the sheet shows its parts, its
+// choices and its diameter rather than the section's.
+TEST_F(SupportSheetTest, StartsFromAnEarlierEstimate) {
+  CSupportEstimate earlier;
+  earlier.GetSteelSets().SetEnabled(true);
+  earlier.GetSteelSets().SetType(1);
+  earlier.GetSteelSets().SetSize(1);
+  earlier.GetSteelSets().SetSpacing(2.0);
+  earlier.SetDiameter(8.0);
+  CSupportSheet sheet("Support Pressure", kSquare);
+  sheet.CopyEstimateFrom(earlier);
+  Show(sheet);
+  EXPECT_EQ(sheet.DiameterEdit()->text(), "8");
+  CSupportSteelsetsPage* page = sheet.SteelsetsPage();
+  EXPECT_TRUE(page->AddSupportButton()->isChecked());
+  EXPECT_EQ(page->TypeCombo()->currentText(), "I section rib");
+  EXPECT_EQ(CheckedRows(page->List()), std::vector<int>{1});
+  EXPECT_EQ(page->SpacingEdit()->text(), "2");
+  EXPECT_FALSE(sheet.RockboltsPage()->AddSupportButton()->isChecked());
+  // I section 152 x 203, C = 11.1, k = 1.33: 8^-1.33 = e^(-1.33 x 2.079442)
+  // = e^-2.765657 = 0.062935; x 11.1 / 2 = 0.349 MPa.
+  EXPECT_EQ(sheet.ResultEdit()->text(), "0.349");
+  QImage picture = GrabPicture(sheet, "support_sheet_reopened.png");
+  EXPECT_FALSE(TabShowsTick(picture, sheet, 0));
+  EXPECT_TRUE(TabShowsTick(picture, sheet, 1));
+}
+
 }  // namespace
