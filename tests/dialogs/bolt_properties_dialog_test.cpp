@@ -16,6 +16,7 @@
 #include "document/model_file.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/end_bolt_patterns_entity.h"
+#include "model/spot_bolts_entity.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/dialogs/horseshoe_spare_property.h"
@@ -116,13 +117,13 @@ TEST_F(BoltPropertiesDialogTest, CopiesTakeTheFreeNumbersAndCanBeDeletedAgain) {
   runner.Then([](QDialog& shown) {
     CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
     ASSERT_TRUE(MakeActive(shown));
-    TypeInto(dialog.NameEdit(), "Bolt Property 3");
-    EXPECT_EQ(dialog.Tabs()->tabText(0), "Bolt Property 3") << "the tab follows the name as it is typed";
+    TypeInto(dialog.NameEdit(), "  Bolt Property 3 ");
+    EXPECT_EQ(dialog.Tabs()->tabText(0), "  Bolt Property 3 ") << "the tab follows the name as it is typed";
     ChooseType(dialog, kBoltCableBolt);
     TypeInto(dialog.FieldEdit(16158), "0.45");
     PickPaletteColour(dialog.ColourPicker(), PaletteIndexOf(kCopyColour));
     QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
-    EXPECT_EQ(TabTexts(dialog), (QStringList{"Bolt Property 3", "Bolt Property 1"}));
+    EXPECT_EQ(TabTexts(dialog), (QStringList{"Bolt Property 3", "Bolt Property 1"})) << "trimmed when saved";
     QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
     EXPECT_EQ(TabTexts(dialog), (QStringList{"Bolt Property 3", "Bolt Property 1", "Bolt Property 2",
                                              "Bolt Property 4", "Bolt Property 5"}));
@@ -325,6 +326,8 @@ TEST_F(BoltPropertiesDialogTest, ARefusedValueKeepsTheTabAndOnlyTheShownFieldsAr
     ClickTab(dialog.Tabs(), 1);
     EXPECT_EQ(dialog.Tabs()->currentIndex(), 0) << "percent of length is out of [0,100]";
     EXPECT_TRUE(dialog.FieldEdit(16147)->hasFocus());
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Tabs()->count(), 2) << "no Add Property dialog while a value is refused";
     TypeInto(dialog.FieldEdit(16147), "100");
     ClickIndicator(dialog.BondLengthButton());
     EXPECT_FALSE(dialog.FieldEdit(16147)->isEnabled());
@@ -339,9 +342,11 @@ TEST_F(BoltPropertiesDialogTest, ARefusedValueKeepsTheTabAndOnlyTheShownFieldsAr
   ThenAdd(CAddPropertyDialog::kAddDefaults, "1");
   RunCommand();
   const std::vector<std::string> messages = Messages();
-  ASSERT_EQ(messages.size(), 2u);
+  // The tab change and Add refused on the percentage, OK on the length.
+  ASSERT_EQ(messages.size(), 3u);
   EXPECT_NE(messages[0].find("[0,100]"), std::string::npos) << messages[0];
-  EXPECT_EQ(messages[1], "Please enter a number.");
+  EXPECT_EQ(messages[1], messages[0]);
+  EXPECT_EQ(messages[2], "Please enter a number.");
   const CBoltProperty& dowel = *document->GetBoltProperties().GetProperty(0);
   EXPECT_TRUE(dowel.GetGroutedDowel().IsPhysicalBondLength());
   EXPECT_DOUBLE_EQ(dowel.GetGroutedDowel().GetBondLengthPhysical(), 1.5);
@@ -357,6 +362,12 @@ TEST_F(BoltPropertiesDialogTest, DeletingAnUnusedPropertyKeepsThePatternsOnTheir
   OpenFile(path);
   ASSERT_EQ(document->GetBoltProperties().GetSize(), 2);
   ASSERT_EQ(document->GetBoltPatterns()->GetPattern(0)->GetBoltPropertyIndex(), 1);
+  // A spot bolt on the same property, which must follow it too.
+  CSpotBolt spot;
+  spot.SetExcavationPoint(2.5, 1.5, 0.0, false);
+  spot.SetRockPoint(4.5, 1.5, 0.0);
+  spot.SetBoltPropertyIndex(1);
+  document->GetSpotBolts()->SetSpotBolts({spot});
   const auto undo_before = UndoList().size();
   runner.Then([](QDialog& shown) {
     CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
@@ -373,6 +384,7 @@ TEST_F(BoltPropertiesDialogTest, DeletingAnUnusedPropertyKeepsThePatternsOnTheir
   const int end_pattern = document->GetEndBoltPattern()->GetPattern().GetBoltProperty();
   ASSERT_EQ(pattern, 0);
   ASSERT_EQ(end_pattern, 0);
+  EXPECT_EQ(document->GetSpotBolts()->GetSpotBolt(0)->GetBoltPropertyIndex(), 0);
   EXPECT_EQ(properties.GetProperty(pattern)->GetName(), "Grouted dowel 25 mm");
   EXPECT_EQ(UndoList().size(), undo_before + 1);
   EXPECT_EQ(UndoTop(), "Bolt Properties");
