@@ -59,7 +59,7 @@ CBoltPropertiesDialog::CBoltPropertiesDialog(int first, const CUnitSystem& units
     SetControlId(m_field_edits[i], fields[i].control_id);
   }
   BuildLayout();
-  m_tabs->SetLeaveGuard([this] { return SaveProperty(m_current, true); });
+  m_tabs->SetLeaveGuard([this] { return SaveProperty(m_current); });
   connect(m_tabs, &CGuardedTabBar::tabSelected, this, [this](int index) { OnTabSelected(index); });
   connect(m_type, &QComboBox::activated, this, [this] { OnTypeChanged(); });
   // The tab follows the name as it is typed; the blanks go when it is saved.
@@ -173,25 +173,25 @@ void CBoltPropertiesDialog::EnableStrengthFields() {
   m_method_label->setEnabled(m_use_efficiency);
 }
 
-bool CBoltPropertiesDialog::SaveProperty(int index, bool strict) {
+bool CBoltPropertiesDialog::SaveProperty(int index) {
   CBoltProperty* property = m_list.GetProperty(index);
   if (property == nullptr) return true;
-  if (!UpdateData(true) && strict) return false;
+  if (!UpdateData(true)) return false;
   const std::string name = m_name->text().trimmed().toStdString();
-  if (strict && name.empty()) {
+  if (name.empty()) {
     ShowDialogMessage("Please enter a name for this bolt property");
     m_name->setFocus();
     return false;
   }
-  if (!name.empty()) property->SetName(name);
-  m_tabs->setTabText(index, QString::fromStdString(property->GetName()));
+  property->SetName(name);
+  m_tabs->setTabText(index, QString::fromStdString(name));
   property->SetColour(m_colour->GetColour());
   property->SetType(SelectedType());
   const auto fields = BoltCapacityFields();
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i].set(*property, m_values[i]);
   property->GetGroutedDowel().SetPhysicalBondLength(m_bond_length->isChecked());
   property->GetUserDefined().SetBoltForceDiagramId(m_diagram->currentIndex());
-  if (strict && !CheckDiagramChosen(property->GetType())) return false;
+  if (!CheckDiagramChosen(property->GetType())) return false;
   SaveStrength(*property);
   return true;
 }
@@ -253,5 +253,5 @@ void CBoltPropertiesDialog::OnTypeChanged() {
 void CBoltPropertiesDialog::OnTabSelected(int index) { ShowProperty(index); }
 
 void CBoltPropertiesDialog::accept() {
-  if (SaveProperty(m_current, true)) QDialog::accept();
+  if (SaveProperty(m_current)) QDialog::accept();
 }

@@ -111,10 +111,10 @@ class CBoltPropertiesDialog : public CTipsDialog {
   void ShowTypeGroups(int bolt_type);
   void EnableBondLengthFields();
   void EnableStrengthFields();
-  // Strict: refused values, an empty name or a user-defined bolt without a
-  // diagram stop it with a message and false, before anything is written.
-  // Not strict: whatever can be read is written, silently.
-  bool SaveProperty(int index, bool strict);
+  // Writes the controls into the property; a refused value, an empty name
+  // or a user-defined bolt without a diagram stops it with a message and
+  // false.
+  bool SaveProperty(int index);
   bool CheckDiagramChosen(int bolt_type);
   void SaveStrength(CBoltProperty& property);
   void SaveStrengthSilently(CBoltProperty& property);

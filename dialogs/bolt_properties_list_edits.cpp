@@ -36,7 +36,7 @@ std::string TakeImportedName(const std::string& name, std::vector<std::string>& 
 }  // namespace
 
 void CBoltPropertiesDialog::OnAdd() {
-  if (!SaveProperty(m_current, true)) return;
+  if (!SaveProperty(m_current)) return;
   CAddPropertyDialog dialog(this);
   dialog.SetCaption("Add Bolt Property");
   if (RunModal(dialog) != QDialog::Accepted) return;

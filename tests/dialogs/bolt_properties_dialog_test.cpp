@@ -337,16 +337,23 @@ TEST_F(BoltPropertiesDialogTest, ARefusedValueKeepsTheTabAndOnlyTheShownFieldsAr
     TypeInto(dialog.FieldEdit(16148), "1.5");
     ClickTab(dialog.Tabs(), 1);
     EXPECT_EQ(dialog.Tabs()->currentIndex(), 1) << "the cable bolt's -1 is hidden";
+    TypeInto(dialog.NameEdit(), "  ");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(shown.isVisible()) << "a blank name";
+    TypeInto(dialog.NameEdit(), "Anchor");
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   });
   ThenAdd(CAddPropertyDialog::kAddDefaults, "1");
   RunCommand();
   const std::vector<std::string> messages = Messages();
-  // The tab change and Add refused on the percentage, OK on the length.
-  ASSERT_EQ(messages.size(), 3u);
+  // The tab change and Add refused on the percentage, OK on the length,
+  // then on the blank name.
+  ASSERT_EQ(messages.size(), 4u);
   EXPECT_NE(messages[0].find("[0,100]"), std::string::npos) << messages[0];
   EXPECT_EQ(messages[1], messages[0]);
   EXPECT_EQ(messages[2], "Please enter a number.");
+  EXPECT_EQ(messages[3], "Please enter a name for this bolt property");
+  EXPECT_EQ(document->GetBoltProperties().GetProperty(1)->GetName(), "Anchor");
   const CBoltProperty& dowel = *document->GetBoltProperties().GetProperty(0);
   EXPECT_TRUE(dowel.GetGroutedDowel().IsPhysicalBondLength());
   EXPECT_DOUBLE_EQ(dowel.GetGroutedDowel().GetBondLengthPhysical(), 1.5);
