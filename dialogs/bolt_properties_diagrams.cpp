@@ -4,6 +4,7 @@
 
 #include "dialogs/bolt_properties_dialog.h"
 #include "dialogs/support_dialog_parts.h"
+#include "dialogs/support_function_dialog.h"
 #include "platform/prompts.h"
 #include "widgets/dialog_environment.h"
 
@@ -26,23 +27,22 @@ void CBoltPropertiesDialog::FillDiagramCombo(int selection) {
   m_diagram->setCurrentIndex(selection < m_diagram->count() ? selection : -1);
 }
 
+// -1: a new diagram. The editor must not take another diagram's name.
 void CBoltPropertiesDialog::EditForceDiagram(int index) {
-  if (!m_diagram_editor) return;
-  CForceDiagramEdit edit;
+  CBoltForceDiagram diagram;
+  const bool editing = m_list.GetForceDiagramPoints(index, diagram);
+  std::vector<std::string> names_in_use;
   const CBoltForceDiagramArray diagrams = m_list.GetForceDiagrams();
   for (int i = 0; i < static_cast<int>(diagrams.size()); ++i) {
-    if (i != index) edit.names_in_use.push_back(diagrams[static_cast<std::size_t>(i)].name);
+    if (i != index) names_in_use.push_back(diagrams[static_cast<std::size_t>(i)].name);
   }
-  const bool editing = m_list.GetForceDiagramPoints(index, edit.diagram);
-  edit.distance_unit = m_units.GetLengthLabel();
-  edit.capacity_unit = m_units.GetForceLabel(kUnitFormLong);
-  if (!m_diagram_editor(edit, this)) return;
+  if (!EditSupportFunction(this, diagram, names_in_use, m_units)) return;
   if (editing) {
-    m_list.SetForceDiagram(index, edit.diagram);
-    m_diagram->setItemText(index, QString::fromStdString(edit.diagram.name));
+    m_list.SetForceDiagram(index, diagram);
+    m_diagram->setItemText(index, QString::fromStdString(diagram.name));
   } else {
-    m_list.AddForceDiagram(edit.diagram);
-    m_diagram->addItem(QString::fromStdString(edit.diagram.name));
+    m_list.AddForceDiagram(diagram);
+    m_diagram->addItem(QString::fromStdString(diagram.name));
     index = m_diagram->count() - 1;
   }
   m_diagram->setCurrentIndex(index);

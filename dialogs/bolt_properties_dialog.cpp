@@ -88,8 +88,6 @@ bool CBoltPropertiesDialog::OnInitDialog() {
   // Properties the creator said nothing about are used by nothing.
   m_usage.resize(static_cast<std::size_t>(m_list.GetSize()), -1);
   FillCombos();
-  m_new_diagram->setVisible(static_cast<bool>(m_diagram_editor));
-  m_edit_diagram->setVisible(static_cast<bool>(m_diagram_editor));
   for (int i = 0; i < m_list.GetSize(); ++i) m_tabs->addTab(QString::fromStdString(m_list.GetProperty(i)->GetName()));
   const int first = m_list.GetProperty(m_first) != nullptr ? m_first : 0;
   m_tabs->SelectTabQuietly(first);
@@ -201,7 +199,7 @@ bool CBoltPropertiesDialog::CheckDiagramChosen(int bolt_type) {
   if (bolt_type != kBoltUserDefined || m_diagram->currentIndex() >= 0) return true;
   if (m_diagram->count() == 0) {
     ShowDialogMessage("Please define Bolt Force Diagram for this bolt model");
-    (m_diagram_editor ? static_cast<QWidget*>(m_new_diagram) : m_diagram)->setFocus();
+    m_new_diagram->setFocus();
   } else {
     m_diagram->setFocus();
     ShowDialogMessage("Please select Bolt Force Diagram from the list");

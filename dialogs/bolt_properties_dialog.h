@@ -1,9 +1,7 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "foundation/units/unit_system.h"
 #include "model/bolt_property_list.h"
@@ -21,17 +19,6 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
-
-// What the editor of one force diagram gets: the diagram (empty for a new
-// one), the names of the other diagrams, which it must not take, and the
-// unit texts of its two columns. True on OK with the diagram edited.
-struct CForceDiagramEdit {
-  CBoltForceDiagram diagram;
-  std::vector<std::string> names_in_use;
-  std::string distance_unit;
-  std::string capacity_unit;
-};
-using CForceDiagramEditor = std::function<bool(CForceDiagramEdit& edit, QWidget* parent)>;
 
 // "Bolt Properties": the bolt properties of a model, one tab each, with
 // their type, colour and the capacities of every type, and the user-defined
@@ -54,9 +41,6 @@ class CBoltPropertiesDialog : public CTipsDialog {
   const CBoltPropertyList& GetProperties() const { return m_list; }
   void SetUsage(const PropertyIndexTable& usage) { m_usage = usage; }
   const PropertyIndexTable& GetUsage() const { return m_usage; }
-  // "New..." and "Edit..." of the force diagrams open it; without one they
-  // are not shown.
-  void SetForceDiagramEditor(CForceDiagramEditor editor) { m_diagram_editor = std::move(editor); }
 
   // -- Controls, for tests
   CGuardedTabBar* Tabs() const { return m_tabs; }
@@ -140,7 +124,6 @@ class CBoltPropertiesDialog : public CTipsDialog {
 
   CBoltPropertyList m_list;
   PropertyIndexTable m_usage;
-  CForceDiagramEditor m_diagram_editor;
   CUnitSystem m_units;
   int m_first;
   int m_current = -1;

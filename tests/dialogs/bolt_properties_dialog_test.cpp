@@ -3,6 +3,7 @@
 // with every installed bolt kept on its property.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 #include "dialogs/add_property_dialog.h"
 #include "dialogs/bolt_properties_command.h"
 #include "dialogs/bolt_properties_dialog.h"
+#include "dialogs/support_function_dialog.h"
 #include "document/model_file.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/end_bolt_patterns_entity.h"
@@ -22,10 +24,12 @@
 #include "tests/dialogs/horseshoe_spare_property.h"
 #include "tests/dialogs/support_dialog_fixture.h"
 #include "tests/widgets/active_window.h"
+#include "tests/widgets/grid_clicks.h"
 #include "tests/widgets/widget_pictures.h"
 #include "view3d/pane_commands.h"
 #include "widgets/app_registry.h"
 #include "widgets/colour_picker.h"
+#include "widgets/editable_grid_ctrl.h"
 #include "widgets/flat_button.h"
 #include "widgets/guarded_tab_bar.h"
 
@@ -444,6 +448,70 @@ TEST_F(BoltPropertiesDialogTest, DeletingTheShownPropertysDiagramAsksForAnotherA
   EXPECT_EQ(properties.GetProperty(1)->GetUserDefined().GetBoltForceDiagramId(), 0);
   EXPECT_EQ(properties.GetProperty(2)->GetUserDefined().GetBoltForceDiagramId(), 0);
   EXPECT_EQ(properties.GetForceDiagram(0)->name, "A");
+}
+
+// A user-defined bolt needs a diagram: OK without any asks for one with the
+// focus on "New...", whose dialog gets the force diagram's units and names;
+// Cancel there adds nothing; "Edit..." opens on the chosen diagram and a
+// new name shows in the list at once.
+TEST_F(BoltPropertiesDialogTest, NewAndEditRunTheForceDiagramEditor) {
+  Open("tunnel_square_three_joints.tkx");
+  runner.Then([this](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    ASSERT_TRUE(MakeActive(shown));
+    ChooseType(dialog, kBoltUserDefined);
+    EXPECT_FALSE(dialog.DiagramCombo()->isEnabled());
+    EXPECT_FALSE(dialog.EditDiagramButton()->isEnabled());
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_TRUE(dialog.NewDiagramButton()->hasFocus());
+    QTest::mouseClick(dialog.NewDiagramButton(), Qt::LeftButton);
+    EXPECT_EQ(ComboTexts(dialog.DiagramCombo()), QStringList{"User Defined 1"});
+    EXPECT_EQ(dialog.DiagramCombo()->currentIndex(), 0);
+    EXPECT_TRUE(dialog.EditDiagramButton()->isEnabled());
+    EXPECT_FALSE(dialog.ShearGroup()->isHidden()) << "a user-defined bolt has its shear settings";
+    GrabPicture(shown, "bolt_properties_user_defined.png");
+    QTest::mouseClick(dialog.NewDiagramButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.DiagramCombo()->count(), 1) << "cancelled";
+    QTest::mouseClick(dialog.EditDiagramButton(), Qt::LeftButton);
+    EXPECT_EQ(ComboTexts(dialog.DiagramCombo()), QStringList{"Curve"});
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(runner.titles().size(), 4) << "the three editors' steps below ran";
+  });
+  runner.Then([](QDialog& shown) {
+    auto& editor = dynamic_cast<CSupportFunctionDialog&>(shown);
+    ASSERT_TRUE(MakeActive(shown));
+    EXPECT_EQ(editor.NameEdit()->text(), "User Defined 1");
+    EXPECT_EQ(editor.Grid()->GetItemText(0, 1), "Distance (m)");
+    EXPECT_EQ(editor.Grid()->GetItemText(0, 2), "Capacity (MN)");
+    TypeCell(*editor.Grid(), 1, 1, "0");
+    TypeCell(*editor.Grid(), 1, 2, "0.2");
+    TypeCell(*editor.Grid(), 2, 1, "3");
+    TypeCell(*editor.Grid(), 2, 2, "0.1");
+    QTest::mouseClick(editor.OkButton(), Qt::LeftButton);
+  });
+  runner.Then([](QDialog& shown) {
+    auto& editor = dynamic_cast<CSupportFunctionDialog&>(shown);
+    EXPECT_EQ(editor.NameEdit()->text(), "User Defined 2") << "User Defined 1 is in use";
+    QTest::mouseClick(editor.CancelButton(), Qt::LeftButton);
+  });
+  runner.Then([](QDialog& shown) {
+    auto& editor = dynamic_cast<CSupportFunctionDialog&>(shown);
+    ASSERT_TRUE(MakeActive(shown));
+    EXPECT_EQ(editor.NameEdit()->text(), "User Defined 1") << "its own name is free to keep";
+    EXPECT_EQ(editor.Grid()->GetItemText(2, 1), "3");
+    editor.NameEdit()->setText("Curve");
+    QTest::mouseClick(editor.OkButton(), Qt::LeftButton);
+  });
+  RunCommand();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Please define Bolt Force Diagram for this bolt model"});
+  const CBoltPropertyList& properties = document->GetBoltProperties();
+  ASSERT_EQ(properties.GetForceDiagramCount(), 1);
+  EXPECT_EQ(properties.GetForceDiagram(0)->name, "Curve");
+  EXPECT_EQ(properties.GetForceDiagram(0)->points, (CPoint2DArray{{0, 0.2}, {3, 0.1}}));
+  EXPECT_EQ(properties.GetProperty(0)->GetType(), kBoltUserDefined);
+  EXPECT_EQ(properties.GetProperty(0)->GetUserDefined().GetBoltForceDiagramId(), 0);
+  EXPECT_EQ(UndoList(), std::vector<std::string>{"Bolt Properties"});
 }
 
 }  // namespace
