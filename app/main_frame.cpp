@@ -18,6 +18,7 @@
 #include "app/dock_form.h"
 #include "app/editable_entities.h"
 #include "app/help_topics.h"
+#include "app/navigation_key_guard.h"
 #include "app/joint_status_bar.h"
 #include "app/prompt_bar.h"
 #include "app/window_placement_store.h"
@@ -63,6 +64,7 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
   // The shortcuts of every command work wherever the focus is in the window;
   // dialogs are windows of their own and keep their Enter and Esc.
   for (QAction* action : registry.Commands().Actions()) addAction(action);
+  new CNavigationKeyGuard(this);
   m_router.SetMdiArea(m_mdi_area);
   m_router.SetMainFrameTarget(&m_commands);
   m_router.AddIdleHandler([this] {
