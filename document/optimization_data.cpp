@@ -196,9 +196,9 @@ std::optional<STrendPlunge> COptimizationData::OrientationOfCell(int i, int j) c
     }
 }
 
-std::optional<STrendPlunge> COptimizationData::OrientationOfExtreme(bool largest) const
+std::optional<STrendPlunge> COptimizationData::OrientationOfExtreme(const COptimizationDataSet* set,
+                                                                   bool largest) const
 {
-    const COptimizationDataSet* set = GetCurrentSet();
     if (!set)
         return std::nullopt;
     int i = INT_MAX;

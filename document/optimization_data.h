@@ -7,10 +7,13 @@
 
 #include "document/optimization_data_set.h"
 #include "document/optimization_settings.h"
+#include "drawing/contour/contour_plotter.h"
+#include "drawing/view_transform.h"
 #include "foundation/expression/data_bound_parser.h"
 #include "foundation/expression/quantity_source.h"
 #include "foundation/lists/name_value_list.h"
 
+class CContourLegendData;
 class IQuantityComboBox;
 
 // The combo entry that sizes every bubble alike.
@@ -23,6 +26,9 @@ public:
     virtual ~IStudyAxisSource() = default;
     virtual double GetTunnelTrend() const = 0;
     virtual double GetTunnelPlunge() const = 0;
+    // While a scan runs the plots show that data is coming instead of the
+    // results they hold.
+    virtual bool IsOrientationScanRunning() const { return false; }
 };
 
 struct STrendPlunge
@@ -34,8 +40,10 @@ struct STrendPlunge
 // The result of one orientation scan: a data set per quantity over the grid
 // of sampled axes, which set the views plot, and the user's equations
 // evaluated over the grid. The scan builds a new one and then replaces the
-// document's; the views only read it.
-class COptimizationData : public IQuantitySource
+// document's; the views only read it, apart from choosing the plotted set.
+// It is the contour plotter of its own grid: the cell corners are the
+// sampled (trend, plunge) pairs, the values those of the set being plotted.
+class COptimizationData : public IQuantitySource, public CContourPlotter
 {
 public:
     explicit COptimizationData(const IStudyAxisSource* axis = nullptr) : m_axis(axis) {}
@@ -61,8 +69,14 @@ public:
     const COptimizationDataSet* GetDataSet(int index) const;
 
     // -- The current set (the one the views plot)
-    // No current set for a code without a set.
-    void SelectQuantity(int code) { m_current = FindDataSet(code); }
+    // No current set for a code without a set. With `rebuild` (and a colour
+    // scale) the set's contour range is rounded afresh from its values, the
+    // scale takes it and the set's bands are built when missing.
+    void SelectQuantity(int code, bool rebuild = false);
+    // The current set's band polygons from the grid's cells; with
+    // `onlyWhenMissing` a set that has bands keeps them. Scans of one angle
+    // have no cells and build none.
+    void BuildBands(bool onlyWhenMissing);
     int GetCurrentIndex() const { return m_current; }
     const COptimizationDataSet* GetCurrentSet() const { return GetDataSet(m_current); }
     double GetValue(int i, int j) const;
@@ -99,11 +113,83 @@ public:
     // The axis of the current set's smallest (largest) value; for a study of
     // one angle the other stays at the current axis. None when there is no
     // current set or it has no defined value.
-    std::optional<STrendPlunge> FindMinimumOrientation() const { return OrientationOfExtreme(false); }
-    std::optional<STrendPlunge> FindMaximumOrientation() const { return OrientationOfExtreme(true); }
+    std::optional<STrendPlunge> FindMinimumOrientation() const { return OrientationOfExtreme(GetCurrentSet(), false); }
+    std::optional<STrendPlunge> FindMaximumOrientation() const { return OrientationOfExtreme(GetCurrentSet(), true); }
+
+    // -- The contour plot: drawing (optimization_data_draw.cpp)
+    // Every shown set with bands in its plot, the axis marker and label over
+    // it; while a scan runs only "Generating Data...", centred.
+    void Draw(CDrawingSurface& dc, const CViewTransform& viewport);
+    // The box anchor of the axis label: towards the larger part of the plot
+    // on each axis (16 right or 64 left, plus 512 above or 128 below).
+    int GetAxisLabelAnchor(double trend, double plunge) const;
+
+    // -- Plot layout and points (optimization_data_plot.cpp)
+    // Plot k of the shown sets (0 the lowest) and its legend strip within
+    // `area`; sx and sy are 0.19 inch in device pixels (the ruler's width and
+    // a quarter of the legend's height). The viewport's options say whether
+    // the ruler and the legend take room.
+    void LayoutPlot(int k, int sx, int sy, const CPixelRect& area, CPixelRect& plot, CPixelRect& legend,
+                    const CViewTransform& viewport) const;
+    // Where the plots are laid out: the viewport's print rectangle when one
+    // is set, else the view's client area, else the viewport's screen.
+    static CPixelRect GetDrawRect(const CViewTransform& viewport);
+    // The viewport mapped to a plot: trend min to max across the plot
+    // rectangle, plunge min to max upwards.
+    CViewTransform MapToPlot(const CViewTransform& viewport, const CPixelRect& plot) const;
+    // The world point of a screen point through the mapping of the plot
+    // under it; none outside every plot (legend strip, ruler).
+    std::optional<STrendPlunge> GetOrientationAtScreenPoint(const CViewTransform& viewport, CPixelPoint point) const;
+    // Near the horizontal line through the axis plunge, near the vertical
+    // line through the axis trend: 12 screen pixels in x and y.
+    void HitTestAxisLines(const CViewTransform& viewport, const CPoint2D& point, bool& nearPlungeLine,
+                          bool& nearTrendLine) const;
+    // The tip for a world point: on the marker the value at the axis (with
+    // `markAxisValue` a note says so), elsewhere the interpolated value;
+    // empty over no plot or no value.
+    void GetTipTextAtPoint(double trend, double plunge, std::string& text, const CViewTransform& viewport,
+                           bool markAxisValue) const;
+    // The first shown set whose plot has a value under the screen point, or -1.
+    int FindDataSetAtPoint(int x, int y, const CViewTransform& viewport) const;
+    // The sampled orientation of the smallest (largest) value of the set
+    // under the screen point; none without such a set or value.
+    std::optional<STrendPlunge> FindMinimumAtPoint(int x, int y, const CViewTransform& viewport) const;
+    std::optional<STrendPlunge> FindMaximumAtPoint(int x, int y, const CViewTransform& viewport) const;
+
+    // -- Legend
+    void FillLegend(int index, CContourLegendData& legend) const;
+    // The k-th shown set; nothing when there is none.
+    void FillLegendForShown(int k, CContourLegendData& legend) const;
+    void FillLegendForCurrent(CContourLegendData& legend) const { FillLegend(m_current, legend); }
+
+protected:
+    void LoadCell(int i, int j) const override;
+    int GetCellVertexCount(int, int) const override { return 4; }
 
 private:
-    std::optional<STrendPlunge> OrientationOfExtreme(bool largest) const;
+    // One plot of a shown set with bands: its set, its place and its mapping.
+    struct SPlot {
+        int set;
+        CPixelRect rect;
+        CViewTransform mapping;
+    };
+    // A plot switch of the viewport's options; `fallback` when none answers.
+    static bool IsPlotSwitchOn(const CViewTransform& viewport, int option, bool fallback);
+    std::vector<SPlot> LayoutShownPlots(const CViewTransform& viewport, const CDrawingSurface* dc) const;
+    CPixelSize PlotMarginPixels(const CViewTransform& viewport, const CDrawingSurface* dc) const;
+    // The cells the plotter reads: those of `set`, with the trend and plunge
+    // sets as corner coordinates.
+    void BeginCells(int set) const;
+    void EndCells() const;
+    double InterpolateSet(int set, const CPoint2D& point) const;
+    void DrawPlot(CDrawingSurface& dc, const SPlot& plot, const STrendPlunge& axis, bool axisInRange);
+    void DrawGridLines(CDrawingSurface& dc, const CViewTransform& mapping) const;
+    void DrawAxisMarker(CDrawingSurface& dc, const CViewTransform& mapping, const STrendPlunge& axis,
+                        bool fullCrossHairs) const;
+    void DrawAxisText(CDrawingSurface& dc, const CViewTransform& mapping, int set, const STrendPlunge& axis) const;
+    void DrawOutsideRangeText(CDrawingSurface& dc, const CViewTransform& mapping) const;
+
+    std::optional<STrendPlunge> OrientationOfExtreme(const COptimizationDataSet* set, bool largest) const;
     std::optional<STrendPlunge> OrientationOfCell(int i, int j) const;
 
     const IStudyAxisSource* m_axis;
@@ -111,10 +197,17 @@ private:
     CDataBoundParser m_parser;
     CNameValueList m_equations;
     int m_current = -1;
+    // Set while the plotter reads cells; -1 otherwise.
+    mutable int m_cell_set = -1;
+    mutable int m_trend_set = -1;
+    mutable int m_plunge_set = -1;
     int m_trend_count = 0;
     int m_plunge_count = 0;
     std::vector<std::unique_ptr<COptimizationDataSet>> m_sets;
 };
+
+// "Generating Data..." centred on one line in the rectangle.
+void DrawGeneratingData(CDrawingSurface& dc, const CPixelRect& rect);
 
 // The view a quantity belongs to: 7000 the counts (8205-8215), 7002 the
 // user equations (8218 on), 7001 everything else.

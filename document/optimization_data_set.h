@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "drawing/contour/contour_band_polygon.h"
 #include "foundation/values/min_max.h"
 
 class CDecimalPlaces;
@@ -49,6 +51,11 @@ public:
     void GetContourRange(double& low, double& high) const;
     void SetContourRange(double low, double high);
 
+    // The band polygons of the set's contour plot, built once and kept with
+    // the set; null until then.
+    CContourBandStore* GetBands() const { return m_bands.get(); }
+    void SetBands(std::unique_ptr<CContourBandStore> bands) { m_bands = std::move(bands); }
+
     // "Trend:  30°  Plunge:  5°" (each part only when defined), then a new
     // line, the short name and the value with its unit, or "Undefined".
     // Angles take the orientation decimals when given, else the shortest form.
@@ -73,4 +80,5 @@ private:
     double m_axis_value;
     double m_contour_low;
     double m_contour_high;
+    std::unique_ptr<CContourBandStore> m_bands;
 };

@@ -218,7 +218,7 @@ public:
     // left, when it was cancelled or refused.
     bool RunOrientationScan();
     void DiscardOrientationScan();
-    bool IsOrientationScanRunning() const { return m_scan_running; }
+    bool IsOrientationScanRunning() const override { return m_scan_running; }
     const COptimizationData* GetOptimizationData() const { return m_optimization_data.get(); }
     // The views choose which quantity of the results they show.
     COptimizationData* GetOptimizationData() { return m_optimization_data.get(); }

@@ -1,5 +1,7 @@
+#include <memory>
 #include <string>
 
+#include "document/contour_plot_entity.h"
 #include "document/document_host.h"
 #include "document/orientation_scan.h"
 #include "document/study_quantities.h"
@@ -15,6 +17,14 @@ constexpr int kRequiredPressureQuantity = 8216;
 std::string ProgressText(int finished, long long total)
 {
     return "Computing Tunnel Orientation " + std::to_string(finished) + " of " + std::to_string(total);
+}
+
+// Filled bands with thin contour lines; the views choose the colours.
+std::unique_ptr<CColourScale> MakeStudyColourScale()
+{
+    auto scale = std::make_unique<CColourScale>();
+    scale->SetDisplayMode(kContourDisplayFilledLines);
+    return scale;
 }
 
 } // namespace
@@ -35,6 +45,7 @@ void CTeskraDoc::DiscardOrientationScan()
 {
     if (!m_optimization_data)
         return;
+    m_contour_plot->SetResults(nullptr);
     m_optimization_data.reset();
     m_suppress_plots = true;
     RefreshViewFrames();
@@ -68,6 +79,7 @@ bool CTeskraDoc::ScanTunnelOrientations()
         return false;
 
     auto data = std::make_unique<COptimizationData>(this);
+    data->SetColourScale(MakeStudyColourScale().release(), true);
     data->SetGridSize(scan.GetTrendCount(), scan.GetPlungeCount());
     const CProjectSettings& project = m_content.project_settings;
     AddStudyDataSets(*data, MakeStudyQuantities(project.GetDesignFactorOfSafety(), m_display.m_decimal_places,
@@ -76,8 +88,10 @@ bool CTeskraDoc::ScanTunnelOrientations()
     // Read afresh for every scan, so equations edited meanwhile take effect.
     data->AddEquationSets(LoadUserDataEquations());
     scan.StoreResults(*data);
-    data->SelectQuantity(kRequiredPressureQuantity);
+    data->SelectQuantity(kRequiredPressureQuantity, true);
+    data->SetShown(kRequiredPressureQuantity, true, true);
     m_optimization_data = std::move(data);
+    m_contour_plot->SetResults(m_optimization_data.get());
 
     if (const std::optional<double> ratio = scan.GetMergedMaxFaceRatio())
         UpdateMaxFaceRatio(*ratio);

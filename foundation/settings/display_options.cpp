@@ -45,6 +45,21 @@ bool CDisplayOptions::GetOption(COptionRequest& request)
     case kOptionMeasureLineColour:
         request.AnswerColour(m_colour_gl_measure_line);
         break;
+    case kOptionOrientationGridLines:
+        request.AnswerBool(m_optimization_grid_lines != 0);
+        break;
+    case kOptionOrientationCrossHairs:
+        request.AnswerBool(m_optimization_cross_hairs != 0);
+        break;
+    case kOptionOrientationText:
+        request.AnswerBool(m_optimization_contours_text != 0);
+        break;
+    case kOptionOrientationLegend:
+        request.AnswerBool(m_optimization_legend != 0);
+        break;
+    case kOptionOrientationRuler:
+        request.AnswerBool(m_optimization_ruler != 0);
+        break;
     default:
         return false;
     }
