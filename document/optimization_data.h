@@ -137,6 +137,9 @@ public:
     // The viewport mapped to a plot: trend min to max across the plot
     // rectangle, plunge min to max upwards.
     CViewTransform MapToPlot(const CViewTransform& viewport, const CPixelRect& plot) const;
+    // 0.19 inch in the pixels of the surface, or of the viewport's screen
+    // without one.
+    CPixelSize PlotMarginPixels(const CViewTransform& viewport, const CDrawingSurface* dc) const;
     // The world point of a screen point through the mapping of the plot
     // under it; none outside every plot (legend strip, ruler).
     std::optional<STrendPlunge> GetOrientationAtScreenPoint(const CViewTransform& viewport, CPixelPoint point) const;
@@ -176,7 +179,6 @@ private:
     // A plot switch of the viewport's options; `fallback` when none answers.
     static bool IsPlotSwitchOn(const CViewTransform& viewport, int option, bool fallback);
     std::vector<SPlot> LayoutShownPlots(const CViewTransform& viewport, const CDrawingSurface* dc) const;
-    CPixelSize PlotMarginPixels(const CViewTransform& viewport, const CDrawingSurface* dc) const;
     // The cells the plotter reads: those of `set`, with the trend and plunge
     // sets as corner coordinates.
     void BeginCells(int set) const;

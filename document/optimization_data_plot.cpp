@@ -7,6 +7,7 @@
 #include "document/optimization_data.h"
 #include "drawing/contour/contour_legend_data.h"
 #include "foundation/options/option_request.h"
+#include "foundation/options/orientation_plot_options.h"
 
 namespace {
 

@@ -373,6 +373,7 @@ public:
     CEnt_IconEndsSupport* GetEndSupportLegend() const { return m_end_legend; }
     CEnt_DrawPolyline* GetDrawPolyline() const { return m_draw_polyline; }
     CEnt_Ruler* GetRuler() const { return m_ruler; }
+    CEnt_ContourLegend* GetContourLegend() const { return m_contour_legend; }
     CEnt_ContourPlot* GetContourPlot() const { return m_contour_plot; }
     bool HasOpeningSection() const;
     bool GetWedgeViewLocked() const { return m_wedge_view_locked; }

@@ -21,6 +21,7 @@ constexpr int kCursorSizeNwse = 32642;
 constexpr int kCursorSizeNesw = 32643;
 constexpr int kCursorSizeAll = 32646;
 constexpr int kCursorSizeNs = 32645;
+constexpr int kCursorSizeWe = 32644;
 
 class CViewServices {
  public:

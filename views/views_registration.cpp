@@ -17,6 +17,7 @@ void RegisterViews(CAppRegistry& registry)
         kViewInfoViewer, [menus](const CViewContext& context) { return new CInfoViewer(context, menus); }, {});
     RegisterSectionView(registry);
     RegisterPlanesView(registry);
+    RegisterSphereDataView(registry);
     RegisterPickedBoltCommands(registry);
     RegisterBoltPropertiesCommand(registry);
     RegisterShotcretePropertiesCommand(registry);

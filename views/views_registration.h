@@ -7,6 +7,8 @@ struct CSupportDialogs;
 // placeholder of its kind. Called after the application's own menus, to
 // which the views add their items.
 void RegisterViews(CAppRegistry& registry);
+// The orientation contour view alone.
+void RegisterSphereDataView(CAppRegistry& registry);
 // The opening-section editor alone.
 void RegisterSectionView(CAppRegistry& registry);
 // The stereonet view and its commands.

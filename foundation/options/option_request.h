@@ -14,12 +14,6 @@ inline constexpr int kOptionLengthFormat = 30002;        // text
 inline constexpr int kOptionCoordinateFormat = 30003;    // text
 inline constexpr int kOptionAngleFormat = 30004;         // text
 inline constexpr int kOptionMeasureLineColour = 30005;   // colour
-// The switches of the orientation contour plot, all bool.
-inline constexpr int kOptionOrientationGridLines = 30006;
-inline constexpr int kOptionOrientationCrossHairs = 30007;
-inline constexpr int kOptionOrientationText = 30008;
-inline constexpr int kOptionOrientationLegend = 30009;
-inline constexpr int kOptionOrientationRuler = 30010;
 
 // Every request of the program is made with this kind.
 inline constexpr std::uint8_t kOptionRequestKind = 1;

@@ -2,6 +2,7 @@
 
 #include "foundation/colour/to_grey.h"
 #include "foundation/options/option_request.h"
+#include "foundation/options/orientation_plot_options.h"
 #include "foundation/settings/bolt_failure_modes.h"
 #include "foundation/text/number_format.h"
 

@@ -1,0 +1,244 @@
+// The orientation contour view in the program's real main window, offscreen,
+// on the square example scanned over trend 0-360 in 8 intervals and plunge
+// 0-90 in 3: what it shows, and the axis picked by double click, context
+// menu, dragging and the minimum of the plot.
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "model/view_kinds.h"
+#include "tests/views/main_frame_fixture.h"
+#include "tests/widgets/widget_pictures.h"
+#include "views/sphere_data_command_ids.h"
+#include "views/sphere_data_view.h"
+#include "widgets/cmd_ui.h"
+
+namespace {
+
+class SphereDataViewTest : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+        COptimizationSettings settings;
+        ASSERT_TRUE(settings.SetNumTrend(9));
+        ASSERT_TRUE(settings.SetNumPlunge(4));
+        document->GetContent().optimization = settings;
+        document->SetViewKindToCreate(kViewOptimizationContours);
+        view = dynamic_cast<CSphereDataView*>(ShowDocument(false));
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(document->GetOptimizationData(), nullptr);
+    }
+
+    // Draws the view and returns what it shows; the drawing also maps the
+    // viewport to the plot, so PixelOf reads the plot's own mapping.
+    QImage Picture(const std::string& name) { return GrabPicture(*view, name); }
+    QPoint PixelOf(double trend, double plunge) const
+    {
+        const CPixelPoint p = view->GetViewport()->WorldToScreen(trend, plunge);
+        return {p.x, p.y};
+    }
+    void Mouse(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, QPointF(at), QPointF(view->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    }
+    // The context menu's items as shown at a point: text and enabled state.
+    std::vector<std::pair<QString, bool>> MenuAt(const QPoint& at)
+    {
+        std::vector<std::pair<QString, bool>> items;
+        view->SetMenuRunner([&items](QMenu& menu, const QPoint&) -> QAction* {
+            for (QAction* action : menu.actions()) {
+                if (!action->isSeparator())
+                    items.emplace_back(action->text(), action->isEnabled());
+            }
+            return nullptr;
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+        QApplication::sendEvent(view, &event);
+        return items;
+    }
+
+    CSphereDataView* view = nullptr;
+};
+
+bool IsRed(const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
+bool IsBlue(const QColor& c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; }
+
+// The legend strip holds both ends of the red-to-blue map; the cross-hair
+// through the example's axis (trend 30, plunge 0) is white under dotted blue
+// where it crosses plunge 60, far from the diamond at the bottom.
+TEST_F(SphereDataViewTest, ThePlotShowsTheLegendColoursAndTheCrossHairThroughTheAxis)
+{
+    const QImage image = Picture("sphere_data_view.png");
+    const CPixelPoint plot_bottom = view->GetViewport()->WorldToScreen(0, 0);
+    int red = 0;
+    int blue = 0;
+    for (int y = plot_bottom.y + 1; y < image.height() - 20; ++y) {
+        for (int x = 20; x < image.width(); ++x) {
+            red += IsRed(image.pixelColor(x, y)) ? 1 : 0;
+            blue += IsBlue(image.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(blue, 20);
+    const QPoint crossing = PixelOf(30, 60);
+    int marked = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+        const QColor c = image.pixelColor(crossing.x() + dx, crossing.y());
+        marked += c == QColor(Qt::white) || IsBlue(c) ? 1 : 0;
+    }
+    EXPECT_GE(marked, 2);
+}
+
+TEST_F(SphereDataViewTest, ADoubleClickSetsTheAxisToTheRoundedOrientation)
+{
+    Picture("sphere_data_view_before_double_click.png");
+    const QPoint at = PixelOf(123.4, 45.6);
+    Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(document->GetTunnelTrend(), 123.0);
+    EXPECT_EQ(document->GetTunnelPlunge(), 46.0);
+    // On the legend strip nothing changes.
+    const CPixelPoint below = view->GetViewport()->WorldToScreen(200, 0);
+    Mouse(QEvent::MouseButtonDblClick, QPoint(below.x, below.y + 20), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(document->GetTunnelTrend(), 123.0);
+    EXPECT_EQ(document->GetTunnelPlunge(), 46.0);
+}
+
+// Rounding comes first: plunge 89.6 offers 90. Off the plot the item is
+// there but cannot be chosen.
+TEST_F(SphereDataViewTest, TheContextMenuOffersTheOrientationUnderThePointer)
+{
+    Picture("sphere_data_view_menu.png");
+    const auto items = MenuAt(PixelOf(45, 30));
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0].first, QString::fromUtf8("Set Tunnel Orientation to (45°, 30°)"));
+    EXPECT_TRUE(items[0].second);
+    EXPECT_EQ(items.back().first, "&Close View");
+    EXPECT_EQ(MenuAt(PixelOf(200, 89.6))[0].first, QString::fromUtf8("Set Tunnel Orientation to (200°, 90°)"));
+
+    const CPixelPoint below = view->GetViewport()->WorldToScreen(200, 0);
+    const auto outside = MenuAt(QPoint(below.x, below.y + 20));
+    EXPECT_EQ(outside[0].first, "Set Tunnel Orientation");
+    EXPECT_FALSE(outside[0].second);
+
+    MenuAt(PixelOf(45, 30));
+    ASSERT_TRUE(view->OnCommand(kIdSetTunnelOrientationHere));
+    EXPECT_EQ(document->GetTunnelTrend(), 45.0);
+    EXPECT_EQ(document->GetTunnelPlunge(), 30.0);
+}
+
+TEST_F(SphereDataViewTest, DraggingThePlungeLineKeepsTheTrend)
+{
+    document->SetTunnelAxis(100, 40);
+    Picture("sphere_data_view_before_drag.png");
+    const QPoint grab = PixelOf(250, 40);
+    Mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(view->HasCapture());
+    Mouse(QEvent::MouseMove, PixelOf(253.6, 70.2), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, PixelOf(253.6, 70.2), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(view->HasCapture());
+    EXPECT_EQ(document->GetTunnelTrend(), 100.0);
+    EXPECT_EQ(document->GetTunnelPlunge(), 70.0);
+    Picture("sphere_data_view_after_drag.png");
+
+    // The trend line keeps the plunge.
+    Mouse(QEvent::MouseButtonPress, PixelOf(100, 20), Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, PixelOf(140.2, 25), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, PixelOf(140.2, 25), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(document->GetTunnelTrend(), 140.0);
+    EXPECT_EQ(document->GetTunnelPlunge(), 70.0);
+}
+
+// The minimum is found in the set under the last right click; the view
+// copies nothing to the clipboard on the way.
+TEST_F(SphereDataViewTest, OrientToMinimumUsesTheClickedPlotAndLeavesTheClipboardAlone)
+{
+    QApplication::clipboard()->setText("kept");
+    const COptimizationData* data = document->GetOptimizationData();
+    Picture("sphere_data_view_minimum.png");
+    const CPixelPoint below = view->GetViewport()->WorldToScreen(200, 0);
+    MenuAt(QPoint(below.x, below.y + 20));
+    ASSERT_TRUE(view->OnCommand(kIdOrientToMinimum));
+    EXPECT_EQ(document->GetTunnelTrend(), 30.0);
+    EXPECT_EQ(document->GetTunnelPlunge(), 0.0);
+
+    // The smallest pressure of the 9 x 4 grid, found here cell by cell; the
+    // samples lie 45 degrees of trend and 30 of plunge apart.
+    const COptimizationDataSet* pressure = data->GetDataSet(data->FindDataSet(8216));
+    ASSERT_NE(pressure, nullptr);
+    int low_i = 0;
+    int low_j = 0;
+    for (int i = 0; i < 9; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            if (pressure->GetValue(i, j) < pressure->GetValue(low_i, low_j)) {
+                low_i = i;
+                low_j = j;
+            }
+        }
+    }
+    MenuAt(PixelOf(180, 45));
+    ASSERT_TRUE(view->OnCommand(kIdOrientToMinimum));
+    EXPECT_EQ(document->GetTunnelTrend(), 45.0 * low_i);
+    EXPECT_EQ(document->GetTunnelPlunge(), 30.0 * low_j);
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+// Tips read the plot under the pointer: the pressure there, the value at
+// the axis on the marker (the example's axis, trend 30, plunge 0, sits on the
+// bottom edge, so the test moves it up first), nothing on the legend strip.
+TEST_F(SphereDataViewTest, TipsReadThePlotUnderThePointer)
+{
+    document->SetTunnelAxis(90, 60);
+    Picture("sphere_data_view_tips.png");
+    // With data tips switched off nothing is offered.
+    document->SetDataTipMode(kDataTipNone);
+    Mouse(QEvent::MouseMove, PixelOf(200, 20), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(view->GetTipText(), "");
+    document->SetDataTipMode(kDataTipMaximum);
+    Mouse(QEvent::MouseMove, PixelOf(200, 20), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(view->GetTipText().rfind("Trend:  ", 0), 0u) << view->GetTipText();
+    EXPECT_NE(view->GetTipText().find("Pressure for FS=1.500:  "), std::string::npos);
+    Mouse(QEvent::MouseMove, PixelOf(90, 60), Qt::NoButton, Qt::NoButton);
+    EXPECT_NE(view->GetTipText().find("(value at tunnel axis orientation)"), std::string::npos) << view->GetTipText();
+    const CPixelPoint below = view->GetViewport()->WorldToScreen(200, 0);
+    Mouse(QEvent::MouseMove, QPoint(below.x, below.y + 20), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(view->GetTipText(), "");
+}
+
+TEST_F(SphereDataViewTest, SwitchesToggleTheDisplayOptionsAndLightingNeedsTheWedges)
+{
+    const CDisplayOptions& options = document->GetDisplayOptions();
+    const struct {
+        int id;
+        const int CDisplayOptions::*field;
+    } switches[] = {{kIdOrientationCrossHairs, &CDisplayOptions::m_optimization_cross_hairs},
+                    {kIdOrientationText, &CDisplayOptions::m_optimization_contours_text},
+                    {kIdOrientationGridLines, &CDisplayOptions::m_optimization_grid_lines},
+                    {kIdOrientationLegend, &CDisplayOptions::m_optimization_legend},
+                    {kIdOrientationRuler, &CDisplayOptions::m_optimization_ruler}};
+    for (const auto& row : switches) {
+        SCOPED_TRACE(row.id);
+        const int before = options.*row.field;
+        ASSERT_TRUE(view->OnCommand(row.id));
+        EXPECT_EQ(options.*row.field, before ? 0 : 1);
+        CCmdUi ui(row.id);
+        ASSERT_TRUE(view->OnUpdateCommand(ui));
+        EXPECT_EQ(ui.IsChecked(), options.*row.field != 0);
+    }
+    Picture("sphere_data_view_switched.png");
+    CCmdUi lighting(kIdLightingOptionsCommand);
+    ASSERT_TRUE(view->OnUpdateCommand(lighting));
+    EXPECT_TRUE(lighting.IsEnabled());
+}
+
+}  // namespace
