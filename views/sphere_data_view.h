@@ -93,6 +93,7 @@ class CSphereDataView : public QWidget, public CMasterView, public CViewServices
  private:
   // -- Drawing passes (sphere_data_view_drawing.cpp)
   COptimizationData* Results() const;
+  int PlottedCode() const;
   bool HasResults() const;
   void EnsureScan();
   void MapViewportToPlot(const CPixelRect& plot);

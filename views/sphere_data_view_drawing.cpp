@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kColourSteps = 24;
+constexpr int kRequiredPressure = 8216;
 
 void SetScaleColours(CColourScale& scale, int map)
 {
@@ -25,6 +26,14 @@ void SetScaleColours(CColourScale& scale, int map)
 }
 
 }  // namespace
+
+// A quantity the results do not hold (an equation removed since) gives way
+// to the required support pressure, which every scan holds.
+int CSphereDataView::PlottedCode() const
+{
+    const COptimizationData* data = Results();
+    return data != nullptr && data->FindDataSet(m_data_to_plot) < 0 ? kRequiredPressure : m_data_to_plot;
+}
 
 COptimizationData* CSphereDataView::Results() const { return CMasterView::GetDocument()->GetOptimizationData(); }
 
@@ -81,8 +90,9 @@ void CSphereDataView::PrepareDraw()
         if (data->GetColourScale() != nullptr) {
             SetScaleColours(*data->GetColourScale(),
                             options.IsGrayscale() ? kColourMapWhiteToBlack : kColourMapBlueToRed);
-            data->SetShown(m_data_to_plot, true, true);
-            data->SelectQuantity(m_data_to_plot, true);
+            const int code = PlottedCode();
+            data->SetShown(code, true, true);
+            data->SelectQuantity(code, true);
             data->BuildBands(true);
         }
         const CPixelSize margin = data->PlotMarginPixels(*m_viewport, m_viewport->GetDC());

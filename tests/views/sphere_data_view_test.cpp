@@ -100,6 +100,19 @@ TEST_F(SphereDataViewTest, ThePlotShowsTheLegendColoursAndTheCrossHairThroughThe
     EXPECT_GE(marked, 2);
 }
 
+// A quantity the scan does not hold (an equation removed since) shows the
+// required pressure instead of an empty plot.
+TEST_F(SphereDataViewTest, AnUnknownQuantityShowsTheRequiredPressure)
+{
+    view->SetDataToPlot(8230);
+    const QImage image = Picture("sphere_data_view_unknown_quantity.png");
+    const COptimizationData* data = document->GetOptimizationData();
+    EXPECT_EQ(data->GetCurrentSet(), data->GetDataSet(data->FindDataSet(8216)));
+    EXPECT_TRUE(data->GetCurrentSet()->IsShown());
+    const QPoint middle = PixelOf(180, 10);
+    EXPECT_NE(image.pixelColor(middle), QColor(Qt::white));
+}
+
 TEST_F(SphereDataViewTest, ADoubleClickSetsTheAxisToTheRoundedOrientation)
 {
     Picture("sphere_data_view_before_double_click.png");
@@ -239,6 +252,9 @@ TEST_F(SphereDataViewTest, SwitchesToggleTheDisplayOptionsAndLightingNeedsTheWed
     CCmdUi lighting(kIdLightingOptionsCommand);
     ASSERT_TRUE(view->OnUpdateCommand(lighting));
     EXPECT_TRUE(lighting.IsEnabled());
+    // The main frame opens the Lighting roll-up for this view.
+    EXPECT_TRUE(main->RouteCommand(kIdLightingOptionsCommand));
+    EXPECT_NE(main->GetRollup(CMainFrame::kLightingRollup), nullptr);
 }
 
 }  // namespace

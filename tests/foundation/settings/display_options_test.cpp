@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/options/option_request.h"
+#include "foundation/options/orientation_plot_options.h"
 #include "foundation/settings/bolt_failure_modes.h"
 #include "foundation/settings/display_options.h"
 #include "settings_registry_fixture.h"
@@ -240,3 +241,28 @@ TEST(DisplayOptions, SetDefaultsRestoresEverything)
 }
 
 } // namespace
+
+// Each switch of the orientation contour plot answers from its own field.
+TEST(DisplayOptions, AnswersTheOrientationPlotSwitchesFromTheirOwnFields)
+{
+    const struct {
+        int id;
+        int CDisplayOptions::*field;
+    } switches[] = {{kOptionOrientationGridLines, &CDisplayOptions::m_optimization_grid_lines},
+                    {kOptionOrientationCrossHairs, &CDisplayOptions::m_optimization_cross_hairs},
+                    {kOptionOrientationText, &CDisplayOptions::m_optimization_contours_text},
+                    {kOptionOrientationLegend, &CDisplayOptions::m_optimization_legend},
+                    {kOptionOrientationRuler, &CDisplayOptions::m_optimization_ruler}};
+    for (const auto& row : switches) {
+        SCOPED_TRACE(row.id);
+        for (const int value : {0, 1}) {
+            CDisplayOptions options;
+            for (const auto& other : switches)
+                options.*other.field = 1 - value;
+            options.*row.field = value;
+            COptionRequest request(kOptionRequestKind, row.id);
+            EXPECT_TRUE(options.GetOption(request));
+            EXPECT_EQ(request.GetBool(), value == 1);
+        }
+    }
+}
