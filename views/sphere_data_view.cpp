@@ -22,6 +22,7 @@
 #include "widgets/main_frame_interface.h"
 #include "widgets/menu_table.h"
 #include "widgets/view_kind_registry.h"
+#include "widgets/view_print_item.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 class CCommandTable;
 class CMenuTable;
 class CQtRasterSurface;
+class CViewPrintItem;
 class QAction;
 class QMenu;
 struct CViewContext;
@@ -48,7 +49,8 @@ class CSphereDataView : public QWidget, public CMasterView, public CViewServices
   // -- Pictures
   // The view at its client size, drawn afresh (export, clipboard).
   QImage RenderImage();
-  // The view drawn into a rectangle of a page or picture (printing).
+  // The view drawn into a rectangle of a page (printing): the ruler stands
+  // at the rectangle's edges on a printing surface.
   void DrawToRect(CDrawingSurface& surface, const CPixelRect& rect);
 
   // The orientation under a client point, rounded as clicks and drags round
@@ -63,6 +65,7 @@ class CSphereDataView : public QWidget, public CMasterView, public CViewServices
   // -- CMasterView
   QWidget* GetWidget() override { return this; }
   bool ApplyInitialTitle() override;
+  CPrintItem* GetPrintItem() override;
   void OnUpdate(CMasterView* sender, const CEntity* hint) override;
   bool OnCommand(int id) override { return m_commands.OnCommand(id); }
   bool OnUpdateCommand(CCmdUi& ui) override { return m_commands.OnUpdateCommand(ui); }
@@ -123,6 +126,7 @@ class CSphereDataView : public QWidget, public CMasterView, public CViewServices
   MenuRunner m_menu_runner;
   std::unique_ptr<CViewTransform> m_viewport;
   std::unique_ptr<CQtRasterSurface> m_surface;
+  std::unique_ptr<CViewPrintItem> m_print_item;
   std::int32_t m_stable_id;
   int m_data_to_plot = 8216;
   int m_bubble_size = 8199;

@@ -16,6 +16,7 @@
 #include "widgets/cmd_ui.h"
 #include "widgets/editable_grid_commands.h"
 #include "widgets/view_image_exporter.h"
+#include "widgets/view_print_commands.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void CSphereDataView::BindCommands()
     BindSwitch(kIdOrientationGridLines, &CDisplayOptions::m_optimization_grid_lines);
     BindSwitch(kIdOrientationLegend, &CDisplayOptions::m_optimization_legend);
     BindSwitch(kIdOrientationRuler, &CDisplayOptions::m_optimization_ruler);
+    BindViewPrintCommands(m_commands, *this);
     m_commands.On(editable_grid::kIdCopy, [this] { OnCopy(); })
         .OnUpdate(editable_grid::kIdCopy, [](CCmdUi& ui) { ui.Enable(true); })
         .On(kExportImage, [this] { OnExportImage(); })

@@ -145,16 +145,3 @@ void CSphereDataView::DrawInto(CDrawingSurface& surface)
     EndDraw();
     m_viewport->SetDC(nullptr);
 }
-
-// The page rectangle stands in for the client area for this drawing alone.
-void CSphereDataView::DrawToRect(CDrawingSurface& surface, const CPixelRect& rect)
-{
-    if (!m_viewport)
-        return;
-    const CViewTransform saved = *m_viewport;
-    m_viewport->SetPrintRect(rect);
-    m_viewport->SetScreenOrigin(rect.left, rect.top);
-    m_viewport->SetScreenSize(rect.Width(), rect.Height());
-    DrawInto(surface);
-    *m_viewport = saved;
-}

@@ -13,8 +13,14 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "model/view_kinds.h"
+#include "platform_qt/qt_printer_surface.h"
+#include "widgets/print_context.h"
+#include "widgets/print_info.h"
+#include "widgets/print_item.h"
+#include "widgets/print_manager.h"
 #include "tests/views/main_frame_fixture.h"
 #include "tests/widgets/widget_pictures.h"
 #include "views/sphere_data_command_ids.h"
@@ -255,6 +261,93 @@ TEST_F(SphereDataViewTest, SwitchesToggleTheDisplayOptionsAndLightingNeedsTheWed
     // The main frame opens the Lighting roll-up for this view.
     EXPECT_TRUE(main->RouteCommand(kIdLightingOptionsCommand));
     EXPECT_NE(main->GetRollup(CMainFrame::kLightingRollup), nullptr);
+}
+
+// Printing hands the view a rectangle of its page (a 150-dpi picture here,
+// drawn through the printer's surface): the plot, its legend and the ruler
+// stay inside the rectangle, the ruler at its left and bottom edges.
+TEST_F(SphereDataViewTest, TheViewPrintsIntoAPageRectangle)
+{
+    Picture("sphere_data_view_before_page.png");
+    const QPoint before = PixelOf(45, 30);
+    QImage page(1650, 1275, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const QRect rect(400, 300, 1000, 750);
+    {
+        QPainter painter(&page);
+        CQtPrinterSurface surface(painter, {1650, 1275}, 150, 150);
+        CPrintContext dc{surface, &painter, {}};
+        CPrintItem* item = view->GetPrintItem();
+        ASSERT_NE(item, nullptr);
+        CPrintInfo info;
+        CPrintManager manager;
+        item->Print(dc, {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, info, manager);
+    }
+    SavePicture(page, "sphere_data_view_page.png");
+    int outside = 0;
+    int inside = 0;
+    for (int y = 0; y < page.height(); y += 5) {
+        for (int x = 0; x < page.width(); x += 5) {
+            const bool marked = page.pixel(x, y) != qRgb(255, 255, 255);
+            (rect.contains(x, y) ? inside : outside) += marked ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 20000);  // most of the 200 x 150 sampled points
+    // The ruler's marks in the strip of 0.19 in (28 px at 150 dpi) along the
+    // rectangle's left edge, the plot right of it.
+    int ruler_marks = 0;
+    for (int y = rect.top(); y < rect.top() + 500; ++y) {
+        for (int x = rect.left() + 1; x < rect.left() + 27; ++x)
+            ruler_marks += page.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    }
+    EXPECT_GT(ruler_marks, 50);
+    EXPECT_NE(page.pixel(rect.left() + 40, rect.top() + 100), qRgb(255, 255, 255));
+    // The view on screen is mapped as before.
+    Picture("sphere_data_view_after_page.png");
+    EXPECT_EQ(PixelOf(45, 30), before);
+}
+
+// Without cross-hairs the marker is its diamond alone: it is grabbed at its
+// centre, and only while the orientation text keeps it drawn.
+TEST_F(SphereDataViewTest, WithoutCrossHairsOnlyTheMarkersCentreIsGrabbed)
+{
+    document->SetTunnelAxis(100, 40);
+    CDisplayOptions& options = document->GetDisplayOptions();
+    options.m_optimization_cross_hairs = 0;
+    Picture("sphere_data_view_diamond.png");
+    const struct {
+        const char* name;
+        int text;
+        double trend, plunge;
+        bool grabbed;
+    } cases[] = {{"on the plunge line", 1, 250, 40, false},
+                 {"on the marker", 1, 100, 40, true},
+                 {"on the marker, text off", 0, 100, 40, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        options.m_optimization_contours_text = row.text;
+        Mouse(QEvent::MouseButtonPress, PixelOf(row.trend, row.plunge), Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(view->HasCapture(), row.grabbed);
+        Mouse(QEvent::MouseButtonRelease, PixelOf(row.trend, row.plunge), Qt::LeftButton, Qt::NoButton);
+        EXPECT_FALSE(view->HasCapture());
+    }
+    EXPECT_EQ(document->GetTunnelTrend(), 100.0);
+    EXPECT_EQ(document->GetTunnelPlunge(), 40.0);
+}
+
+// Whole degrees over a range above 10 degrees, tenths over a narrower one;
+// halves go up.
+TEST(SphereDataView, OrientationsRoundToWholeDegreesOrTenths)
+{
+    const struct {
+        double angle, range, rounded;
+    } cases[] = {{123.44, 360, 123}, {89.6, 90, 90}, {44.5, 90, 45}, {-0.4, 90, 0},
+                 {123.44, 10, 123.4}, {2.25, 5, 2.3}, {7.04, 10.5, 7}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.angle << " over " << row.range);
+        EXPECT_DOUBLE_EQ(RoundOrientationAngle(row.angle, row.range), row.rounded);
+    }
 }
 
 }  // namespace
