@@ -80,6 +80,7 @@ bool CSphereDataView::ApplyInitialTitle()
     if (!CMasterView::ApplyInitialTitle())
         return false;
     CTeskraDoc& document = *CMasterView::GetDocument();
+    m_data_to_plot = document.GetSupportDefaults().side_bar_axis_quantity;
     m_viewport = std::make_unique<CViewTransform>();
     m_viewport->SetViewSource(this, &document.GetProjectSettings().GetUnitSystem(),
                               &document.GetDisplayOptions().m_decimal_places, &document.GetOptionProviders(),

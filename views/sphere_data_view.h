@@ -13,6 +13,7 @@
 #include "drawing/view_transform.h"
 #include "widgets/command_map.h"
 #include "widgets/master_view.h"
+#include "widgets/orientation_plot_view.h"
 
 class CCommandTable;
 class CMenuTable;
@@ -31,7 +32,7 @@ struct CViewContext;
 //
 // Every mouse point converts through the plot's own mapping above the
 // legend strip; points on the legend strip or the ruler give no orientation.
-class CSphereDataView : public QWidget, public CMasterView, public CViewServices {
+class CSphereDataView : public QWidget, public CMasterView, public CViewServices, public IOrientationPlotView {
  public:
   // Shows a context menu at a screen point and gives the chosen action (null:
   // dismissed). Tests replace it, so no menu waits for a user.
@@ -40,11 +41,12 @@ class CSphereDataView : public QWidget, public CMasterView, public CViewServices
   CSphereDataView(const CViewContext& context, const CMenuTable& menus, const CCommandTable& commands);
   ~CSphereDataView() override;
 
-  // -- The side bar's choices
-  void SetDataToPlot(int code);
-  int GetDataToPlot() const { return m_data_to_plot; }
-  void SetBubbleSize(int code);
-  int GetBubbleSize() const { return m_bubble_size; }
+  // -- IOrientationPlotView: the side bar's choices (the bubble size is
+  // kept for the side bar; the contours do not use it)
+  void SetDataToPlot(int code) override;
+  int GetDataToPlot() const override { return m_data_to_plot; }
+  void SetBubbleSize(int code) override;
+  int GetBubbleSize() const override { return m_bubble_size; }
 
   // -- Pictures
   // The view at its client size, drawn afresh (export, clipboard).

@@ -106,6 +106,23 @@ TEST_F(SphereDataViewTest, ThePlotShowsTheLegendColoursAndTheCrossHairThroughThe
     EXPECT_GE(marked, 2);
 }
 
+// The side bar reaches the view through the orientation plots' interface;
+// a new view starts with the quantity the document keeps for the next plot.
+TEST_F(SphereDataViewTest, TheSideBarChoosesTheQuantityPlotted)
+{
+    IOrientationPlotView* plot = dynamic_cast<IOrientationPlotView*>(view);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->GetDataToPlot(), document->GetSupportDefaults().side_bar_axis_quantity);
+    const QImage pressure = Picture("sphere_data_view_pressure.png");
+    plot->SetDataToPlot(8204);
+    const QImage safety = Picture("sphere_data_view_safety.png");
+    const COptimizationData* data = document->GetOptimizationData();
+    EXPECT_EQ(data->GetCurrentSet()->GetCode(), 8204);
+    EXPECT_TRUE(data->GetCurrentSet()->IsShown());
+    EXPECT_EQ(data->CountShown(), 1);
+    EXPECT_NE(pressure, safety);
+}
+
 // A quantity the scan does not hold (an equation removed since) shows the
 // required pressure instead of an empty plot.
 TEST_F(SphereDataViewTest, AnUnknownQuantityShowsTheRequiredPressure)
