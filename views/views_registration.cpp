@@ -5,6 +5,7 @@
 #include "model/view_kinds.h"
 #include "views/info_viewer.h"
 #include "views/info_viewer_commands.h"
+#include "views/olectra_view.h"
 #include "views/picked_bolt_commands.h"
 #include "views/support_dialogs.h"
 #include "widgets/app_registry.h"
@@ -21,5 +22,6 @@ void RegisterViews(CAppRegistry& registry)
     RegisterPickedBoltCommands(registry);
     RegisterBoltPropertiesCommand(registry);
     RegisterShotcretePropertiesCommand(registry);
+    RegisterOlectraView(registry);
     RegisterSupportViews(registry, GetProgramSupportDialogs());
 }

@@ -17,6 +17,9 @@ namespace {
 constexpr double kLabelGap = 3;
 constexpr double kTitleGap = 6;
 constexpr double kLabelPadding = 3;
+// An edge whose labels point out sideways more than this steeply stands
+// upright in the picture.
+constexpr double kUprightOutward = 0.5;
 const QColor kWallLineColour(150, 150, 150);
 const QColor kMeshColour(60, 60, 60);
 
@@ -68,7 +71,20 @@ void PaintTiles(QPainter& painter, const CSurfaceChartModel& model, const SSurfa
   }
 }
 
-void PaintAxis(QPainter& painter, const SSurfaceAxis& axis, const QFont& label_font, const QFont& title_font) {
+// The rectangle moved the least to lie within the area (its left and top
+// edges kept in when it is larger).
+QRectF KeptInside(QRectF box, const QRectF& area) {
+  if (box.right() > area.right()) box.moveRight(area.right());
+  if (box.bottom() > area.bottom()) box.moveBottom(area.bottom());
+  if (box.left() < area.left()) box.moveLeft(area.left());
+  if (box.top() < area.top()) box.moveTop(area.top());
+  return box;
+}
+
+// A long title beside an edge near the picture's side (the quantity's name
+// on the vertical axis) is moved in rather than cut off.
+void PaintAxis(QPainter& painter, const SSurfaceAxis& axis, const QFont& label_font, const QFont& title_font,
+               const QRectF& area) {
   if (!axis.shown) return;
   painter.drawLine(ToQPoint(axis.start), ToQPoint(axis.end));
   const QPointF outward(axis.outward.x, axis.outward.y);
@@ -90,8 +106,14 @@ void PaintAxis(QPainter& painter, const SSurfaceAxis& axis, const QFont& label_f
   const QString title = QString::fromStdString(axis.title);
   const QSizeF size(title_metrics.horizontalAdvance(title), title_metrics.height());
   const QPointF middle = (ToQPoint(axis.start) + ToQPoint(axis.end)) / 2;
-  const double offset = kSurfaceTickLength + kLabelGap + reach + kTitleGap;
-  painter.drawText(TextBeside(middle + outward * offset, axis.outward, size), Qt::AlignCenter, title);
+  QRectF box = TextBeside(middle + outward * (kSurfaceTickLength + kLabelGap + reach + kTitleGap), axis.outward, size);
+  // An upright edge (the values' axis) carries its title over its top end,
+  // where a long quantity name has room beside the labels.
+  if (std::fabs(axis.outward.y) < kUprightOutward) {
+    const QPointF top = axis.start.y < axis.end.y ? ToQPoint(axis.start) : ToQPoint(axis.end);
+    box = TextBeside(top - QPointF(0, kTitleGap), CPoint2D(0, -1), size);
+  }
+  painter.drawText(KeptInside(box, area), Qt::AlignCenter, title);
 }
 
 void PaintLabel(QPainter& painter, const CSurfaceChartModel& model, const SSurfaceScene& scene) {
@@ -127,7 +149,7 @@ void PaintSurfaceScene(QPainter& painter, const CSurfaceChartModel& model, const
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(QPen(ToQColor(model.foreground), 0));
   const QFont label_font = ToChartQFont(model.label_font), title_font = ToChartQFont(model.title_font);
-  for (const SSurfaceAxis& axis : scene.axes) PaintAxis(painter, axis, label_font, title_font);
+  for (const SSurfaceAxis& axis : scene.axes) PaintAxis(painter, axis, label_font, title_font, area);
   PaintLabel(painter, model, scene);
   painter.restore();
 }

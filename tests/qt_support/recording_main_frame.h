@@ -39,9 +39,11 @@ class CRecordingMainFrame : public IMainFrame {
     return route_result;
   }
   bool IsCommandEnabled(int id) override { return enabled_commands.count(id) > 0; }
+  int GetChartCopyFormat() const override { return chart_copy_format; }
 
   QWidget window;
   int initial_view_kind = 115;
+  int chart_copy_format = 70;
   bool route_result = false;
   std::vector<int> menu_swaps;
   std::vector<std::pair<CMasterView*, bool>> activations;

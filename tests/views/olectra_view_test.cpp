@@ -1,0 +1,268 @@
+#include <cfloat>
+#include <string>
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "document/optimization_data.h"
+#include "document/teskra_doc.h"
+#include "model/view_kinds.h"
+#include "platform/recording_clipboard.h"
+#include "tests/views/mdi_view_fixture.h"
+#include "tests/widgets/chart_pixels.h"
+#include "tests/widgets/widget_pictures.h"
+#include "views/olectra_chart_3d.h"
+#include "views/olectra_view.h"
+#include "views/olectra_view_commands.h"
+#include "widgets/cmd_ui.h"
+#include "widgets/optimization_chart_2d.h"
+
+namespace {
+
+constexpr COLORREF kRed = 0x0000FF;
+
+// The chart view on the square example (tunnel trend 30, plunge 0, moved
+// to plunge 30 or the plunge given here) with the study settings given; its
+// first update runs the study.
+class OlectraViewFixture : public MdiViewFixture<COlectraView> {
+ public:
+  explicit OlectraViewFixture(const COptimizationSettings& settings, double plunge = 30)
+      : MdiViewFixture(kViewOptimizationChart, QSize(660, 460), [&](CTeskraDoc& document) {
+          document.GetContent().optimization = settings;
+          document.SetTunnelAxis(30, plunge);
+        }) {
+    view->OnUpdate(nullptr, nullptr);
+  }
+};
+
+// Plunge 0-90 in ten samples (every 10 degrees) at the tunnel's trend.
+COptimizationSettings PlungeStudy() {
+  COptimizationSettings settings;
+  settings.SetRangeType(kRangeOfPlunge);
+  settings.SetNumPlungeOnly(10);
+  return settings;
+}
+
+// Trend 0-360 in nine samples (every 45 degrees), plunge 0-90 in seven
+// (every 15): node (3, 4) is trend 135, plunge 60.
+COptimizationSettings TrendAndPlungeStudy() {
+  COptimizationSettings settings;
+  settings.SetRangeType(kRangeOfTrendAndPlunge);
+  settings.SetNumTrend(9);
+  settings.SetNumPlunge(7);
+  return settings;
+}
+
+QPointF PixelOf(const CChart2D& chart, const SChartPoint& point) {
+  const SChartLayout& layout = chart.Chart().Layout();
+  return {layout.ToPixelX(point.x), layout.ToPixelY(point.y)};
+}
+
+// A study of plunge shows the XY chart along the plunge, the study's
+// points blue and the present plunge (30) as a red point with its footer;
+// "Show Tunnel Orientation" off takes the point and the footer away and the
+// x title loses its "Possible".
+TEST(OlectraView, APlungeStudyShowsTheChartAlongThePlungeWithThePresentAxisInRed) {
+  OlectraViewFixture f(PlungeStudy());
+  ASSERT_TRUE(f.opened);
+  ASSERT_NE(f.document.GetOptimizationData(), nullptr) << "the first update ran the study";
+  COptimizationChart2D* holder = f.view->GetChart2D();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_FALSE(f.view->GetChart3D()->isVisible());
+  CChart2D& chart = *holder->GetChart();
+  ASSERT_EQ(chart.size(), f.view->size());
+  const SChartModel& model = chart.Model();
+  EXPECT_EQ(model.x_axis.title, "Possible Tunnel Axis Plunge");
+  // Orientations print with no decimals by default.
+  EXPECT_EQ(model.header, "Optimization for Tunnel Axis Trend = 30\u00B0");
+  EXPECT_EQ(model.footer, "Current Tunnel Axis Plunge = 30\u00B0");
+  ASSERT_EQ(model.series.size(), 2u);
+  ASSERT_EQ(model.series[0].points.size(), 10u);
+  EXPECT_EQ(model.series[0].points[3].x, 30);
+  ASSERT_EQ(model.series[1].points.size(), 1u);
+  const SChartPoint axis = model.series[1].points[0];
+  EXPECT_EQ(axis.x, 30);
+  EXPECT_EQ(model.series[1].style.marker_colour, kRed);
+  // The example forms wedges at plunge 30: the red point has a value, the
+  // value the study stored for the tunnel's own axis.
+  const COptimizationData& data = *f.document.GetOptimizationData();
+  ASSERT_TRUE(IsChartValue(axis.y));
+  EXPECT_EQ(model.y_axis.title, data.GetCurrentShortName());
+
+  QImage shown = GrabPicture(*f.view, "olectra_view_plunge_study.png");
+  EXPECT_TRUE(AnyPixelNear(shown, PixelOf(chart, axis), 2, IsRedPixel));
+  const int red_with_point = CountPixels(shown, IsRedPixel);
+  EXPECT_GT(red_with_point, 10);
+
+  const int builds = f.view->GetBuildCount();
+  ASSERT_TRUE(f.view->OnCommand(kIdShowTunnelOrientation));
+  EXPECT_EQ(f.document.GetDisplayOptions().m_optimization_loc_chart, 0);
+  EXPECT_EQ(f.view->GetBuildCount(), builds + 1) << "the XY chart is built again without the point";
+  const SChartModel& hidden = f.view->GetChart2D()->GetChart()->Model();
+  EXPECT_EQ(hidden.series.size(), 1u);
+  EXPECT_EQ(hidden.footer, "");
+  EXPECT_EQ(hidden.x_axis.title, "Tunnel Axis Plunge");
+  shown = GrabPicture(*f.view, "olectra_view_plunge_study_no_axis.png");
+  EXPECT_EQ(CountPixels(shown, IsRedPixel), 0);
+}
+
+// A double click on a point of the study moves the tunnel's plunge there and
+// keeps its trend; the red point of the present axis (at plunge 35, half
+// way between two samples) changes nothing.
+TEST(OlectraView, ADoubleClickOnAStudyPointMovesThePlunge) {
+  OlectraViewFixture f(PlungeStudy(), 35);
+  CChart2D& chart = *f.view->GetChart2D()->GetChart();
+  const SChartPoint at_60 = chart.Model().series[0].points[6];
+  ASSERT_EQ(at_60.x, 60);
+  ASSERT_TRUE(IsChartValue(at_60.y));
+  const QPoint red = PixelOf(chart, chart.Model().series[1].points[0]).toPoint();
+  ASSERT_EQ(chart.Model().series[1].points[0].x, 35);
+  EXPECT_FALSE(f.view->OrientToPoint(red.x(), red.y()));
+  EXPECT_EQ(f.document.GetTunnelPlunge(), 35);
+  QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, PixelOf(chart, at_60).toPoint());
+  EXPECT_EQ(f.document.GetTunnelTrend(), 30);
+  EXPECT_EQ(f.document.GetTunnelPlunge(), 60);
+  QCoreApplication::processEvents();
+  f.view->OnUpdate(nullptr, nullptr);
+  EXPECT_EQ(f.view->GetChart2D()->GetChart()->Model().series[1].points[0].x, 60) << "the red point follows";
+}
+
+// A study of trend and plunge shows the surface: a double click at the
+// projected node (3, 4) seen from above sets the axis to trend sample 3 and
+// plunge sample 4 (135, 60); hiding the "Tunnel" label only hides it.
+TEST(OlectraView, ATrendAndPlungeStudyShowsTheSurfaceAndPicksItsNodes) {
+  OlectraViewFixture f(TrendAndPlungeStudy());
+  ASSERT_NE(f.document.GetOptimizationData(), nullptr);
+  EXPECT_EQ(f.view->GetChart2D(), nullptr);
+  COptimizationChart3D& chart = *f.view->GetChart3D();
+  ASSERT_TRUE(chart.isVisible());
+  ASSERT_EQ(chart.size(), f.view->size());
+  const CSurfaceChartModel& model = chart.Model();
+  ASSERT_EQ(model.XCount(), 9);
+  ASSERT_EQ(model.YCount(), 7);
+  EXPECT_EQ(model.x_title, "Trend");
+  EXPECT_EQ(model.y_title, "Plunge");
+  EXPECT_EQ(model.z_title, f.document.GetOptimizationData()->GetCurrentShortName());
+  EXPECT_EQ(model.XAt(3), 135);
+  EXPECT_EQ(model.YAt(4), 60);
+  EXPECT_TRUE(model.label.shown);
+  EXPECT_EQ(model.label.text, "Tunnel");
+  EXPECT_EQ(model.label.x, 30);
+  EXPECT_EQ(model.label.y, 30);
+  GrabPicture(*f.view, "olectra_view_surface.png");
+
+  chart.setFocus();
+  QTest::keyClick(&chart, Qt::Key_Z);
+  const SSurfaceScene scene = LayOutSurface(model, SChartRect{0, 0, double(chart.width()), double(chart.height())});
+  const SSurfaceTile* node = nullptr;
+  for (const SSurfaceTile& tile : scene.tiles)
+    if (tile.i == 3 && tile.j == 4) node = &tile;
+  ASSERT_NE(node, nullptr) << "the example has a value at trend 135, plunge 60";
+  const QPoint centre(static_cast<int>(node->node.x + 0.5), static_cast<int>(node->node.y + 0.5));
+  int i = -1, j = -1;
+  ASSERT_TRUE(chart.Pick(centre.x(), centre.y(), i, j));
+  EXPECT_EQ(i, 3);
+  EXPECT_EQ(j, 4);
+  QTest::mouseDClick(&chart, Qt::LeftButton, Qt::NoModifier, centre);
+  EXPECT_EQ(f.document.GetTunnelTrend(), 135);
+  EXPECT_EQ(f.document.GetTunnelPlunge(), 60);
+  f.view->OnUpdate(nullptr, nullptr);
+  EXPECT_EQ(model.label.x, 135) << "the label follows the axis";
+  EXPECT_EQ(model.label.y, 60);
+
+  const int builds = f.view->GetBuildCount();
+  const QImage with_label = GrabPicture(*f.view, "olectra_view_surface_from_above.png");
+  ASSERT_TRUE(f.view->OnCommand(kIdShowTunnelOrientation));
+  EXPECT_EQ(f.view->GetBuildCount(), builds) << "the surface is not built again";
+  EXPECT_FALSE(model.label.shown);
+  const QImage without = chart.grab().toImage();
+  const auto is_label = [](const QColor& c) { return NearColour(c, QColor(0xFF, 0xFF, 0xE1), 3); };
+  EXPECT_GT(CountPixels(with_label, is_label), 50);
+  EXPECT_EQ(CountPixels(without, is_label), 0);
+}
+
+// The context menu's "Orient Tunnel" names the node under the point it
+// was opened at, and is disabled beside the surface.
+TEST(OlectraView, TheOrientItemNamesTheNodeUnderTheMenu) {
+  OlectraViewFixture f(TrendAndPlungeStudy());
+  COptimizationChart3D& chart = *f.view->GetChart3D();
+  chart.ViewAlong('Z');
+  const SSurfaceScene scene =
+      LayOutSurface(chart.Model(), SChartRect{0, 0, double(chart.width()), double(chart.height())});
+  // Samples every 45 degrees of trend and 15 of plunge: node (2, 1) is
+  // trend 90, plunge 15.
+  const SSurfaceTile* node = nullptr;
+  for (const SSurfaceTile& tile : scene.tiles)
+    if (tile.i == 2 && tile.j == 1) node = &tile;
+  ASSERT_NE(node, nullptr) << "the example has a value at trend 90, plunge 15";
+  f.view->SetContextPoint(QPoint(static_cast<int>(node->node.x + 0.5), static_cast<int>(node->node.y + 0.5)));
+  CCmdUi item(kIdOrientTunnelToPoint);
+  ASSERT_TRUE(f.view->OnUpdateCommand(item));
+  EXPECT_TRUE(item.IsEnabled());
+  EXPECT_EQ(item.GetText().toStdString(), "Orient Tunnel to (90\u00B0, 15\u00B0)");
+  ASSERT_TRUE(f.view->OnCommand(kIdOrientTunnelToPoint));
+  EXPECT_EQ(f.document.GetTunnelTrend(), 90);
+  EXPECT_EQ(f.document.GetTunnelPlunge(), 15);
+
+  f.view->SetContextPoint(QPoint(2, 2));
+  CCmdUi beside(kIdOrientTunnelToPoint);
+  ASSERT_TRUE(f.view->OnUpdateCommand(beside));
+  EXPECT_FALSE(beside.IsEnabled());
+  EXPECT_EQ(beside.GetText().toStdString(), "Orient Tunnel");
+}
+
+// Orienting to the minimum or maximum takes the axis of the plotted set's
+// smallest or largest value, as the study's data finds it.
+TEST(OlectraView, OrientsToTheSmallestAndLargestValue) {
+  OlectraViewFixture f(TrendAndPlungeStudy());
+  COptimizationData& data = *f.document.GetOptimizationData();
+  data.SelectQuantity(f.view->GetDataToPlot(), true);
+  const std::optional<STrendPlunge> smallest = data.FindMinimumOrientation();
+  const std::optional<STrendPlunge> largest = data.FindMaximumOrientation();
+  ASSERT_TRUE(smallest && largest);
+  ASSERT_TRUE(f.view->OnCommand(kIdOrientToMinimum));
+  EXPECT_EQ(f.document.GetTunnelTrend(), smallest->trend);
+  EXPECT_EQ(f.document.GetTunnelPlunge(), smallest->plunge);
+  ASSERT_TRUE(f.view->OnCommand(kIdOrientToMaximum));
+  EXPECT_EQ(f.document.GetTunnelTrend(), largest->trend);
+  EXPECT_EQ(f.document.GetTunnelPlunge(), largest->plunge);
+}
+
+// Copy follows the preferences' chart format: 69 the bitmap alone, 68 and
+// 70 the metafiles, the bitmap with the SVG beside it; printing draws the
+// surface into the page.
+TEST(OlectraView, CopiesInThePreferredFormatAndDrawsIntoAPage) {
+  OlectraViewFixture f(TrendAndPlungeStudy());
+  for (const int format : {68, 69, 70}) {
+    SCOPED_TRACE(format);
+    CRecordingClipboard clipboard;
+    f.view->SetClipboard(&clipboard);
+    f.main_frame.chart_copy_format = format;
+    ASSERT_TRUE(f.view->OnCommand(kIdOlectraCopy));
+    ASSERT_TRUE(clipboard.Bitmap());
+    EXPECT_EQ(clipboard.Bitmap()->Width(), f.view->width());
+    EXPECT_EQ(clipboard.Svg().has_value(), format != 69);
+  }
+  CRecordingClipboard other;
+  f.view->SetClipboard(&other);
+  f.main_frame.chart_copy_format = 71;
+  EXPECT_FALSE(f.view->CopyChart());
+  EXPECT_FALSE(other.Bitmap());
+
+  QImage page(800, 600, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  {
+    QPainter painter(&page);
+    f.view->DrawToPage(painter, QRectF(100, 50, 600, 500));
+  }
+  SavePicture(page, "olectra_view_page.png");
+  const auto is_wall = [](const QColor& c) { return NearColour(c, QColor(0xA6, 0xCA, 0xF0)); };
+  EXPECT_GT(CountPixels(page, is_wall), 1000);
+  for (const QPoint corner : {QPoint(50, 25), QPoint(750, 580)})
+    EXPECT_TRUE(NearColour(page.pixelColor(corner), Qt::white)) << "nothing beside the page rectangle";
+}
+
+}  // namespace
