@@ -1,5 +1,6 @@
 #include "views/olectra_view.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QContextMenuEvent>
@@ -11,7 +12,8 @@
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
 #include "platform_qt/qt_clipboard.h"
-#include "platform_qt/qt_colour.h"
+#include "platform_qt/qt_raster_surface.h"
+#include "drawing/view_transform.h"
 #include "views/olectra_chart_3d.h"
 #include "views/olectra_view_commands.h"
 #include "widgets/app_registry.h"
@@ -117,14 +119,36 @@ void COlectraView::resizeEvent(QResizeEvent* event) {
   LayOutCharts();
 }
 
-// Without results (a scan under way or refused) the view shows its
-// background; the charts cover it otherwise.
+// The charts cover the view while there are results; without them (a
+// scan under way) the drawing database shows through a viewport of the
+// view, where the contour-plot entity says that data is coming.
 void COlectraView::paintEvent(QPaintEvent*) {
   if (IsReady()) Refresh();
-  const CDisplayOptions& options = GetDocument()->GetDisplayOptions();
+  CTeskraDoc& document = *GetDocument();
+  const CDisplayOptions& options = document.GetDisplayOptions();
+  CQtRasterSurface surface(std::max(1, width()), std::max(1, height()));
+  const COLORREF background = options.IsGrayscale() ? kChartWhite : options.m_colour_background_opening_section;
+  surface.SelectPen({kPenNull, 1, background});
+  surface.SelectBrush(CBrushDesc::Solid(background));
+  surface.Rectangle({0, 0, surface.Image().width() + 1, surface.Image().height() + 1});
+  if (IsReady() && document.GetOptimizationData() == nullptr) {
+    CViewTransform viewport;
+    viewport.SetViewSource(nullptr, &document.GetContent().project_settings.GetUnitSystem(),
+                           &options.m_decimal_places, &document.GetOptionProviders(), GetTitle(),
+                           kViewOptimizationChart);
+    viewport.SetColorMode(options.IsGrayscale() ? kColourModeGrey : kColourModeColour);
+    viewport.SetScreenOrigin(0, 0);
+    viewport.SetScreenSize(surface.Image().width(), surface.Image().height());
+    viewport.SetWorldRect(0, 0, 360, 270);
+    document.GetDatabase().Draw(surface, viewport);
+  }
   QPainter painter(this);
-  painter.fillRect(rect(), options.IsGrayscale() ? QColor(Qt::white)
-                                                 : ToQColor(options.m_colour_background_opening_section));
+  painter.drawImage(0, 0, surface.Image());
+}
+
+void COlectraView::mouseMoveEvent(QMouseEvent* event) {
+  if (IMainFrame* frame = GetMainFrame()) frame->SetStatusCoordinates(kViewOptimizationChart, CPoint2D::Unset());
+  QWidget::mouseMoveEvent(event);
 }
 
 void COlectraView::ZoomExtents() { m_chart_3d->ZoomExtents(); }

@@ -93,6 +93,8 @@ class COlectraView : public QWidget, public CMasterView {
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // The status bar shows no coordinates over the charts.
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   // What the charts were last built with; a difference means a rebuild.

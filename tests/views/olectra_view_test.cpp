@@ -266,3 +266,27 @@ TEST(OlectraView, CopiesInThePreferredFormatAndDrawsIntoAPage) {
 }
 
 }  // namespace
+
+namespace {
+
+bool IsButtonFace(const QColor& c) { return NearColour(c, QColor(0xF0, 0xF0, 0xF0), 2); }
+
+// Without results (dropped here, as a cancelled scan leaves the model) the
+// charts give way to the drawing database, where the contour-plot entity
+// fills the view with the button face and writes that data is coming in
+// its middle.
+TEST(OlectraView, WithoutResultsTheViewSaysDataIsComing) {
+  OlectraViewFixture f(TrendAndPlungeStudy());
+  const QImage with_results = GrabPicture(*f.view, "olectra_view_before_drop.png");
+  EXPECT_LT(CountPixels(with_results, IsButtonFace), 100);
+  f.document.DiscardOrientationScan();
+  f.view->OnUpdate(nullptr, nullptr);
+  EXPECT_FALSE(f.view->GetChart3D()->isVisible());
+  const QImage waiting = GrabPicture(*f.view, "olectra_view_generating_data.png");
+  EXPECT_GT(CountPixels(waiting, IsButtonFace), waiting.width() * waiting.height() / 2);
+  const QPointF middle(waiting.width() / 2.0, waiting.height() / 2.0);
+  EXPECT_TRUE(AnyPixelNear(waiting, middle, 40, IsDarkPixel)) << "the text in the middle";
+  EXPECT_FALSE(f.view->OrientToPoint(static_cast<int>(middle.x()), static_cast<int>(middle.y())));
+}
+
+}  // namespace
