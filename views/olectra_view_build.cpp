@@ -67,6 +67,9 @@ void COlectraView::Rebuild() {
   COptimizationData* data = document.GetOptimizationData();
   if (data == nullptr || document.IsOrientationScanRunning()) return;
   ++m_build_count;
+  // A quantity this scan does not hold (a user equation since removed)
+  // gives way to the required pressure, which every scan holds.
+  if (data->FindDataSet(m_data_to_plot) < 0) m_data_to_plot = kDefaultDataToPlot;
   const bool grey = document.GetDisplayOptions().IsGrayscale();
   if (CColourScale* scale = data->GetColourScale()) {
     scale->SetColourMap(grey ? kColourMapWhiteToBlack : kColourMapBlueToRed);
@@ -95,7 +98,8 @@ void COlectraView::SetupSurface() {
 }
 
 // Every node takes the colour of the legend band its value falls in, as the
-// contour view shows it; an undefined value stays a hole.
+// contour view shows it (without the palette's flag, which is no colour);
+// an undefined value stays a hole.
 void COlectraView::MakeGridData(COptimizationData& data) {
   const COptimizationSettings& settings = data.GetSettings();
   const int n = data.GetTrendCount(), m = data.GetPlungeCount();
@@ -112,7 +116,8 @@ void COlectraView::MakeGridData(COptimizationData& data) {
     for (int j = 0; j < m; ++j) {
       const double value = data.GetValue(i, j);
       model.SetValue(i, j, value);
-      if (IsChartValue(value)) model.SetColour(i, j, options.MapColour(legend.GetEntryForValue(value).colour));
+      if (IsChartValue(value))
+        model.SetColour(i, j, WithoutPaletteFlag(options.MapColour(legend.GetEntryForValue(value).colour)));
     }
 }
 

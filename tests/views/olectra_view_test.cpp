@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <string>
 
 #include <QImage>
@@ -9,6 +11,7 @@
 
 #include "document/optimization_data.h"
 #include "document/teskra_doc.h"
+#include "drawing/contour/colour_scale.h"
 #include "model/view_kinds.h"
 #include "platform/recording_clipboard.h"
 #include "tests/views/mdi_view_fixture.h"
@@ -182,6 +185,50 @@ TEST(OlectraView, ATrendAndPlungeStudyShowsTheSurfaceAndPicksItsNodes) {
   const auto is_label = [](const QColor& c) { return NearColour(c, QColor(0xFF, 0xFF, 0xE1), 3); };
   EXPECT_GT(CountPixels(with_label, is_label), 50);
   EXPECT_EQ(CountPixels(without, is_label), 0);
+}
+
+// Choosing a quantity builds the surface of it; a code the scan does not
+// hold falls back to the required pressure (8216) instead of an empty chart.
+TEST(OlectraView, TheChosenQuantityIsPlottedAndAMissingOneGivesThePressure) {
+  OlectraViewFixture f(TrendAndPlungeStudy());
+  const COptimizationData& data = *f.document.GetOptimizationData();
+  constexpr int kWedgeVolume = 8202;
+  constexpr int kPressure = 8216;
+  ASSERT_GE(data.FindDataSet(kWedgeVolume), 0);
+  const COptimizationDataSet& volume = *data.GetDataSet(data.FindDataSet(kWedgeVolume));
+  const int builds = f.view->GetBuildCount();
+  f.view->SetDataToPlot(kWedgeVolume);
+  EXPECT_EQ(f.view->GetBuildCount(), builds + 1);
+  const CSurfaceChartModel& model = f.view->GetChart3D()->Model();
+  EXPECT_EQ(model.z_title, volume.GetName(true));
+  for (int i = 0; i < 9; ++i)
+    for (int j = 0; j < 7; ++j) {
+      const double expected = volume.GetValue(i, j);
+      EXPECT_EQ(model.GetValue(i, j), IsChartValue(expected) ? expected : kChartHole) << i << "," << j;
+    }
+  // Every node takes the colour of its band: the volume's contour range
+  // cut into the colour scale's 24 steps, band k = floor((v - low) / step),
+  // coloured by entry k of the scale's table (map 6048, blue to red).
+  double low = 0, high = 0;
+  volume.GetContourRange(low, high);
+  const CColourScale& scale = *data.GetColourScale();
+  ASSERT_EQ(scale.GetSteps(), 24);
+  ASSERT_LT(low, high);
+  int checked = 0;
+  for (int i = 0; i < 9; ++i)
+    for (int j = 0; j < 7; ++j) {
+      const double value = volume.GetValue(i, j);
+      if (!IsChartValue(value)) continue;
+      const int band = std::clamp(static_cast<int>(std::floor((value - low) / ((high - low) / 24))), 0, 23);
+      EXPECT_EQ(model.GetColour(i, j), WithoutPaletteFlag(scale.GetEntry(band).colour)) << i << "," << j;
+      ++checked;
+    }
+  EXPECT_GT(checked, 20);
+  EXPECT_EQ(WithoutPaletteFlag(scale.GetEntry(0).colour), 0xFF0000u) << "blue at the bottom";
+
+  f.view->SetDataToPlot(99999);
+  EXPECT_EQ(f.view->GetDataToPlot(), kPressure);
+  EXPECT_EQ(model.z_title, data.GetDataSet(data.FindDataSet(kPressure))->GetName(true));
 }
 
 // The context menu's "Orient Tunnel" names the node under the point it
