@@ -9,6 +9,7 @@
 
 #include "widgets/command_map.h"
 #include "widgets/master_view.h"
+#include "widgets/orientation_plot_view.h"
 
 class CAppRegistry;
 class CClipboard;
@@ -32,7 +33,7 @@ struct CViewContext;
 // they were built with is still what the document holds, and rebuilds only
 // what changed (moving the tunnel axis or hiding its label leaves the
 // surface as it is).
-class COlectraView : public QWidget, public CMasterView {
+class COlectraView : public QWidget, public CMasterView, public IOrientationPlotView {
   Q_OBJECT
 
  public:
@@ -48,11 +49,11 @@ class COlectraView : public QWidget, public CMasterView {
 
   QWidget* GetWidget() override { return this; }
 
-  // -- The plotted quantities (the side bar's lists)
-  int GetDataToPlot() const { return m_data_to_plot; }
-  void SetDataToPlot(int code);
-  int GetBubbleSize() const { return m_bubble_size; }
-  void SetBubbleSize(int code);
+  // -- IOrientationPlotView: the plotted quantities (the side bar's lists)
+  int GetDataToPlot() const override { return m_data_to_plot; }
+  void SetDataToPlot(int code) override;
+  int GetBubbleSize() const override { return m_bubble_size; }
+  void SetBubbleSize(int code) override;
 
   // -- The charts
   COptimizationChart3D* GetChart3D() const { return m_chart_3d; }
