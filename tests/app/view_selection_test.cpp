@@ -15,6 +15,8 @@
 #include "document/teskra_doc.h"
 #include "drawing/draw_polyline_entity.h"
 #include "model/view_kinds.h"
+#include "views/olectra_view.h"
+#include "widgets/optimization_chart_2d.h"
 #include "platform/key_state.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/master_view.h"
@@ -281,6 +283,14 @@ TEST_F(ViewSelectionTest, TheTunnelAxisPlotScansOnceAndShowsTheChart) {
   EXPECT_EQ(frame->GetViewKind(), kViewOptimizationChart);
   const COptimizationData* results = document.GetOptimizationData();
   ASSERT_NE(results, nullptr);
+  // The chart view shows the trend study's three samples along the trend.
+  auto* chart_view = dynamic_cast<COlectraView*>(frame->GetActiveView());
+  ASSERT_NE(chart_view, nullptr);
+  ASSERT_NE(chart_view->GetChart2D(), nullptr);
+  const SChartModel& chart = chart_view->GetChart2D()->GetChart()->Model();
+  ASSERT_FALSE(chart.series.empty());
+  EXPECT_EQ(chart.series[0].points.size(), 3u);
+  EXPECT_EQ(chart.x_axis.title, "Possible Tunnel Axis Trend");
   CCmdUi plot(kIdViewTunnelAxisPlot);
   router.UpdateCommandUi(plot);
   EXPECT_TRUE(plot.IsChecked());
