@@ -18,7 +18,7 @@ bool COptimizationChart3D::get_tip_text(int i, int j, std::string& text) const {
   const COptimizationSettings& settings = data->GetSettings();
   if (settings.GetRangeType() != kRangeOfTrendAndPlunge) return false;
   if (i < 0 || i >= data->GetTrendCount() || j < 0 || j >= data->GetPlungeCount()) return false;
-  data->SelectQuantity(*m_data_to_plot, true);
+  data->SelectQuantity(*m_data_to_plot);
   text = data->FormatCurrentValueText(nullptr, settings.GetTrendAt(i), settings.GetPlungeAt(j), data->GetValue(i, j));
   return !text.empty();
 }

@@ -120,8 +120,8 @@ void COlectraView::resizeEvent(QResizeEvent* event) {
 }
 
 // The charts cover the view while there are results; without them (a
-// scan under way) the drawing database shows through a viewport of the
-// view, where the contour-plot entity says that data is coming.
+// scan under way or cancelled) the drawing database shows through a
+// viewport of the view, where the contour-plot entity draws.
 void COlectraView::paintEvent(QPaintEvent*) {
   if (IsReady()) Refresh();
   CTeskraDoc& document = *GetDocument();
@@ -217,7 +217,7 @@ void COlectraView::OrientToExtreme(bool largest) {
   CTeskraDoc& document = *GetDocument();
   COptimizationData* data = document.GetOptimizationData();
   if (data == nullptr) return;
-  data->SelectQuantity(m_data_to_plot, true);
+  data->SelectQuantity(m_data_to_plot);
   const std::optional<STrendPlunge> axis = largest ? data->FindMaximumOrientation() : data->FindMinimumOrientation();
   if (axis) document.SetTunnelAxis(axis->trend, axis->plunge);
 }

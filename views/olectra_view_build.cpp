@@ -71,12 +71,10 @@ void COlectraView::Rebuild() {
   // gives way to the required pressure, which every scan holds.
   if (data->FindDataSet(m_data_to_plot) < 0) m_data_to_plot = kDefaultDataToPlot;
   const bool grey = document.GetDisplayOptions().IsGrayscale();
-  if (CColourScale* scale = data->GetColourScale()) {
-    scale->SetColourMap(grey ? kColourMapWhiteToBlack : kColourMapBlueToRed);
-    scale->SetSteps(kColourSteps);
-    scale->BuildColourTable();
-  }
-  data->SelectQuantity(m_data_to_plot, true);
+  m_colour_scale.SetColourMap(grey ? kColourMapWhiteToBlack : kColourMapBlueToRed);
+  m_colour_scale.SetSteps(kColourSteps);
+  m_colour_scale.BuildColourTable();
+  data->SelectQuantity(m_data_to_plot);
   if (data->GetSettings().GetRangeType() == kRangeOfTrendAndPlunge) {
     m_chart_3d->SetContext(&document, &m_data_to_plot);
     SetupSurface();
@@ -97,19 +95,33 @@ void COlectraView::SetupSurface() {
   model.wall_colour = GetDocument()->GetDisplayOptions().IsGrayscale() ? kChartWhite : kSurfaceWalls;
 }
 
-// Every node takes the colour of the legend band its value falls in, as the
-// contour view shows it (without the palette's flag, which is no colour);
-// an undefined value stays a hole.
+// The plotted set's range cut into the colour scale's steps, one solid fill
+// per step in the scale's colours.
+CContourLegendData COlectraView::MakeLegend(double minimum, double maximum) const {
+  CContourLegendData legend;
+  legend.SetMinimum(minimum);
+  legend.SetMaximum(maximum);
+  for (int step = 0; step < m_colour_scale.GetSteps(); ++step) {
+    CLegendFillEntry fill;
+    fill.Set(m_colour_scale.GetEntry(step).colour, 0, true);
+    legend.fills.Add(fill);
+  }
+  legend.SetIntervalCount(m_colour_scale.GetSteps());
+  return legend;
+}
+
+// Every node takes the colour of the legend band its value falls in
+// (without the palette's flag, which is no colour); an undefined value
+// stays a hole.
 void COlectraView::MakeGridData(COptimizationData& data) {
   const COptimizationSettings& settings = data.GetSettings();
   const int n = data.GetTrendCount(), m = data.GetPlungeCount();
   CSurfaceChartModel& model = m_chart_3d->Model();
   model.MakeGrid(n, m, n > 1 ? settings.GetTrendRange() / (n - 1) : 0, m > 1 ? settings.GetPlungeRange() / (m - 1) : 0,
                  settings.GetTrendMin(), settings.GetPlungeMin());
-  data.SelectQuantity(m_data_to_plot, true);
-  CContourLegendData legend;
-  data.FillLegendForCurrent(legend);
+  data.SelectQuantity(m_data_to_plot);
   data.GetCurrentMinMax(m_plot_minimum, m_plot_maximum);
+  const CContourLegendData legend = MakeLegend(m_plot_minimum, m_plot_maximum);
   model.z_title = data.GetCurrentShortName();
   const CDisplayOptions& options = GetDocument()->GetDisplayOptions();
   for (int i = 0; i < n; ++i)
@@ -176,12 +188,12 @@ void COlectraView::BuildSingleAxis(COptimizationData& data) {
       study.points.push_back({along_trend ? settings.GetTrendAt(i) : settings.GetPlungeAt(j), data.GetValue(i, j)});
   double bubble_at_axis = DBL_MAX;
   if (description.bubbles) {
-    data.SelectQuantity(m_bubble_size, true);
+    data.SelectQuantity(m_bubble_size);
     std::size_t k = 0;
     for (int i = 0; i < data.GetTrendCount(); ++i)
       for (int j = 0; j < data.GetPlungeCount(); ++j) study.points[k++].z = data.GetValue(i, j);
     bubble_at_axis = data.GetValue(kAxisCell, kAxisCell);
-    data.SelectQuantity(m_data_to_plot, true);
+    data.SelectQuantity(m_data_to_plot);
   }
   description.series.push_back(study);
   if (show_axis) {

@@ -206,25 +206,32 @@ TEST(OlectraView, TheChosenQuantityIsPlottedAndAMissingOneGivesThePressure) {
       const double expected = volume.GetValue(i, j);
       EXPECT_EQ(model.GetValue(i, j), IsChartValue(expected) ? expected : kChartHole) << i << "," << j;
     }
-  // Every node takes the colour of its band: the volume's contour range
-  // cut into the colour scale's 24 steps, band k = floor((v - low) / step),
-  // coloured by entry k of the scale's table (map 6048, blue to red).
+  // Every node takes the colour of its band: the volume's range cut into 24
+  // equal steps, a value in (low + k step, low + (k + 1) step] in band k (the
+  // lowest value in band 0), band k coloured as step k of colour map 6048
+  // (blue at the bottom, red at the top).
   double low = 0, high = 0;
-  volume.GetContourRange(low, high);
-  const CColourScale& scale = *data.GetColourScale();
-  ASSERT_EQ(scale.GetSteps(), 24);
+  volume.GetMinMax(low, high);
   ASSERT_LT(low, high);
+  CColourScale scale;
+  scale.SetColourMap(kColourMapBlueToRed);
+  scale.SetSteps(24);
+  scale.BuildColourTable();
   int checked = 0;
   for (int i = 0; i < 9; ++i)
     for (int j = 0; j < 7; ++j) {
       const double value = volume.GetValue(i, j);
       if (!IsChartValue(value)) continue;
-      const int band = std::clamp(static_cast<int>(std::floor((value - low) / ((high - low) / 24))), 0, 23);
+      const int band =
+          value <= low ? 0 : std::min(23, static_cast<int>(std::ceil((value - low) / ((high - low) / 24))) - 1);
       EXPECT_EQ(model.GetColour(i, j), WithoutPaletteFlag(scale.GetEntry(band).colour)) << i << "," << j;
       ++checked;
     }
   EXPECT_GT(checked, 20);
-  EXPECT_EQ(WithoutPaletteFlag(scale.GetEntry(0).colour), 0xFF0000u) << "blue at the bottom";
+  int min_i = -1, min_j = -1, max_i = -1, max_j = -1;
+  volume.GetMinMaxCells(min_i, min_j, max_i, max_j);
+  EXPECT_EQ(model.GetColour(min_i, min_j), 0xFF0000u) << "the smallest volume blue";
+  EXPECT_EQ(model.GetColour(max_i, max_j), 0x0000FFu) << "the largest red";
 
   f.view->SetDataToPlot(99999);
   EXPECT_EQ(f.view->GetDataToPlot(), kPressure);
@@ -266,7 +273,7 @@ TEST(OlectraView, TheOrientItemNamesTheNodeUnderTheMenu) {
 TEST(OlectraView, OrientsToTheSmallestAndLargestValue) {
   OlectraViewFixture f(TrendAndPlungeStudy());
   COptimizationData& data = *f.document.GetOptimizationData();
-  data.SelectQuantity(f.view->GetDataToPlot(), true);
+  data.SelectQuantity(f.view->GetDataToPlot());
   const std::optional<STrendPlunge> smallest = data.FindMinimumOrientation();
   const std::optional<STrendPlunge> largest = data.FindMaximumOrientation();
   ASSERT_TRUE(smallest && largest);
@@ -312,28 +319,22 @@ TEST(OlectraView, CopiesInThePreferredFormatAndDrawsIntoAPage) {
     EXPECT_TRUE(NearColour(page.pixelColor(corner), Qt::white)) << "nothing beside the page rectangle";
 }
 
-}  // namespace
-
-namespace {
-
-bool IsButtonFace(const QColor& c) { return NearColour(c, QColor(0xF0, 0xF0, 0xF0), 2); }
-
 // Without results (dropped here, as a cancelled scan leaves the model) the
-// charts give way to the drawing database, where the contour-plot entity
-// fills the view with the button face and writes that data is coming in
-// its middle.
-TEST(OlectraView, WithoutResultsTheViewSaysDataIsComing) {
+// charts give way to the view's own drawing of the document: no surface,
+// no wall, and a double click orients nothing.
+TEST(OlectraView, WithoutResultsTheChartsGiveWay) {
   OlectraViewFixture f(TrendAndPlungeStudy());
+  const auto is_wall = [](const QColor& c) { return NearColour(c, QColor(0xA6, 0xCA, 0xF0)); };
   const QImage with_results = GrabPicture(*f.view, "olectra_view_before_drop.png");
-  EXPECT_LT(CountPixels(with_results, IsButtonFace), 100);
+  EXPECT_GT(CountPixels(with_results, is_wall), 1000);
   f.document.DiscardOrientationScan();
   f.view->OnUpdate(nullptr, nullptr);
   EXPECT_FALSE(f.view->GetChart3D()->isVisible());
-  const QImage waiting = GrabPicture(*f.view, "olectra_view_generating_data.png");
-  EXPECT_GT(CountPixels(waiting, IsButtonFace), waiting.width() * waiting.height() / 2);
-  const QPointF middle(waiting.width() / 2.0, waiting.height() / 2.0);
-  EXPECT_TRUE(AnyPixelNear(waiting, middle, 40, IsDarkPixel)) << "the text in the middle";
-  EXPECT_FALSE(f.view->OrientToPoint(static_cast<int>(middle.x()), static_cast<int>(middle.y())));
+  const QImage waiting = GrabPicture(*f.view, "olectra_view_without_results.png");
+  EXPECT_EQ(CountPixels(waiting, is_wall), 0);
+  const QPoint middle(waiting.width() / 2, waiting.height() / 2);
+  EXPECT_FALSE(f.view->OrientToPoint(middle.x(), middle.y()));
+  EXPECT_EQ(f.document.GetTunnelTrend(), 30);
 }
 
 }  // namespace
