@@ -4,20 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
+#include "bench/views/view_scene.h"
 #include "document/edit_modes.h"
-#include "document/headless_document_host.h"
-#include "document/teskra_doc.h"
 #include "drawing/input_codes.h"
 #include "drawing/vtr_database.h"
 #include "model/opening_section_entity.h"
-#include "tests/qt_support/recording_main_frame.h"
 #include "views/teskra_view.h"
 #include "views/teskra_view_input.h"
-#include "bench/app/bench_application.h"
-#include "widgets/app_registry.h"
-#include "widgets/view_kind_registry.h"
 
 namespace {
 
@@ -27,14 +20,9 @@ class CDragScene {
  public:
   CDragScene()
   {
-    m_document.OnOpenDocument(std::string(TESKRA_SOURCE_DIR) + "/examples/tunnel_horseshoe_rock_bolts.tkx");
-    m_view = std::make_unique<CTeskraView>(CViewContext{m_document, &m_frame, nullptr}, m_registry.Menus(),
-                                           m_registry.Commands());
-    m_view->resize(1000, 800);
-    m_view->show();
-    m_view->OnInitialUpdate();
-    m_document.GetDatabase().SetOption(kOptionObjectSnap, kOptionOn, false);
-    const COpeningSectionEntity& section = *m_document.GetOpeningSection();
+    CTeskraDoc& document = m_scene.Document();
+    document.GetDatabase().SetOption(kOptionObjectSnap, kOptionOn, false);
+    const COpeningSectionEntity& section = *document.GetOpeningSection();
     for (int i = 1; i < section.GetVertexCount(); ++i)
       m_top = section.GetVertexPoint(i).y > section.GetVertexPoint(m_top).y ? i : m_top;
     m_start = Input().GetViewport().WorldToScreen(section.GetVertexPoint(m_top));
@@ -45,21 +33,16 @@ class CDragScene {
 
   bool IsDragging() const
   {
-    return m_document.GetEditMode() == kEditModeMoveVerticesTo && m_document.GetEditStep() == kVertexStepToPoint;
+    const CTeskraDoc& document = m_scene.Document();
+    return document.GetEditMode() == kEditModeMoveVerticesTo && document.GetEditStep() == kVertexStepToPoint;
   }
-  CTeskraViewInput& Input() const { return m_view->GetInput(); }
-  CTeskraView& View() const { return *m_view; }
+  CTeskraViewInput& Input() const { return m_scene.GetView().GetInput(); }
+  CTeskraView& View() const { return m_scene.GetView(); }
   CPixelPoint Start() const { return m_start; }
-  CPoint2D MovedVertex() const { return m_document.GetOpeningSection()->GetVertexPoint(m_top); }
+  CPoint2D MovedVertex() const { return m_scene.Document().GetOpeningSection()->GetVertexPoint(m_top); }
 
  private:
-  // First: the main frame's window needs the application.
-  QApplication& m_application = BenchApplication();
-  CHeadlessDocumentHost m_host;
-  CTeskraDoc m_document{m_host};
-  CRecordingMainFrame m_frame;
-  CAppRegistry m_registry;
-  std::unique_ptr<CTeskraView> m_view;
+  CBenchViewScene<CTeskraView> m_scene{"tunnel_horseshoe_rock_bolts.tkx", 1000, 800};
   CPixelPoint m_start{};
   int m_top = 0;
 };

@@ -5,45 +5,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
-#include "bench/app/bench_application.h"
-#include "document/headless_document_host.h"
-#include "document/teskra_doc.h"
-#include "tests/qt_support/recording_main_frame.h"
+#include "bench/views/view_scene.h"
 #include "views/sphere_data_view.h"
-#include "widgets/app_registry.h"
-#include "widgets/view_kind_registry.h"
 
 namespace {
 
 class CContourScene {
 public:
-    CContourScene()
-    {
-        m_document.OnOpenDocument(std::string(TESKRA_SOURCE_DIR) + "/examples/tunnel_square_three_joints.tkx");
-        m_document.GetDisplayOptions().m_optimization_grid_lines = 1;
-        m_view = std::make_unique<CSphereDataView>(CViewContext{m_document, &m_frame, nullptr}, m_registry.Menus(),
-                                                   m_registry.Commands());
-        m_view->resize(1000, 700);
-        m_view->show();
-        m_view->OnInitialUpdate();
-    }
+    CContourScene() { m_scene.Document().GetDisplayOptions().m_optimization_grid_lines = 1; }
     // The default grid scanned and its pressure banded.
     bool HasPlot() const
     {
-        const COptimizationData* data = m_document.GetOptimizationData();
+        const COptimizationData* data = m_scene.Document().GetOptimizationData();
         return data != nullptr && data->GetTrendCount() == 37 && data->GetPlungeCount() == 10;
     }
-    CSphereDataView& View() const { return *m_view; }
+    CSphereDataView& View() const { return m_scene.GetView(); }
 
 private:
-    QApplication& m_application = BenchApplication();
-    CHeadlessDocumentHost m_host;
-    CTeskraDoc m_document{m_host};
-    CRecordingMainFrame m_frame;
-    CAppRegistry m_registry;
-    std::unique_ptr<CSphereDataView> m_view;
+    CBenchViewScene<CSphereDataView> m_scene{"tunnel_square_three_joints.tkx", 1000, 700};
 };
 
 void BM_ContourViewFrame(benchmark::State& state)
