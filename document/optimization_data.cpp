@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "document/quantity_combo_box.h"
+#include "document/quantity_names.h"
 
 namespace {
 
@@ -40,6 +41,11 @@ int COptimizationData::FindDataSet(int code) const
             return static_cast<int>(k);
     }
     return -1;
+}
+
+int COptimizationData::PlottableQuantity(int code) const
+{
+    return FindDataSet(code) < 0 ? kQuantityCodeSupportPressure : code;
 }
 
 COptimizationDataSet* COptimizationData::GetDataSet(int index)

@@ -64,6 +64,10 @@ public:
                     const std::string& shortName, const std::string& description, bool axisSet);
     // The first set of the code in creation order, or -1.
     int FindDataSet(int code) const;
+    // The code itself when the results hold it; otherwise (a user equation
+    // removed since the scan) the required support pressure, which every
+    // scan holds.
+    int PlottableQuantity(int code) const;
     int GetDataSetCount() const { return static_cast<int>(m_sets.size()); }
     COptimizationDataSet* GetDataSet(int index);
     const COptimizationDataSet* GetDataSet(int index) const;

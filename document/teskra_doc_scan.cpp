@@ -4,6 +4,7 @@
 #include "document/contour_plot_entity.h"
 #include "document/document_host.h"
 #include "document/orientation_scan.h"
+#include "document/quantity_names.h"
 #include "document/study_quantities.h"
 #include "document/user_data_equations.h"
 #include "document/teskra_doc.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kRequiredPressureQuantity = 8216;
 
 std::string ProgressText(int finished, long long total)
 {
@@ -88,8 +88,8 @@ bool CTeskraDoc::ScanTunnelOrientations()
     // Read afresh for every scan, so equations edited meanwhile take effect.
     data->AddEquationSets(LoadUserDataEquations());
     scan.StoreResults(*data);
-    data->SelectQuantity(kRequiredPressureQuantity, true);
-    data->SetShown(kRequiredPressureQuantity, true, true);
+    data->SelectQuantity(kQuantityCodeSupportPressure, true);
+    data->SetShown(kQuantityCodeSupportPressure, true, true);
     m_optimization_data = std::move(data);
     m_contour_plot->SetResults(m_optimization_data.get());
 

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "document/quantity_names.h"
 #include "drawing/contour/colour_scale.h"
 #include "drawing/contour/contour_legend_data.h"
 #include "widgets/command_map.h"
@@ -42,7 +43,6 @@ class COlectraView : public QWidget, public CMasterView, public IOrientationPlot
   // The context menu and its two popups.
   static constexpr const char* kPopupSurface = "6034/Olectra3D";
   static constexpr const char* kPopupSingleAxis = "6034/Olectra2D";
-  static constexpr int kDefaultDataToPlot = 8216;
   static constexpr int kDefaultBubbleSize = 8199;
 
   // The registry gives the context menu; without one the view has none.
@@ -141,7 +141,7 @@ class COlectraView : public QWidget, public CMasterView, public IOrientationPlot
   CClipboard* m_clipboard = nullptr;
   std::unique_ptr<CClipboard> m_own_clipboard;
   QPoint m_context_point{-1, -1};
-  int m_data_to_plot = kDefaultDataToPlot;
+  int m_data_to_plot = kQuantityCodeSupportPressure;
   int m_bubble_size = kDefaultBubbleSize;
   SBuiltState m_built_3d;
   SBuiltState m_built_2d;

@@ -67,9 +67,7 @@ void COlectraView::Rebuild() {
   COptimizationData* data = document.GetOptimizationData();
   if (data == nullptr || document.IsOrientationScanRunning()) return;
   ++m_build_count;
-  // A quantity this scan does not hold (a user equation since removed)
-  // gives way to the required pressure, which every scan holds.
-  if (data->FindDataSet(m_data_to_plot) < 0) m_data_to_plot = kDefaultDataToPlot;
+  m_data_to_plot = data->PlottableQuantity(m_data_to_plot);
   const bool grey = document.GetDisplayOptions().IsGrayscale();
   m_colour_scale.SetColourMap(grey ? kColourMapWhiteToBlack : kColourMapBlueToRed);
   m_colour_scale.SetSteps(kColourSteps);

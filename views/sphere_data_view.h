@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "document/optimization_data.h"
+#include "document/quantity_names.h"
 #include "foundation/settings/display_options.h"
 #include "drawing/view_services.h"
 #include "drawing/view_transform.h"
@@ -130,7 +131,7 @@ class CSphereDataView : public QWidget, public CMasterView, public CViewServices
   std::unique_ptr<CQtRasterSurface> m_surface;
   std::unique_ptr<CViewPrintItem> m_print_item;
   std::int32_t m_stable_id;
-  int m_data_to_plot = 8216;
+  int m_data_to_plot = kQuantityCodeSupportPressure;
   int m_bubble_size = 8199;
   bool m_grabbed_trend_line = false;
   bool m_grabbed_plunge_line = false;

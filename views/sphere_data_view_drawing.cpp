@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kColourSteps = 24;
-constexpr int kRequiredPressure = 8216;
 
 void SetScaleColours(CColourScale& scale, int map)
 {
@@ -27,12 +26,10 @@ void SetScaleColours(CColourScale& scale, int map)
 
 }  // namespace
 
-// A quantity the results do not hold (an equation removed since) gives way
-// to the required support pressure, which every scan holds.
 int CSphereDataView::PlottedCode() const
 {
     const COptimizationData* data = Results();
-    return data != nullptr && data->FindDataSet(m_data_to_plot) < 0 ? kRequiredPressure : m_data_to_plot;
+    return data != nullptr ? data->PlottableQuantity(m_data_to_plot) : m_data_to_plot;
 }
 
 COptimizationData* CSphereDataView::Results() const { return CMasterView::GetDocument()->GetOptimizationData(); }
