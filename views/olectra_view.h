@@ -8,8 +8,6 @@
 #include <QWidget>
 
 #include "document/quantity_names.h"
-#include "drawing/contour/colour_scale.h"
-#include "drawing/contour/contour_legend_data.h"
 #include "widgets/command_map.h"
 #include "widgets/master_view.h"
 #include "widgets/orientation_plot_view.h"
@@ -128,7 +126,6 @@ class COlectraView : public QWidget, public CMasterView, public IOrientationPlot
   bool AxisLabelChanged() const;
   void Rebuild();
   void SetupSurface();
-  CContourLegendData MakeLegend(double minimum, double maximum) const;
   void MakeGridData(COptimizationData& data);
   void UpdateAxisText(bool repaint);
   void BuildSingleAxis(COptimizationData& data);
@@ -153,8 +150,6 @@ class COlectraView : public QWidget, public CMasterView, public IOrientationPlot
   double m_plot_minimum = DBL_MAX;
   double m_plot_maximum = DBL_MAX;
   int m_build_count = 0;
-  // The plot's colours: 24 steps from blue to red, or white to black.
-  CColourScale m_colour_scale;
 };
 
 // The view of kind 114, its commands and its context menu.

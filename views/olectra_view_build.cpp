@@ -6,15 +6,14 @@
 
 #include "document/optimization_data.h"
 #include "document/teskra_doc.h"
-#include "drawing/contour/colour_scale.h"
 #include "drawing/contour/contour_legend_data.h"
 #include "views/olectra_chart_3d.h"
 #include "views/olectra_view.h"
+#include "views/orientation_plot_colours.h"
 #include "widgets/optimization_chart_2d.h"
 
 namespace {
 
-constexpr int kColourSteps = 24;
 constexpr COLORREF kSurfaceWalls = 0xF0CAA6;
 // The system's tooltip background, behind the "Tunnel" label.
 constexpr COLORREF kInfoBackground = 0xE1FFFF;
@@ -69,10 +68,8 @@ void COlectraView::Rebuild() {
   ++m_build_count;
   m_data_to_plot = data->PlottableQuantity(m_data_to_plot);
   const bool grey = document.GetDisplayOptions().IsGrayscale();
-  m_colour_scale.SetColourMap(grey ? kColourMapWhiteToBlack : kColourMapBlueToRed);
-  m_colour_scale.SetSteps(kColourSteps);
-  m_colour_scale.BuildColourTable();
-  data->SelectQuantity(m_data_to_plot);
+  UseOrientationPlotColours(*data, grey);
+  data->SelectQuantity(m_data_to_plot, true);
   if (data->GetSettings().GetRangeType() == kRangeOfTrendAndPlunge) {
     m_chart_3d->SetContext(&document, &m_data_to_plot);
     SetupSurface();
@@ -93,33 +90,20 @@ void COlectraView::SetupSurface() {
   model.wall_colour = GetDocument()->GetDisplayOptions().IsGrayscale() ? kChartWhite : kSurfaceWalls;
 }
 
-// The plotted set's range cut into the colour scale's steps, one solid fill
-// per step in the scale's colours.
-CContourLegendData COlectraView::MakeLegend(double minimum, double maximum) const {
-  CContourLegendData legend;
-  legend.SetMinimum(minimum);
-  legend.SetMaximum(maximum);
-  for (int step = 0; step < m_colour_scale.GetSteps(); ++step) {
-    CLegendFillEntry fill;
-    fill.Set(m_colour_scale.GetEntry(step).colour, 0, true);
-    legend.fills.Add(fill);
-  }
-  legend.SetIntervalCount(m_colour_scale.GetSteps());
-  return legend;
-}
-
-// Every node takes the colour of the legend band its value falls in
-// (without the palette's flag, which is no colour); an undefined value
-// stays a hole.
+// Every node takes the colour of the contour legend's band its value falls
+// in: the set's rounded contour range in the results' colour scale, as the
+// contour view bands and labels it (without the palette's flag, which is no
+// colour). An undefined value stays a hole.
 void COlectraView::MakeGridData(COptimizationData& data) {
   const COptimizationSettings& settings = data.GetSettings();
   const int n = data.GetTrendCount(), m = data.GetPlungeCount();
   CSurfaceChartModel& model = m_chart_3d->Model();
   model.MakeGrid(n, m, n > 1 ? settings.GetTrendRange() / (n - 1) : 0, m > 1 ? settings.GetPlungeRange() / (m - 1) : 0,
                  settings.GetTrendMin(), settings.GetPlungeMin());
-  data.SelectQuantity(m_data_to_plot);
+  data.SelectQuantity(m_data_to_plot, true);
+  CContourLegendData legend;
+  data.FillLegendForCurrent(legend);
   data.GetCurrentMinMax(m_plot_minimum, m_plot_maximum);
-  const CContourLegendData legend = MakeLegend(m_plot_minimum, m_plot_maximum);
   model.z_title = data.GetCurrentShortName();
   const CDisplayOptions& options = GetDocument()->GetDisplayOptions();
   for (int i = 0; i < n; ++i)

@@ -11,20 +11,8 @@
 #include "drawing/contour/contour_legend_entity.h"
 #include "drawing/vtr_database.h"
 #include "platform_qt/qt_raster_surface.h"
+#include "views/orientation_plot_colours.h"
 #include "views/sphere_data_view.h"
-
-namespace {
-
-constexpr int kColourSteps = 24;
-
-void SetScaleColours(CColourScale& scale, int map)
-{
-    scale.SetColourMap(map);
-    scale.SetSteps(kColourSteps);
-    scale.BuildColourTable();
-}
-
-}  // namespace
 
 int CSphereDataView::PlottedCode() const
 {
@@ -85,8 +73,7 @@ void CSphereDataView::PrepareDraw()
     if (results) {
         COptimizationData* data = Results();
         if (data->GetColourScale() != nullptr) {
-            SetScaleColours(*data->GetColourScale(),
-                            options.IsGrayscale() ? kColourMapWhiteToBlack : kColourMapBlueToRed);
+            UseOrientationPlotColours(*data, options.IsGrayscale());
             const int code = PlottedCode();
             data->SetShown(code, true, true);
             data->SelectQuantity(code, true);
@@ -118,8 +105,8 @@ void CSphereDataView::EndDraw()
 {
     CTeskraDoc& document = *CMasterView::GetDocument();
     COptimizationData* data = Results();
-    if (HasResults() && data->GetColourScale() != nullptr)
-        SetScaleColours(*data->GetColourScale(), kColourMapBlueToRed);
+    if (HasResults())
+        UseOrientationPlotColours(*data, false);
     if (CEnt_ContourLegend* legend = document.GetContourLegend())
         legend->SetVisible(false);
     if (CEnt_Ruler* ruler = document.GetRuler()) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QMdiArea>
 
 #include "app/app_commands.h"
@@ -47,6 +48,19 @@ protected:
         frame->showMaximized();
         QCoreApplication::processEvents();
         return frame->GetActiveView();
+    }
+
+    // The square example with a small orientation study, trend 0-360 in 8
+    // intervals and plunge 0-90 in 3, which the first orientation plot shown
+    // runs.
+    bool OpenSquareExampleWithSmallStudy()
+    {
+        if (!document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")))
+            return false;
+        COptimizationSettings settings;
+        const bool sized = settings.SetNumTrend(9) && settings.SetNumPlunge(4);
+        document->GetContent().optimization = settings;
+        return sized;
     }
 
     teskra::platform::RecordingPrompts prompts;

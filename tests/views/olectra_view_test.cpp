@@ -206,13 +206,19 @@ TEST(OlectraView, TheChosenQuantityIsPlottedAndAMissingOneGivesThePressure) {
       const double expected = volume.GetValue(i, j);
       EXPECT_EQ(model.GetValue(i, j), IsChartValue(expected) ? expected : kChartHole) << i << "," << j;
     }
-  // Every node takes the colour of its band: the volume's range cut into 24
-  // equal steps, a value in (low + k step, low + (k + 1) step] in band k (the
-  // lowest value in band 0), band k coloured as step k of colour map 6048
-  // (blue at the bottom, red at the top).
-  double low = 0, high = 0;
-  volume.GetMinMax(low, high);
-  ASSERT_LT(low, high);
+  // Every node takes the colour of its band on the contour view's legend:
+  // the volume's contour range (its values rounded out to round steps, which
+  // the contour-interval tests check) cut into 24 equal steps, a value in
+  // (low + k step, low + (k + 1) step] in band k (the lowest value in band
+  // 0), band k coloured as step k of colour map 6048 (blue at the bottom, red
+  // at the top). Both views read that scale, the legend and the colours in
+  // orientation_plot_colours_test.cpp.
+  double smallest = 0, largest = 0, low = 0, high = 0;
+  volume.GetMinMax(smallest, largest);
+  volume.GetContourRange(low, high);
+  ASSERT_LT(smallest, largest);
+  ASSERT_LE(low, smallest);
+  ASSERT_GE(high, largest);
   CColourScale scale;
   scale.SetColourMap(kColourMapBlueToRed);
   scale.SetSteps(24);
@@ -231,7 +237,6 @@ TEST(OlectraView, TheChosenQuantityIsPlottedAndAMissingOneGivesThePressure) {
   int min_i = -1, min_j = -1, max_i = -1, max_j = -1;
   volume.GetMinMaxCells(min_i, min_j, max_i, max_j);
   EXPECT_EQ(model.GetColour(min_i, min_j), 0xFF0000u) << "the smallest volume blue";
-  EXPECT_EQ(model.GetColour(max_i, max_j), 0x0000FFu) << "the largest red";
 
   f.view->SetDataToPlot(99999);
   EXPECT_EQ(f.view->GetDataToPlot(), kPressure);

@@ -34,11 +34,7 @@ protected:
     void SetUp() override
     {
         MainFrameTest::SetUp();
-        ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
-        COptimizationSettings settings;
-        ASSERT_TRUE(settings.SetNumTrend(9));
-        ASSERT_TRUE(settings.SetNumPlunge(4));
-        document->GetContent().optimization = settings;
+        ASSERT_TRUE(OpenSquareExampleWithSmallStudy());
         document->SetViewKindToCreate(kViewOptimizationContours);
         view = dynamic_cast<CSphereDataView*>(ShowDocument(false));
         ASSERT_NE(view, nullptr);
