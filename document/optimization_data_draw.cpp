@@ -72,7 +72,7 @@ void COptimizationData::DrawPlot(CDrawingSurface& dc, const SPlot& plot, const S
             CPenSelection pen(dc, {kPenSolid, mapping.ScaleToDevice(&dc, 3), mapping.MapColor(kMarkerBackColour)});
             DrawAxisMarker(dc, mapping, axis, crossHairs);
         }
-        CPenSelection pen(dc, {kPenDot, 1, mapping.MapColor(kMarkerColour)});
+        CPenSelection pen(dc, {kPenDot, mapping.ScaleToDevice(&dc, 1), mapping.MapColor(kMarkerColour)});
         DrawAxisMarker(dc, mapping, axis, crossHairs);
     }
     if (!text)

@@ -5,6 +5,7 @@
 #include "drawing/square_marker.h"
 #include "drawing/view_transform.h"
 #include "foundation/colour/to_grey.h"
+#include "platform/screen_pixels.h"
 
 // The drawing helpers, colour output modes and label style of the viewport.
 
@@ -49,9 +50,7 @@ void CViewTransform::DrawHandle(const CPoint2D& point, COLORREF colour, int pen_
 bool CViewTransform::IsPrinting() const { return m_dc && m_dc->IsPrinting(); }
 
 int CViewTransform::ScaleToDevice(const CDrawingSurface* surface, int size) const {
-  if (!surface || !surface->IsPrinting() || m_screen_resolution <= 0) return size;
-  return static_cast<int>(
-      static_cast<double>(surface->GetPixelsPerInchX()) * size / m_screen_resolution + 0.5);
+  return ScreenPixelsOnDevice(surface, size, m_screen_resolution);
 }
 
 void CViewTransform::SetColorMode(int mode) {

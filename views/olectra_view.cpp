@@ -22,6 +22,7 @@
 #include "widgets/main_frame_interface.h"
 #include "widgets/optimization_chart_2d.h"
 #include "widgets/print_context.h"
+#include "widgets/view_print_commands.h"
 #include "widgets/view_print_item.h"
 #include "widgets/view_frame_close.h"
 #include "widgets/view_kind_registry.h"
@@ -70,6 +71,7 @@ void COlectraView::BindCommands() {
         if (IMainFrame* frame = GetMainFrame()) frame->EndInteractiveCommand();
         PostCloseViewFrame(*this);
       });
+  BindViewPrintCommands(m_commands, *this);
 }
 
 // -- The plotted quantities

@@ -13,6 +13,7 @@
 
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
+#include "platform/screen_pixels.h"
 #include "platform_qt/qt_raster_surface.h"
 #include "widgets/app_registry.h"
 #include "widgets/main_frame_interface.h"
@@ -47,6 +48,8 @@ void CPlanesView::BuildStereonet(CStereonetCtrl& net) const {
 void CPlanesView::DrawStereonet(CDrawingSurface& surface, const CPixelRect& target) const {
   CStereonetCtrl net;
   BuildStereonet(net);
+  // On paper the net's thin lines keep the width they show on this screen.
+  if (surface.IsPrinting()) net.SetHairlineWidth(ScreenPixelsOnDevice(&surface, 1, logicalDpiX()));
   net.SetTarget(target, &surface);
   net.Draw();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 #include "platform/pixel_geometry.h"
 #include "widgets/command_map.h"
 #include "widgets/master_view.h"
+#include "widgets/view_print_item.h"
 
 class CAppRegistry;
 class CDrawingSurface;
@@ -64,6 +66,8 @@ class CPlanesView : public QWidget, public CMasterView {
 
   // -- CMasterView
   QWidget* GetWidget() override { return this; }
+  // The net drawn into the page rectangle of its box (item 1).
+  CPrintItem* GetPrintItem() override;
   void OnUpdate(CMasterView* sender, const CEntity* hint) override;
   bool OnCommand(int id) override { return m_commands.OnCommand(id); }
   bool OnUpdateCommand(CCmdUi& ui) override { return m_commands.OnUpdateCommand(ui); }
@@ -86,4 +90,5 @@ class CPlanesView : public QWidget, public CMasterView {
   // Kept for the view's life, so a second export starts from the first's.
   CStereonetDxfSettings m_dxf_settings;
   int m_radius = 12000;
+  std::unique_ptr<CViewPrintItem> m_print_item;
 };

@@ -1,5 +1,5 @@
 // The stereonet view's commands: DXF and image export, the clipboard, the
-// unused joints switch and closing the view.
+// unused joints switch, printing and closing the view.
 
 #include <QImage>
 
@@ -18,6 +18,7 @@
 #include "widgets/file_prompts.h"
 #include "widgets/view_frame_close.h"
 #include "widgets/view_image_exporter.h"
+#include "widgets/view_print_commands.h"
 #include "widgets/wait_cursor.h"
 
 void CPlanesView::BindCommands() {
@@ -32,6 +33,7 @@ void CPlanesView::BindCommands() {
                 })
       .On(kIdCloseView, [this] { PostCloseViewFrame(*this); })
       .On(kIdCloseMenu, [] {});
+  BindViewPrintCommands(m_commands, *this);
 }
 
 bool CPlanesView::OnExportDxf() {

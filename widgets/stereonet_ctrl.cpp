@@ -108,7 +108,8 @@ std::vector<CPixelPoint> CStereonetCtrl::GreatCircle(double dip, double dip_dire
 
 void CStereonetCtrl::SelectPen(int style, int logical_width, COLORREF colour) {
   m_pen_colour = colour;
-  if (m_surface != nullptr) m_surface->SelectPen({style, PixelLength(logical_width), colour});
+  const int width = logical_width == 0 ? m_hairline : PixelLength(logical_width);
+  if (m_surface != nullptr) m_surface->SelectPen({style, width, colour});
 }
 
 void CStereonetCtrl::SetTextColour(COLORREF colour) {

@@ -64,6 +64,10 @@ class CStereonetCtrl {
   // The surface and the rectangle of it the next Draw fills. The surface
   // may be null when a DXF sink takes the drawing.
   void SetTarget(const CPixelRect& rect, CDrawingSurface* surface);
+  // The width in device pixels of the lines drawn without a width of their
+  // own (the circle, the ticks, the planes and lines): 0, the default, is
+  // one device pixel, right on a screen but a hairline on paper.
+  void SetHairlineWidth(int pixels) { m_hairline = pixels; }
   void Draw();
 
   // -- Geometry
@@ -121,6 +125,7 @@ class CStereonetCtrl {
   CDrawingSurface* m_surface = nullptr;
   CPixelRect m_rect;
   double m_scale = 1.0;
+  int m_hairline = 0;              // device pixels
   CPixelPoint m_position;          // logical, for the DXF lines
   COLORREF m_pen_colour = 0;
   COLORREF m_text_colour = 0;

@@ -59,7 +59,7 @@ void CAnnotationTextBox::Draw(CDrawingSurface& surface, const CViewTransform& vi
 void CAnnotationTextBox::DrawBox(CDrawingSurface& surface, const CViewTransform& viewport,
                                  const CPixelRect& rect, double x, double y, int escapement,
                                  COLORREF fill_colour) const {
-  CPenSelection pen(surface, CPenDesc{kPenSolid, 1, 0x000000});
+  CPenSelection pen(surface, CPenDesc{kPenSolid, viewport.ScaleToDevice(&surface, 1), 0x000000});
   CBrushSelection brush(surface, CBrushDesc::Solid(fill_colour));
   if (escapement == 0) {
     surface.Rectangle(rect);

@@ -123,7 +123,7 @@ void CEnt_Ruler::Draw(CDrawingSurface& dc, const CViewTransform& viewport) {
   if (!ComputeTicks(dc, viewport, x_ticks, y_ticks)) return;
   dc.SetBkMode(kBackgroundTransparent);
   dc.SetTextColor(GetLineColor());
-  CPenSelection pen(dc, CPenDesc{kPenSolid, 1, GetLineColor()});
+  CPenSelection pen(dc, CPenDesc{kPenSolid, viewport.ScaleToDevice(&dc, 1), GetLineColor()});
   DrawLeftRuler(dc, viewport, area, band_width, band_height, y_ticks);
   DrawBottomRuler(dc, viewport, area, band_width, band_height, x_ticks);
 }
@@ -135,8 +135,9 @@ void CEnt_Ruler::DrawBands(CDrawingSurface& dc, const CViewTransform& viewport,
       (printing || viewport.GetColorMode() == kColourModeGrey) ? 0xFFFFFF : kButtonFaceColour;
   dc.FillSolidRect({a.ox, a.oy, a.ox + W, a.oy + a.h}, face);
   dc.FillSolidRect({a.ox, a.oy + a.h - H, a.ox + a.w + 1, a.oy + a.h + 1}, face);
-  const auto polyline = [&dc](const std::vector<CPixelPoint>& points, COLORREF colour) {
-    CPenSelection pen(dc, CPenDesc{kPenSolid, 1, colour});
+  const int width = viewport.ScaleToDevice(&dc, 1);
+  const auto polyline = [&dc, width](const std::vector<CPixelPoint>& points, COLORREF colour) {
+    CPenSelection pen(dc, CPenDesc{kPenSolid, width, colour});
     dc.MoveTo(points.front().x, points.front().y);
     for (std::size_t k = 1; k < points.size(); ++k) dc.LineTo(points[k].x, points[k].y);
   };

@@ -66,5 +66,11 @@ bool ClipTriangleToBand(const CPoint2D p[3], const double z[3], double lo, doubl
   AddCrossings(outline, p[1], z[1], p[2], z[2], lo, hi);
   AddVertexIfInside(outline, p[2], z[2], lo, hi);
   AddCrossings(outline, p[2], z[2], p[0], z[0], lo, hi);
-  return outline.Finish(out);
+  if (!outline.Finish(out)) return false;
+  // A triangle lying flat on the level has no line across it: the level's
+  // line runs where the field leaves it, along the edges of the triangles
+  // that slope away (a field constant at its maximum would otherwise show
+  // every edge of the mesh as a contour line).
+  if (z[0] == hi && z[1] == hi && z[2] == hi) out.edge_on_upper.fill(false);
+  return true;
 }

@@ -58,7 +58,7 @@ void CEnt_ContourLegend::Draw(CDrawingSurface& dc, const CViewTransform& viewpor
 void CEnt_ContourLegend::DrawFrame(CDrawingSurface& dc, const CViewTransform& viewport) const {
   const bool paper = viewport.GetColorMode() == kColourModeGrey || dc.IsPrinting();
   CScopedBrush brush(dc, CBrushDesc::Solid(paper ? 0xFFFFFF : kButtonFaceColour));
-  CScopedPen pen(dc, kPenSolid, 1, 0x000000);
+  CScopedPen pen(dc, kPenSolid, viewport.ScaleToDevice(&dc, 1), 0x000000);
   dc.Rectangle(m_box);
   if (!dc.IsPrinting()) DrawRaisedEdge(dc, m_box);
 }
@@ -87,7 +87,7 @@ void CEnt_ContourLegend::DrawSwatches(CDrawingSurface& dc, const CViewTransform&
       dc.Rectangle(swatch(k));
     }
   }
-  CScopedPen pen(dc, kPenSolid, 1, 0x000000);
+  CScopedPen pen(dc, kPenSolid, viewport.ScaleToDevice(&dc, 1), 0x000000);
   for (int k = 1; k < n; ++k) {
     const CPixelRect r = swatch(k);
     if (m_data.horizontal) DrawPolyline(dc, {{r.left, area.top}, {r.left, area.bottom}});

@@ -100,10 +100,12 @@ void CContourPlotter::Draw(CDrawingSurface& dc, const CViewTransform& viewport) 
   viewport.GetClipWorldRect(dc, first, second);
   const CPoint2D clip_min(std::min(first.x, second.x), std::min(first.y, second.y));
   const CPoint2D clip_max(std::max(first.x, second.x), std::max(first.y, second.y));
+  // A line one pixel wide on screen keeps that width on paper.
+  const int line_width = viewport.ScaleToDevice(&dc, 1);
   for (int level = 0; level <= m_level_count; ++level) {
     const CColourTableEntry& entry = m_scale->GetEntry(level);
     if (mode == kContourDisplayLines) {
-      CScopedPen pen(dc, kPenSolid, 1, viewport.MapColor(entry.colour, false));
+      CScopedPen pen(dc, kPenSolid, line_width, viewport.MapColor(entry.colour, false));
       DrawLines(dc, viewport, level);
     } else {
       DrawPolygons(dc, viewport, level, clip_min, clip_max);
@@ -112,7 +114,7 @@ void CContourPlotter::Draw(CDrawingSurface& dc, const CViewTransform& viewport) 
   if (mode == kContourDisplayFilledLines || m_scale->GetContourLinesOn()) {
     const COLORREF colour =
         m_scale->GetContourLinesOn() ? viewport.MapColor(m_scale->GetContourLineColour()) : 0x000000;
-    CScopedPen pen(dc, kPenSolid, 1, colour);
+    CScopedPen pen(dc, kPenSolid, line_width, colour);
     for (int level = 0; level <= m_level_count; ++level) DrawLines(dc, viewport, level);
   }
 }

@@ -122,6 +122,12 @@ TEST(ContourPlotterTest, TriangleAgainstItsUpperBandLevel) {
   // Entirely outside: nothing.
   const double above[3] = {11, 12, 13};
   EXPECT_FALSE(ClipTriangleToBand(p, above, 5, 10, polygon));
+  // Flat on the upper level (a field constant at its maximum): the whole
+  // triangle fills the band, and no edge of it is a contour line.
+  const double flat[3] = {10, 10, 10};
+  ASSERT_TRUE(ClipTriangleToBand(p, flat, 5, 10, polygon));
+  EXPECT_EQ(polygon.count, 4);
+  EXPECT_FALSE(polygon.edge_on_upper[0] || polygon.edge_on_upper[1] || polygon.edge_on_upper[2]);
 }
 
 TEST(ContourPlotterTest, NothingIsBuiltWithoutAUsableRange) {
