@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 
+#include "view3d/opengl_view.h"
 #include "views/section_command_ids.h"
 #include "widgets/app_registry.h"
 #include "widgets/print_command_ids.h"
@@ -88,9 +89,11 @@ void RegisterAppCommands(CAppRegistry& registry) {
   for (const int id : {kIdWindowCascade, kIdWindowTileHorizontally, kIdWindowTileVertically, kIdWindowArrangeIcons}) {
     menus.AddCommand("6003/&Window", id);
   }
-  AddMenuItems(menus, "6003/&File", {kIdFileNew, kIdFileOpen, kIdFileClose, kIdFileSave, kIdFileSaveAs, 0,
-                                     kIdFilePageSetup, kIdFilePrintPreview, kIdFilePrint, 0,
-                                     kIdExampleFolder});
+  AddMenuItems(menus, "6003/&File", {kIdFileNew, kIdFileOpen, kIdFileClose, kIdFileSave, kIdFileSaveAs, 0});
+  // The exports are the active view's: enabled where the view answers them.
+  menus.AddPopup("6003/&File", "6003/&File/&Export", "&Export");
+  AddMenuItems(menus, "6003/&File/&Export", {kIdExportDxf, kCommandExportDxf3D, kIdExportImage});
+  AddMenuItems(menus, "6003/&File", {0, kIdFilePageSetup, kIdFilePrintPreview, kIdFilePrint, 0, kIdExampleFolder});
   menus.AddCommand("6003/&Analysis", kIdInputData);
   AddMenuItems(menus, "6002/&File", {kIdFileNew, kIdFileOpen, 0, kIdExampleFolder});
   for (const std::string file : {"6003/&File", "6002/&File"}) {

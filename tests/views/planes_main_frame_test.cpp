@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "app/app_commands.h"
 #include "app/app_document_host.h"
@@ -16,6 +17,8 @@
 #include "platform_qt/qt_colour.h"
 #include "tests/views/planes_view_fixture.h"
 #include "tests/widgets/widget_pictures.h"
+#include "view3d/view3d_registration.h"
+#include "widgets/dialog_environment.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ class PlanesMainFrameTest : public DocumentTest {
   void SetUp() override {
     DocumentTest::SetUp();
     RegisterAppCommands(registry);
+    RegisterView3D(registry);
     RegisterViews(registry);
     main = std::make_unique<CMainFrame>(registry, prompts);
     main->resize(1000, 800);
@@ -47,12 +51,49 @@ class PlanesMainFrameTest : public DocumentTest {
   }
 
   teskra::platform::RecordingPrompts prompts;
+  CScopedDialogEnvironment environment{&prompts};
   CAppDocumentHost app_host{prompts};
   CAppRegistry registry;
   std::unique_ptr<CMainFrame> main;
   CTeskraDoc* document = nullptr;
   CPlanesView* view = nullptr;
 };
+
+// File > Export reaches the active view's exports: the stereonet answers the
+// 2D DXF and the image but not the 3D DXF, and Export 2D DXF... runs its
+// save prompt.
+TEST_F(PlanesMainFrameTest, FileMenuOffersTheViewsExports) {
+  const auto sub_menu = [](const QList<QAction*>& actions, const QString& title) -> QMenu* {
+    for (QAction* action : actions)
+      if (action->text() == title) return action->menu();
+    return nullptr;
+  };
+  QMenu* file = sub_menu(main->menuBar()->actions(), "&File");
+  ASSERT_NE(file, nullptr);
+  QMenu* exports = sub_menu(file->actions(), "&Export");
+  ASSERT_NE(exports, nullptr);
+  QAction* dxf = nullptr;
+  QAction* dxf_3d = nullptr;
+  QAction* image = nullptr;
+  for (QAction* action : exports->actions()) {
+    if (action->text() == "Export 2D &DXF...") dxf = action;
+    if (action->text() == "Export 3D D&XF...") dxf_3d = action;
+    if (action->text() == "Export &Image...") image = action;
+  }
+  ASSERT_NE(dxf, nullptr);
+  ASSERT_NE(dxf_3d, nullptr);
+  ASSERT_NE(image, nullptr);
+  emit exports->aboutToShow();
+  EXPECT_TRUE(dxf->isEnabled());
+  EXPECT_TRUE(image->isEnabled());
+  EXPECT_FALSE(dxf_3d->isEnabled()) << "the stereonet has no 3D drawing to export";
+  teskra::platform::RecordingPrompts& dialogs = prompts;
+  dialogs.AnswerFile(std::nullopt);
+  dxf->trigger();
+  ASSERT_EQ(dialogs.records().size(), 1u);
+  EXPECT_EQ(dialogs.records().front().kind, teskra::platform::PromptRecord::Kind::SaveFile)
+      << "the DXF export asked where to save";
+}
 
 // The view fills its window with the net: joint A's dip vector (trend 180,
 // plunge 45) in A's colour on the equal-angle net of radius 0.4 x the
