@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <regex>
 
 #include <QCoreApplication>
@@ -211,32 +212,51 @@ TEST_F(ViewPrinting, ThePageShowsTheSectionAndThePanelText)
     EXPECT_EQ(page.pixel(1199 + 10, 600), qRgb(255, 255, 255)) << "the panel's inset stays empty";
 }
 
-// The chart view prints its surface chart into the drawing's box (columns
+// The chart view prints the chart it shows into the drawing's box (columns
 // 0-1198 at 150 dpi), laid out at the box's size in screen pixels and
-// scaled to the printer, so its text is as large on paper as on screen:
-// the light blue walls behind the surface fill a good part of the box and
-// stay out of the panel.
-TEST_F(ViewPrinting, TheChartPageShowsTheSurfaceInTheDrawingsBox)
+// scaled to the printer, so its text is as large on paper as on screen: the
+// light blue walls behind the surface of a trend-and-plunge study, or the
+// plot area of a single-angle study's XY chart, fill a good part of the box
+// and stay out of the panel.
+TEST_F(ViewPrinting, TheChartPageShowsTheChartInTheDrawingsBox)
 {
-    ShowView(kViewOptimizationChart);
-    ASSERT_NE(document->GetOptimizationData(), nullptr);
-    const QImage page = PrintedPage(150, "view_printing_chart.png");
-    const QColor wall(0xA6, 0xCA, 0xF0);
-    QRect walls;
-    int in_box = 0;
-    int in_panel = 0;
-    for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (!NearColour(page.pixelColor(x, y), wall))
-                continue;
-            (x < 1199 ? in_box : in_panel) += 1;
-            walls |= QRect(x, y, 1, 1);
+    COptimizationSettings along_plunge;
+    along_plunge.SetRangeType(kRangeOfPlunge);
+    ASSERT_TRUE(along_plunge.SetNumPlungeOnly(10));
+    const struct {
+        const char* name;
+        std::optional<COptimizationSettings> study;
+    } rows[] = {{"surface over trend and plunge", std::nullopt}, {"XY chart along the plunge", along_plunge}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.study) {
+            // A new study: the view opens on results of its own.
+            view.reset();
+            document->DiscardOrientationScan();
+            document->GetContent().optimization = *row.study;
         }
+        ShowView(kViewOptimizationChart);
+        ASSERT_NE(document->GetOptimizationData(), nullptr);
+        const COptimizationChart2D* single_axis = static_cast<COlectraView*>(view.get())->GetChart2D();
+        EXPECT_EQ(single_axis != nullptr, row.study.has_value());
+        const QImage page = PrintedPage(150, std::string("view_printing_chart") + (row.study ? "_2d" : "") + ".png");
+        const QColor wall(0xA6, 0xCA, 0xF0);
+        QRect walls;
+        int in_box = 0;
+        int in_panel = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (!NearColour(page.pixelColor(x, y), wall))
+                    continue;
+                (x < 1199 ? in_box : in_panel) += 1;
+                walls |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_GT(in_box, 1199 * 1275 / 20) << "the chart fills a part of the box";
+        EXPECT_EQ(in_panel, 0);
+        EXPECT_GT(walls.width(), 1199 / 2) << "the chart is scaled to the box";
+        EXPECT_GT(walls.height(), 1275 / 3);
     }
-    EXPECT_GT(in_box, 1199 * 1275 / 20) << "the walls fill a part of the box";
-    EXPECT_EQ(in_panel, 0);
-    EXPECT_GT(walls.width(), 1199 / 2) << "the chart is scaled to the box";
-    EXPECT_GT(walls.height(), 1275 / 3);
 }
 
 // The widths below rest on the test screen's 96 pixels per inch: a line one
