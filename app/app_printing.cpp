@@ -1,7 +1,9 @@
 #include "app/app_printing.h"
 
+#include <QAction>
 #include <QKeySequence>
 
+#include "app/print_command_pictures.h"
 #include "dialogs/page_setup_dialog.h"
 #include "document/registry_paths.h"
 #include "platform/print_prompts.h"
@@ -14,10 +16,11 @@
 #include "widgets/print_preview.h"
 #include "widgets/qt_print_prompts.h"
 
-CAppPrinting::CAppPrinting(QWidget* main_window)
+CAppPrinting::CAppPrinting(QWidget* main_window, const CCommandTable* pictures)
     : m_printer(std::make_unique<CApplicationPrinter>()),
       m_manager(std::make_unique<CAppPrintManager>(LocaleMeasuresInInches())),
-      m_main_window(main_window) {
+      m_main_window(main_window),
+      m_pictures(pictures) {
   m_manager->SetRegistryKey(kAppRegistryKey);
   m_manager->CreateWedgeInfoControl(main_window);
   SetPrompts(nullptr);
@@ -57,17 +60,24 @@ void CAppPrinting::OnPageSetup() {
 }
 
 void CAppPrinting::ShowPrintPreview(CMasterView& view, CPrintItem* item) {
-  delete m_preview;
-  auto* preview = new CPrintPreview(*m_services, view, item, [this] { OnPageSetup(); }, m_main_window);
+  if (m_preview || !m_preview_place) return;
+  auto* preview = new CPrintPreview(*m_services, view, item, [this] { OnPageSetup(); }, m_pictures, m_main_window);
   m_preview = preview;
-  preview->setWindowFlag(Qt::Window);
-  preview->setWindowTitle("Print Preview");
+  // Ended is gone for the program, though the widget itself goes later.
   QObject::connect(preview, &CPrintPreview::closed, [this] {
-    if (m_preview_listener) m_preview_listener(false);
+    m_preview = nullptr;
+    if (m_preview_place) m_preview_place(nullptr);
   });
-  if (m_preview_listener) m_preview_listener(true);
-  preview->resize(m_main_window != nullptr ? m_main_window->size() : QSize(900, 700));
-  preview->show();
+  m_preview_place(preview);
+}
+
+// Closing ends it at once; the widget goes now too, so nothing of it is
+// left for a later event to reach.
+void CAppPrinting::EndPrintPreview() {
+  CPrintPreview* preview = m_preview;
+  if (preview == nullptr) return;
+  preview->close();
+  delete preview;
 }
 
 void RegisterPrintCommands(CAppRegistry& registry) {
@@ -77,6 +87,15 @@ void RegisterPrintCommands(CAppRegistry& registry) {
   commands.Add({kIdFilePrintPreview, "Print Pre&view", {}, "Show the page as it will print", "Print Preview", {}});
   commands.Add({kIdFilePageSetup, "Page Set&up...", {}, "Change the printing options", "Page Setup", {}});
   commands.Add({kIdFilePrintSetup, "Print Set&up...", {}, "Change the printer and printing options", "Print Setup", {}});
+  commands.Add({kIdPreviewZoomIn, "Zoom &In", {}, "Show the page larger", "Zoom In", {}});
+  commands.Add({kIdPreviewZoomOut, "Zoom &Out", {}, "Show more of the page", "Zoom Out", {}});
+  commands.Add({kIdPreviewNextPage, "&Next Page", {}, "Go to the next page", "Next Page", {}});
+  commands.Add({kIdPreviewPrevPage, "Pre&v Page", {}, "Go to the previous page", "Previous Page", {}});
+  commands.Add({kIdPreviewClose, "&Close", {}, "Close the print preview", "Close Preview", {}});
+  for (const int id : {kIdFilePrint, kIdFilePageSetup, kIdPreviewZoomIn, kIdPreviewZoomOut, kIdPreviewNextPage,
+                       kIdPreviewPrevPage, kIdPreviewClose}) {
+    commands.GetAction(id)->setIcon(PrintCommandPicture(id));
+  }
 }
 
 void AddPrintCommandHandlers(CCommandMap& commands, CAppPrinting& printing) {

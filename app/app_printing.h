@@ -15,6 +15,7 @@ class CAppPrintManager;
 class CAppRegistry;
 class CApplicationPrinter;
 class CCommandMap;
+class CCommandTable;
 class QWidget;
 namespace teskra::platform {
 class PrintPrompts;
@@ -24,10 +25,11 @@ class PrintPrompts;
 // manager keyed to "\Print Settings" with its preset layouts and its
 // wedge-information panel (a hidden child of the main window), and the
 // print dialogs. The views reach them through GetPrintServices while this
-// object lives.
+// object lives. The preview's buttons take their pictures from `pictures`
+// (borrowed; none: captions only).
 class CAppPrinting : public IPrintPreviewHost {
  public:
-  explicit CAppPrinting(QWidget* main_window);
+  explicit CAppPrinting(QWidget* main_window, const CCommandTable* pictures = nullptr);
   ~CAppPrinting() override;
   CAppPrinting(const CAppPrinting&) = delete;
   CAppPrinting& operator=(const CAppPrinting&) = delete;
@@ -45,11 +47,15 @@ class CAppPrinting : public IPrintPreviewHost {
   // printer takes its orientation, then Page Setup runs on the manager.
   void OnPageSetup();
 
-  // -- Print preview: a window of its own over the main window.
+  // -- Print preview: shown where the place puts it (the main window, in
+  // place of its child windows). One at a time: a request while one shows
+  // leaves that one. Nothing shows before a place is given.
   void ShowPrintPreview(CMasterView& view, CPrintItem* item) override;
   CPrintPreview* GetPreview() const { return m_preview; }
-  // Told when a preview opens and when it closes.
-  void SetPreviewListener(std::function<void(bool shown)> listener) { m_preview_listener = std::move(listener); }
+  // Handed the preview as it opens and null as it ends.
+  void SetPreviewPlace(std::function<void(CPrintPreview* shown)> place) { m_preview_place = std::move(place); }
+  // Ends a preview that shows, at once; nothing without one.
+  void EndPrintPreview();
 
  private:
   void Install();
@@ -61,11 +67,13 @@ class CAppPrinting : public IPrintPreviewHost {
   QWidget* m_main_window;
   std::optional<CPrintServices> m_services;
   std::optional<CScopedPrintServices> m_installed;
+  const CCommandTable* m_pictures;
   QPointer<CPrintPreview> m_preview;
-  std::function<void(bool)> m_preview_listener;
+  std::function<void(CPrintPreview*)> m_preview_place;
 };
 
-// The printing commands' texts (the File menu lists them).
+// The printing commands' texts and pictures (the File menu lists them), and
+// those of the print preview's buttons.
 void RegisterPrintCommands(CAppRegistry& registry);
 // The application's own printing commands.
 void AddPrintCommandHandlers(CCommandMap& commands, CAppPrinting& printing);

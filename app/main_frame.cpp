@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -90,14 +91,17 @@ CMainFrame::~CMainFrame() {
 
 // The tabs are switched on at every start whatever the last run left
 // (the Preferences dialog switches them off for the rest of a run); shown
-// from the second window on, with the windows' icons.
+// from the second window on, with the windows' icons. A print preview takes
+// the place of the area and its tabs, which wait beneath it as they are.
 void CMainFrame::CreateCentre() {
-  auto* centre = new QWidget(this);
+  m_centre_stack = new QStackedWidget(this);
+  auto* centre = new QWidget(m_centre_stack);
   auto* layout = new QVBoxLayout(centre);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(m_mdi_area);
-  setCentralWidget(centre);
+  m_centre_stack->addWidget(centre);
+  setCentralWidget(m_centre_stack);
   m_tabs.Init(std::string(kAppRegistryKey) + "\\Preferences", m_mdi_area, layout,
               CMdiTabBar::kIcons | CMdiTabBar::kShowFromTwo, true);
   m_tabs.SetOn(true);
@@ -220,12 +224,19 @@ void CMainFrame::TileSubWindows(bool side_by_side) {
 }
 
 // A child window added or gone decides between the document menu and the
-// frame menu, once the area has taken it in (or let it go).
+// frame menu, once the area has taken it in (or let it go). One that arrives
+// under a print preview ends the preview, so that it is seen.
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_mdi_area->viewport() &&
       (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)) {
+    const bool added = event->type() == QEvent::ChildAdded;
     QMetaObject::invokeMethod(
-        this, [this] { ShowMenuBar(!m_mdi_area->subWindowList().isEmpty()); }, Qt::QueuedConnection);
+        this,
+        [this, added] {
+          if (added && m_preview_page) m_preview_page->close();
+          ShowMenuBar(!m_mdi_area->subWindowList().isEmpty());
+        },
+        Qt::QueuedConnection);
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -294,7 +305,10 @@ void CMainFrame::ShowMessage(const std::string& text) {
   m_prompts.ShowMessage(request);
 }
 
+// A preview ends before the models are asked about, so the window they
+// ask over is whole again.
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (m_preview_page) m_preview_page->close();
   if (m_close_query && !m_close_query()) {
     event->ignore();
     return;

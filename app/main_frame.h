@@ -34,6 +34,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QDockWidget;
 class QMenu;
+class QStackedWidget;
 class QToolBar;
 namespace teskra::platform {
 class Prompts;
@@ -107,10 +108,14 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // (the command then makes it).
   bool BringUpRollup(RollupSlot slot);
   bool IsInputDataRollupShown() const { return m_input_data_shown; }
-  // -- Print preview (main_frame_print_preview.cpp): while one shows, the
-  // prompt line rests and the coordinate pane is cleared.
-  void SetPrintPreview(bool shown);
+  // -- Print preview (main_frame_print_preview.cpp): the preview shows in
+  // place of the child windows, which wait hidden as they were; the menu
+  // bar, the toolbars, the side bar and the prompt line rest and the
+  // coordinate pane is cleared. Null ends it and brings all back. The window
+  // closing, or a child window arriving, closes the preview first.
+  void SetPrintPreview(QWidget* preview);
   bool IsInPrintPreview() const { return m_in_print_preview; }
+  QWidget* GetPrintPreview() const { return m_preview_page; }
   // Analysis > Input Data: ends the interactive command and opens the Input
   // Data roll-up on the active document, or brings up the one open.
   void OnInputData();
@@ -224,6 +229,8 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void SwapMenu(const char* title, const char* popup);
   void TileSubWindows(bool side_by_side);
   void ApplyPreferences(const CPreferencesDialog& dialog);
+  void EnterPrintPreview(QWidget& preview);
+  void LeavePrintPreview();
   // Every warning switched off shows again, the once-per-run ones too.
   void ResetWarnings();
   void ShowMessage(const std::string& text);
@@ -254,6 +261,11 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   CPromptHistory m_history;
   bool m_keep_prompt_text = false;
   bool m_in_print_preview = false;
+  QStackedWidget* m_centre_stack = nullptr;
+  QPointer<QWidget> m_preview_page;
+  // The area forgets its active window while hidden; it gets it back.
+  QPointer<QMdiSubWindow> m_active_before_preview;
+  std::vector<QPointer<QWidget>> m_bars_resting;
   std::string m_coordinate_text;
   double m_last_point_x = FLT_MAX;
   double m_last_point_y = FLT_MAX;

@@ -58,6 +58,7 @@ CTeskraApp::CTeskraApp(teskra::platform::Prompts& prompts) : m_prompts(prompts),
 
 CTeskraApp::~CTeskraApp() {
   delete m_splash.data();
+  if (m_printing) m_printing->EndPrintPreview();
   // The frames go with the main window, and each document with its last
   // frame; documents closing then must not reach the main window.
   m_host.SetMainFrame(nullptr);
@@ -132,9 +133,11 @@ void CTeskraApp::CreateMainFrame() {
     m_main_frame->setWindowTitle(QString::fromStdString(
         DeveloperTitle(CMainFrame::kTitle, GetVersionString(true), kBuildDate, kBuildTime)));
   }
-  m_printing = std::make_unique<CAppPrinting>(m_main_frame.get());
+  m_printing = std::make_unique<CAppPrinting>(m_main_frame.get(), &m_registry.Commands());
   AddPrintCommandHandlers(m_commands, *m_printing);
-  m_printing->SetPreviewListener([this](bool shown) { m_main_frame->SetPrintPreview(shown); });
+  m_printing->SetPreviewPlace([this](CPrintPreview* shown) {
+    if (m_main_frame) m_main_frame->SetPrintPreview(shown);
+  });
   RegisterCommands();
   m_recent_files.Read();
   m_recent_folders.Read();
@@ -171,7 +174,9 @@ CTeskraDoc& CTeskraApp::AddDocument() {
   return document;
 }
 
+// A model opens over the child windows, never under a print preview.
 CTeskraDoc* CTeskraApp::OpenDocumentFile(const std::filesystem::path& path) {
+  if (m_printing) m_printing->EndPrintPreview();
   if (path.native().ends_with('/')) {
     m_open_folder = path.string();
     OnFileOpen();
@@ -195,6 +200,7 @@ CTeskraDoc* CTeskraApp::OpenDocumentFile(const std::filesystem::path& path) {
 }
 
 CTeskraDoc* CTeskraApp::NewDocument() {
+  if (m_printing) m_printing->EndPrintPreview();
   CTeskraDoc& document = AddDocument();
   if (!document.OnNewDocument()) {
     m_host.CloseDocument(document);

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <QAbstractScrollArea>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -11,6 +15,7 @@
 #include "platform_qt/qt_printer_surface.h"
 #include "widgets/app_print_manager.h"
 #include "widgets/application_printer.h"
+#include "widgets/command_icons.h"
 #include "widgets/flat_button.h"
 #include "widgets/master_view.h"
 #include "widgets/print_command_ids.h"
@@ -22,12 +27,19 @@ namespace {
 
 // A text that pages itself has at most this many pages on screen.
 constexpr int kMostPreviewPages = 1000;
+// A 16-px picture 3 px from the button's edge and the caption 4 px after it.
+constexpr int kPictureRoom = 3 + 16 + 4;
 
 }  // namespace
 
 CPrintPreview::CPrintPreview(CPrintServices& services, CMasterView& view, CPrintItem* item,
-                             std::function<void()> page_setup, QWidget* parent)
-    : QWidget(parent), m_services(services), m_view(view), m_item(item) {
+                             std::function<void()> page_setup, const CCommandTable* pictures, QWidget* parent)
+    : QWidget(parent),
+      m_services(services),
+      m_view(view),
+      m_item(item),
+      m_page_setup(std::move(page_setup)),
+      m_pictures(pictures) {
   CAppPrintManager& manager = services.manager;
   manager.SetItems(item);
   m_multi_page = manager.HasMultiPageItem();
@@ -39,47 +51,121 @@ CPrintPreview::CPrintPreview(CPrintServices& services, CMasterView& view, CPrint
   layout->setContentsMargins(0, 0, 0, 0);
   m_bar = new QWidget(this);
   auto* bar = new QHBoxLayout(m_bar);
-  AddButton(kIdPreviewPrint, "&Print...", [this] { PrintView(m_view, true); });
+  // Print shows the File menu's Print picture; the others their own.
+  AddButton(kIdPreviewPrint, "&Print...", kIdFilePrint, [this] { Print(); });
+  AddButton(kIdPreviewZoomIn, "Zoom &In", kIdPreviewZoomIn, [this] { m_preview->zoomIn(); });
+  AddButton(kIdPreviewClose, "&Close", 0, [this] { close(); });
+  AddButton(kIdPreviewZoomOut, "Zoom &Out", kIdPreviewZoomOut, [this] { m_preview->zoomOut(); });
+  AddButton(kIdFilePageSetup, "Page Set&up...", kIdFilePageSetup, m_page_setup);
   if (m_multi_page) {
-    AddButton(kIdPreviewNextPage, "&Next Page", [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
-    AddButton(kIdPreviewPrevPage, "Pre&v Page", [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
+    AddButton(kIdPreviewNextPage, "&Next Page", kIdPreviewNextPage,
+              [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
+    AddButton(kIdPreviewPrevPage, "Pre&v Page", kIdPreviewPrevPage,
+              [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
   }
-  AddButton(kIdPreviewZoomIn, "Zoom &In", [this] { m_preview->zoomIn(); });
-  AddButton(kIdPreviewZoomOut, "Zoom &Out", [this] { m_preview->zoomOut(); });
-  AddButton(kIdFilePageSetup, "Page Set&up...", page_setup);
-  AddButton(kIdPreviewClose, "&Close", [this] { close(); });
   for (const auto& [id, button] : m_buttons) bar->addWidget(button);
   bar->addStretch();
   layout->addWidget(m_bar);
   m_preview = new QPrintPreviewWidget(&services.printer.Printer(), this);
   layout->addWidget(m_preview, 1);
   connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PaintPages(printer); });
+  // The page view takes no clicks of its own and so swallows the right
+  // click; the preview watches it for its menu.
+  for (auto* pages : m_preview->findChildren<QAbstractScrollArea*>()) pages->viewport()->installEventFilter(this);
   setAttribute(Qt::WA_DeleteOnClose);
   // A view closed under its preview takes the preview with it; its item is
-  // forgotten at once, before it is freed.
+  // forgotten at once, before it is freed. The preview closes once the
+  // view's window has gone, so the main window is never given back half
+  // taken down.
   connect(view.GetWidget(), &QObject::destroyed, this, [this] {
     m_services.manager.RemoveAllItems();
     m_item = nullptr;
-    close();
+    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
   });
 }
 
-CPrintPreview::~CPrintPreview() {
+CPrintPreview::~CPrintPreview() { End(); }
+
+// Closing ends the preview at once, though the widget itself goes later:
+// the main window takes its place back and the items are forgotten now.
+void CPrintPreview::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  End();
+}
+
+void CPrintPreview::End() {
+  if (m_ended) return;
+  m_ended = true;
   m_services.manager.OnEndPrinting(m_item);
+  m_item = nullptr;
   emit closed();
 }
 
-void CPrintPreview::AddButton(int id, const char* text, const std::function<void()>& action) {
+// Without a picture table the buttons keep their captions alone.
+void CPrintPreview::AddButton(int id, const char* text, int picture_id, const std::function<void()>& action) {
   auto* button = new CFlatButton(text, m_bar);
   connect(button, &QPushButton::clicked, this, [action] {
     if (action) action();
   });
-  m_buttons[id] = button;
+  if (m_pictures != nullptr && picture_id != 0) {
+    SetButtonIconFromCommand(button, *m_pictures, picture_id, true);
+    button->SetAlign(CFlatButton::kIconLeftTextLeft);
+    // The button draws the picture itself: room for it beside the caption.
+    if (button->CurrentIcon() != nullptr) button->setMinimumWidth(button->sizeHint().width() + kPictureRoom);
+  }
+  m_buttons.emplace_back(id, button);
+}
+
+// Nothing once the view has gone.
+void CPrintPreview::Print() {
+  if (m_item != nullptr) PrintView(m_view, true);
 }
 
 CFlatButton* CPrintPreview::Button(int id) const {
-  const auto found = m_buttons.find(id);
-  return found != m_buttons.end() ? found->second : nullptr;
+  for (const auto& [button_id, button] : m_buttons) {
+    if (button_id == id) return button;
+  }
+  return nullptr;
+}
+
+std::vector<int> CPrintPreview::ButtonIds() const {
+  std::vector<int> ids;
+  for (const auto& entry : m_buttons) ids.push_back(entry.first);
+  return ids;
+}
+
+// Print and Close are the preview's own; Page Setup is the application's.
+QMenu* CPrintPreview::MakeContextMenu() {
+  auto* menu = new QMenu(this);
+  const auto add = [this, menu](const char* text, int picture_id, const std::function<void()>& action) {
+    QAction* item = menu->addAction(text);
+    if (m_pictures != nullptr) item->setIcon(CToolbarIconSource(*m_pictures).GetIcon(picture_id));
+    connect(item, &QAction::triggered, this, [action] {
+      if (action) action();
+    });
+  };
+  add("Page Set&up...", kIdFilePageSetup, m_page_setup);
+  add("&Print...", kIdFilePrint, [this] { Print(); });
+  menu->addSeparator();
+  add("&Close", kIdPreviewClose, [this] { close(); });
+  return menu;
+}
+
+void CPrintPreview::contextMenuEvent(QContextMenuEvent* event) {
+  ShowContextMenu(event->globalPos());
+  event->accept();
+}
+
+bool CPrintPreview::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ContextMenu) return QWidget::eventFilter(watched, event);
+  ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+  return true;
+}
+
+void CPrintPreview::ShowContextMenu(const QPoint& global) {
+  QMenu* menu = MakeContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(global);
 }
 
 void CPrintPreview::Redraw() { m_preview->updatePreview(); }
