@@ -18,6 +18,7 @@ struct SChartRect {
   double Height() const { return bottom - top; }
   bool IsEmpty() const { return Width() <= 0 || Height() <= 0; }
   bool Contains(double x, double y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+  bool operator==(const SChartRect&) const = default;
 };
 
 struct SChartTextSize {

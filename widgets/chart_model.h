@@ -69,6 +69,8 @@ struct SChartFont {
   std::string family = "Arial";
   double points = 8;
   bool bold = false;
+
+  bool operator==(const SChartFont&) const = default;
 };
 
 enum class EChartFontRole : int { kHeader, kFooter, kAxisTitle, kAxisLabels, kLegend };

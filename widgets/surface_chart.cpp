@@ -33,7 +33,7 @@ QRectF TextBeside(const QPointF& anchor, const CPoint2D& outward, const QSizeF& 
   return QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
-void PaintWalls(QPainter& painter, const CSurfaceChartModel& model, const SSurfaceScene& scene) {
+void PaintWalls(QPainter& painter, const CSurfaceChartContents& model, const SSurfaceScene& scene) {
   const QPen grid_pen(kWallLineColour, 0);
   for (const SSurfaceWall& wall : scene.walls) {
     QPolygonF outline;
@@ -50,7 +50,7 @@ void PaintWalls(QPainter& painter, const CSurfaceChartModel& model, const SSurfa
 
 // Each tile is filled and then its mesh lines drawn, before any nearer tile
 // is painted over both.
-void PaintTiles(QPainter& painter, const CSurfaceChartModel& model, const SSurfaceScene& scene) {
+void PaintTiles(QPainter& painter, const CSurfaceChartContents& model, const SSurfaceScene& scene) {
   const QPen mesh_pen(kMeshColour, 0);
   QPolygonF quarter(4);
   for (const SSurfaceTile& tile : scene.tiles) {
@@ -116,7 +116,7 @@ void PaintAxis(QPainter& painter, const SSurfaceAxis& axis, const QFont& label_f
   painter.drawText(KeptInside(box, area), Qt::AlignCenter, title);
 }
 
-void PaintLabel(QPainter& painter, const CSurfaceChartModel& model, const SSurfaceScene& scene) {
+void PaintLabel(QPainter& painter, const CSurfaceChartContents& model, const SSurfaceScene& scene) {
   if (!scene.label_shown) return;
   const QFont font = ToChartQFont(model.label_font);
   const QFontMetricsF metrics(font);
@@ -134,7 +134,7 @@ void PaintLabel(QPainter& painter, const CSurfaceChartModel& model, const SSurfa
 
 SChartRect ToChartRect(const QRectF& rect) { return {rect.left(), rect.top(), rect.right(), rect.bottom()}; }
 
-void PaintSurfaceScene(QPainter& painter, const CSurfaceChartModel& model, const SSurfaceScene& scene) {
+void PaintSurfaceScene(QPainter& painter, const CSurfaceChartContents& model, const SSurfaceScene& scene) {
   const SChartRect& v = scene.viewport;
   if (v.IsEmpty()) return;
   const QRectF area(v.left, v.top, v.Width(), v.Height());
@@ -155,7 +155,7 @@ void PaintSurfaceScene(QPainter& painter, const CSurfaceChartModel& model, const
 }
 
 void CSurfaceChart::Render(QPainter& painter, const QRectF& target) const {
-  PaintSurfaceScene(painter, m_model, LayOutSurface(m_model, ToChartRect(target)));
+  PaintSurfaceScene(painter, m_model, Scene(ToChartRect(target)));
 }
 
 void CSurfaceChart::RenderScaled(QPainter& painter, const QSizeF& layout, const QRectF& target) const {
@@ -173,5 +173,12 @@ QImage CSurfaceChart::ToImage(const QSizeF& size) const {
 }
 
 std::optional<SSurfaceNode> CSurfaceChart::Pick(const QRectF& area, const QPointF& place) const {
-  return PickSurfaceNode(LayOutSurface(m_model, ToChartRect(area)), place.x(), place.y());
+  return PickSurfaceNode(Scene(ToChartRect(area)), place.x(), place.y());
+}
+
+const SSurfaceScene& CSurfaceChart::Scene(const SChartRect& area) const {
+  const CSurfaceChartContents& contents = m_model;
+  if (!m_laid_out || m_laid_out->area != area || m_laid_out->contents != contents)
+    m_laid_out = SLaidOut{contents, area, LayOutSurface(contents, area)};
+  return m_laid_out->scene;
 }

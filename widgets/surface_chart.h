@@ -30,8 +30,22 @@ class CSurfaceChart {
   std::optional<SSurfaceNode> Pick(const QRectF& area, const QPointF& place) const;
 
  private:
+  // The scene last laid out and what it was laid out from. A tip asks for
+  // a pick on every mouse move, and laying out thousands of tiles is what
+  // costs; the scene serves until the contents or the rectangle differ
+  // from those it was made from (compared whole, so no change can be
+  // missed).
+  struct SLaidOut {
+    CSurfaceChartContents contents;
+    SChartRect area;
+    SSurfaceScene scene;
+  };
+  // Valid until the next call.
+  const SSurfaceScene& Scene(const SChartRect& area) const;
+
   CSurfaceChartModel m_model;
+  mutable std::optional<SLaidOut> m_laid_out;
 };
 
 SChartRect ToChartRect(const QRectF& rect);
-void PaintSurfaceScene(QPainter& painter, const CSurfaceChartModel& model, const SSurfaceScene& scene);
+void PaintSurfaceScene(QPainter& painter, const CSurfaceChartContents& model, const SSurfaceScene& scene);

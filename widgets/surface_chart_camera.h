@@ -63,4 +63,7 @@ class CSurfaceCamera {
   double m_azimuth = kDefaultAzimuth;
   double m_elevation = kDefaultElevation;
   double m_zoom = 1;
+
+ public:
+  bool operator==(const CSurfaceCamera&) const = default;
 };

@@ -11,7 +11,7 @@ constexpr int kZSteps = 5;
 
 }  // namespace
 
-void CSurfaceChartModel::MakeGrid(int n, int m, double x_step, double y_step, double x_origin, double y_origin) {
+void CSurfaceChartContents::MakeGrid(int n, int m, double x_step, double y_step, double x_origin, double y_origin) {
   m_n = std::max(1, n);
   m_m = std::max(1, m);
   m_x_step = x_step;
@@ -22,21 +22,21 @@ void CSurfaceChartModel::MakeGrid(int n, int m, double x_step, double y_step, do
   m_colours.assign(m_values.size(), kChartWhite);
 }
 
-double CSurfaceChartModel::GetValue(int i, int j) const { return Contains(i, j) ? m_values[Index(i, j)] : kChartHole; }
+double CSurfaceChartContents::GetValue(int i, int j) const { return Contains(i, j) ? m_values[Index(i, j)] : kChartHole; }
 
-void CSurfaceChartModel::SetValue(int i, int j, double value) {
+void CSurfaceChartContents::SetValue(int i, int j, double value) {
   if (Contains(i, j)) m_values[Index(i, j)] = IsChartValue(value) ? value : kChartHole;
 }
 
-COLORREF CSurfaceChartModel::GetColour(int i, int j) const {
+COLORREF CSurfaceChartContents::GetColour(int i, int j) const {
   return Contains(i, j) ? m_colours[Index(i, j)] : kChartWhite;
 }
 
-void CSurfaceChartModel::SetColour(int i, int j, COLORREF colour) {
+void CSurfaceChartContents::SetColour(int i, int j, COLORREF colour) {
   if (Contains(i, j)) m_colours[Index(i, j)] = colour;
 }
 
-SSurfaceRanges CSurfaceChartModel::Ranges() const {
+SSurfaceRanges CSurfaceChartContents::Ranges() const {
   SSurfaceRanges ranges;
   ranges.x_minimum = std::min(XAt(0), XAt(m_n - 1));
   ranges.x_maximum = std::max(XAt(0), XAt(m_n - 1));

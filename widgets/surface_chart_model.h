@@ -17,6 +17,8 @@ struct SSurfaceLabel {
   double z = 0;
   bool shown = false;
   COLORREF background = kChartWhite;
+
+  bool operator==(const SSurfaceLabel&) const = default;
 };
 
 // The data ranges the box spans: x and y as the grid spans them, z rounded
@@ -32,11 +34,10 @@ struct SSurfaceRanges {
 // kChartHole, DBL_MAX included, is a hole and is not drawn), the titles of
 // the three axes, a label, the colours and the camera. The scene
 // (surface_chart_scene.h) lays it out in a rectangle; the Qt chart draws it.
-class CSurfaceChartModel {
+// Two equal contents lay out alike, so a scene laid out once serves until
+// any of it changes.
+class CSurfaceChartContents {
  public:
-  // A tip for node (i, j); empty for none.
-  using TipText = std::function<std::string(int i, int j)>;
-
   // Every node becomes a hole of colour `kChartWhite`. A count below 1 is
   // taken as 1.
   void MakeGrid(int n, int m, double x_step, double y_step, double x_origin, double y_origin);
@@ -69,7 +70,6 @@ class CSurfaceChartModel {
   bool mesh = true;
   SChartFont label_font{"Arial", 8, false};
   SChartFont title_font{"Arial", 8, true};
-  TipText tip;
 
   CSurfaceCamera& Camera() { return m_camera; }
   const CSurfaceCamera& Camera() const { return m_camera; }
@@ -85,4 +85,16 @@ class CSurfaceChartModel {
   std::vector<double> m_values = {kChartHole};
   std::vector<COLORREF> m_colours = {kChartWhite};
   CSurfaceCamera m_camera;
+
+ public:
+  bool operator==(const CSurfaceChartContents&) const = default;
+};
+
+// The contents with the tip the chart window shows over a node.
+class CSurfaceChartModel : public CSurfaceChartContents {
+ public:
+  // A tip for node (i, j); empty for none.
+  using TipText = std::function<std::string(int i, int j)>;
+
+  TipText tip;
 };

@@ -16,7 +16,7 @@ constexpr int kMaxTicks = 12;
 // Data space to box space and on to the screen.
 class CBoxMapping {
  public:
-  CBoxMapping(const CSurfaceChartModel& model, const SChartRect& viewport)
+  CBoxMapping(const CSurfaceChartContents& model, const SChartRect& viewport)
       : m_ranges(model.Ranges()), m_camera(model.Camera()), m_viewport(viewport) {}
 
   const SSurfaceRanges& Ranges() const { return m_ranges; }
@@ -46,7 +46,7 @@ class CBoxMapping {
 // The surface's height at a place between nodes (grid index units): the
 // mean of the defined nodes around it. The tile's own node is always among
 // them, so a tile never takes a hole's height.
-double HeightAt(const CSurfaceChartModel& model, double a, double b) {
+double HeightAt(const CSurfaceChartContents& model, double a, double b) {
   const int i0 = static_cast<int>(std::floor(a)), i1 = static_cast<int>(std::ceil(a));
   const int j0 = static_cast<int>(std::floor(b)), j1 = static_cast<int>(std::ceil(b));
   double sum = 0;
@@ -60,7 +60,7 @@ double HeightAt(const CSurfaceChartModel& model, double a, double b) {
   return count > 0 ? sum / count : 0;
 }
 
-SSurfaceTile MakeTile(const CSurfaceChartModel& model, const CBoxMapping& mapping, int i, int j) {
+SSurfaceTile MakeTile(const CSurfaceChartContents& model, const CBoxMapping& mapping, int i, int j) {
   const int n = model.XCount(), m = model.YCount();
   const double il = std::max(0.0, i - 0.5), ir = std::min(n - 1.0, i + 0.5);
   const double jl = std::max(0.0, j - 0.5), jr = std::min(m - 1.0, j + 0.5);
@@ -80,7 +80,7 @@ SSurfaceTile MakeTile(const CSurfaceChartModel& model, const CBoxMapping& mappin
   return tile;
 }
 
-std::vector<SSurfaceTile> MakeTiles(const CSurfaceChartModel& model, const CBoxMapping& mapping) {
+std::vector<SSurfaceTile> MakeTiles(const CSurfaceChartContents& model, const CBoxMapping& mapping) {
   std::vector<SSurfaceTile> tiles;
   tiles.reserve(static_cast<std::size_t>(model.XCount()) * model.YCount());
   for (int i = 0; i < model.XCount(); ++i)
@@ -200,7 +200,7 @@ SSurfaceWall MakeWall(const CBoxMapping& mapping, int k, const std::array<std::v
 
 }  // namespace
 
-SSurfaceScene LayOutSurface(const CSurfaceChartModel& model, const SChartRect& viewport) {
+SSurfaceScene LayOutSurface(const CSurfaceChartContents& model, const SChartRect& viewport) {
   SSurfaceScene scene;
   scene.viewport = viewport;
   if (viewport.IsEmpty()) return scene;

@@ -72,7 +72,7 @@ struct SSurfaceScene {
 inline constexpr double kSurfaceMinimumAxisLength = 8;
 inline constexpr double kSurfaceTickLength = 5;
 
-SSurfaceScene LayOutSurface(const CSurfaceChartModel& model, const SChartRect& viewport);
+SSurfaceScene LayOutSurface(const CSurfaceChartContents& model, const SChartRect& viewport);
 
 struct SSurfaceNode {
   int i = -1;

@@ -2,8 +2,11 @@
 // scan at every 4 degrees of trend and 3 of plunge gives 91 x 31 nodes. A
 // frame of the chart window (the scene laid out and painted back to front)
 // must stay within the 30 ms of a 3D frame, so the surface follows a drag
-// that turns it. A tenth of the nodes are holes, as orientations without a
-// wedge leave them.
+// that turns it: each frame here turns the surface by a degree, so the
+// scene is laid out afresh every time. A pick, which the tip asks for on
+// every mouse move over the still chart, reuses the scene laid out last. A
+// tenth of the nodes are holes, as orientations without a wedge leave
+// them.
 
 #include <cmath>
 
@@ -46,9 +49,10 @@ CSurfaceChart MakeChart() {
 
 void BM_SurfaceChartFrame(benchmark::State& state) {
   BenchApplication();
-  const CSurfaceChart chart = MakeChart();
+  CSurfaceChart chart = MakeChart();
   QImage image(1000, 700, QImage::Format_RGB32);
   for (auto _ : state) {
+    chart.Model().Camera().Rotate(1 / CSurfaceCamera::kDegreesPerUnit, 0);
     QPainter painter(&image);
     chart.Render(painter, QRectF(0, 0, 1000, 700));
     painter.end();

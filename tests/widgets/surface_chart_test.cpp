@@ -1,5 +1,7 @@
 #include <cfloat>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -237,6 +239,74 @@ TEST_F(SurfaceChartWindow, TheTipNamesTheNodeUnderTheMouse) {
   QTest::qWait(100);
   EXPECT_FALSE(QToolTip::isVisible());
   QToolTip::hideText();
+}
+
+// A picked node as a pair, (-1, -1) for none.
+std::pair<int, int> NodeOrNone(const std::optional<SSurfaceNode>& node) {
+  return node ? std::make_pair(node->i, node->j) : std::make_pair(-1, -1);
+}
+
+// The window picks from the scene it laid out last while nothing changed,
+// so every change must reach the next pick. For each way the chart can
+// change, a pick primes the scene at a place on the hill's foot, away from
+// the middle (so a zoom moves what lies there too); after the change a pick
+// where that node now lies must name what a fresh layout of the changed
+// chart puts there, which the old scene would not.
+TEST_F(SurfaceChartWindow, APickAfterAnyChangeSeesTheChangedChart) {
+  struct SChange {
+    const char* name;
+    std::function<void(CChart3D&, const SSurfaceNode&)> apply;
+  };
+  const auto drag = [](CChart3D& c, const SSurfaceNode&) {
+    QTest::mousePress(&c, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QMouseEvent move(QEvent::MouseMove, QPointF(360, 170), c.mapToGlobal(QPointF(360, 170)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&c, &move);
+    QTest::mouseRelease(&c, Qt::LeftButton, Qt::NoModifier, QPoint(360, 170));
+  };
+  const auto wheel = [](CChart3D& c, const SSurfaceNode&) {
+    for (int turn = 0; turn < 3; ++turn) {
+      QWheelEvent event(QPointF(100, 100), c.mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&c, &event);
+    }
+  };
+  const SChange changes[] = {
+      {"a drag turns it", drag},
+      {"the Z key looks from above", [](CChart3D& c, const SSurfaceNode&) { QTest::keyClick(&c, Qt::Key_Z); }},
+      {"three turns of the wheel zoom in", wheel},
+      {"the window grows", [](CChart3D& c, const SSurfaceNode&) { c.resize(800, 450); }},
+      {"the node becomes a hole", [](CChart3D& c, const SSurfaceNode& n) { c.Model().SetValue(n.i, n.j, DBL_MAX); }},
+      {"the node rises to the top", [](CChart3D& c, const SSurfaceNode& n) { c.Model().SetValue(n.i, n.j, 3); }},
+      {"a coarser grid", [](CChart3D& c, const SSurfaceNode&) { c.Model().MakeGrid(7, 5, 60, 20, 0, 0); }},
+  };
+  ASSERT_TRUE(MakeActive(chart));
+  for (const SChange& change : changes) {
+    SCOPED_TRACE(change.name);
+    chart.resize(600, 450);
+    FillHill(chart.Model());
+    chart.Model().Camera().SetAngles(CSurfaceCamera::kDefaultAzimuth, CSurfaceCamera::kDefaultElevation);
+    chart.ZoomExtents();
+    const SSurfaceScene before = Scene();
+    const SSurfaceTile* foot = FindTile(before, 10, 7);
+    ASSERT_TRUE(foot);
+    const QPoint at = InsideTile(*foot).toPoint();
+    SSurfaceNode primed;
+    ASSERT_TRUE(chart.Pick(at.x(), at.y(), primed.i, primed.j));
+
+    change.apply(chart, primed);
+    // Where the node lies now (where it lay when it is gone): a stale scene
+    // names another node there, or none.
+    const SSurfaceScene after = LayOutSurface(chart.Model(), SChartRect{0, 0, double(chart.width()), double(chart.height())});
+    const SSurfaceTile* moved = FindTile(after, primed.i, primed.j);
+    const QPoint place = moved ? InsideTile(*moved).toPoint() : at;
+    const std::optional<SSurfaceNode> fresh = PickSurfaceNode(after, place.x(), place.y());
+    const std::optional<SSurfaceNode> stale = PickSurfaceNode(before, place.x(), place.y());
+    ASSERT_NE(NodeOrNone(fresh), NodeOrNone(stale)) << "the change alters what lies at the place";
+    int i = -1, j = -1;
+    EXPECT_EQ(chart.Pick(place.x(), place.y(), i, j), fresh.has_value());
+    EXPECT_EQ(std::make_pair(i, j), NodeOrNone(fresh));
+  }
 }
 
 // The copy is the window's picture; on a page the chart keeps the window's
