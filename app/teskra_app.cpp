@@ -68,11 +68,23 @@ CTeskraApp::~CTeskraApp() {
 }
 
 bool CTeskraApp::InitInstance(const QStringList& arguments) {
-  m_instance_lock = std::make_unique<teskra::platform::SingleInstanceLock>(kInstanceName);
-  const bool file_given = !arguments.isEmpty();
+  const CCommandLine command_line = ParseCommandLine(arguments);
+  if (command_line.IsPrint() && command_line.files.isEmpty()) {
+    ShowCommandLineMessage("No model was named to print.\n\nUsage: teskra --print model.tkx", true);
+    m_exit_status = 2;
+    return false;
+  }
+  // A print run prints here and ends: it is no instance that others hand
+  // their files to, and it never hands its own over, whose outcome it
+  // could not report.
+  if (!command_line.IsPrint())
+    m_instance_lock = std::make_unique<teskra::platform::SingleInstanceLock>(kInstanceName);
+  const bool file_given = !command_line.files.isEmpty();
   // A desktop open while the program runs: the running one opens the files.
-  if (!IsFirstInstance() && file_given && CInstanceChannel::HandOver(AbsolutePaths(arguments))) {
+  if (!command_line.IsPrint() && !IsFirstInstance() && file_given &&
+      CInstanceChannel::HandOver(AbsolutePaths(command_line.files))) {
     m_handed_over = true;
+    m_exit_status = 0;
     return false;
   }
   m_store = std::make_unique<teskra::platform::FileRegistryStore>(
@@ -92,12 +104,16 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   SetRecoveryRegistryKey(std::string(kAppRegistryKey) + "\\");
   CreateMainFrame();
   CWindowPlacementStore::Show(*m_main_frame);
+  if (command_line.IsPrint()) {
+    PrintFromCommandLine(command_line.files);
+    return false;
+  }
   if (IsFirstInstance()) {
     m_channel.Listen([this](const QStringList& files) { OnFilesFromAnotherLaunch(files); });
   }
   // Recovered documents replace the command line's file in this run.
   const bool recovered = IsFirstInstance() && RecoverDocuments();
-  if (!recovered && !ProcessCommandLine(arguments)) return false;
+  if (!recovered && !ProcessCommandLine(command_line.files)) return false;
   InitUpdateCheckerAtStartUp(*m_update_checker, "Teskra 3.0");
   if (!file_given) ShowWelcomeDialog();
   return true;
@@ -134,6 +150,7 @@ void CTeskraApp::CreateMainFrame() {
         DeveloperTitle(CMainFrame::kTitle, GetVersionString(true), kBuildDate, kBuildTime)));
   }
   m_printing = std::make_unique<CAppPrinting>(m_main_frame.get(), &m_registry.Commands());
+  if (m_printing_set_up) m_printing_set_up(*m_printing);
   AddPrintCommandHandlers(m_commands, *m_printing);
   m_printing->SetPreviewPlace([this](CPrintPreview* shown) {
     if (m_main_frame) m_main_frame->SetPrintPreview(shown);
@@ -154,9 +171,9 @@ void CTeskraApp::CreateMainFrame() {
   m_main_frame->SetCloseQuery([this] { return CloseAllDocuments(); });
 }
 
-bool CTeskraApp::ProcessCommandLine(const QStringList& arguments) {
-  if (arguments.isEmpty()) return NewDocument() != nullptr;
-  return OpenDocumentFile(arguments.front().toStdString()) != nullptr;
+bool CTeskraApp::ProcessCommandLine(const QStringList& files) {
+  if (files.isEmpty()) return NewDocument() != nullptr;
+  return OpenDocumentFile(files.front().toStdString()) != nullptr;
 }
 
 void CTeskraApp::OnFilesFromAnotherLaunch(const QStringList& files) {
@@ -186,6 +203,12 @@ CTeskraDoc* CTeskraApp::OpenDocumentFile(const std::filesystem::path& path) {
     m_main_frame->GetMdiArea()->setActiveSubWindow(frame);
     return &frame->GetDocument();
   }
+  CTeskraDoc* document = OpenModelWindow(path);
+  if (document != nullptr) AddToRecentFileList(path);
+  return document;
+}
+
+CTeskraDoc* CTeskraApp::OpenModelWindow(const std::filesystem::path& path) {
   CTeskraDoc& document = AddDocument();
   if (!document.OnOpenDocument(path)) {
     m_host.CloseDocument(document);
@@ -194,9 +217,7 @@ CTeskraDoc* CTeskraApp::OpenDocumentFile(const std::filesystem::path& path) {
   // Reading the model set the kind for windows that lose theirs; its first
   // window shows the preferred kind.
   document.SetViewKindToCreate(m_main_frame->GetInitialViewKind());
-  if (!OpenFrame(document, false)) return nullptr;
-  AddToRecentFileList(path);
-  return &document;
+  return OpenFrame(document, false) ? &document : nullptr;
 }
 
 CTeskraDoc* CTeskraApp::NewDocument() {

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "app/app_document_host.h"
+#include "app/command_line.h"
 #include "app/developer_tools.h"
 #include "app/instance_channel.h"
 #include "app/recent_list.h"
@@ -19,6 +20,7 @@
 #include "platform_qt/qt_shell.h"
 #include "widgets/command_map.h"
 #include "widgets/app_registry.h"
+#include "widgets/print_job.h"
 
 class CAppPrinting;
 class CMainFrame;
@@ -41,12 +43,18 @@ class CTeskraApp {
   CTeskraApp& operator=(const CTeskraApp&) = delete;
 
   // Start-up with the command line's arguments after the program name: the
-  // model files to open, or none for a new model. False when the first model
-  // could not be opened (the document has said why), or when another
-  // instance of the program took the files (HandedOver).
+  // model files to open, or none for a new model; with "--print" (or "/p")
+  // the models print and the run ends. False when the program is to end:
+  // the first model could not be opened (the document has said why),
+  // another instance of the program took the files (HandedOver), or a
+  // print run is over; ExitStatus then says how it went.
   bool InitInstance(const QStringList& arguments);
   // This launch gave its files to the program already running for the user.
   bool HandedOver() const { return m_handed_over; }
+  // The process's exit status once InitInstance returned false: 0 when the
+  // files were handed over or printed, 1 when a model could not be opened
+  // or printed, 2 for a print request that names no model.
+  int ExitStatus() const { return m_exit_status; }
   // This is the one instance of the program for the user (the others offer
   // no recovery and hand their files over).
   bool IsFirstInstance() const { return m_instance_lock && m_instance_lock->IsFirstInstance(); }
@@ -74,6 +82,9 @@ class CTeskraApp {
   // What opens help pages and web addresses (the desktop's browser unless a
   // test says otherwise); set before InitInstance.
   void SetUrlOpener(std::function<bool(const QUrl&)> opener) { m_url_opener = std::move(opener); }
+  // Runs on the printing as soon as start-up made it (a test's PDF printer
+  // and scripted print dialogs); set before InitInstance.
+  void SetPrintingSetUp(std::function<void(CAppPrinting&)> set_up) { m_printing_set_up = std::move(set_up); }
 
   // -- Start-up
   // The splash comes when the user declined the welcome dialog, which ends
@@ -124,7 +135,17 @@ class CTeskraApp {
   // to the front for a launch's files.
   void OnFilesFromAnotherLaunch(const QStringList& files);
   // Opens the command line's model, or a new one without.
-  bool ProcessCommandLine(const QStringList& arguments);
+  bool ProcessCommandLine(const QStringList& files);
+  // -- Printing from the command line (command_line_print.cpp)
+  // Prints the first view of each model in turn, each in a window of its
+  // own that closes afterwards; stops at the first model that cannot be
+  // opened or printed, having said why. Sets the exit status.
+  void PrintFromCommandLine(const QStringList& files);
+  PrintJobResult PrintFirstView(CTeskraDoc& document);
+  // The model in a window of its own, or null when it cannot be read; an
+  // open window on it is not looked for and the recent lists stay as they are.
+  CTeskraDoc* OpenModelWindow(const std::filesystem::path& path);
+  void ShowCommandLineMessage(const std::string& text, bool warning);
   // Every library's commands and views, then the main window and its services.
   void CreateMainFrame();
   // A frame on the document's view kind to create (the opening section for
@@ -162,6 +183,8 @@ class CTeskraApp {
   std::unique_ptr<teskra::platform::SingleInstanceLock> m_instance_lock;
   CInstanceChannel m_channel;
   bool m_handed_over = false;
+  int m_exit_status = 1;
   CDeveloperSwitches m_developer;
   std::function<bool(const QUrl&)> m_url_opener;
+  std::function<void(CAppPrinting&)> m_printing_set_up;
 };

@@ -1,5 +1,7 @@
 // teskra [model]: the desktop program, on the given model or a new one; with
 // the program already running for the user, the model opens there.
+// teskra --print model (or /p model): prints the model's first view and ends,
+// with status 0 once it printed.
 
 #include <clocale>
 
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
   CTeskraApp app(prompts);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
-  // A launch whose files the running program took has done its job.
-  if (!app.InitInstance(arguments)) return app.HandedOver() ? 0 : 1;
+  // A launch whose files the running program took, or a print run, ends here.
+  if (!app.InitInstance(arguments)) return app.ExitStatus();
   return QApplication::exec();
 }

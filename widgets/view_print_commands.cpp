@@ -10,14 +10,16 @@
 #include "widgets/print_preview_host.h"
 #include "widgets/print_services.h"
 
-void PrintView(CMasterView& view, bool show_dialog) {
+PrintJobResult PrintView(CMasterView& view, bool show_dialog) {
   CPrintServices* services = GetPrintServices();
-  if (services == nullptr || view.GetPrintItem() == nullptr) return;
-  if (RunPrintJob(*services, &view, view.GetPrintItem(), show_dialog) != PrintJobResult::Failed) return;
+  if (services == nullptr || view.GetPrintItem() == nullptr) return PrintJobResult::Failed;
+  const PrintJobResult result = RunPrintJob(*services, &view, view.GetPrintItem(), show_dialog);
+  if (result != PrintJobResult::Failed) return result;
   teskra::platform::MessageRequest request;
   request.text = "The printer could not be started.";
   request.icon = teskra::platform::MessageIcon::Warning;
   GetDialogPrompts().ShowMessage(request);
+  return result;
 }
 
 void PreviewView(CMasterView& view) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/print_job.h"
+
 class CCommandMap;
 class CMasterView;
 
@@ -12,5 +14,6 @@ void BindViewPrintCommands(CCommandMap& commands, CMasterView& view);
 void PreviewView(CMasterView& view);
 
 // Runs the print job (without the print dialog unless `show_dialog`) and
-// says so when the printer could not be started.
-void PrintView(CMasterView& view, bool show_dialog);
+// says so when the printer could not be started. Failed too when there are
+// no print services or the view has nothing to print.
+PrintJobResult PrintView(CMasterView& view, bool show_dialog);

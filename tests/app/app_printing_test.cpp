@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +36,7 @@
 #include "platform/recording_prompts.h"
 #include "tests/document/document_fixture.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/qt_support/pdf_file.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/app_print_manager.h"
 #include "widgets/application_printer.h"
@@ -95,9 +95,7 @@ TEST_F(AppPrintingTest, PrintAndPageSetupFromTheFileMenu) {
   const std::string pdf = (output.path() / "active_view.pdf").string();
   print_prompts.AnswerPrint(teskra::platform::PrintChoice{0, 0, pdf});
   ASSERT_TRUE(Run(kIdFilePrint));
-  static const std::regex page(R"(/Type\s*/Page[^s])");
-  const std::string text = FileText(pdf);
-  EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator()), 1);
+  EXPECT_EQ(PdfPageCount(FileText(pdf)), 1);
 
   CScriptedModalRunner runner;
   CScopedDialogEnvironment dialogs(nullptr, runner.AsRunner());

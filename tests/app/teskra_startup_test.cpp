@@ -15,6 +15,7 @@
 #include "platform/config_folder.h"
 #include "platform/file_registry_store.h"
 #include "platform/recording_prompts.h"
+#include "tests/app/initial_view_preference.h"
 #include "tests/platform/temp_folder.h"
 #include "app/splash_window.h"
 #include "dialogs/welcome_dialog.h"
@@ -24,16 +25,6 @@
 namespace {
 
 QString Example(const char* name) { return QString(TESKRA_SOURCE_DIR) + "/examples/" + name; }
-
-// The preference as a user's earlier run left it in the settings folder
-// (each test has a settings folder of its own).
-void StoreInitialView(const std::string& title) {
-  teskra::platform::FileRegistryStore store(teskra::platform::ConfigFolder());
-  CRegistryStoreScope scope(&store);
-  CRegistryKey key;
-  ASSERT_TRUE(key.OpenKey(std::string(kAppRegistryKey) + "\\Preferences", true));
-  ASSERT_TRUE(key.WriteString("InitialView", title));
-}
 
 // teskra examples/tunnel_square_three_joints.tkx, with the first window of a
 // document set to the opening section: one maximised child window on that

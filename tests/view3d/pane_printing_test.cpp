@@ -4,6 +4,7 @@
 #include "platform/print_prompts.h"
 #include "platform_qt/qt_printer_surface.h"
 #include "tests/view3d/shown_layout.h"
+#include "tests/qt_support/pdf_file.h"
 #include "view3d/pane_print_geometry.h"
 #include "widgets/app_print_manager.h"
 #include "widgets/application_printer.h"
@@ -17,8 +18,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-
-#include <regex>
 
 namespace {
 
@@ -158,9 +157,7 @@ TEST_F(PanePrinting, EveryLayoutPrintsOnePage)
         const std::string pdf = (folder / (name + ".pdf")).string();
         prompts.AnswerPrint(teskra::platform::PrintChoice{0, 0, pdf});
         ASSERT_TRUE(pane->OnCommand(kIdFilePrint));
-        static const std::regex page(R"(/Type\s*/Page[^s])");
-        const std::string text = FileText(pdf);
-        EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator()), 1);
+        EXPECT_EQ(PdfPageCount(FileText(pdf)), 1);
         EXPECT_FALSE(printer.Printer().pageLayout().orientation() == QPageLayout::Portrait);
     };
     print(Show<COpenGLSplitterWndPerimeter>(), "four_views");

@@ -2,7 +2,6 @@
 // the print dialog is offered its page count, and every page prints from
 // the first character of its page.
 
-#include <regex>
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -16,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/print_prompts.h"
+#include "tests/qt_support/pdf_file.h"
 #include "platform_qt/qt_printer_surface.h"
 #include "tests/document/document_fixture.h"
 #include "tests/platform/temp_folder.h"
@@ -134,17 +134,14 @@ TEST_F(ReportPrinting, ThePrintCommandOffersThePageCountAndPrintsEveryPage) {
   ASSERT_EQ(prompts.PrintRequests().size(), 1u);
   const int pages = prompts.PrintRequests()[0].max_page;
   EXPECT_GE(pages, 2) << "the report paged before the dialog offered its range";
-  static const std::regex page(R"(/Type\s*/Page[^s])");
-  const std::string text = FileText(pdf);
-  EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator()), pages);
+  EXPECT_EQ(PdfPageCount(FileText(pdf)), pages);
   EXPECT_TRUE(printer.Printer().pageLayout().orientation() == QPageLayout::Portrait);
 
   // Pages 2 to 2 only.
   const std::string second = (output.path() / "second.pdf").string();
   prompts.AnswerPrint(teskra::platform::PrintChoice{2, 2, second});
   ASSERT_TRUE(fixture.view->OnCommand(kIdFilePrint));
-  const std::string one = FileText(second);
-  EXPECT_EQ(std::distance(std::sregex_iterator(one.begin(), one.end(), page), std::sregex_iterator()), 1);
+  EXPECT_EQ(PdfPageCount(FileText(second)), 1);
 }
 
 }  // namespace
