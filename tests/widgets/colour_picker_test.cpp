@@ -27,7 +27,12 @@ struct ShownPicker {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
 
+  // The click comes once the window is active again and the events of a
+  // closed popup or dialog have run, as a user's next click would: a new
+  // popup shown before that activation arrives is closed by it.
   CColourPopup* Open() {
+    MakeActive(window);
+    QCoreApplication::processEvents();
     QTest::mouseClick(picker, Qt::LeftButton);
     CColourPopup* popup = picker->Popup();
     if (popup != nullptr) {
