@@ -12,6 +12,7 @@
 
 #include "app/joint_status_bar.h"
 #include "app/main_frame.h"
+#include "widgets/master_view.h"
 
 void CMainFrame::SetPrintPreview(QWidget* preview) {
   if (preview != nullptr && !m_in_print_preview) {
@@ -56,12 +57,12 @@ void CMainFrame::LeavePrintPreview() {
   }
   m_active_before_preview = nullptr;
   ScheduleToolbarLayout();
-  // The preview may end as its view goes: the focus returns once that is done.
+  // The keys go back to the active view; as the preview may end as its view
+  // goes, once that is done.
   QMetaObject::invokeMethod(
       this,
       [this] {
-        QMdiSubWindow* active = m_mdi_area->currentSubWindow();
-        if (active != nullptr && active->widget() != nullptr) active->widget()->setFocus();
+        if (CMasterView* view = GetActiveMasterView(); view != nullptr) view->GetWidget()->setFocus();
       },
       Qt::QueuedConnection);
 }

@@ -58,10 +58,8 @@ CPrintPreview::CPrintPreview(CPrintServices& services, CMasterView& view, CPrint
   AddButton(kIdPreviewZoomOut, "Zoom &Out", kIdPreviewZoomOut, [this] { m_preview->zoomOut(); });
   AddButton(kIdFilePageSetup, "Page Set&up...", kIdFilePageSetup, m_page_setup);
   if (m_multi_page) {
-    AddButton(kIdPreviewNextPage, "&Next Page", kIdPreviewNextPage,
-              [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
-    AddButton(kIdPreviewPrevPage, "Pre&v Page", kIdPreviewPrevPage,
-              [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
+    AddButton(kIdPreviewNextPage, "&Next Page", kIdPreviewNextPage, [this] { TurnPage(1); });
+    AddButton(kIdPreviewPrevPage, "Pre&v Page", kIdPreviewPrevPage, [this] { TurnPage(-1); });
   }
   for (const auto& [id, button] : m_buttons) bar->addWidget(button);
   bar->addStretch();
@@ -69,9 +67,15 @@ CPrintPreview::CPrintPreview(CPrintServices& services, CMasterView& view, CPrint
   m_preview = new QPrintPreviewWidget(&services.printer.Printer(), this);
   layout->addWidget(m_preview, 1);
   connect(m_preview, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { PaintPages(printer); });
+  // Drawn again or scrolled to another page.
+  connect(m_preview, &QPrintPreviewWidget::previewChanged, this, [this] { UpdatePageButtons(); });
   // The page view takes no clicks of its own and so swallows the right
-  // click; the preview watches it for its menu.
-  for (auto* pages : m_preview->findChildren<QAbstractScrollArea*>()) pages->viewport()->installEventFilter(this);
+  // click; the preview watches it for its menu. The keys go to it, so that
+  // Page Up and Page Down turn the pages.
+  for (auto* pages : m_preview->findChildren<QAbstractScrollArea*>()) {
+    pages->viewport()->installEventFilter(this);
+    setFocusProxy(pages);
+  }
   setAttribute(Qt::WA_DeleteOnClose);
   // A view closed under its preview takes the preview with it; its item is
   // forgotten at once, before it is freed. The preview closes once the
@@ -114,6 +118,20 @@ void CPrintPreview::AddButton(int id, const char* text, int picture_id, const st
     if (button->CurrentIcon() != nullptr) button->setMinimumWidth(button->sizeHint().width() + kPictureRoom);
   }
   m_buttons.emplace_back(id, button);
+}
+
+// The preview says nothing of a page it was sent to.
+void CPrintPreview::TurnPage(int step) {
+  m_preview->setCurrentPage(m_preview->currentPage() + step);
+  UpdatePageButtons();
+}
+
+// No going back from the first page nor on from the last.
+void CPrintPreview::UpdatePageButtons() {
+  if (!m_multi_page) return;
+  const int page = m_preview->currentPage();
+  Button(kIdPreviewPrevPage)->setEnabled(page > 1);
+  Button(kIdPreviewNextPage)->setEnabled(page < m_preview->pageCount());
 }
 
 // Nothing once the view has gone.

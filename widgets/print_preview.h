@@ -70,6 +70,8 @@ class CPrintPreview : public QWidget {
   void ShowContextMenu(const QPoint& global);
   void Print();
   void PaintPages(QPrinter* printer);
+  void TurnPage(int step);
+  void UpdatePageButtons();
   // The manager forgets the item and the preview says it has ended.
   void End();
 

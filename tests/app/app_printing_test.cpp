@@ -212,6 +212,7 @@ TEST_F(AppPreviewTest, ThePreviewTakesThePlaceOfTheChildWindowsUntilItCloses) {
   EXPECT_EQ(place.bottom() + 1, frame.statusBar()->geometry().top());
   for (QWidget* bar : FrameParts(frame).bars) EXPECT_FALSE(bar->isVisible()) << bar->objectName().toStdString();
   EXPECT_TRUE(frame.statusBar()->isVisible());
+  EXPECT_TRUE(preview->isAncestorOf(frame.focusWidget())) << "the keys go to the pages";
 
   // The Print button shows the program's printer where a flat button puts
   // its picture: 3 px from the left, centred down.
@@ -241,6 +242,9 @@ TEST_F(AppPreviewTest, ThePreviewTakesThePlaceOfTheChildWindowsUntilItCloses) {
   EXPECT_EQ(frame.GetActiveMasterView(), view);
   EXPECT_EQ(TabTexts(frame), tabs);
   EXPECT_TRUE(frame.GetTabManager().GetTabBar()->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(view->GetWidget()->isAncestorOf(frame.focusWidget()) || view->GetWidget() == frame.focusWidget())
+      << "the keys go back to the view";
 }
 
 // The program's preview bar and right-click menu carry the printing

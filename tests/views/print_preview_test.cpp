@@ -94,8 +94,21 @@ TEST_F(PrintPreviewTest, TheReportPreviewsItsPagesWithPageButtons) {
   EXPECT_GE(preview->GetPageCount(), 2) << "the report pages itself in the preview";
   EXPECT_EQ(preview->PreviewWidget()->pageCount(), preview->GetPageCount());
   EXPECT_EQ(preview->PreviewWidget()->orientation(), QPageLayout::Portrait);
+  // The page buttons go no further than the pages: Prev Page rests on the
+  // first, Next Page on the last.
+  EXPECT_FALSE(preview->Button(kIdPreviewPrevPage)->isEnabled());
+  EXPECT_TRUE(preview->Button(kIdPreviewNextPage)->isEnabled());
   QTest::mouseClick(preview->Button(kIdPreviewNextPage), Qt::LeftButton);
   EXPECT_EQ(preview->PreviewWidget()->currentPage(), 2);
+  EXPECT_TRUE(preview->Button(kIdPreviewPrevPage)->isEnabled());
+  for (int page = 2; page < preview->GetPageCount(); ++page) {
+    QTest::mouseClick(preview->Button(kIdPreviewNextPage), Qt::LeftButton);
+  }
+  EXPECT_EQ(preview->PreviewWidget()->currentPage(), preview->GetPageCount());
+  EXPECT_FALSE(preview->Button(kIdPreviewNextPage)->isEnabled());
+  QTest::mouseClick(preview->Button(kIdPreviewPrevPage), Qt::LeftButton);
+  EXPECT_EQ(preview->PreviewWidget()->currentPage(), preview->GetPageCount() - 1);
+  EXPECT_TRUE(preview->Button(kIdPreviewNextPage)->isEnabled());
   QTest::mouseClick(preview->Button(kIdFilePageSetup), Qt::LeftButton);
   EXPECT_EQ(page_setups, 1);
 }
@@ -193,9 +206,15 @@ TEST_F(PicturedPreviewTest, TheButtonsShowTheirCommandsPicturesAndTips) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->toolTip(), PictureOf(picture_id).tip);
     EXPECT_EQ(button->GetAlign(), CFlatButton::kIconLeftTextLeft);
+    // A button at rest (Prev Page on the first page) greys its picture.
+    const QIcon::Mode mode = button->isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    const QColor expected = SolidIcon(PictureOf(picture_id).colour)
+                                .pixmap(kPictureSize, kPictureSize, mode)
+                                .toImage()
+                                .pixelColor(kPictureSize / 2, kPictureSize / 2);
     const QImage drawn = button->grab().toImage();
     const QPoint centre(3 + kPictureSize / 2, (button->height() - kPictureSize) / 2 + kPictureSize / 2);
-    EXPECT_EQ(drawn.pixelColor(centre), PictureOf(picture_id).colour);
+    EXPECT_EQ(drawn.pixelColor(centre), expected);
   }
   CFlatButton* close = preview->Button(kIdPreviewClose);
   ASSERT_NE(close, nullptr);
