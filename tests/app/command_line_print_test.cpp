@@ -65,7 +65,9 @@ struct PrintRun {
   // No model and no window is left once the run is over.
   void ExpectNothingLeft() {
     EXPECT_TRUE(app.GetDocumentHost().GetDocuments().empty());
-    if (app.GetMainFrame() != nullptr) EXPECT_TRUE(app.GetMainFrame()->GetMdiArea()->subWindowList().isEmpty());
+    if (app.GetMainFrame() != nullptr) {
+      EXPECT_TRUE(app.GetMainFrame()->GetMdiArea()->subWindowList().isEmpty());
+    }
   }
 
   teskra::platform::RecordingPrompts prompts;
