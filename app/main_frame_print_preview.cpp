@@ -45,13 +45,15 @@ void CMainFrame::EnterPrintPreview(QWidget& preview) {
 
 void CMainFrame::LeavePrintPreview() {
   m_in_print_preview = false;
-  m_centre_stack->setCurrentIndex(0);
-  if (m_preview_page) m_centre_stack->removeWidget(m_preview_page);
-  m_preview_page = nullptr;
+  // The bars first: a maximised child window puts its buttons back into the
+  // menu bar as it shows again, which a hidden menu bar would not keep.
   for (const QPointer<QWidget>& bar : m_bars_resting) {
     if (bar) bar->show();
   }
   m_bars_resting.clear();
+  m_centre_stack->setCurrentIndex(0);
+  if (m_preview_page) m_centre_stack->removeWidget(m_preview_page);
+  m_preview_page = nullptr;
   if (m_active_before_preview && m_mdi_area->subWindowList().contains(m_active_before_preview.data())) {
     m_mdi_area->setActiveSubWindow(m_active_before_preview);
   }

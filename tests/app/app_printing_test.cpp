@@ -195,6 +195,14 @@ TEST_F(AppPreviewTest, ThePreviewTakesThePlaceOfTheChildWindowsUntilItCloses) {
   CMasterView* view = frame.GetActiveMasterView();
   const std::vector<QString> tabs = TabTexts(frame);
   ASSERT_GE(tabs.size(), 2u);
+  // A maximised child window keeps its buttons in the menu bar.
+  active->showMaximized();
+  QCoreApplication::processEvents();
+  const auto child_buttons_shown = [&frame] {
+    const QWidget* buttons = frame.menuBar()->cornerWidget(Qt::TopRightCorner);
+    return buttons != nullptr && buttons->isVisible();
+  };
+  ASSERT_TRUE(child_buttons_shown());
 
   CPrintPreview* preview = ShowPreview();
   ASSERT_NE(preview, nullptr);
@@ -245,6 +253,8 @@ TEST_F(AppPreviewTest, ThePreviewTakesThePlaceOfTheChildWindowsUntilItCloses) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(view->GetWidget()->isAncestorOf(frame.focusWidget()) || view->GetWidget() == frame.focusWidget())
       << "the keys go back to the view";
+  EXPECT_TRUE(active->isMaximized());
+  EXPECT_TRUE(child_buttons_shown()) << "the maximised window's buttons are back in the menu bar";
 }
 
 // The program's preview bar and right-click menu carry the printing
