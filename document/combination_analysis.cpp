@@ -18,7 +18,8 @@ CCombinationAnalysis::CCombinationAnalysis(CAnalysisInput model, CJointSetList s
 {
 }
 
-CCombinationResult CCombinationAnalysis::Analyse(int k, IComputationMonitor* monitor) const
+CCombinationResult CCombinationAnalysis::Analyse(int k, IComputationMonitor* monitor,
+                                                 std::vector<std::string>* messages) const
 {
     CJointSetList sets = m_sets;
     sets.SelectCombination(k);
@@ -48,28 +49,37 @@ CCombinationResult CCombinationAnalysis::Analyse(int k, IComputationMonitor* mon
         engine.GetWedgeResult(slot, result);
         record.wedges[slot].Assign(result);
     }
+    if (messages != nullptr)
+        *messages = engine.GetOwnErrorMessages().GetMessages();
     return record;
 }
 
 bool CCombinationAnalysis::Run(int threads, const std::function<bool(int)>& progress,
-                               std::vector<CCombinationResult>& records) const
+                               std::vector<CCombinationResult>& records, CCombinationMessages* messages) const
 {
     records.clear();
     if (IsTooLarge())
         return false;
-    std::vector<CCombinationResult> computed(static_cast<size_t>(GetCount()));
+    const size_t count = static_cast<size_t>(GetCount());
+    std::vector<CCombinationResult> computed(count);
+    std::vector<std::vector<std::string>> told(count);
     std::atomic<bool> stop{false};
     const bool completed = RunTasksInParallel(
         GetCount(), threads,
         [&](long long k) {
             CStopFlagMonitor monitor(stop);
-            computed[static_cast<size_t>(k)] = Analyse(static_cast<int>(k), &monitor);
+            const size_t at = static_cast<size_t>(k);
+            computed[at] = Analyse(static_cast<int>(k), &monitor, &told[at]);
         },
         [&](long long finished) {
             stop = !progress(static_cast<int>(finished));
             return !stop;
         });
-    if (completed)
-        records = std::move(computed);
-    return completed;
+    if (!completed)
+        return false;
+    records = std::move(computed);
+    if (messages != nullptr)
+        for (size_t k = 0; k < count; ++k)
+            messages->Add(static_cast<int>(k), told[k]);
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/analysis_input.h"
+#include "document/combination_messages.h"
 #include "document/combination_result.h"
 #include "stress/bem/computation_monitor.h"
 
@@ -29,14 +30,20 @@ public:
     // Combination k with every wedge slot analysed: its number, the joints it
     // selects, the design factor of safety and the ten wedge summaries.
     // `monitor` may stop its stress solution, which leaves every slot unformed.
-    CCombinationResult Analyse(int k, IComputationMonitor* monitor = nullptr) const;
+    // `messages`, when given, receives what the engine had to tell about
+    // this analysis (nothing when it was stopped).
+    CCombinationResult Analyse(int k, IComputationMonitor* monitor = nullptr,
+                               std::vector<std::string>* messages = nullptr) const;
 
     // One record per combination, in combination order, on `threads` workers
     // (0: one per core). `progress` gets the number of combinations finished
     // (see RunTasksInParallel); when it cancels, `records` is left empty, the
     // stress solutions under way stop, and the result is false. Nothing runs when the count is too large.
+    // `messages`, when given, receives what the analyses of a completed run
+    // had to tell; each worker keeps its combination's messages apart, and
+    // they are merged on the calling thread once every worker has ended.
     bool Run(int threads, const std::function<bool(int finished)>& progress,
-             std::vector<CCombinationResult>& records) const;
+             std::vector<CCombinationResult>& records, CCombinationMessages* messages = nullptr) const;
 
 private:
     CAnalysisInput m_model;

@@ -31,8 +31,9 @@ bool CTeskraDoc::ComputeAllCombinations(CCombinationResults& results)
         return m_host.StepProgress(shown);
     };
     bool completed = false;
+    CCombinationMessages messages;
     try {
-        completed = analysis.Run(m_combination_threads, progress, records);
+        completed = analysis.Run(m_combination_threads, progress, records, &messages);
     } catch (const std::exception& failure) {
         records.clear();
         m_host.EndProgress();
@@ -40,6 +41,7 @@ bool CTeskraDoc::ComputeAllCombinations(CCombinationResults& results)
         return false;
     }
     m_host.EndProgress();
+    ShowMessages(messages.Describe(m_content.joint_sets.GetSize()));
     return completed;
 }
 

@@ -6,6 +6,7 @@
 
 #include "document/combination_analysis.h"
 #include "document/scene/wedges_entity.h"
+#include "model/bolt_patterns_entity.h"
 #include "tests/document/document_fixture.h"
 
 namespace fs = std::filesystem;
@@ -366,6 +367,198 @@ TEST(CombinationProgress, StepsShownByTheSizeOfTheRun)
             if (IsCombinationProgressStep(i, c.count))
                 shown.push_back(i);
         EXPECT_EQ(shown, c.shown);
+    }
+}
+
+// What the analyses of a run had to tell, one text per group of messages
+// that concern the same combinations. Six sets number their 20 combinations
+// (0,1,2), (0,1,3), (0,1,4), (0,1,5), (0,2,3), (0,2,4), ..., so 0 is
+// "Joints 1, 2, 3", 3 "Joints 1, 2, 6", 4 "Joints 1, 3, 4", 5 "Joints 1, 3,
+// 5", 10 "Joints 2, 3, 4" and 19 "Joints 4, 5, 6".
+TEST(CombinationMessages, EachMessageOnceWithTheCombinationsItConcerns)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::string>> told;  // by combination
+        std::vector<std::string> shown;
+    };
+    const std::vector<std::string> none;
+    const std::vector<std::string> a{"A"};
+    const std::vector<std::string> b{"B"};
+    const std::vector<std::string> ab{"A", "B"};
+    auto run = [&](std::initializer_list<std::pair<int, std::vector<std::string>>> said) {
+        std::vector<std::vector<std::string>> told(20, none);
+        for (const auto& [k, messages] : said)
+            told[static_cast<size_t>(k)] = messages;
+        return told;
+    };
+    const std::vector<Case> cases = {
+        {"nothing told", run({}), {}},
+        {"one combination", run({{19, a}}), {"A\nIn Joints 4, 5, 6."}},
+        {"two messages, two groups", run({{0, b}, {10, ab}}),
+         {"B\nIn Joints 1, 2, 3; Joints 2, 3, 4.", "A\nIn Joints 2, 3, 4."}},
+        {"same combinations, one group", run({{3, ab}, {10, ab}}), {"A\nB\nIn Joints 1, 2, 6; Joints 2, 3, 4."}},
+        {"five named", run({{0, a}, {3, a}, {4, a}, {5, a}, {19, a}}),
+         {"A\nIn Joints 1, 2, 3; Joints 1, 2, 6; Joints 1, 3, 4; Joints 1, 3, 5; Joints 4, 5, 6."}},
+        {"six counted", run({{0, a}, {3, a}, {4, a}, {5, a}, {10, a}, {19, a}}),
+         {"A\nIn 6 of 20 combinations, among them Joints 1, 2, 3; Joints 1, 2, 6; Joints 1, 3, 4; Joints 1, 3, 5; "
+          "Joints 2, 3, 4."}},
+        {"every one", std::vector<std::vector<std::string>>(20, b), {"B\nIn all 20 combinations."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCombinationMessages messages;
+        for (size_t k = 0; k < c.told.size(); ++k)
+            messages.Add(static_cast<int>(k), c.told[k]);
+        EXPECT_EQ(messages.IsEmpty(), c.shown.empty());
+        EXPECT_EQ(messages.Describe(6), c.shown);
+    }
+}
+
+// Five joint sets over the square: the pyramid joints 1-3 (dipping 60
+// toward 0, 120 and 240) and joints 4 and 5 dipping 70 toward 88 and 272,
+// which strike 2 degrees either side of the tunnel axis. The traces of 4 and
+// 5 on the 10 m wide roof converge at 4 degrees and meet only some
+// 5 / tan 2 = 143 m along it, so every combination holding both cuts wedges
+// some 250 m and more long; any other combination stays under 90 m (the
+// pyramids' 4 r = 20 / sqrt 3 = 11.5 m).
+// A roof pattern of 20 bolts a ring (x = 4.75, 4.25, ..., -4.75) with rings
+// every 0.25 m holds 20 * 4 = 80 bolts a metre: over the 10000-bolt limit
+// beyond 125 m, so it is left out of the three combinations (1, 4, 5),
+// (2, 4, 5) and (3, 4, 5) alone.
+class CombinationMessagesOfTheRun : public CombinationAnalysis
+{
+protected:
+    static constexpr const char* kLeftOut =
+        "Perimeter Bolt Pattern 1 was not analysed: over the length of the wedges it would hold more than 10000 "
+        "bolts. Make sure that the in plane and out of plane spacings are large enough.";
+
+    static std::vector<CJointSet> FiveSets()
+    {
+        return {MakeJointSet(60, 0), MakeJointSet(60, 120), MakeJointSet(60, 240), MakeJointSet(70, 88),
+                MakeJointSet(70, 272)};
+    }
+    static void AddRoofPattern(CTeskraDoc& document)
+    {
+        CBoltPattern pattern;
+        pattern.SetStartPoint({4.75, 5});
+        pattern.SetEndPoint({-5, 5});
+        pattern.SetInPlaneSpacing(0.5);
+        pattern.SetOutOfPlaneSpacing(0.25);
+        pattern.SetOutOfPlaneOffset(0.125);
+        pattern.SetBoltLength(3.0);
+        pattern.SetBoltPropertyIndex(0);
+        ASSERT_EQ(document.GetBoltPatterns()->AddPattern(pattern), 0);
+        document.RecordUndoableAction("Add bolt pattern");
+    }
+    // A Poisson's ratio of 0.5 is refused by the stress solution whatever
+    // the joints.
+    static void RefuseTheStressSolution(CTeskraDoc& document)
+    {
+        CFieldStressSettings& stress = document.GetContent().field_stress;
+        stress.SetStressType(kStressTypeConstant);
+        stress.SetSigma1(10.0);
+        stress.SetSigma1Trend(0.0);
+        stress.SetSigma1Plunge(90.0);
+        stress.SetSigma2(10.0);
+        stress.SetSigma3(10.0);
+        stress.SetSigma3Trend(90.0);
+        stress.SetSigma3Plunge(0.0);
+        stress.SetNumElements(40);
+        stress.SetPoissonRatio(0.5);
+    }
+    // The messages shown since `before` messages had been.
+    std::vector<std::string> ShownSince(size_t before, const CHeadlessDocumentHost& shown) const
+    {
+        const std::vector<std::string> all = shown.prompts.MessageTexts();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(before, all.size())), all.end()};
+    }
+};
+
+// The document's own analysis of each combination, selected as joints A, B
+// and C, tells of the pattern left out for the same three combinations the
+// run names, on one thread and on four, in one message box.
+TEST_F(CombinationMessagesOfTheRun, PatternLeftOutIsToldOnceNamingItsCombinations)
+{
+    std::vector<int> left_out;
+    for (int k = 0; k < 10; ++k) {
+        const auto single = OpenWithJointSets(FiveSets());
+        AddRoofPattern(*single);
+        ASSERT_TRUE(single->GetContent().joint_sets.SelectCombination(k));
+        const size_t before = host.prompts.MessageTexts().size();
+        single->Compute();
+        const std::vector<std::string> shown = ShownSince(before, host);
+        if (shown == std::vector<std::string>{kLeftOut})
+            left_out.push_back(k);
+        else
+            EXPECT_TRUE(shown.empty()) << k;
+    }
+    EXPECT_EQ(left_out, (std::vector<int>{CJointSetList::CombinationIndex(0, 3, 4, 5),
+                                          CJointSetList::CombinationIndex(1, 3, 4, 5),
+                                          CJointSetList::CombinationIndex(2, 3, 4, 5)}));
+
+    for (int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        const auto document = OpenWithJointSets(FiveSets());
+        AddRoofPattern(*document);
+        document->SetCombinationThreadCount(threads);
+        const size_t before = host.prompts.MessageTexts().size();
+        CCombinationResults results;
+        ASSERT_TRUE(document->ComputeAllCombinations(results));
+        EXPECT_EQ(results.GetResults().size(), 10u);
+        EXPECT_EQ(ShownSince(before, host),
+                  std::vector<std::string>{std::string(kLeftOut) +
+                                           "\nIn Joints 1, 4, 5; Joints 2, 4, 5; Joints 3, 4, 5."});
+    }
+}
+
+// A stress solution refused in every combination is told once for the
+// whole run, beside the pattern left out in three of them.
+TEST_F(CombinationMessagesOfTheRun, StressFailureInEveryCombinationIsToldOnce)
+{
+    const auto document = OpenWithJointSets(FiveSets());
+    AddRoofPattern(*document);
+    RefuseTheStressSolution(*document);
+    document->SetCombinationThreadCount(4);
+    const size_t before = host.prompts.MessageTexts().size();
+    CCombinationResults results;
+    ASSERT_TRUE(document->ComputeAllCombinations(results));
+    const std::vector<std::string> expected = {
+        "Poisson's ratio must lie between 0 and 0.5 (both excluded) - can not compute stresses\n"
+        "Can not compute stresses\n"
+        "In all 10 combinations.",
+        std::string(kLeftOut) + "\nIn Joints 1, 4, 5; Joints 2, 4, 5; Joints 3, 4, 5."};
+    const std::vector<std::string> shown = ShownSince(before, host);
+    ASSERT_EQ(shown.size(), 1u) << "one message box";
+    EXPECT_EQ(shown[0], expected[0] + "\n" + expected[1]);
+}
+
+// Without a pattern or a stress solution nothing fails and nothing is said.
+TEST_F(CombinationMessagesOfTheRun, NothingIsToldWhenEveryAnalysisSucceeds)
+{
+    const auto document = OpenWithJointSets(FiveSets());
+    const size_t before = host.prompts.MessageTexts().size();
+    CCombinationResults results;
+    ASSERT_TRUE(document->ComputeAllCombinations(results));
+    EXPECT_EQ(results.GetResults().size(), 10u);
+    EXPECT_TRUE(ShownSince(before, host).empty());
+}
+
+// A run the user cancelled has no results to warn about.
+TEST_F(CombinationMessagesOfTheRun, CancelledRunTellsNothing)
+{
+    for (int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        CHeadlessDocumentHost cancelling;
+        const auto document = OpenWithJointSets(FiveSets(), &cancelling);
+        AddRoofPattern(*document);
+        RefuseTheStressSolution(*document);
+        document->SetCombinationThreadCount(threads);
+        cancelling.cancel_at_step = 9;
+        const size_t before = cancelling.prompts.MessageTexts().size();
+        CCombinationResults results;
+        EXPECT_FALSE(document->ComputeAllCombinations(results));
+        EXPECT_TRUE(ShownSince(before, cancelling).empty());
     }
 }
 
