@@ -9,7 +9,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <regex>
 
 #include <QCoreApplication>
 #include <QImage>
@@ -23,6 +22,7 @@
 #include "platform_qt/qt_colour.h"
 #include "platform_qt/qt_printer_surface.h"
 #include "tests/document/document_fixture.h"
+#include "tests/qt_support/pdf_file.h"
 #include "tests/qt_support/recording_main_frame.h"
 #include "tests/widgets/widget_pictures.h"
 #include "views/olectra_view.h"
@@ -42,14 +42,6 @@
 namespace {
 
 using teskra::platform::PrintChoice;
-
-// The pages of a PDF file: its page objects ("/Type /Page", not the
-// "/Pages" tree above them).
-int PdfPageCount(const std::string& pdf)
-{
-    static const std::regex page(R"(/Type\s*/Page[^s])");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
 
 // Letter in landscape (11 x 8.5 in) without an unprintable strip.
 CPageMetrics LandscapeLetter(int dpi)
