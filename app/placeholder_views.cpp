@@ -8,6 +8,7 @@
 #include "model/view_kinds.h"
 #include "widgets/app_registry.h"
 #include "widgets/master_view.h"
+#include "widgets/view_kind_icons.h"
 #include "widgets/view_layout.h"
 
 namespace {
@@ -78,7 +79,8 @@ class CPlaceholderLayout : public CViewLayout {
 void RegisterPlaceholderViews(CAppRegistry& registry) {
   CViewKindRegistry& kinds = registry.ViewKinds();
   for (int kind = kViewStereonet; kind <= kViewEndSupportDesigner; ++kind) {
-    kinds.RegisterView(kind, [kind](const CViewContext& context) { return new CPlaceholderView(kind, context); }, {});
+    kinds.RegisterView(kind, [kind](const CViewContext& context) { return new CPlaceholderView(kind, context); },
+                       MakeViewKindIcon(kind));
   }
   struct Shape {
     int kind;
@@ -98,6 +100,6 @@ void RegisterPlaceholderViews(CAppRegistry& registry) {
           return std::make_unique<CPlaceholderLayout>(shape.kind, shape.rows, shape.columns, shape.active_pane,
                                                       context);
         },
-        {});
+        MakeViewKindIcon(shape.kind));
   }
 }

@@ -4,24 +4,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "widgets/horseshoe_path.h"
+
 namespace {
 
 const QColor kRock(118, 112, 104);
 const QColor kWedge(205, 92, 40);
 const QColor kNight(22, 40, 78);
-
-// A horseshoe opening: straight walls, a flat floor and a half-circle roof,
-// inside the box.
-QPainterPath Horseshoe(const QRectF& box) {
-  const double radius = box.width() / 2.0;
-  QPainterPath path;
-  path.moveTo(box.left(), box.bottom());
-  path.lineTo(box.left(), box.top() + radius);
-  path.arcTo(QRectF(box.left(), box.top(), box.width(), 2.0 * radius), 180.0, -180.0);
-  path.lineTo(box.right(), box.bottom());
-  path.closeSubpath();
-  return path;
-}
 
 // The tunnel cut into a block of rock, with a wedge resting on its roof;
 // the block fills the box.
@@ -39,7 +28,7 @@ void DrawTunnelAndWedge(QPainter& painter, const QRectF& box) {
   painter.setBrush(kWedge);
   painter.drawPolygon(wedge);
   painter.setBrush(Qt::white);
-  painter.drawPath(Horseshoe(opening));
+  painter.drawPath(HorseshoePath(opening));
 }
 
 }  // namespace

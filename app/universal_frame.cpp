@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 
 #include "app/app_document_host.h"
+#include "app/program_pictures.h"
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
 #include "widgets/main_frame_interface.h"
@@ -17,6 +18,13 @@
 namespace {
 
 bool IsOptimizationKind(int kind) { return kind == kViewOptimizationContours || kind == kViewOptimizationChart; }
+
+// The frame of a kind without a picture of its own carries the program's.
+QIcon ProgramFrameIcon() {
+  QIcon icon;
+  for (const int size : {16, 32}) icon.addPixmap(MakeProgramIcon(size));
+  return icon;
+}
 
 }  // namespace
 
@@ -188,8 +196,10 @@ void CUniversalFrame::UpdateFrameTitle() {
 }
 
 void CUniversalFrame::SetIconForKind() {
-  const QString icon = m_kinds.GetIcon(m_view_kind);
-  if (!icon.isEmpty()) setWindowIcon(QIcon(icon));
+  // Set on every switch, so a kind without a picture never keeps the one
+  // of the kind the frame left.
+  const QIcon icon = m_kinds.GetIcon(m_view_kind);
+  setWindowIcon(icon.isNull() ? ProgramFrameIcon() : icon);
 }
 
 void CUniversalFrame::OnFramesActivated(CUniversalFrame* activated, CUniversalFrame* deactivated,

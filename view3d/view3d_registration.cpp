@@ -6,6 +6,7 @@
 #include "view3d/opengl_view.h"
 #include "view3d/pane_commands.h"
 #include "widgets/app_registry.h"
+#include "widgets/view_kind_icons.h"
 
 #include <memory>
 
@@ -51,20 +52,21 @@ void RegisterView3D(CAppRegistry& registry)
     kinds.RegisterLayout(
         kView3DWedges,
         [with_menus](const CViewContext& c) { return with_menus(std::make_unique<COpenGLSplitterWndPerimeter>(c)); },
-        {});
+        MakeViewKindIcon(kView3DWedges));
     kinds.RegisterLayout(
         kViewFrontPerspective,
         [with_menus](const CViewContext& c) {
             return with_menus(std::make_unique<COpenGLSplitterWndEnd>(c, kViewFrontPerspective));
         },
-        {});
+        MakeViewKindIcon(kViewFrontPerspective));
     kinds.RegisterLayout(
         kViewEndWedges,
         [with_menus](const CViewContext& c) {
             return with_menus(std::make_unique<COpenGLSplitterWndEnd>(c, kViewEndWedges));
         },
-        {});
+        MakeViewKindIcon(kViewEndWedges));
     kinds.RegisterLayout(
         kViewMultiPerspective,
-        [with_menus](const CViewContext& c) { return with_menus(std::make_unique<COpenGLSplitterWndAll>(c)); }, {});
+        [with_menus](const CViewContext& c) { return with_menus(std::make_unique<COpenGLSplitterWndAll>(c)); },
+        MakeViewKindIcon(kViewMultiPerspective));
 }

@@ -4,6 +4,7 @@
 #include "views/olectra_view.h"
 #include "views/olectra_view_commands.h"
 #include "widgets/app_registry.h"
+#include "widgets/view_kind_icons.h"
 #include "widgets/view_kind_registry.h"
 
 namespace {
@@ -58,5 +59,6 @@ void RegisterOlectraView(CAppRegistry& registry) {
   RegisterOlectraMenus(registry.Menus());
   const CAppRegistry* menus = &registry;
   registry.ViewKinds().RegisterView(
-      kViewOptimizationChart, [menus](const CViewContext& context) { return new COlectraView(context, menus); }, {});
+      kViewOptimizationChart, [menus](const CViewContext& context) { return new COlectraView(context, menus); },
+      MakeViewKindIcon(kViewOptimizationChart));
 }

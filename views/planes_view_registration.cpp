@@ -10,6 +10,7 @@
 #include "views/views_registration.h"
 #include "widgets/app_registry.h"
 #include "widgets/editable_grid_commands.h"
+#include "widgets/view_kind_icons.h"
 
 namespace {
 
@@ -45,5 +46,6 @@ void RegisterPlanesView(CAppRegistry& registry) {
   RegisterPlanesContextMenu(registry.Menus());
   const CAppRegistry* menus = &registry;
   registry.ViewKinds().RegisterView(
-      kViewStereonet, [menus](const CViewContext& context) { return new CPlanesView(context, menus); }, {});
+      kViewStereonet, [menus](const CViewContext& context) { return new CPlanesView(context, menus); },
+      MakeViewKindIcon(kViewStereonet));
 }

@@ -10,6 +10,7 @@
 #include "views/views_registration.h"
 #include "widgets/app_registry.h"
 #include "widgets/editable_grid_commands.h"
+#include "widgets/view_kind_icons.h"
 
 namespace {
 
@@ -138,5 +139,6 @@ void RegisterSectionView(CAppRegistry& registry)
   const CCommandTable& commands = registry.Commands();
   registry.ViewKinds().RegisterView(
       kViewOpeningSection,
-      [&menus, &commands](const CViewContext& context) { return new CTeskraView(context, menus, commands); }, {});
+      [&menus, &commands](const CViewContext& context) { return new CTeskraView(context, menus, commands); },
+      MakeViewKindIcon(kViewOpeningSection));
 }

@@ -7,6 +7,7 @@
 #include "views/views_registration.h"
 #include "widgets/app_registry.h"
 #include "widgets/editable_grid_commands.h"
+#include "widgets/view_kind_icons.h"
 
 namespace {
 
@@ -63,5 +64,5 @@ void RegisterSphereDataView(CAppRegistry& registry)
     registry.ViewKinds().RegisterView(
         kViewOptimizationContours,
         [&menus, &commands](const CViewContext& context) { return new CSphereDataView(context, menus, commands); },
-        {});
+        MakeViewKindIcon(kViewOptimizationContours));
 }

@@ -9,6 +9,7 @@
 #include "views/support_design_view.h"
 #include "views/views_registration.h"
 #include "widgets/app_registry.h"
+#include "widgets/view_kind_icons.h"
 
 namespace {
 
@@ -119,11 +120,11 @@ void RegisterSupportViews(CAppRegistry& registry, const CSupportDialogs& dialogs
       [&menus, &commands, dialogs](const CViewContext& context) {
         return new CSupportDesignView(context, menus, commands, dialogs);
       },
-      {});
+      MakeViewKindIcon(kViewPerimeterDesigner));
   registry.ViewKinds().RegisterView(
       kViewEndSupportDesigner,
       [&menus, &commands, dialogs](const CViewContext& context) {
         return new CEndSupportView(context, menus, commands, dialogs);
       },
-      {});
+      MakeViewKindIcon(kViewEndSupportDesigner));
 }

@@ -9,13 +9,15 @@
 #include "views/picked_bolt_commands.h"
 #include "views/support_dialogs.h"
 #include "widgets/app_registry.h"
+#include "widgets/view_kind_icons.h"
 
 void RegisterViews(CAppRegistry& registry)
 {
     RegisterInfoViewerCommands(registry);
     const CAppRegistry* menus = &registry;
     registry.ViewKinds().RegisterView(
-        kViewInfoViewer, [menus](const CViewContext& context) { return new CInfoViewer(context, menus); }, {});
+        kViewInfoViewer, [menus](const CViewContext& context) { return new CInfoViewer(context, menus); },
+        MakeViewKindIcon(kViewInfoViewer));
     RegisterSectionView(registry);
     RegisterPlanesView(registry);
     RegisterSphereDataView(registry);

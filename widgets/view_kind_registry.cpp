@@ -3,14 +3,14 @@
 #include "model/view_kinds.h"
 #include "widgets/view_layout.h"
 
-bool CViewKindRegistry::RegisterView(int kind, ViewFactory factory, const QString& icon) {
+bool CViewKindRegistry::RegisterView(int kind, ViewFactory factory, const QIcon& icon) {
   if (!IsViewKind(kind) || Is3DViewKind(kind) || !factory) return false;
   m_views[kind] = std::move(factory);
   m_icons[kind] = icon;
   return true;
 }
 
-bool CViewKindRegistry::RegisterLayout(int kind, LayoutFactory factory, const QString& icon) {
+bool CViewKindRegistry::RegisterLayout(int kind, LayoutFactory factory, const QIcon& icon) {
   if (!Is3DViewKind(kind) || !factory) return false;
   m_layouts[kind] = std::move(factory);
   m_icons[kind] = icon;
@@ -29,7 +29,7 @@ const CViewKindRegistry::LayoutFactory* CViewKindRegistry::FindLayout(int kind) 
   return found == m_layouts.end() ? nullptr : &found->second;
 }
 
-QString CViewKindRegistry::GetIcon(int kind) const {
+QIcon CViewKindRegistry::GetIcon(int kind) const {
   const auto found = m_icons.find(kind);
-  return found == m_icons.end() ? QString() : found->second;
+  return found == m_icons.end() ? QIcon() : found->second;
 }

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include <QString>
+#include <QIcon>
 
 class CMasterView;
 class CTeskraDoc;
@@ -27,9 +27,9 @@ struct CViewContext {
 //
 //   registry.ViewKinds().RegisterView(kViewStereonet,
 //       [](const CViewContext& c) { return new CPlanesView(c.document, c.main_frame, c.parent); },
-//       ":/icons/stereonet.png");
+//       MakeViewKindIcon(kViewStereonet));
 //   registry.ViewKinds().RegisterLayout(kView3DWedges,
-//       [](const CViewContext& c) { return std::make_unique<C4PaneLayout>(c); }, ":/icons/wedges.png");
+//       [](const CViewContext& c) { return std::make_unique<C4PaneLayout>(c); }, {});
 //
 // A later registration of a kind replaces the earlier (the application's
 // placeholders give way to the real views).
@@ -39,19 +39,20 @@ class CViewKindRegistry {
   using LayoutFactory = std::function<std::unique_ptr<CViewLayout>(const CViewContext&)>;
 
   // False for a kind that is no 2D view kind (111-117).
-  bool RegisterView(int kind, ViewFactory factory, const QString& icon);
+  bool RegisterView(int kind, ViewFactory factory, const QIcon& icon);
   // False for a kind that is no 3D layout kind (118-121).
-  bool RegisterLayout(int kind, LayoutFactory factory, const QString& icon);
+  bool RegisterLayout(int kind, LayoutFactory factory, const QIcon& icon);
 
   bool Has(int kind) const;
   // Null when the kind has no factory of that form.
   const ViewFactory* FindView(int kind) const;
   const LayoutFactory* FindLayout(int kind) const;
-  // The frame icon of the kind; empty when none was given.
-  QString GetIcon(int kind) const;
+  // The frame icon of the kind; null when none was given (the frame then
+  // carries the program's own icon).
+  QIcon GetIcon(int kind) const;
 
  private:
   std::map<int, ViewFactory> m_views;
   std::map<int, LayoutFactory> m_layouts;
-  std::map<int, QString> m_icons;
+  std::map<int, QIcon> m_icons;
 };

@@ -7,6 +7,7 @@
 #include "document/headless_document_host.h"
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
+#include "tests/widgets/widget_pictures.h"
 #include "widgets/app_registry.h"
 #include "widgets/master_view.h"
 #include "widgets/view_layout.h"
@@ -94,34 +95,37 @@ TEST(ViewKindRegistry, ViewsAndLayoutsEachTakeOnlyTheirOwnKinds) {
   CViewKindRegistry kinds;
   const auto view = [](const CViewContext& context) -> CMasterView* { return new CNamedView(context.parent); };
   const auto layout = [](const CViewContext&) { return std::unique_ptr<CViewLayout>(); };
+  const QIcon view_icon = SolidIcon(Qt::red);
+  const QIcon layout_icon = SolidIcon(Qt::blue);
+  const QIcon stereonet_icon = SolidIcon(Qt::green);
   for (int kind = 110; kind <= 122; ++kind) {
     SCOPED_TRACE(kind);
     const bool view_kind = kind >= 111 && kind <= 117;
     const bool layout_kind = kind >= 118 && kind <= 121;
-    EXPECT_EQ(kinds.RegisterView(kind, view, "view.png"), view_kind);
-    EXPECT_EQ(kinds.RegisterLayout(kind, layout, "layout.png"), layout_kind);
+    EXPECT_EQ(kinds.RegisterView(kind, view, view_icon), view_kind);
+    EXPECT_EQ(kinds.RegisterLayout(kind, layout, layout_icon), layout_kind);
     EXPECT_EQ(kinds.Has(kind), view_kind || layout_kind);
     EXPECT_EQ(kinds.FindView(kind) != nullptr, view_kind);
     EXPECT_EQ(kinds.FindLayout(kind) != nullptr, layout_kind);
   }
-  EXPECT_EQ(kinds.GetIcon(111).toStdString(), "view.png");
-  EXPECT_EQ(kinds.GetIcon(120).toStdString(), "layout.png");
-  EXPECT_TRUE(kinds.GetIcon(110).isEmpty());
-  EXPECT_FALSE(kinds.RegisterView(111, nullptr, "none.png"));
+  EXPECT_EQ(kinds.GetIcon(111).cacheKey(), view_icon.cacheKey());
+  EXPECT_EQ(kinds.GetIcon(120).cacheKey(), layout_icon.cacheKey());
+  EXPECT_TRUE(kinds.GetIcon(110).isNull());
+  EXPECT_FALSE(kinds.RegisterView(111, nullptr, SolidIcon(Qt::black)));
 
   // The real view replaces the placeholder.
   bool real_made = false;
   kinds.RegisterView(kViewStereonet, [&](const CViewContext& context) -> CMasterView* {
     real_made = true;
     return new CNamedView(context.parent);
-  }, "stereonet.png");
+  }, stereonet_icon);
   QWidget parent;
   CHeadlessDocumentHost host;
   CTeskraDoc document(host);
   CViewContext context{document, nullptr, &parent};
   EXPECT_NE((*kinds.FindView(kViewStereonet))(context), nullptr);
   EXPECT_TRUE(real_made);
-  EXPECT_EQ(kinds.GetIcon(kViewStereonet).toStdString(), "stereonet.png");
+  EXPECT_EQ(kinds.GetIcon(kViewStereonet).cacheKey(), stereonet_icon.cacheKey());
 }
 
 }  // namespace
