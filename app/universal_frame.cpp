@@ -48,12 +48,24 @@ CUniversalFrame::~CUniversalFrame() {
   if (m_active_view != nullptr && m_view_announced) m_active_view->OnActivateView(false, nullptr, m_active_view);
   m_active_view = nullptr;
   m_store.DestroyAll();
-  // The next window is activated now, while this frame is still whole and
-  // without views, not from the base destructors.
-  if (mdiArea() != nullptr) mdiArea()->removeSubWindow(this);
+  LeaveArea();
   // The last statement that touches the document: without other frames the
   // host closes it.
   m_host.RemoveFrame(m_document, this);
+}
+
+// The next window is activated now, while this frame is still whole and
+// without views, not from the base destructors. A window the user closed has
+// left the area already. One deleted while it filled the area hands that on
+// to the next window, as closing it would: the area only carries the state
+// over from a window it still holds.
+void CUniversalFrame::LeaveArea() {
+  QMdiArea* area = mdiArea();
+  if (area == nullptr || !area->subWindowList().contains(this)) return;
+  const bool maximised = isMaximized();
+  area->removeSubWindow(this);
+  QMdiSubWindow* next = area->activeSubWindow();
+  if (maximised && next != nullptr) next->showMaximized();
 }
 
 bool CUniversalFrame::CreateClient(bool new_document) {

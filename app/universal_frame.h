@@ -78,6 +78,7 @@ class CUniversalFrame : public QMdiSubWindow, public IViewFrame {
   void WatchViews(const std::vector<CMasterView*>& views);
   void ShowKind(int kind);
   void SetIconForKind();
+  void LeaveArea();
 
   CAppDocumentHost& m_host;
   const CViewKindRegistry& m_kinds;

@@ -281,4 +281,61 @@ TEST_F(UniversalFrameTest, ClosingTheLastFrameClosesTheDocument) {
   EXPECT_EQ(counts.alive[kViewOpeningSection], 0);
 }
 
+// Qt's warnings while the object lives.
+class WarningRecorder {
+ public:
+  WarningRecorder() { s_warnings.clear(), s_previous = qInstallMessageHandler(Record); }
+  ~WarningRecorder() { qInstallMessageHandler(s_previous); }
+  WarningRecorder(const WarningRecorder&) = delete;
+  WarningRecorder& operator=(const WarningRecorder&) = delete;
+  const QStringList& Warnings() const { return s_warnings; }
+
+ private:
+  static void Record(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg) s_warnings << text;
+  }
+  static inline QStringList s_warnings;
+  static inline QtMessageHandler s_previous = nullptr;
+};
+
+// Closing a model whose window fills the area hands the area to the next
+// model's window as a user sees it in any program of many windows: filling
+// the area, not shrunk to the size it never had, and without a complaint.
+TEST_F(UniversalFrameTest, ClosingAMaximisedModelLeavesTheNextModelsWindowMaximised) {
+  CUniversalFrame* first = OpenFrame(kViewOpeningSection);
+  ASSERT_NE(first, nullptr);
+  CTeskraDoc& other = host.AddDocument();
+  ASSERT_TRUE(other.OnOpenDocument(std::string(TESKRA_SOURCE_DIR) + "/examples/tunnel_horseshoe_rock_bolts.tkx"));
+  auto* second = new CUniversalFrame(host, registry.ViewKinds(), other, main.get());
+  main->GetMdiArea()->addSubWindow(second);
+  ASSERT_TRUE(second->CreateClient(false));
+  second->showMaximized();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(main->GetMdiArea()->activeSubWindow(), second);
+
+  const WarningRecorder recorder;
+  host.CloseDocument(other);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main->GetMdiArea()->subWindowList().size(), 1);
+  EXPECT_EQ(main->GetMdiArea()->activeSubWindow(), first);
+  EXPECT_TRUE(first->isMaximized());
+  EXPECT_EQ(first->size(), main->GetMdiArea()->viewport()->size());
+  EXPECT_EQ(main->GetActivatedView(), first->GetActiveView());
+  EXPECT_TRUE(recorder.Warnings().isEmpty()) << recorder.Warnings().join('\n').toStdString();
+}
+
+// The same when the user closes the window itself.
+TEST_F(UniversalFrameTest, ClosingAMaximisedWindowLeavesTheNextWindowMaximised) {
+  CUniversalFrame* first = OpenFrame(kViewOpeningSection);
+  CUniversalFrame* second = OpenFrame(kViewStereonet);
+  ASSERT_TRUE(first && second);
+  const WarningRecorder recorder;
+  second->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main->GetMdiArea()->subWindowList().size(), 1);
+  EXPECT_TRUE(first->isMaximized());
+  EXPECT_TRUE(recorder.Warnings().isEmpty()) << recorder.Warnings().join('\n').toStdString();
+}
+
 }  // namespace
