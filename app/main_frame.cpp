@@ -61,6 +61,7 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
   CreateBars();
   CreateSideBar();
   CreateMenus(registry);
+  CreateWindowList();
   BindCommands();
   // The shortcuts of every command work wherever the focus is in the window;
   // dialogs are windows of their own and keep their Enter and Esc.

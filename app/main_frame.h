@@ -209,6 +209,8 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void CreateMenus(const CAppRegistry& registry);
   void CreateToolbars(const CAppRegistry& registry);
   void CreateNewWindowDropDown(const CAppRegistry& registry);
+  void CreateWindowList();
+  void FillWindowList(QMenu& menu);
   void CreateSideBar();
   // The bars' layout of the last run ("Teskra.BarState").
   void RestoreBarState();
@@ -255,6 +257,8 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   bool m_toolbar_layout_pending = false;
   // The top-level menus and the popups that the swaps put in, by popup name.
   std::map<std::string, QMenu*> m_menus;
+  // The Window menu's separator and window places, made anew as it opens.
+  std::vector<QAction*> m_window_list;
   bool m_document_menu_shown = false;
   int m_view_menus_kind = 0;
   CMasterView* m_activated_view = nullptr;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 #include "tests/app/main_frame_fixture.h"
 
@@ -72,6 +74,73 @@ TEST_F(MainFrameMenusTest, TileVerticallyPutsTheWindowsSideBySide) {
   EXPECT_EQ(second->geometry(), QRect(area.width() / 2, 0, area.width() - area.width() / 2, area.height()));
   ASSERT_TRUE(main->RouteCommand(kIdWindowTileHorizontally));
   EXPECT_EQ(first->geometry(), QRect(0, 0, area.width(), area.height() / 2));
+}
+
+// The Window menu as the user opens it from the menu bar.
+QMenu* OpenWindowMenu(CMainFrame& main) {
+  for (QAction* action : main.menuBar()->actions()) {
+    if (action->text() != "&Window") continue;
+    QTest::mouseClick(main.menuBar(), Qt::LeftButton, {}, main.menuBar()->actionGeometry(action).center());
+    QMenu* menu = action->menu();
+    return menu != nullptr && QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
+  }
+  return nullptr;
+}
+
+// The texts after the Window menu's last separator.
+QStringList WindowPlaces(const QMenu& menu) {
+  QStringList places;
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator()) {
+      places.clear();
+    } else {
+      places.push_back(action->text() + (action->isChecked() ? " [ticked]" : ""));
+    }
+  }
+  return places;
+}
+
+// The Window menu ends with the open windows in the order they were opened,
+// the active one ticked; a number key on the open menu brings its window
+// forward, and a window closed since is no longer named.
+TEST_F(MainFrameMenusTest, TheWindowMenuListsTheWindowsAndActivatesTheChosenOne) {
+  ASSERT_TRUE(opened);
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  CUniversalFrame* section = OpenFrame(kViewOpeningSection);
+  CUniversalFrame* stereonet = OpenFrame(kViewStereonet);
+  CUniversalFrame* report = OpenFrame(kViewInfoViewer);
+  ASSERT_TRUE(section && stereonet && report);
+  report->setWindowTitle("Notes & results");
+
+  QMenu* menu = OpenWindowMenu(*main);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(WindowPlaces(*menu), (QStringList{"&1 " + section->windowTitle(), "&2 " + stereonet->windowTitle(),
+                                               "&3 Notes && results [ticked]"}));
+  QTest::keyClick(menu, Qt::Key_2);
+  EXPECT_EQ(main->GetMdiArea()->activeSubWindow(), stereonet);
+
+  delete section;
+  QCoreApplication::processEvents();
+  menu = OpenWindowMenu(*main);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(WindowPlaces(*menu), (QStringList{"&1 " + stereonet->windowTitle() + " [ticked]",
+                                               "&2 Notes && results"}));
+  QTest::keyClick(menu, Qt::Key_Escape);
+}
+
+// Nine places at most: the tabs reach the windows beyond them.
+TEST_F(MainFrameMenusTest, TheWindowMenuNamesNineWindowsAtMost) {
+  ASSERT_TRUE(opened);
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  for (int i = 0; i < 11; ++i) ASSERT_NE(OpenFrame(kViewOpeningSection), nullptr);
+  QMenu* menu = OpenWindowMenu(*main);
+  ASSERT_NE(menu, nullptr);
+  const QStringList places = WindowPlaces(*menu);
+  ASSERT_EQ(places.size(), 9);
+  EXPECT_TRUE(places.back().startsWith("&9 "));
+  QTest::keyClick(menu, Qt::Key_Escape);
 }
 
 }  // namespace
