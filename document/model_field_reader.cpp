@@ -124,6 +124,24 @@ bool CModelFieldReader::Flag(std::string_view line, std::string_view key, bool c
     return *value;
 }
 
+int CModelFieldReader::Code(std::string_view line, std::string_view key, int current, CodeParser parse,
+                            const std::string& currentText) const
+{
+    const std::string text = GetModelValueText(line, key);
+    const std::string kept = "; " + Quote(currentText) + " is kept";
+    if (text.empty()) {
+        Report(NoValue(line, key) + kept);
+        return current;
+    }
+    bool found = false;
+    const int code = parse(text, &found);
+    if (!found) {
+        Report(std::string(key) + " " + Quote(text) + " is none the program knows" + kept);
+        return current;
+    }
+    return code;
+}
+
 void CModelFieldReader::ReportPoint(std::string_view line, std::string_view key, std::string_view text,
                                     const char* count) const
 {

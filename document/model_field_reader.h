@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "document/model_value_ranges.h"
@@ -33,6 +34,13 @@ public:
     bool Flag(std::string_view line, std::string_view key, bool current) const;
     CPoint2D Point(std::string_view line, std::string_view key, const CPoint2D& current) const;
     CPoint3D Point(std::string_view line, std::string_view key, const CPoint3D& current) const;
+    // A code named by its model-file text (a strength model, a bolt type, a
+    // seismic direction): `parse` gives the code and whether the text names
+    // one. A text that names none keeps the current code, whose file text is
+    // `currentText`, rather than turning silently into the family's first.
+    using CodeParser = int (*)(const std::string& text, bool* found);
+    int Code(std::string_view line, std::string_view key, int current, CodeParser parse,
+             const std::string& currentText) const;
 
     // A value that could not be used, named with the current line.
     void Report(std::string_view what) const;

@@ -128,7 +128,12 @@ void CModelFile::ReadMaterial(int index)
         } else if (key == 1) {
             property.SetGravityWaterPressure(Fields().Flag(line, name, property.IsGravityWaterPressure()));
         } else if (key == 2) {
-            property.SetStrengthModel(CJointProperty::ParseStrengthModel(GetModelValueText(line, name), false));
+            const auto parse = [](const std::string& text, bool* found) {
+                return CJointProperty::ParseStrengthModel(text, false, found);
+            };
+            const int current = property.GetStrengthModel();
+            property.SetStrengthModel(
+                Fields().Code(line, name, current, parse, CJointProperty::GetStrengthModelName(current, false)));
         } else {
             const SJointReal& field = MaterialReal(key);
             (property.*field.set)(Fields().Real(line, name, (property.*field.get)(), field.range));

@@ -389,9 +389,12 @@ bool CModelFile::ReadSeismicForces()
         case 0:
             seismic.SetEnabled(Fields().Flag(line, name, seismic.IsEnabled()));
             break;
-        case 1:
-            seismic.SetDirectionType(CSeismicSettings::ParseDirectionType(GetModelValueText(line, name)));
+        case 1: {
+            const int current = seismic.GetDirectionType();
+            seismic.SetDirectionType(Fields().Code(line, name, current, &CSeismicSettings::ParseDirectionType,
+                                                   CSeismicSettings::GetDirectionTypeName(current, true)));
             break;
+        }
         case 2:
             seismic.SetCoefficient(Fields().Real(line, name, seismic.GetCoefficient(), model_range::kSignedMagnitude));
             break;

@@ -216,7 +216,11 @@ void CModelFile::ReadBoltProperty(CBoltProperty& property, int number)
         if (key == 0) {
             property.SetName(GetModelValueText(line, "name", property.GetName()));
         } else if (key == 1) {
-            property.SetType(CBoltProperty::ParseTypeName(GetModelValueText(line, "type"), false));
+            const auto parse = [](const std::string& text, bool* found) {
+                return CBoltProperty::ParseTypeName(text, false, found);
+            };
+            const int current = property.GetType();
+            property.SetType(Fields().Code(line, "type", current, parse, CBoltProperty::GetTypeName(current, false)));
         } else if (key == 2) {
             property.SetColour(ReadColour(line));
         } else {

@@ -30,9 +30,11 @@ std::string CSeismicSettings::GetDirectionTypeName(int code, bool fileForm)
     return direction ? direction->display : "";
 }
 
-int CSeismicSettings::ParseDirectionType(const std::string& text)
+int CSeismicSettings::ParseDirectionType(const std::string& text, bool* found)
 {
     const SCodeName* direction = MatchCodeName(kDirections, text, false);
+    if (found)
+        *found = direction != nullptr;
     return direction ? direction->code : kSliding;
 }
 

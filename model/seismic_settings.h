@@ -36,8 +36,9 @@ public:
     // File form: the model-file name, "sliding" for any unknown code.
     // Display form: the dialog name, empty for any unknown code.
     static std::string GetDirectionTypeName(int code, bool fileForm);
-    // Compares the file names ignoring case; no match gives 9000.
-    static int ParseDirectionType(const std::string& text);
+    // Compares the file names ignoring case; no match gives 9000 (and
+    // found false).
+    static int ParseDirectionType(const std::string& text, bool* found = nullptr);
 
     bool IsEqual(const CSeismicSettings& other) const;
 

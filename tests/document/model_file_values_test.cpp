@@ -86,6 +86,63 @@ TEST(ModelFileValues, UnusableValuesAreNamedWithTheirLine)
     }
 }
 
+// A code text the program does not know ("strength type: barton", a
+// misspelt bolt type) used to read as the family's first code without a word,
+// so a model opened with other joints or bolts than it was saved with. The
+// code is kept and named; a known text in other letters is no repair.
+struct SCodeCase
+{
+    const char* name;
+    std::vector<const char*> lines;
+    const char* warning;  // empty: the text is taken without a word
+};
+
+TEST(ModelFileValues, UnknownCodeTextsKeepTheCodeAndAreNamed)
+{
+    const SCodeCase cases[] = {
+        {"a strength model the program does not know",
+         {"start materials:", "  num: 1", "  material 1:", "    strength type: hoek-brown",
+          "    strength type: barton", "  end material 1:", "end materials:"},
+         "line 8: strength type \"barton\" is none the program knows; \"hoek-brown\" is kept"},
+        {"a bolt type the program does not know",
+         {"start bolt properties:", "  num: 1", "  bolt property 1:", "    type: swellex",
+          "    type: rock anchor", "  end bolt property 1:", "end bolt properties:"},
+         "line 8: type \"rock anchor\" is none the program knows; \"swellex\" is kept"},
+        {"a seismic direction the program does not know", {"seismic forces:", "  direction: sideways"},
+         "line 5: direction \"sideways\" is none the program knows; \"sliding\" is kept"},
+        {"a seismic direction without text", {"seismic forces:", "  direction:"},
+         "line 5: no value for direction in \"direction\"; \"sliding\" is kept"},
+        {"a known code in other letters", {"seismic forces:", "  direction: SLIDING"}, ""},
+    };
+    for (const SCodeCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::string body = ModelLines({""});
+        for (const char* line : row.lines)
+            body += ModelLines({line});
+        CModelFile file;
+        ASSERT_TRUE(file.ReadText(kModelHeader + body));
+        const std::string warning = file.GetWarningMessage();
+        if (*row.warning == '\0')
+            EXPECT_EQ(warning, "");
+        else
+            EXPECT_TRUE(HasRepair(warning, row.warning)) << warning;
+    }
+}
+
+TEST(ModelFileValues, UnknownCodeTextsLeaveTheCodesAsTheyWere)
+{
+    CModelFile file;
+    ASSERT_TRUE(file.ReadText(
+        kModelHeader + ModelLines({"", "start materials:", "  num: 1", "  material 1:", "    strength type: hoek-brown",
+                                   "    strength type: barton", "  end material 1:", "end materials:", "",
+                                   "start bolt properties:", "  num: 1", "  bolt property 1:", "    type: swellex",
+                                   "    type: rock anchor", "  end bolt property 1:", "end bolt properties:", "",
+                                   "seismic forces:", "  direction: north east down", "  direction: sideways"})));
+    EXPECT_EQ(file.m_content.joint_properties.GetProperty(0)->GetStrengthModel(), kHoekBrown);
+    EXPECT_EQ(file.m_content.bolt_properties.GetProperty(0)->GetType(), kBoltSwellex);
+    EXPECT_EQ(file.m_content.seismic.GetDirectionType(), CSeismicSettings::kNorthEastDown);
+}
+
 // The field keeps the value it had before the line: the default of a fresh
 // file object, or what an earlier line of the same key gave it.
 TEST(ModelFileValues, UnusableValuesKeepTheFieldsValue)
