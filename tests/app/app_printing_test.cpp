@@ -293,7 +293,9 @@ TEST_F(AppPreviewTest, TheRightClickMenuRunsPageSetupAndThePreviewTurnsToPortrai
       SCOPED_TRACE(i);
       EXPECT_EQ(items[i]->text(), expected[i].first);
       EXPECT_EQ(items[i]->isSeparator(), expected[i].second == 0);
-      if (expected[i].second != 0) EXPECT_TRUE(SamePicture(items[i]->icon(), PrintCommandPicture(expected[i].second)));
+      if (expected[i].second != 0) {
+        EXPECT_TRUE(SamePicture(items[i]->icon(), PrintCommandPicture(expected[i].second)));
+      }
     }
     menu->hide();
     items[0]->trigger();
@@ -323,9 +325,10 @@ TEST_F(AppPreviewTest, OddMomentsEndThePreviewAndLeaveTheMainWindowWhole) {
   struct Row {
     const char* name;
     std::function<void()> act;
+    bool ends = true;
   };
   const Row rows[] = {
-      {"Print Preview again", [&] { EXPECT_TRUE(view->OnCommand(kIdFilePrintPreview)); }},
+      {"Print Preview again", [&] { EXPECT_TRUE(view->OnCommand(kIdFilePrintPreview)); }, false},
       {"the model closed", [&] { app.GetDocumentHost().CloseDocument(*document); }},
       {"the view's window closed", [&] { window->close(); }},
       {"another model opened",
@@ -352,11 +355,14 @@ TEST_F(AppPreviewTest, OddMomentsEndThePreviewAndLeaveTheMainWindowWhole) {
     EXPECT_FALSE(Frame().GetRouter().IsCommandEnabled(kIdFilePrint));
     const qsizetype pages = Frame().centralWidget()->findChildren<CPrintPreview*>().size();
     row.act();
-    // A window closes, and its view goes, once the events are through.
-    QTest::qWaitFor([&] { return app.GetPrinting()->GetPreview() == nullptr; }, 500);
-    if (app.GetPrinting()->GetPreview() == preview) {
-      // Only a second request leaves the preview, and it stacks none.
-      EXPECT_STREQ(row.name, "Print Preview again");
+    // A window closes, and its view goes, once the events are through: on a
+    // loaded machine under the sanitizers that can take seconds.
+    if (row.ends) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return app.GetPrinting()->GetPreview() == nullptr; }, 10000));
+    } else {
+      // A second request leaves the preview, and it stacks none.
+      QCoreApplication::processEvents();
+      ASSERT_EQ(app.GetPrinting()->GetPreview(), preview);
       EXPECT_EQ(Frame().centralWidget()->findChildren<CPrintPreview*>().size(), pages);
       QTest::mouseClick(preview->Button(kIdPreviewClose), Qt::LeftButton);
     }

@@ -96,7 +96,9 @@ class SideBarOrientationTest : public testing::Test, public SettingsInMemory, pu
 
   // The plot's window; the study's results are made first unless asked not to.
   void Open(int kind, bool scanned = true) {
-    if (scanned) ASSERT_TRUE(document->RunOrientationScan());
+    if (scanned) {
+      ASSERT_TRUE(document->RunOrientationScan());
+    }
     frame = OpenFrame(kind);
     ASSERT_NE(frame, nullptr);
     main->GetRouter().RunUpdatePass();

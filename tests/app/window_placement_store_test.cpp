@@ -30,7 +30,9 @@ TEST(WindowPlacement, AStoredPlacementIsFittedToTheScreenOrRefused) {
     SCOPED_TRACE(row.name);
     const std::optional<CWindowPlacement> fitted = FitPlacement({CWindowPlacement::kShowNormal, row.stored}, available);
     ASSERT_EQ(fitted.has_value(), row.fitted.has_value());
-    if (fitted) EXPECT_EQ(fitted->normal, *row.fitted);
+    if (fitted) {
+      EXPECT_EQ(fitted->normal, *row.fitted);
+    }
   }
 }
 

@@ -153,8 +153,12 @@ TEST_F(UserDataTest, TheEquationDialogRefusesInTheOrderOfItsChecks) {
     }
     EXPECT_TRUE(stayed_open);
     EXPECT_EQ(told, std::vector<std::string>{row.message});
-    if (row.focus_on_equation) EXPECT_EQ(focus, dialog.EquationEdit());
-    if (!row.selected.isEmpty()) EXPECT_EQ(selected, row.selected);
+    if (row.focus_on_equation) {
+      EXPECT_EQ(focus, dialog.EquationEdit());
+    }
+    if (!row.selected.isEmpty()) {
+      EXPECT_EQ(selected, row.selected);
+    }
   }
 }
 

@@ -332,7 +332,9 @@ TEST(DxfReaderTest, IntegerGroupsTakeTheRangeOfTheirCode) {
     const CDxfInteger read = ReadDxfInteger({row.code, row.value, 7});
     EXPECT_EQ(read.value, row.expected);
     EXPECT_EQ(read.error.empty(), row.expected.has_value());
-    if (!row.expected) EXPECT_EQ(read.error.rfind("Line 7 of the DXF file", 0), 0u) << read.error;
+    if (!row.expected) {
+      EXPECT_EQ(read.error.rfind("Line 7 of the DXF file", 0), 0u) << read.error;
+    }
   }
 }
 

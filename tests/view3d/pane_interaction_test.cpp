@@ -102,9 +102,11 @@ TEST_F(PaneInteractionTest, DraggingAWedgeMovesItAlongItsDirectionWithTheSign)
     EXPECT_EQ(Angles(), angles) << "a wedge drag does not turn the view";
     EXPECT_EQ(pane.GetGrabbedWedge(), -1);
     EXPECT_FALSE(view.HasCapture());
-    for (int other = 0; other < CEnt_Wedges::kSlotCount; ++other)
-        if (other != slot)
+    for (int other = 0; other < CEnt_Wedges::kSlotCount; ++other) {
+        if (other != slot) {
             EXPECT_EQ(document->GetWedges()->GetWedgeMovement(other), 0.0) << other;
+        }
+    }
 }
 
 // In the front pane (orthographic) a drag of n pixels is a model vector of n

@@ -100,8 +100,9 @@ TEST_F(PaneModesTest, APressNearAnEndGrabsIt)
         EXPECT_EQ(view.Cursor(), c.step != 0 ? kCursorSizeAll : kCursorRotate3D);
         EXPECT_TRUE(view.HasCapture());
         MoveTo({c.at.x + 30, c.at.y});
-        if (c.step == 0)
+        if (c.step == 0) {
             EXPECT_NEAR(Angles()[1] - angles[1], 10.0, 1e-12) << "a miss turns the view";
+        }
         Release({c.at.x + 30, c.at.y});
         EXPECT_EQ(document->GetEditStep(), 0);
         EXPECT_FALSE(view.HasCapture());

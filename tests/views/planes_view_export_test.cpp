@@ -158,7 +158,9 @@ TEST_F(PlanesViewTest, DxfExportCancelledOrFailedWritesNothing) {
     }
     EXPECT_FALSE(view->OnExportDxf());
     EXPECT_TRUE(runner.AllStepsUsed());
-    if (row.path) EXPECT_FALSE(std::filesystem::exists(*row.path));
+    if (row.path) {
+      EXPECT_FALSE(std::filesystem::exists(*row.path));
+    }
     if (row.message_start == nullptr) {
       EXPECT_EQ(prompts.MessageTexts().size(), messages);
       continue;

@@ -35,13 +35,6 @@ std::vector<std::string> Labels(const CPlanesView& view) {
   return labels;
 }
 
-// The texts of a drawing pass, in order.
-std::vector<CRecordedCall> Texts(const CPlanesView& view, const CPixelRect& target) {
-  CRecordingSurface surface;
-  view.DrawStereonet(surface, target);
-  return surface.CallsOf(SurfaceCallKind::Text);
-}
-
 // The net's radius is 12000 scaled by the window's shorter over its longer
 // side (integer part), so a window three times as wide as high gets 4000;
 // the net itself always spans 80 per cent of the shorter side: in 1200 x 400

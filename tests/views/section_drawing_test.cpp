@@ -104,8 +104,9 @@ TEST_F(SectionDrawing, ArcSegmentCountTyped)
         EXPECT_EQ(document->GetDrawPolyline()->GetArcSegmentCount(), row.count == 0 ? count_before : row.count);
         EXPECT_EQ(document->GetEditStep(), row.step);
         ASSERT_EQ(Messages().size(), before + (row.message ? 1 : 0));
-        if (row.message)
+        if (row.message) {
             EXPECT_EQ(Messages().back(), ArcSegmentLimitMessage());
+        }
     }
 }
 

@@ -337,9 +337,11 @@ TEST_F(SupportViews, DesignersShowTheirWedgeTraces)
     for (const int slot : {8, 0}) {
         if (!wedges.GetWedge(slot)->IsFormed())
             continue;
-        for (const QPoint& at : TraceMidpoints(*wedges.GetWedge(slot), view->GetInput().GetViewport(), false))
-            if (picture.rect().contains(at))
+        for (const QPoint& at : TraceMidpoints(*wedges.GetWedge(slot), view->GetInput().GetViewport(), false)) {
+            if (picture.rect().contains(at)) {
                 EXPECT_FALSE(NearColour(picture.pixelColor(at), ToQColor(options.GetWedgeColour(slot)), 8)) << slot;
+            }
+        }
     }
     // The scene's own selection is back after the drawing.
     EXPECT_EQ(wedges.GetWedgeSelection(), kSelectPerimeterWedges);

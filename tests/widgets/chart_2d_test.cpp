@@ -144,7 +144,9 @@ TEST_F(ChartWindow, CopiesTheWindowsPictureAsABitmapAndTheMetafileFormatsAddSvg)
     EXPECT_EQ(copy.Bitmap()->Width(), 400);
     EXPECT_EQ(copy.Bitmap()->Height(), 300);
     ASSERT_EQ(copy.Svg().has_value(), c.svg);
-    if (c.svg) EXPECT_NE(copy.Svg()->find("Shear Stress"), std::string::npos) << "titles travel as text";
+    if (c.svg) {
+      EXPECT_NE(copy.Svg()->find("Shear Stress"), std::string::npos) << "titles travel as text";
+    }
   }
   clipboard.SetRefuse(true);
   EXPECT_FALSE(chart.CopyToClipboard(clipboard, 3)) << "a clipboard held elsewhere is reported";

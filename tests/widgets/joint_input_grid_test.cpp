@@ -170,7 +170,9 @@ TEST(JointInputGrid, DeletesWholeRowsButKeepsThreeJoints) {
     EXPECT_EQ(shown.prompts.MessageTexts(),
               row.message != nullptr ? std::vector<std::string>{row.message} : std::vector<std::string>{});
     EXPECT_EQ(shown.Column(1), row.dips_after);
-    if (row.deletes) EXPECT_EQ(shown.Column(0), QStringList({"1", "2", "3"})) << "numbered again";
+    if (row.deletes) {
+      EXPECT_EQ(shown.Column(0), QStringList({"1", "2", "3"})) << "numbered again";
+    }
   }
 }
 

@@ -59,7 +59,9 @@ struct ShownShotcreteGrid {
   CColourCellPopup* OpenColour(int row) {
     ClickCell(grid, row, CShotcretePropertyGrid::kColourColumn);
     CColourCellPopup* popup = grid.ColourPopup();
-    if (popup != nullptr) EXPECT_TRUE(QTest::qWaitForWindowExposed(popup));
+    if (popup != nullptr) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(popup));
+    }
     return popup;
   }
 
@@ -137,7 +139,9 @@ TEST(ShotcretePropertyGrid, NamesMustBeGivenAndUniqueAndValuesInRange) {
     EXPECT_TRUE(shown.prompts.records().empty());
     EXPECT_FALSE(shown.grid.GetProperties(properties, usage, true));
     EXPECT_EQ(shown.prompts.MessageTexts(), std::vector<std::string>{row.message});
-    if (row.on_cell) EXPECT_EQ(shown.grid.GetFocusCell(), (CCellID{row.row, row.col}));
+    if (row.on_cell) {
+      EXPECT_EQ(shown.grid.GetFocusCell(), (CCellID{row.row, row.col}));
+    }
     EXPECT_EQ(properties.GetProperty(0)->GetName(), "kept");
     EXPECT_EQ(usage, std::vector<int>{7});
     QApplication::processEvents();

@@ -22,7 +22,10 @@ CWedgeFace Triangle(int owner, int opacity, bool selected, int segment = -1)
 
 class SceneFaceList : public SceneDrawing {
 protected:
-    CWedgeDrawContext Context() { return {&scene, &viewport, &host.options, 0, -1, 10.0, scene.HasStressContours()}; }
+    CWedgeDrawContext Context()
+    {
+        return {&scene, &viewport, &host.options, 0, -1, 10.0, scene.HasStressContours(), {}};
+    }
 };
 
 // How each face of a list is drawn: in the given colour with its own opacity
