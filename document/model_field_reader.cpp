@@ -136,7 +136,7 @@ int CModelFieldReader::Code(std::string_view line, std::string_view key, int cur
     bool found = false;
     const int code = parse(text, &found);
     if (!found) {
-        Report(std::string(key) + " " + Quote(text) + " is none the program knows" + kept);
+        Report(std::string(key) + " " + Quote(text) + " is not known" + kept);
         return current;
     }
     return code;
