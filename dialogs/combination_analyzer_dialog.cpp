@@ -16,7 +16,6 @@
 #include "dialogs/ok_cancel_buttons.h"
 #include "widgets/wedge_image_combo.h"
 #include "document/teskra_doc.h"
-#include "foundation/text/printf_text.h"
 #include "foundation/units/unit_label_scope.h"
 #include "platform/prompts.h"
 #include "platform_qt/qt_clipboard.h"
@@ -197,8 +196,7 @@ void CCombinationAnalyzerDialog::FillList() {
   const CUnitLabelScope spaced(&units, " ", "");
   for (const CCombinationResult& record : records) {
     auto* row = new QTreeWidgetItem(m_list);
-    row->setText(0, QString::fromStdString(
-                        FormatText("Joints %d, %d, %d", record.joint_a + 1, record.joint_b + 1, record.joint_c + 1)));
+    row->setText(0, QString::fromStdString(FormatJointCombination(record.joint_a, record.joint_b, record.joint_c)));
     row->setText(1, QString::fromStdString(FormatCombinationValue(decimals, units, first, record.value_1)));
     row->setText(2, QString::fromStdString(FormatCombinationValue(decimals, units, second, record.value_2)));
     for (int column : {1, 2}) row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/combination_result.h"
 #include "foundation/text/printf_text.h"
 #include "model/joint_set_list.h"
 
@@ -11,7 +12,7 @@ std::string CombinationName(int combination, int set_count)
 {
     int a = -1, b = -1, c = -1;
     CJointSetList::CombinationJoints(combination, a, b, c, set_count);
-    return FormatText("Joints %d, %d, %d", a + 1, b + 1, c + 1);
+    return FormatJointCombination(a, b, c);
 }
 
 std::string NameList(const std::vector<int>& combinations, size_t named, int set_count)

@@ -111,6 +111,11 @@ bool CCombinationResult::SortsBefore(const CCombinationResult& other) const
     return ComesFirst(value_1, other.value_1, ascending_1);
 }
 
+std::string FormatJointCombination(int joint_a, int joint_b, int joint_c)
+{
+    return FormatText("Joints %d, %d, %d", joint_a + 1, joint_b + 1, joint_c + 1);
+}
+
 std::string FormatCombinationValue(const CDecimalPlaces& decimals, const CUnitSystem& units, int quantity,
                                    double value)
 {

@@ -45,6 +45,10 @@ struct CCombinationResult
     bool SortsBefore(const CCombinationResult& other) const;
 };
 
+// "Joints 1, 2, 4": a combination as the list and the run's messages name
+// it, from the three joint sets' indices (from 0).
+std::string FormatJointCombination(int joint_a, int joint_b, int joint_c);
+
 // The text of a summary value: the number with the quantity's decimals and
 // unit label, "stable" or "no wedges formed" (then the blank label), empty
 // for an unknown quantity code.
