@@ -103,14 +103,27 @@ void CUndoListBox::paintEvent(QPaintEvent*)
     }
 }
 
-void CUndoListBox::mouseMoveEvent(QMouseEvent* event)
+void CUndoListBox::FollowPointer(const QMouseEvent& event)
 {
-    const int y = static_cast<int>(event->position().y());
+    const int y = static_cast<int>(event.position().y());
     if (y < 0)
         return;
     const int row = y / m_row_height + m_first_visible;
     if (row < static_cast<int>(m_actions.size()))
         SetSelection(row);
+}
+
+void CUndoListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    FollowPointer(*event);
+}
+
+// The press is the list's own: left to the popup, it would close the list
+// before the release could choose.
+void CUndoListBox::mousePressEvent(QMouseEvent* event)
+{
+    FollowPointer(*event);
+    event->accept();
 }
 
 void CUndoListBox::mouseReleaseEvent(QMouseEvent* event)

@@ -38,6 +38,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -47,6 +48,7 @@ private:
     int LastFirstVisible() const { return static_cast<int>(m_actions.size()) - kVisibleRows; }
     int TargetOf(Scroll code, int thumb_position) const;
     void SetSelection(int selection);
+    void FollowPointer(const QMouseEvent& event);
     void Choose();
 
     QStringList m_actions;

@@ -108,6 +108,27 @@ TEST_F(MainFrameUndoListTest, ChoosingARowUndoesOrRedoesThatManySteps) {
   EXPECT_EQ(JointBDip(), 65.0);
 }
 
+// A click on the second step, as the user clicks it (the pointer comes to
+// the row, presses and lets go there), undoes two steps: the press belongs
+// to the list and must not close it before the release chooses.
+TEST_F(MainFrameUndoListTest, AClickOnTheSecondStepUndoesTwoSteps) {
+  ClickArrow(kIdEditUndo);
+  QPointer<CUndoListWnd> list = main->GetUndoList();
+  ASSERT_NE(list, nullptr);
+  CUndoListBox* rows = list->GetList();
+  const QPoint second(10, rows->GetRowHeight() + rows->GetRowHeight() / 2);
+  QTest::mousePress(rows, Qt::LeftButton, {}, second);
+  ASSERT_FALSE(list.isNull());
+  EXPECT_TRUE(list->isVisible()) << "the press keeps the list open";
+  EXPECT_EQ(list->GetFooterText(), "Undo 2 Actions") << "the footer follows the pointer";
+  EXPECT_EQ(JointBDip(), 70.0) << "the press alone takes no step";
+  QTest::mouseRelease(rows, Qt::LeftButton, {}, second);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(list.isNull());
+  EXPECT_EQ(JointBDip(), 60.0);
+  EXPECT_EQ(document->GetUndoManager().GetActionList(false), (std::vector<std::string>{"Dip 65", "Dip 70"}));
+}
+
 // A row chosen while the Input Data roll-up holds applied data: the roll-up
 // closes first and its data becomes a step on top, so undoing "Dip 70" also
 // undoes the applied trend, and both wait in the redo list, in order.
