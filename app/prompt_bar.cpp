@@ -1,5 +1,6 @@
 #include "app/prompt_bar.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@ CPromptBar::CPromptBar(QWidget* parent)
   m_edit->resize(kEditWidthUnits * unit_x / 4, kEditHeightUnits * unit_y / 8 + 4);
   setFixedHeight(std::max(kBarHeightUnits * unit_y / 8, m_edit->height()) + 4);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  m_edit->installEventFilter(this);
 }
 
 void CPromptBar::SetPromptLabel(const std::string& text) {
@@ -64,4 +66,11 @@ void CPromptBar::LayoutControls(bool edit_near_edge) {
 void CPromptBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutControls(m_edit_near_edge);
+}
+
+// An empty edit claims no key before the shortcuts: a key no command takes
+// still reaches it as a key press.
+bool CPromptBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_edit && event->type() == QEvent::ShortcutOverride && m_edit->text().isEmpty()) return true;
+  return QWidget::eventFilter(watched, event);
 }

@@ -10,7 +10,10 @@ class QLineEdit;
 // The prompt line at the foot of the main window: on the left the prompt of
 // the current interactive command, on the right the edit in which the user
 // types a value or a command. Both keep their size; the edit sits near the
-// bar's right end and the prompt just left of it.
+// bar's right end and the prompt just left of it. Every step of the program
+// gives the edit the focus, so an empty edit leaves the keys of the window's
+// commands (Ctrl+Z, Ctrl+Y, ...) to them; it keeps its own editing keys only
+// while it holds text.
 class CPromptBar : public QWidget {
  public:
   static constexpr int kBarId = 10018;
@@ -42,6 +45,7 @@ class CPromptBar : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLabel* m_prompt;

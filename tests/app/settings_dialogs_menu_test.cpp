@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "app/prompt_bar.h"
+#include "app/undo_commands.h"
 #include "dialogs/field_stress_dialog.h"
 #include "dialogs/project_settings_dialog.h"
 #include "dialogs/scale_wedges_dialog.h"
@@ -16,6 +18,7 @@
 #include "document/undo_files.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/widgets/active_window.h"
 #include "views/views_registration.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
@@ -32,6 +35,7 @@ class SettingsDialogsMenuTest : public testing::Test, public MainFrameFixture {
       : MainFrameFixture({}, [](CAppRegistry& registry) {
           RegisterViews(registry);
           RegisterSettingsDialogCommands(registry);
+          RegisterUndoCommands(registry);
         }) {}
 
   void SetUp() override {
@@ -63,6 +67,27 @@ class SettingsDialogsMenuTest : public testing::Test, public MainFrameFixture {
       if (action->text() == text) return action;
     }
     return nullptr;
+  }
+
+  // Project Settings from the menu, its title changed and OK clicked.
+  void RetitleProject(const QString& title) {
+    runner.Then([title](QDialog& shown) {
+      auto& dialog = dynamic_cast<CProjectSettingsDialog&>(shown);
+      dialog.TitleEdit()->setText(title);
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    });
+    ASSERT_NE(Item("&Project Settings..."), nullptr);
+    Item("&Project Settings...")->trigger();
+    ASSERT_EQ(document->GetProjectSettings().GetTitle(), title.toStdString());
+  }
+  // Ctrl+Z as the user presses it: on whatever has the focus. The window is
+  // made active first, as a closed dialog gives the activation back only
+  // through a window manager; its focus stays where the program put it.
+  void PressCtrlZ() {
+    ASSERT_TRUE(MakeActive(*main));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
   }
 
   teskra::platform::TempFolder snapshots;
@@ -119,6 +144,43 @@ TEST_F(SettingsDialogsMenuTest, TheAnalysisMenuOpensTheDialogsOnTheActiveModel) 
   Item("&Scale Wedges...")->trigger();
   EXPECT_EQ(runner.titles().back(), "Scale Wedges");
   EXPECT_TRUE(runner.AllStepsUsed());
+}
+
+// Every step sends the focus to the prompt line, which once kept Ctrl+Z for
+// its own empty text: only the first press undid anything. Now each press
+// undoes one of three Project Settings changes, and Ctrl+Y redoes one.
+TEST_F(SettingsDialogsMenuTest, CtrlZUndoesEveryStepWhereverTheFocusIs) {
+  ASSERT_TRUE(MakeActive(*main));
+  const std::string original = document->GetProjectSettings().GetTitle();
+  for (const char* title : {"Drift 1", "Drift 2", "Drift 3"}) RetitleProject(title);
+  QLineEdit* prompt_line = main->GetPromptBar()->GetEdit();
+  ASSERT_TRUE(MakeActive(*main));
+  EXPECT_EQ(QApplication::focusWidget(), prompt_line) << "the program puts the focus on the prompt line";
+
+  for (const std::string& expected : {std::string("Drift 2"), std::string("Drift 1"), original}) {
+    SCOPED_TRACE(expected);
+    PressCtrlZ();
+    EXPECT_EQ(document->GetProjectSettings().GetTitle(), expected);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), prompt_line);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(document->GetProjectSettings().GetTitle(), "Drift 1");
+}
+
+// While the prompt line holds typed text, Ctrl+Z takes back the typing; once
+// it is empty again, Ctrl+Z undoes the model's step.
+TEST_F(SettingsDialogsMenuTest, ThePromptLineKeepsCtrlZForItsTypedText) {
+  ASSERT_TRUE(MakeActive(*main));
+  RetitleProject("Drift 1");
+  QLineEdit* prompt_line = main->GetPromptBar()->GetEdit();
+  ASSERT_TRUE(MakeActive(*main));
+  ASSERT_EQ(QApplication::focusWidget(), prompt_line);
+  QTest::keyClicks(prompt_line, "12");
+  PressCtrlZ();
+  EXPECT_EQ(prompt_line->text(), "");
+  EXPECT_EQ(document->GetProjectSettings().GetTitle(), "Drift 1");
+  PressCtrlZ();
+  EXPECT_NE(document->GetProjectSettings().GetTitle(), "Drift 1");
 }
 
 }  // namespace
