@@ -65,6 +65,8 @@ void RegisterAppCommands(CAppRegistry& registry) {
   commands.Add({kIdFileClose, "&Close", {}, "Close the active model", "Close", {}});
   commands.Add({kIdFileSave, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), "Save the active model", "Save", {}});
   commands.Add({kIdFileSaveAs, "Save &As...", {}, "Save the active model with a new name", "Save As", {}});
+  commands.Add({kIdFileSendMail, "Sen&d by e-mail...", {}, "Send the active model as an e-mail attachment",
+                "Send by E-mail", {}});
   commands.Add({kIdExampleFolder, "&Example Folder", {}, "Open a model from the example folder", "Example Folder",
                 {}});
   commands.Add({kIdAppExit, "E&xit", {}, "Quit the program, asking to save models", "Exit", {}});
@@ -93,7 +95,8 @@ void RegisterAppCommands(CAppRegistry& registry) {
   // The exports are the active view's: enabled where the view answers them.
   menus.AddPopup("6003/&File", "6003/&File/&Export", "&Export");
   AddMenuItems(menus, "6003/&File/&Export", {kIdExportDxf, kCommandExportDxf3D, kIdExportImage});
-  AddMenuItems(menus, "6003/&File", {0, kIdFilePageSetup, kIdFilePrintPreview, kIdFilePrint, 0, kIdExampleFolder});
+  AddMenuItems(menus, "6003/&File",
+               {0, kIdFilePageSetup, kIdFilePrintPreview, kIdFilePrint, 0, kIdFileSendMail, 0, kIdExampleFolder});
   menus.AddCommand("6003/&Analysis", kIdInputData);
   AddMenuItems(menus, "6002/&File", {kIdFileNew, kIdFileOpen, 0, kIdExampleFolder});
   for (const std::string file : {"6003/&File", "6002/&File"}) {

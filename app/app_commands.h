@@ -23,6 +23,7 @@ inline constexpr int kIdFileOpen = 57601;
 inline constexpr int kIdFileClose = 57602;
 inline constexpr int kIdFileSave = 57603;
 inline constexpr int kIdFileSaveAs = 57604;
+inline constexpr int kIdFileSendMail = 57612;
 inline constexpr int kIdAppExit = 57665;
 inline constexpr int kIdExampleFolder = 44059;
 inline constexpr int kIdTechnicalSupport = 44017;

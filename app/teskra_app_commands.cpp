@@ -3,6 +3,7 @@
 
 #include "app/app_commands.h"
 #include "app/build_info.h"
+#include "app/mail_sender.h"
 #include "app/main_frame.h"
 #include "app/teskra_app.h"
 #include "app/universal_frame.h"
@@ -76,6 +77,10 @@ void CTeskraApp::RegisterCommands() {
   on_document(kIdFileClose, [this](CTeskraDoc& document) { CloseDocumentAsking(document); });
   on_document(kIdFileSave, [this](CTeskraDoc& document) { DoSave(document, false); });
   on_document(kIdFileSaveAs, [this](CTeskraDoc& document) { DoSave(document, true); });
+  on_document(kIdFileSendMail, [this](CTeskraDoc& document) {
+    m_main_frame->EndInteractiveCommand();
+    CMailSender(m_shell, m_prompts).Send(document);
+  });
 }
 
 void CTeskraApp::RegisterRecentListCommands(CRecentList& list) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -9,6 +11,7 @@
 #include <QMenuBar>
 
 #include "app/app_commands.h"
+#include "app/mail_sender.h"
 #include "app/main_frame.h"
 #include "app/teskra_app.h"
 #include "app/universal_frame.h"
@@ -279,6 +282,101 @@ TEST_F(AppFileCommandsTest, OpenedModelsAndTheirFolderEnterTheRecentLists) {
   ASSERT_EQ(prompts.records().size(), 1u);
   EXPECT_EQ(prompts.records().front().file.folder, folder);
   EXPECT_EQ(Documents(), 2u);
+}
+
+// A stand-in for the desktop's mail program in a folder of the test: it
+// writes the arguments it was started with, one a line, and renames the
+// list into place once it is whole. `starts` false gives a program that the
+// system cannot start (its interpreter does not exist).
+fs::path WriteMailStub(const fs::path& folder, bool starts) {
+  const fs::path stub = folder / CMailSender::kMailProgram;
+  const fs::path list = folder / "arguments";
+  teskra::platform::WriteFileText(
+      stub, std::string(starts ? "#!/bin/sh\n" : "#!/no/such/interpreter\n") + "printf '%s\\n' \"$@\" > '" +
+                list.string() + ".part' && /bin/mv '" + list.string() + ".part' '" + list.string() + "'\n");
+  fs::permissions(stub, fs::perms::owner_all);
+  return list;
+}
+
+// The arguments the stub was started with, waiting for it up to 10 s.
+std::vector<std::string> StubArguments(const fs::path& list) {
+  for (int i = 0; i < 200 && !fs::exists(list); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::vector<std::string> arguments;
+  std::ifstream in(list);
+  for (std::string line; std::getline(in, line);) arguments.push_back(line);
+  return arguments;
+}
+
+// File > Send by e-mail, chosen from the menu: a saved model goes to
+// xdg-email as its own file; a model with changes not saved goes as a copy
+// under its title that holds the changes, the document keeping its path and
+// its modified flag. Without xdg-email on PATH, or when it cannot start, a
+// message says so.
+TEST_F(AppFileCommandsTest, SendByEmailStartsTheMailProgramWithTheModelAttached) {
+  struct Row {
+    const char* name;
+    bool modified;
+    std::optional<bool> stub_starts;  // nullopt: no xdg-email on PATH
+    const char* message;               // "" when the mail program starts
+  };
+  const Row rows[] = {
+      {"saved model", false, true, ""},
+      {"model with changes", true, true, ""},
+      {"no mail program", false, std::nullopt, CMailSender::kNoMailProgramMessage},
+      {"mail program that cannot start", true, false, CMailSender::kMailNotStartedMessage},
+  };
+  const fs::path model = CopyExample("tunnel_square_three_joints.tkx", "square.tkx");
+  CTeskraDoc* document = app.OpenDocumentFile(model);
+  ASSERT_NE(document, nullptr);
+  QCoreApplication::processEvents();
+  QMenu* file = TopMenu(*app.GetMainFrame(), "&File");
+  ASSERT_NE(file, nullptr);
+  QAction* send = nullptr;
+  for (QAction* action : file->actions()) {
+    if (action->text() == "Sen&d by e-mail...") send = action;
+  }
+  ASSERT_NE(send, nullptr);
+  app.GetMainFrame()->GetRouter().RunUpdatePass();
+  ASSERT_TRUE(send->isEnabled());
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    teskra::platform::TempFolder programs;
+    const fs::path list = WriteMailStub(programs.path(), row.stub_starts.value_or(true));
+    if (!row.stub_starts) fs::remove(programs.path() / CMailSender::kMailProgram);
+    teskra::platform::ScopedEnv path("PATH", programs.path().string());
+    const std::size_t prompted = prompts.records().size();
+    if (row.modified) {
+      document->GetContent().joint_sets.GetJointSet(1)->SetDip(61.5);
+      document->SetModifiedFlag(true);
+    } else {
+      ASSERT_TRUE(document->OnSaveDocument(model));
+    }
+    const std::string saved_text = teskra::platform::ReadFileText(model);
+    send->trigger();
+
+    EXPECT_EQ(document->GetPathName(), model);
+    EXPECT_EQ(document->IsModified(), row.modified);
+    const std::vector<std::string> messages = prompts.MessageTexts();
+    if (*row.message != '\0') {
+      ASSERT_EQ(prompts.records().size(), prompted + 1);
+      EXPECT_EQ(messages.back(), row.message);
+      continue;
+    }
+    EXPECT_EQ(prompts.records().size(), prompted);
+    const std::vector<std::string> arguments = StubArguments(list);
+    ASSERT_EQ(arguments.size(), 2u);
+    EXPECT_EQ(arguments[0], "--attach");
+    const fs::path attached = arguments[1];
+    if (!row.modified) {
+      EXPECT_EQ(attached, model);
+      continue;
+    }
+    EXPECT_NE(attached, model);
+    EXPECT_EQ(attached.filename(), "square.tkx") << "the copy carries the model's title";
+    EXPECT_EQ(teskra::platform::ReadFileText(attached), document->GetModelText());
+    EXPECT_EQ(teskra::platform::ReadFileText(model), saved_text) << "the user's file stays as it was";
+  }
 }
 
 }  // namespace

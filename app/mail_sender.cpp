@@ -1,0 +1,74 @@
+#include "app/mail_sender.h"
+
+#include <cstdlib>
+
+#include <QStandardPaths>
+
+#include "document/teskra_doc.h"
+#include "platform/private_folder.h"
+#include "platform/prompts.h"
+#include "platform/shell.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The attachment carries the model's title, as the file the user knows
+// ("tunnel.tkx"), a new model's title with the model extension added.
+std::string AttachmentName(const CTeskraDoc& document) {
+  std::string name = document.GetTitle();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  if (name.empty()) name = "Model";
+  const std::string extension = std::string(".") + CTeskraDoc::kModelExtension;
+  if (fs::path(name).extension() != extension) name += extension;
+  return name;
+}
+
+// A folder of its own for each copy, so that a mail still being written
+// keeps the copy it was given when the next one is sent.
+std::optional<fs::path> NewCopyFolder() {
+  const teskra::platform::FolderResult temp = teskra::platform::PrivateTempFolder();
+  if (!temp.ok()) return std::nullopt;
+  std::string pattern = (temp.path / "mail-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return std::nullopt;
+  return fs::path(pattern);
+}
+
+}  // namespace
+
+CMailSender::CMailSender(teskra::platform::Shell& shell, teskra::platform::Prompts& prompts)
+    : m_shell(shell), m_prompts(prompts) {}
+
+bool CMailSender::Send(CTeskraDoc& document) {
+  const QString program = QStandardPaths::findExecutable(kMailProgram);
+  if (program.isEmpty()) return Fail(kNoMailProgramMessage);
+  const std::optional<fs::path> attachment = Attachment(document);
+  if (!attachment) return false;
+  if (!m_shell.StartProgram(program.toStdString(), {"--attach", attachment->string()}))
+    return Fail(kMailNotStartedMessage);
+  return true;
+}
+
+std::optional<fs::path> CMailSender::Attachment(CTeskraDoc& document) {
+  std::error_code error;
+  if (!document.IsModified() && !document.GetPathName().empty() && fs::is_regular_file(document.GetPathName(), error))
+    return document.GetPathName();
+  const std::optional<fs::path> folder = NewCopyFolder();
+  if (!folder) {
+    Fail(kNoCopyFolderMessage);
+    return std::nullopt;
+  }
+  const fs::path copy = *folder / AttachmentName(document);
+  if (!document.SaveModel(copy, false)) return std::nullopt;
+  return copy;
+}
+
+bool CMailSender::Fail(const std::string& text) {
+  teskra::platform::MessageRequest request;
+  request.text = text;
+  request.icon = teskra::platform::MessageIcon::Error;
+  m_prompts.ShowMessage(request);
+  return false;
+}

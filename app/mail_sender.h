@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class CTeskraDoc;
+namespace teskra::platform {
+class Prompts;
+class Shell;
+}  // namespace teskra::platform
+
+// File > Send by e-mail: the desktop's mail program (`xdg-email`) opens a
+// new message with the model attached. The file on disk goes as it is; a
+// model with changes not yet saved, or never saved, goes as a copy written
+// to the private temporary folder under the model's title, so the user's
+// file and the document's path and modified flag stay as they were.
+class CMailSender {
+ public:
+  static constexpr const char* kMailProgram = "xdg-email";
+  static constexpr const char* kNoMailProgramMessage =
+      "Send by e-mail needs the desktop's mail program (xdg-email), which was not found.";
+  static constexpr const char* kMailNotStartedMessage = "The desktop's mail program (xdg-email) could not be started.";
+  static constexpr const char* kNoCopyFolderMessage = "Could not make a temporary folder for the model's copy.";
+
+  CMailSender(teskra::platform::Shell& shell, teskra::platform::Prompts& prompts);
+
+  // False when nothing was handed to the mail program; the user has been
+  // told why.
+  bool Send(CTeskraDoc& document);
+
+ private:
+  // The file to attach; nullopt when the copy could not be written (the
+  // document said why).
+  std::optional<std::filesystem::path> Attachment(CTeskraDoc& document);
+  bool Fail(const std::string& text);
+
+  teskra::platform::Shell& m_shell;
+  teskra::platform::Prompts& m_prompts;
+};
