@@ -2,7 +2,7 @@
 
 #include <map>
 
-std::optional<std::string> HelpTopicPage(int dialog_id) {
+const std::map<int, const char*>& HelpTopicTable() {
   static const std::map<int, const char*> kPages = {
       {10000, "Advanced_Stress_Settings.htm"},
       {10001, "End_Support__Add___Edit_Shotcrete_Layers.htm"},
@@ -47,8 +47,13 @@ std::optional<std::string> HelpTopicPage(int dialog_id) {
       {10072, "Perimeter_Support__Edit_Shotcrete_Layer.htm"},
       {10074, "End_Support__Edit_Bolt_Pattern.htm"},
   };
-  const auto found = kPages.find(dialog_id);
-  if (found == kPages.end()) return std::nullopt;
+  return kPages;
+}
+
+std::optional<std::string> HelpTopicPage(int dialog_id) {
+  const std::map<int, const char*>& pages = HelpTopicTable();
+  const auto found = pages.find(dialog_id);
+  if (found == pages.end()) return std::nullopt;
   return found->second;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
 // The help page of a dialog, by the dialog's resource id: a page in the
 // "Teskra" sub-folder of the help folder; nullopt for an id without a topic.
 std::optional<std::string> HelpTopicPage(int dialog_id);
+// Every dialog id with a topic and its page.
+const std::map<int, const char*>& HelpTopicTable();
 
 // What WinHelp(help_id) opens: the dialog's topic page, or the main page
 // "Teskra.htm" for the main frame's own id (kMainFrameHelpId) and for an

@@ -46,6 +46,7 @@ bool IsExistingFile(const std::string& name) {
 }  // namespace
 
 CAddPropertyDialog::CAddPropertyDialog(QWidget* parent) : CTipsDialog(kTemplateId, parent) {
+  SetContextHelp(true);
   setWindowTitle("Add Property");
   m_count_label = new QLabel(this);
   SetControlId(m_count_label, 16246);

@@ -48,6 +48,7 @@ CAdvancedStressDialog::CAdvancedStressDialog(QWidget* parent)
       m_ok(new CFlatButton("OK", this)),
       m_cancel(new CFlatButton("Cancel", this)),
       m_defaults(new CFlatButton("Defaults...", this)) {
+  SetContextHelp(true);
   setWindowTitle("Advanced Settings For Stresses");
   BuildLayout();
   m_ok->setDefault(true);

@@ -45,6 +45,7 @@ CBoltPropertiesDialog::CBoltPropertiesDialog(int first, const CUnitSystem& units
       m_delete(MakeDialogButton(this, "Delete", 16300)),
       m_ok(MakeDialogButton(this, "OK", 1)),
       m_cancel(MakeDialogButton(this, "Cancel", 2)) {
+  SetContextHelp(true);
   setWindowTitle("Bolt Properties");
   SetControlId(m_tabs, 16140);
   SetControlId(m_name, 16281);

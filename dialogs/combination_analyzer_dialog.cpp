@@ -56,6 +56,7 @@ CCombinationAnalyzerDialog::CCombinationAnalyzerDialog(CTeskraDoc& document, QWi
       m_document(document),
       m_settings(document.GetContent().combination),
       m_joints(document.GetContent().joint_sets) {
+  SetContextHelp(true);
   setWindowTitle("Combination Analyzer");
   BuildControls();
 }

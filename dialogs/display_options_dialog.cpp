@@ -65,6 +65,7 @@ void SetFont(CDisplayOptions& options, int font, const CLogFont& face, int size)
 
 CDisplayOptionsDialog::CDisplayOptionsDialog(QWidget* parent)
     : CTipsDialog(kTemplateId, parent), m_tabs(new CGuardedTabBar(this)), m_pages(new QStackedWidget(this)) {
+  SetContextHelp(true);
   setWindowTitle("Display Options");
   m_registry_defaults.SetDefaults();
   m_registry_defaults.LoadFromRegistry();

@@ -74,6 +74,7 @@ CFieldStressDialog::CFieldStressDialog(CTeskraDoc* document, QWidget* parent)
       m_cancel(new CFlatButton("Cancel", this)),
       m_apply(new CFlatButton("Apply", this)),
       m_advanced(new CFlatButton("Advanced...", this)) {
+  SetContextHelp(true);
   setWindowTitle("Field Stress");
   if (m_document != nullptr) m_was_modified = m_document->IsModified();
   for (int i = 0; i < kFieldCount; ++i) {

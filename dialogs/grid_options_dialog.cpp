@@ -51,6 +51,7 @@ CGridOptionsDialog::CGridOptionsDialog(QWidget* parent)
       m_y_edit(SpacingEdit(16265, this)),
       m_styles(new QButtonGroup(this)),
       m_picker(new CColourPicker(this)) {
+  SetContextHelp(true);
   setWindowTitle("Grid Options");
   SetControlId(m_show_box, 16363);
   SetControlId(m_picker, 16264);

@@ -31,6 +31,7 @@ CProjectSettingsDialog::CProjectSettingsDialog(QWidget* parent)
       m_ok(new CFlatButton("OK", this)),
       m_cancel(new CFlatButton("Cancel", this)),
       m_defaults(new CFlatButton("Defaults...", this)) {
+  SetContextHelp(true);
   setWindowTitle("Project Settings");
   m_title_edit->setMinimumWidth(kTitleWidth);
   m_units_list->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -105,6 +105,7 @@ CScaleWedgesDialog::CScaleWedgesDialog(CTeskraDoc* document, const CUnitSystem* 
       m_apply(new CFlatButton("Apply", this)),
       m_ok(new CFlatButton("OK", this)),
       m_cancel(new CFlatButton("Cancel", this)) {
+  SetContextHelp(true);
   setWindowTitle("Scale Wedges");
   if (m_document != nullptr) m_was_modified = m_document->IsModified();
   SetControlId(m_wedge_list, 16625);

@@ -32,6 +32,7 @@ CShotcretePropertiesDialog::CShotcretePropertiesDialog(int unit_system, QWidget*
       m_grid(new CShotcretePropertyGrid(this)),
       m_add(RowButton("Add", 16241, this)),
       m_delete(RowButton("Delete", 16300, this)) {
+  SetContextHelp(true);
   setWindowTitle("Shotcrete Properties");
   setSizeGripEnabled(true);
   SetControlId(m_grid, 16041);

@@ -33,6 +33,7 @@ CSnapOptionsDialog::CSnapOptionsDialog(QWidget* parent)
       m_snap_box(SwitchBox("&Snap  ( F9 )", 16370, this)),
       m_ortho_box(SwitchBox("&Ortho ( F8 )", 16371, this)),
       m_osnap_box(SwitchBox("OS&nap ( F3 )", 16082, this)) {
+  SetContextHelp(true);
   setWindowTitle("Snap Options");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_snap_box);

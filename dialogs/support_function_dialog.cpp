@@ -47,6 +47,7 @@ CSupportFunctionDialog::CSupportFunctionDialog(QWidget* parent)
       m_grid(new CEditableGridCtrl(this)),
       m_chart(new CGridGraphCtrl(this)),
       m_copy(new CFlatButton("&Copy Chart", this)) {
+  SetContextHelp(true);
   setWindowTitle("User Defined Support Function");
   setSizeGripEnabled(true);
   // Shown once it takes the placeholder's place.

@@ -38,6 +38,7 @@ QLabel* MakeLabel(const char* text, int id, QWidget* parent) {
 
 CTunnelAxisPlotSettingsDialog::CTunnelAxisPlotSettingsDialog(CTeskraDoc& document, QWidget* parent)
     : CTipsDialog(kTemplateId, parent), m_document(document) {
+  SetContextHelp(true);
   setWindowTitle("Tunnel Axis Plot Settings");
   BuildControls();
 }

@@ -12,6 +12,7 @@
 #include "widgets/flat_button.h"
 
 CUserDataDialog::CUserDataDialog(QWidget* parent) : CTipsDialog(kTemplateId, parent) {
+  SetContextHelp(true);
   setWindowTitle("User Data");
   BuildControls();
 }

@@ -73,6 +73,7 @@ void FillDefinitionGrid(CGridCtrl& grid, const QString& title, const CNameValueL
 CUserDataEquationDialog::CUserDataEquationDialog(std::vector<std::string> names_in_use,
                                                  const CNameValueList& variables, QWidget* parent)
     : CTipsDialog(kTemplateId, parent), m_names_in_use(std::move(names_in_use)), m_variables(variables) {
+  SetContextHelp(true);
   setWindowTitle("Define User Data Equation");
   BuildControls();
 }

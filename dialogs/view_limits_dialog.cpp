@@ -32,6 +32,7 @@ CViewLimitsDialog::CViewLimitsDialog(QWidget* parent)
       m_min_y_edit(new QLineEdit(this)),
       m_max_x_edit(new QLineEdit(this)),
       m_max_y_edit(new QLineEdit(this)) {
+  SetContextHelp(true);
   setWindowTitle("View Limits");
   SetControlId(m_min_x_edit, 16074);
   SetControlId(m_min_y_edit, 16078);

@@ -110,4 +110,27 @@ TEST(MainFrameHelp, EachIdOpensItsPageOrSaysWhyNot) {
   EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{kHelpNotInstalledMessage});
 }
 
+// The data folder as the build lays it out, where the program run from the
+// build and the installed one (below <prefix>/share/teskra) find it alike.
+std::filesystem::path LaidOutHelpFolder() {
+  return std::filesystem::path(TESKRA_BINARY_DIR) / "share" / "teskra" / "WebHelp";
+}
+
+// Every topic of the table, and the main page, is a page of the laid-out
+// help folder that names itself in its title: a topic without its page
+// would open the browser on nothing.
+TEST(MainFrameHelp, EveryTopicOfTheTableIsAPageOfTheHelpFolder) {
+  const std::filesystem::path help = LaidOutHelpFolder();
+  ASSERT_GE(HelpTopicTable().size(), 36u);
+  std::vector<std::filesystem::path> pages = {help / "Teskra.htm"};
+  for (const auto& [id, page] : HelpTopicTable()) pages.push_back(ChooseHelpPage(help, id).page);
+  for (const std::filesystem::path& page : pages) {
+    SCOPED_TRACE(page.string());
+    ASSERT_TRUE(std::filesystem::is_regular_file(page));
+    const std::string text = teskra::platform::ReadFileText(page);
+    EXPECT_NE(text.find("<title>"), std::string::npos);
+    EXPECT_NE(text.find("</html>"), std::string::npos);
+  }
+}
+
 }  // namespace

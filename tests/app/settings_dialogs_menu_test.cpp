@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QUrl>
 
 #include "app/prompt_bar.h"
 #include "app/undo_commands.h"
@@ -181,6 +182,34 @@ TEST_F(SettingsDialogsMenuTest, ThePromptLineKeepsCtrlZForItsTypedText) {
   EXPECT_EQ(document->GetProjectSettings().GetTitle(), "Drift 1");
   PressCtrlZ();
   EXPECT_NE(document->GetProjectSettings().GetTitle(), "Drift 1");
+}
+
+// F1 in the Field Stress dialog, on whatever has its focus, asks the desktop
+// to open the dialog's page of the help folder the build lays out.
+TEST_F(SettingsDialogsMenuTest, F1InTheFieldStressDialogOpensItsHelpPage) {
+  const std::filesystem::path help = std::filesystem::path(TESKRA_BINARY_DIR) / "share" / "teskra" / "WebHelp";
+  main->SetHelpFolder(help);
+  std::vector<QUrl> opened;
+  main->SetUrlOpener([&opened](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  runner.Then([](QDialog& shown) { QTest::mouseClick(dynamic_cast<CWarningDialog&>(shown).OkButton(), Qt::LeftButton); });
+  runner.Then([](QDialog& shown) {
+    ASSERT_TRUE(MakeActive(shown));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_TRUE(shown.isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_F1);
+    QTest::mouseClick(dynamic_cast<CFieldStressDialog&>(shown).CancelButton(), Qt::LeftButton);
+  });
+  ASSERT_NE(Item("&Field Stress..."), nullptr);
+  Item("&Field Stress...")->trigger();
+  EXPECT_EQ(runner.titles(), (QStringList{"Warning", "Field Stress"}));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened.front().fileName(), "Field_Stress.htm");
+  EXPECT_TRUE(std::filesystem::is_regular_file(opened.front().toLocalFile().toStdString()));
+  EXPECT_TRUE(prompts.MessageTexts().empty());
 }
 
 }  // namespace
