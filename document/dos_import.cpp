@@ -6,6 +6,19 @@
 #include "model/opening_section_entity.h"
 #include "platform/prompts.h"
 
+namespace {
+
+void Show(teskra::platform::Prompts* prompts, const std::string& text)
+{
+    if (!prompts || text.empty())
+        return;
+    teskra::platform::MessageRequest request;
+    request.text = text;
+    prompts->ShowMessage(request);
+}
+
+}  // namespace
+
 bool ReadDosInputIntoScratch(const std::string& path, CModelContent& content,
                              COpeningSectionEntity& section, teskra::platform::Prompts* prompts,
                              std::string& error)
@@ -20,12 +33,9 @@ bool ReadDosInputIntoScratch(const std::string& path, CModelContent& content,
     std::string reason;
     if (!ValidateOpeningSection(section, reason)) {
         error = "Cannot import opening section:\n  - " + reason;
-        if (prompts) {
-            teskra::platform::MessageRequest request;
-            request.text = error;
-            prompts->ShowMessage(request);
-        }
+        Show(prompts, error);
         return false;
     }
+    Show(prompts, file.GetReadWarning());
     return true;
 }

@@ -13,7 +13,8 @@ class Prompts;
 // filled only from the file (the caller hands fresh ones), and the section is
 // validated before the caller takes anything over, so a refused file never
 // touches the document. A failure is shown through `prompts` (when given)
-// and kept in `error`.
+// and kept in `error`. After a success the warning that names the vertices
+// beyond 100 km the section keeps is shown the same way.
 bool ReadDosInputIntoScratch(const std::string& path, CModelContent& content,
                              COpeningSectionEntity& section, teskra::platform::Prompts* prompts,
                              std::string& error);

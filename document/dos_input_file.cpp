@@ -1,5 +1,7 @@
 #include "document/dos_input_file.h"
 
+#include "document/section_vertex_limits.h"
+
 #include "foundation/geometry/trend_plunge.h"
 #include "foundation/settings/project_settings.h"
 #include "model/joint_property_list.h"
@@ -43,7 +45,13 @@ bool CDosInputFile::Read(const std::string& path)
 {
     if (!IsBound())
         return false;
+    m_read_notes.Clear();
     return CKeywordFileReader::Read(path, true);
+}
+
+std::string CDosInputFile::GetReadWarning() const
+{
+    return m_read_notes.FormatWarning("The DOS input file holds values that no dialog would accept:");
 }
 
 bool CDosInputFile::Parse()
@@ -75,6 +83,8 @@ void CDosInputFile::ParseExcavation()
         long line_number = 0;
         double x_begin = 0.0, y_begin = 0.0, x_end = 0.0, y_end = 0.0;
         ReadNumbers(&line_number, {&x_begin, &y_begin, &x_end, &y_end});
+        for (std::string& note : DescribeFarVertex(GetLineNumber(), static_cast<int>(i), {x_begin, y_begin}))
+            m_read_notes.Add(std::move(note));
         // The list stops growing at its limit; a file claiming more lines
         // than that cannot be a section.
         if (!m_section->AppendPoint(x_begin, y_begin))

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/keyword_file_reader.h"
+#include "document/model_repair_log.h"
 
 class CJointPropertyList;
 class CJointSetList;
@@ -32,6 +33,9 @@ public:
     // Parses the file into the bound records; a failure is reported once
     // with the line it happened on. False when not bound.
     bool Read(const std::string& path);
+    // What a successful Read took over although no dialog would accept it
+    // (a section vertex beyond 100 km), each with its line; empty when none.
+    std::string GetReadWarning() const;
     // Writes the bound records through a temporary file. False when not
     // bound, when the section has fewer than three vertices (the file could
     // not be read back) or when the file cannot be written (see
@@ -71,4 +75,5 @@ private:
     CDosOtherInputs m_other_inputs;
     std::string m_warnings;
     std::string m_write_error;
+    CModelRepairLog m_read_notes;
 };

@@ -9,3 +9,13 @@ bool IsEqual(const CModelContent& a, const CModelContent& b)
            a.project_settings.IsEqual(b.project_settings) && a.field_stress.IsEqual(b.field_stress) &&
            a.combination.IsEqual(b.combination);
 }
+
+void ResetUnitDependentValues(CModelContent& content, int units)
+{
+    content.project_settings.SetUnitSystem(units, false);
+    content.project_settings.SetUnitWeightDefaults();
+    content.joint_properties.SetUnitDefaults(units);
+    content.bolt_properties.SetUnitDefaults(units);
+    content.shotcrete_properties.SetUnitDefaults(units);
+    content.field_stress.SetUnitDefaults(units);
+}

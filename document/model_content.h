@@ -29,3 +29,9 @@ struct CModelContent
 
 // Every record equal (the bolt properties with their force diagrams).
 bool IsEqual(const CModelContent& a, const CModelContent& b);
+
+// Values are not converted between unit systems: with another system, what
+// depends on the units (the unit weights, the unit-dependent values of the
+// joint, bolt and shotcrete properties, the field-stress magnitudes and
+// Young's modulus) starts again from that system's defaults.
+void ResetUnitDependentValues(CModelContent& content, int units);

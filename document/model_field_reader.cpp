@@ -28,15 +28,15 @@ std::string NoValue(std::string_view line, std::string_view key)
     return "no value for " + std::string(key) + " in " + Quote(line);
 }
 
-std::string Kept(const std::string& current)
+std::string Kept(const std::string& current, std::string_view unit)
 {
-    return "; " + current + " is kept";
+    return "; " + current + (unit.empty() ? "" : " ") + std::string(unit) + " is kept";
 }
 
 // DBL_MAX marks a value that was never set.
-std::string KeptReal(double current)
+std::string KeptReal(double current, std::string_view unit)
 {
-    return current == DBL_MAX ? "; the value stays unset" : Kept(FormatModelReal(current));
+    return current == DBL_MAX ? "; the value stays unset" : Kept(FormatModelReal(current), unit);
 }
 
 std::string FormatInt(int value)
@@ -44,9 +44,9 @@ std::string FormatInt(int value)
     return FormatText("%d", value);
 }
 
-std::string KeptInt(int current)
+std::string KeptInt(int current, std::string_view unit)
 {
-    return Kept(FormatInt(current));
+    return Kept(FormatInt(current), unit);
 }
 
 }  // namespace
@@ -58,8 +58,8 @@ struct SNumberRules
     std::optional<T> (*parse)(std::string_view);
     bool (*whole)(std::string_view);
     std::string (*format)(T);
-    // "; 2.7 is kept"
-    std::string (*kept)(T);
+    // "; 2.7 t/m3 is kept"
+    std::string (*kept)(T, std::string_view unit);
     const char* noun;
 };
 
@@ -72,21 +72,21 @@ void CModelFieldReader::Report(std::string_view what) const
 // undo reads some thousand values.
 template <typename T>
 T CModelFieldReader::Number(std::string_view line, std::string_view key, T current, const SModelRange& range,
-                            const SNumberRules<T>& rules) const
+                            const SNumberRules<T>& rules, std::string_view unit) const
 {
     const std::string text = GetModelValueText(line, key);
     const auto named = [&] { return std::string(key) + " " + Quote(text); };
     if (text.empty()) {
-        Report(NoValue(line, key) + rules.kept(current));
+        Report(NoValue(line, key) + rules.kept(current, unit));
         return current;
     }
     const std::optional<T> value = rules.parse(text);
     if (!value) {
-        Report(named() + " is not a usable " + rules.noun + rules.kept(current));
+        Report(named() + " is not a usable " + rules.noun + rules.kept(current, unit));
         return current;
     }
     if (m_check_ranges && !range.Contains(static_cast<double>(*value))) {
-        Report(named() + " lies outside " + range.Describe() + rules.kept(current));
+        Report(named() + " lies outside " + range.Describe() + rules.kept(current, unit));
         return current;
     }
     if (!rules.whole(text))
@@ -95,17 +95,17 @@ T CModelFieldReader::Number(std::string_view line, std::string_view key, T curre
 }
 
 double CModelFieldReader::Real(std::string_view line, std::string_view key, double current,
-                               const SModelRange& range) const
+                               const SModelRange& range, std::string_view unit) const
 {
     static constexpr SNumberRules<double> kRules{&ParseModelReal, &IsWholeModelReal, &FormatModelReal, &KeptReal,
                                                  "number"};
-    return Number(line, key, current, range, kRules);
+    return Number(line, key, current, range, kRules, unit);
 }
 
 int CModelFieldReader::Int(std::string_view line, std::string_view key, int current, const SModelRange& range) const
 {
     static constexpr SNumberRules<int> kRules{&ParseModelInt, &IsWholeModelInt, &FormatInt, &KeptInt, "whole number"};
-    return Number(line, key, current, range, kRules);
+    return Number(line, key, current, range, kRules, {});
 }
 
 bool CModelFieldReader::Flag(std::string_view line, std::string_view key, bool current) const

@@ -27,8 +27,9 @@ public:
     {
     }
 
+    // `unit` ("MN/m3") follows the value the warning says is kept.
     double Real(std::string_view line, std::string_view key, double current,
-                const SModelRange& range = model_range::kAnyReal) const;
+                const SModelRange& range = model_range::kAnyReal, std::string_view unit = {}) const;
     int Int(std::string_view line, std::string_view key, int current,
             const SModelRange& range = model_range::kAnyReal) const;
     bool Flag(std::string_view line, std::string_view key, bool current) const;
@@ -48,7 +49,7 @@ public:
 private:
     template <typename T>
     T Number(std::string_view line, std::string_view key, T current, const SModelRange& range,
-             const SNumberRules<T>& rules) const;
+             const SNumberRules<T>& rules, std::string_view unit) const;
     void ReportPoint(std::string_view line, std::string_view key, std::string_view text, const char* count) const;
 
     const CModelTextReader& m_lines;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <optional>
 
 #include "document/model_text_writer.h"
 #include "document/model_values.h"
@@ -156,6 +157,7 @@ bool CModelFile::ReadText(std::string_view text)
     m_reader.SetSectionNames(SectionNameList());
     if (!ReadHeader())
         return false;
+    StartFromUnitDefaults();
     const bool complete = ReadSections();
     RepairContent();
     PostLoadFixup();
@@ -173,6 +175,28 @@ bool CModelFile::ReadHeader()
     }
     const auto second = m_reader.NextLine();
     return second && ReadModelDouble(*second, "version", -1.0) >= 3.0;
+}
+
+void CModelFile::StartFromUnitDefaults()
+{
+    // The last units line of the last project settings section is the one
+    // the reader ends up with.
+    CModelTextReader scan = m_reader;
+    const std::vector<std::string> names = SectionNameList();
+    std::optional<std::string> key;
+    std::string line;
+    for (int section; (section = scan.FindSection(names, line, "end of file", false)) >= 0;) {
+        if (section != kProjectSettings)
+            continue;
+        while (scan.FindSection({"units"}, line, "") >= 0)
+            key = GetModelValueText(line, "units");
+    }
+    // A file that names no units keeps the records' own defaults.
+    if (!key || key->empty())
+        return;
+    CProjectSettings& project = m_content.project_settings;
+    project.SetUnitSystemFromKey(*key, false);
+    ResetUnitDependentValues(m_content, project.GetUnitSystem().GetType());
 }
 
 bool CModelFile::ReadSections()

@@ -9,6 +9,7 @@
 #include "document/model_field_reader.h"
 #include "document/model_repair_log.h"
 #include "document/model_text_reader.h"
+#include "document/model_value_units.h"
 
 class CBoltPattern;
 class CEnt_BoltPatterns;
@@ -153,6 +154,10 @@ private:
 
     // -- Reading helpers
     bool ReadHeader();
+    // Gives every record the defaults of the unit system the file names,
+    // found before any section is read, so that a value the file lacks or
+    // cannot give keeps the default of the model's own units.
+    void StartFromUnitDefaults();
     bool ReadSections();
     // The count of a list section from the line right after its header; a
     // count the rest of the file cannot hold is cut down and reported. The
@@ -163,6 +168,10 @@ private:
     void CheckSectionEnd(std::string_view section);
     // The values of the line just read, reported with its number.
     CModelFieldReader Fields() { return CModelFieldReader(m_reader, m_repairs, m_check_ranges); }
+    std::string UnitText(EModelUnit unit) const
+    {
+        return ModelUnitText(unit, m_content.project_settings.GetUnitSystem());
+    }
     bool IsSectionExpected(std::size_t section) const;
     // Finds the sections a save would have written after the last one read.
     void CheckForMissingSections(const std::vector<bool>& read);

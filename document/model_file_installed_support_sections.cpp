@@ -1,12 +1,14 @@
 // The installed perimeter bolt pattern and opening section (geometry) sections
 // of the model file, and the fit of the support to the section after a read.
 #include <cfloat>
+#include <utility>
 
 #include "document/model_file.h"
 #include "document/model_repair_limits.h"
 #include "document/model_text_writer.h"
 #include "document/model_value_ranges.h"
 #include "document/model_values.h"
+#include "document/section_vertex_limits.h"
 #include "foundation/text/printf_text.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/opening_section_entity.h"
@@ -161,6 +163,8 @@ bool CModelFile::ReadGeometry()
             section->SetVisible(section->GetVertexCount() > 0);
             return false;
         }
+        for (std::string& note : DescribeFarVertex(m_reader.GetLineNumber(), i, *point))
+            m_repairs.Add(std::move(note));
         section->AppendPoint(point->x, point->y);
     }
     section->SetVisible(count > 0);

@@ -21,33 +21,36 @@ struct SJointReal
     RealGetter get;
     RealSetter set;
     SModelRange range;
+    EModelUnit unit = EModelUnit::None;
 };
 
 // The real keys of a joint property in writing order, around the three keys
 // written apart ("name", "wp type gravity", "strength type").
 constexpr SJointReal kWaterAndSpacing[] = {
     {"wp const value", &CJointProperty::GetConstantWaterPressure, &CJointProperty::SetConstantWaterPressure,
-     model_range::kMagnitude},
+     model_range::kMagnitude, EModelUnit::Stress},
     {"wp gravity elevation", &CJointProperty::GetGroundWaterElevation, &CJointProperty::SetGroundWaterElevation,
-     model_range::kLength},
+     model_range::kLength, EModelUnit::Length},
     // Repaired with the other contents once the file is read.
     {"spacing", &CJointProperty::GetSpacing, &CJointProperty::SetSpacing, model_range::kAnyReal},
     {"waviness", &CJointProperty::GetWaviness, &CJointProperty::SetWaviness, model_range::kAngleBelowRight},
 };
 
 constexpr SJointReal kStrengthValues[] = {
-    {"cohesion", &CJointProperty::GetCohesion, &CJointProperty::SetCohesion, model_range::kMagnitude},
+    {"cohesion", &CJointProperty::GetCohesion, &CJointProperty::SetCohesion, model_range::kMagnitude,
+     EModelUnit::Stress},
     {"friction", &CJointProperty::GetFrictionAngle, &CJointProperty::SetFrictionAngle, model_range::kAngleBelowRight},
     {"tensile strength", &CJointProperty::GetTensileStrength, &CJointProperty::SetTensileStrength,
-     model_range::kMagnitude},
+     model_range::kMagnitude, EModelUnit::Stress},
     {"jrc", &CJointProperty::GetJrc, &CJointProperty::SetJrc, model_range::kMagnitude},
-    {"jcs", &CJointProperty::GetJcs, &CJointProperty::SetJcs, model_range::kMagnitude},
+    {"jcs", &CJointProperty::GetJcs, &CJointProperty::SetJcs, model_range::kMagnitude, EModelUnit::Stress},
     {"phib", &CJointProperty::GetPhiB, &CJointProperty::SetPhiB, model_range::kAngleBelowRight},
     {"hoek m", &CJointProperty::GetHoekM, &CJointProperty::SetHoekM, model_range::kMagnitude},
     {"hoek s", &CJointProperty::GetHoekS, &CJointProperty::SetHoekS, model_range::kUnitFraction},
-    {"hoek ucs", &CJointProperty::GetHoekUcs, &CJointProperty::SetHoekUcs, model_range::kMagnitude},
+    {"hoek ucs", &CJointProperty::GetHoekUcs, &CJointProperty::SetHoekUcs, model_range::kMagnitude,
+     EModelUnit::Stress},
     {"gen hb ucs", &CJointProperty::GetGenHoekBrownUcs, &CJointProperty::SetGenHoekBrownUcs,
-     model_range::kMagnitude},
+     model_range::kMagnitude, EModelUnit::Stress},
     {"gen hb mb", &CJointProperty::GetGenHoekBrownMb, &CJointProperty::SetGenHoekBrownMb, model_range::kMagnitude},
     {"gen hb s", &CJointProperty::GetGenHoekBrownS, &CJointProperty::SetGenHoekBrownS, model_range::kUnitFraction},
     {"gen hb a", &CJointProperty::GetGenHoekBrownA, &CJointProperty::SetGenHoekBrownA,
@@ -107,7 +110,7 @@ bool CModelFile::ReadMaterials()
 {
     CJointPropertyList& properties = m_content.joint_properties;
     const int count = ReadCount("materials", "num", properties.GetSize());
-    properties.SetSize(count);
+    properties.SetSize(count, m_content.project_settings.GetUnitSystem().GetType());
     std::string line;
     for (int n; (n = m_reader.FindNumberedItem("material", count, line, "end materials")) > 0;)
         ReadMaterial(n - 1);
@@ -136,7 +139,8 @@ void CModelFile::ReadMaterial(int index)
                 Fields().Code(line, name, current, parse, CJointProperty::GetStrengthModelName(current, false)));
         } else {
             const SJointReal& field = MaterialReal(key);
-            (property.*field.set)(Fields().Real(line, name, (property.*field.get)(), field.range));
+            (property.*field.set)(
+                Fields().Real(line, name, (property.*field.get)(), field.range, UnitText(field.unit)));
         }
     }
 }

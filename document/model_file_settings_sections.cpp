@@ -66,16 +66,18 @@ bool CModelFile::ReadProjectSettings()
             project.SetUnitSystemFromKey(GetModelValueText(line, "units", project.GetUnitSystemKey()), false);
             break;
         case 2:
-            project.SetRockUnitWeight(
-                Fields().Real(line, "gamma rock", project.GetRockUnitWeight(), model_range::kPositiveMagnitude));
+            project.SetRockUnitWeight(Fields().Real(line, "gamma rock", project.GetRockUnitWeight(),
+                                                    model_range::kPositiveMagnitude,
+                                                    UnitText(EModelUnit::UnitWeight)));
             break;
         case 3:
-            project.SetWaterUnitWeight(
-                Fields().Real(line, "gamma water", project.GetWaterUnitWeight(), model_range::kPositiveMagnitude));
+            project.SetWaterUnitWeight(Fields().Real(line, "gamma water", project.GetWaterUnitWeight(),
+                                                     model_range::kPositiveMagnitude,
+                                                     UnitText(EModelUnit::UnitWeight)));
             break;
         case 5:
-            project.SetTunnelLength(
-                Fields().Real(line, "tunnel length", project.GetTunnelLength(), model_range::kPositiveLength));
+            project.SetTunnelLength(Fields().Real(line, "tunnel length", project.GetTunnelLength(),
+                                                  model_range::kPositiveLength, UnitText(EModelUnit::Length)));
             break;
         case 6:
             project.SetPlunge(Fields().Real(line, "tunnel plunge", project.GetPlunge(), model_range::kAxisPlunge));
@@ -170,19 +172,23 @@ struct SRealField
     RealGetter get;
     RealSetter set;
     SModelRange range;
+    EModelUnit unit = EModelUnit::None;
 };
 
 // The real fields in key order from kSigma1 to kPoissonRatio.
 constexpr SRealField kStressReals[] = {
-    {&CFieldStressSettings::GetSigma1, &CFieldStressSettings::SetSigma1, model_range::kSignedMagnitude},
+    {&CFieldStressSettings::GetSigma1, &CFieldStressSettings::SetSigma1, model_range::kSignedMagnitude,
+     EModelUnit::Stress},
     {&CFieldStressSettings::GetSigma1Trend, &CFieldStressSettings::SetSigma1Trend, model_range::kStressTrend},
     {&CFieldStressSettings::GetSigma1Plunge, &CFieldStressSettings::SetSigma1Plunge, model_range::kStressPlunge},
-    {&CFieldStressSettings::GetSigma2, &CFieldStressSettings::SetSigma2, model_range::kSignedMagnitude},
-    {&CFieldStressSettings::GetSigma3, &CFieldStressSettings::SetSigma3, model_range::kSignedMagnitude},
+    {&CFieldStressSettings::GetSigma2, &CFieldStressSettings::SetSigma2, model_range::kSignedMagnitude,
+     EModelUnit::Stress},
+    {&CFieldStressSettings::GetSigma3, &CFieldStressSettings::SetSigma3, model_range::kSignedMagnitude,
+     EModelUnit::Stress},
     {&CFieldStressSettings::GetSigma3Trend, &CFieldStressSettings::SetSigma3Trend, model_range::kStressTrend},
     {&CFieldStressSettings::GetSigma3Plunge, &CFieldStressSettings::SetSigma3Plunge, model_range::kStressPlunge},
     {&CFieldStressSettings::GetGroundElevation, &CFieldStressSettings::SetGroundElevation,
-     model_range::kSignedLength},
+     model_range::kSignedLength, EModelUnit::Length},
     {&CFieldStressSettings::GetMajorStressTrend, &CFieldStressSettings::SetMajorStressTrend,
      model_range::kStressTrend},
     {&CFieldStressSettings::GetMajorHorizontalRatio, &CFieldStressSettings::SetMajorHorizontalRatio,
@@ -190,7 +196,7 @@ constexpr SRealField kStressReals[] = {
     {&CFieldStressSettings::GetMinorHorizontalRatio, &CFieldStressSettings::SetMinorHorizontalRatio,
      model_range::kMagnitude},
     {&CFieldStressSettings::GetYoungsModulus, &CFieldStressSettings::SetYoungsModulus,
-     model_range::kPositiveMagnitude},
+     model_range::kPositiveMagnitude, EModelUnit::Stress},
     {&CFieldStressSettings::GetPoissonRatio, &CFieldStressSettings::SetPoissonRatio,
      model_range::kPositiveMagnitude},
 };
@@ -205,7 +211,7 @@ bool CModelFile::ReadStresses()
         const std::string& name = kStressKeys[static_cast<std::size_t>(key)];
         if (key >= kSigma1 && key <= kPoissonRatio) {
             const SRealField& field = kStressReals[key - kSigma1];
-            (stress.*field.set)(Fields().Real(line, name, (stress.*field.get)(), field.range));
+            (stress.*field.set)(Fields().Real(line, name, (stress.*field.get)(), field.range, UnitText(field.unit)));
             continue;
         }
         switch (key) {

@@ -318,7 +318,7 @@ bool CModelFile::ReadShotcreteProperties()
 {
     CShotcretePropertyList& properties = m_content.shotcrete_properties;
     const int count = ReadCount("shotcrete properties", "num", 0);
-    properties.SetSize(count);
+    properties.SetSize(count, m_content.project_settings.GetUnitSystem().GetType());
     std::string line;
     for (int n; (n = m_reader.FindNumberedItem("start shotcrete", count, line, "end shotcrete properties")) > 0;)
         ReadShotcreteProperty(*properties.GetProperty(n - 1), n);
@@ -341,15 +341,18 @@ void CModelFile::ReadShotcreteProperty(CShotcreteProperty& property, int number)
             break;
         case 2:
             property.SetShearStrength(
-                Fields().Real(line, "strength", property.GetShearStrength(), model_range::kMagnitude));
+                Fields().Real(line, "strength", property.GetShearStrength(), model_range::kMagnitude,
+                              UnitText(EModelUnit::Stress)));
             break;
         case 3:
             property.SetUnitWeight(
-                Fields().Real(line, "unit weight", property.GetUnitWeight(), model_range::kMagnitude));
+                Fields().Real(line, "unit weight", property.GetUnitWeight(), model_range::kMagnitude,
+                              UnitText(EModelUnit::UnitWeight)));
             break;
         default:
             property.SetThickness(
-                Fields().Real(line, "thickness", property.GetThickness(), model_range::kMagnitude));
+                Fields().Real(line, "thickness", property.GetThickness(), model_range::kMagnitude,
+                              UnitText(EModelUnit::SmallLength)));
             break;
         }
     }

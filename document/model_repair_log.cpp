@@ -2,11 +2,11 @@
 
 #include "foundation/text/printf_text.h"
 
-std::string CModelRepairLog::FormatWarning() const
+std::string CModelRepairLog::FormatWarning(std::string_view heading) const
 {
     if (m_repairs.empty())
         return {};
-    std::string text = "The model file holds values that could not be used as they stand:";
+    std::string text(heading);
     for (std::size_t i = 0; i < m_repairs.size() && i < kMaxListed; ++i)
         text += "\n- " + m_repairs[i];
     if (m_repairs.size() > kMaxListed)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a model-file reader repaired or left out, shown to the user as one
@@ -17,8 +18,9 @@ public:
     bool IsEmpty() const { return m_repairs.empty(); }
     const std::vector<std::string>& GetRepairs() const { return m_repairs; }
 
-    // Empty when nothing was repaired.
-    std::string FormatWarning() const;
+    // Empty when nothing was repaired; else the heading and the list.
+    std::string FormatWarning(
+        std::string_view heading = "The model file holds values that could not be used as they stand:") const;
 
 private:
     std::vector<std::string> m_repairs;

@@ -21,16 +21,8 @@ bool CTeskraDoc::CommitProjectSettings(const CProjectSettings& edited)
     m_host.EndInteractiveCommand();
     const bool units_changed = !edited.GetUnitSystem().IsSameType(project.GetUnitSystem());
     project = edited;
-    if (units_changed) {
-        // Values are not converted: what depends on the unit system starts
-        // again from the new system's defaults.
-        const int units = project.GetUnitSystem().GetType();
-        project.SetUnitWeightDefaults();
-        m_content.joint_properties.SetUnitDefaults(units);
-        m_content.bolt_properties.SetUnitDefaults(units);
-        m_content.shotcrete_properties.SetUnitDefaults(units);
-        m_content.field_stress.SetUnitDefaults(units);
-    }
+    if (units_changed)
+        ResetUnitDependentValues(m_content, project.GetUnitSystem().GetType());
     RecordUndoableAction("Project Settings");
     RefreshViewFrames();
     return true;

@@ -2,7 +2,8 @@
 // Open reads one (the reader, its repairs, the section's clean-up), without
 // the computation that follows (the undo-snapshot target's). Whatever opens
 // must save and open again to the very same text without a warning: a saved
-// model that does not reopen as it was saved is lost work.
+// model that does not reopen as it was saved is lost work. A section vertex
+// beyond 100 km is the one value a save keeps and the reader names again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "document/headless_document_host.h"
 #include "document/input_file_kind.h"
+#include "document/section_vertex_limits.h"
 #include "document/teskra_doc.h"
 #include "fuzz/fuzz_folder.h"
 
@@ -19,6 +21,25 @@ const CFuzzFolder& Folder()
 {
     static const CFuzzFolder folder;
     return folder;
+}
+
+// Every line the reopened model's prompts showed is the warning's heading
+// or a note of a vertex kept beyond the length limit.
+bool OnlyFarVerticesNamed(const CHeadlessDocumentHost& host)
+{
+    for (const std::string& message : host.prompts.MessageTexts()) {
+        std::size_t start = message.find('\n');
+        if (start == std::string::npos)
+            return false;
+        while (start != std::string::npos) {
+            const std::size_t end = message.find('\n', start + 1);
+            const std::string line = message.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+            if (!line.ends_with(kFarVertexKept) && !line.starts_with("- and "))
+                return false;
+            start = end;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -38,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CTeskraDoc reopened(reopen_host);
     const auto saved_path = Folder().WriteInput(
         "saved.tkx", reinterpret_cast<const std::uint8_t*>(saved.data()), saved.size());
-    if (!reopened.LoadModel(saved_path, false) || !reopen_host.prompts.records().empty() ||
+    if (!reopened.LoadModel(saved_path, false) || !OnlyFarVerticesNamed(reopen_host) ||
         reopened.GetModelText() != saved)
         std::abort();
     return 0;

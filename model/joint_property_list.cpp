@@ -16,9 +16,9 @@ void CJointPropertyList::SetDefaults(int unitSystem)
     m_properties.emplace_back(0, unitSystem);
 }
 
-void CJointPropertyList::SetSize(int count)
+void CJointPropertyList::SetSize(int count, int unitSystem)
 {
-    m_properties.resize(static_cast<size_t>(std::max(count, 0)), CJointProperty(0, 1));
+    m_properties.resize(static_cast<size_t>(std::max(count, 0)), CJointProperty(0, unitSystem));
 }
 
 int CJointPropertyList::FindByName(const std::string& name) const

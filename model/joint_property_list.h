@@ -17,9 +17,9 @@ public:
     // Empties the list and adds the one default property for the unit system.
     void SetDefaults(int unitSystem);
 
-    // Grows with the defaults of list index 0 and unit system 1, or drops the
-    // surplus properties.
-    void SetSize(int count);
+    // Grows with the defaults of list index 0 and the unit system, or drops
+    // the surplus properties.
+    void SetSize(int count, int unitSystem = 1);
 
     // The index of the first property with exactly this name (case counts);
     // -1 when the name is empty or no property has it.

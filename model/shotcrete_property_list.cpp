@@ -13,7 +13,7 @@ void CShotcretePropertyList::SetDefaults(int unitSystem)
     m_properties.emplace_back(0, unitSystem);
 }
 
-void CShotcretePropertyList::SetSize(int count)
+void CShotcretePropertyList::SetSize(int count, int unitSystem)
 {
     const int newSize = std::max(count, 0);
     if (newSize < GetSize()) {
@@ -21,6 +21,6 @@ void CShotcretePropertyList::SetSize(int count)
         return;
     }
     for (int index = GetSize(); index < newSize; ++index)
-        m_properties.emplace_back(index, 2);
+        m_properties.emplace_back(index, unitSystem);
 }
 

@@ -16,9 +16,9 @@ public:
     // Leaves one property, "Shotcrete Property 1", of the unit system.
     void SetDefaults(int unitSystem);
 
-    // Grows with default properties named after their position, or drops the
-    // surplus.
-    void SetSize(int count);
+    // Grows with default properties of the unit system named after their
+    // position, or drops the surplus.
+    void SetSize(int count, int unitSystem = 2);
 
     // The "Shotcrete Properties" section, values with the report's decimals.
     void AddToInfoReport(CReport& report) const;

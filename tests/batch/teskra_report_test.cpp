@@ -201,7 +201,7 @@ TEST_F(TeskraReport, EveryKindOfFileGivesItsMessageAndStatus)
              ": tunnel trend \"1e400\" is not a usable number; 0 is kept"},
         {"a unit weight beyond any rock", "heavy.tkx", heavy, 0,
          "line " + std::to_string(LineOf(square, "  gamma rock:")) +
-             ": gamma rock \"1e308\" lies outside (0, 1000000000]; 2.7 is kept"},
+             ": gamma rock \"1e308\" lies outside (0, 1000000000]; 0.0265 MN/m3 is kept"},
         {"an integer beyond 32 bits", "elements.tkx", elements, 0,
          "line " + std::to_string(LineOf(square, "  num elements:")) +
              ": num elements \"4294967296\" is not a usable whole number; 100 is kept"},

@@ -64,6 +64,19 @@ protected:
     }
 
     std::filesystem::path SnapshotFolder() const { return folder / kSnapshotFolder; }
+    // A copy of an example in the folder, named `name`, with one of its lines
+    // (given with its line end) replaced, as a damaged file would hold it.
+    std::filesystem::path WriteExampleWithLine(const char* example, const std::string& line,
+                                               const std::string& replacement, const char* name) const
+    {
+        std::string text = FileText(ExampleModel(example));
+        const std::size_t at = text.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        if (at != std::string::npos)
+            text.replace(at, line.size(), replacement);
+        WriteText(folder / name, text);
+        return folder / name;
+    }
     // The model files in the snapshot folder.
     int CountSnapshotFiles() const
     {

@@ -81,29 +81,41 @@ TEST_F(DocumentLifecycle, OpenedExampleComputesTheRoofPyramid)
 }
 
 // A unit weight of 1e308 used to reach the analysis and give the roof
-// pyramid an infinite weight. It lies outside the range the Input Data
-// dialog accepts, so the field keeps the value it had before the line: the
-// default 2.7 of a new model (the reader does not convert it to the file's
-// MPa units). The weight is then the pyramid's volume from above times 2.7:
-// 12.25502 x 2.7 = 33.08855, and the one warning names the value and line.
+// pyramid an infinite weight; then it kept 2.7, the tonnes default, read as
+// MN/m3. It lies outside the range the Input Data dialog accepts, so the
+// field keeps the default of the file's own MPa units, 0.0265 MN/m3. The
+// weight is then the pyramid's volume from above times 0.0265:
+// 12.25502 x 0.0265 = 0.3247580, and the one warning names the value, its
+// unit and the line.
 TEST_F(DocumentLifecycle, AUnitWeightBeyondAnyRockIsNamedAndKeptFinite)
 {
-    std::string text = FileText(ExampleModel(kSquareExample));
-    const std::string line = "  gamma rock: 0.0265\r\n";
-    ASSERT_NE(text.find(line), std::string::npos);
-    text.replace(text.find(line), line.size(), "  gamma rock: 1e308\r\n");
-    WriteText(folder / "heavy.tkx", text);
-
-    const auto document = Open(folder / "heavy.tkx");
+    const auto document = Open(
+        WriteExampleWithLine(kSquareExample, "  gamma rock: 0.0265\r\n", "  gamma rock: 1e308\r\n", "heavy.tkx"));
     EXPECT_FALSE(document->GetReadEndedEarly());
     const std::vector<std::string> messages = host.prompts.MessageTexts();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("line 7: gamma rock \"1e308\" lies outside (0, 1000000000]; 2.7 is kept"),
+    EXPECT_NE(messages[0].find("line 7: gamma rock \"1e308\" lies outside (0, 1000000000]; 0.0265 MN/m3 is kept"),
               std::string::npos)
         << messages[0];
     const int roof = RoofSlot(*document, 6.0);
     ASSERT_GE(roof, 0);
-    EXPECT_NEAR(document->GetWedges()->GetWedgeResult(roof).weight, 33.08855, 1e-5 * 33.08855);
+    EXPECT_NEAR(document->GetWedges()->GetWedgeResult(roof).weight, 0.3247580, 1e-5 * 0.3247580);
+}
+
+// A section vertex 372 km out (y = 372267, from a damaged file) used to
+// open without a word, giving the roof wedge a weight of 1e13 MN. The model
+// opens with the vertex as it stands, for the user to mend in Enter
+// Coordinates, and the warning after opening names its line and value.
+TEST_F(DocumentLifecycle, AVertexBeyondTheLengthLimitOpensAndIsNamed)
+{
+    const auto document =
+        Open(WriteExampleWithLine(kSquareExample, "    3, 6\r\n", "    3, 372267\r\n", "far.tkx"));
+    const std::vector<std::string> messages = host.prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("line 266: vertex 3 of the opening section has y = 372267, outside [-100000, 100000]"),
+              std::string::npos)
+        << messages[0];
+    EXPECT_EQ(SectionPoints(*document), (CPoint2DArray{{-3, 0}, {3, 0}, {3, 372267}, {-3, 6}}));
 }
 
 // A file cut short opens with what it holds and a warning that says where it

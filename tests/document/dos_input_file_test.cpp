@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -357,6 +358,28 @@ TEST_F(DosFileTest, ScratchImportRefusesACrossingSectionWithItsReason)
     EXPECT_TRUE(ReadDosInputIntoScratch(Path("square.dat"), good, good_section, &prompts, error));
     EXPECT_EQ(good_section.GetVertexCount(), 4);
     EXPECT_EQ(good.project_settings.GetTrend(), 20.0);
+}
+
+// The older format held any coordinate; a vertex 372 km out opens as it
+// stands (Enter Coordinates mends it) with a warning after the import that
+// names its line and value.
+TEST_F(DosFileTest, ScratchImportNamesAVertexBeyondTheLengthLimit)
+{
+    WriteFileText(Path("far.dat"), DosFile("F", {"1 0 0 4 0", "2 4 0 4 4", "3 4 372267 0 4", "4 0 4 0 0"}, "0 0",
+                                           kThreePlanes, "1 2.6 0"));
+    CModelContent content;
+    COpeningSectionEntity section;
+    std::string error;
+    ASSERT_TRUE(ReadDosInputIntoScratch(Path("far.dat"), content, section, &prompts, error)) << error;
+    ASSERT_EQ(prompts.MessageTexts().size(), 1u);
+    // The file's eighth line holds the third excavation line.
+    EXPECT_EQ(prompts.MessageTexts()[0],
+              "The DOS input file holds values that no dialog would accept:\n- line 8: vertex 3 of the opening "
+              "section has y = 372267, outside [-100000, 100000]; the vertex is kept as it stands for Enter "
+              "Coordinates to mend");
+    CPoint2DArray points;
+    section.GetPoints(points);
+    EXPECT_NE(std::find(points.begin(), points.end(), CPoint2D(4, 372267)), points.end());
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(ModelFileDamaged, EachLoadsWithAWarning)
         {"values that are not numbers keep the defaults and are named with their lines",
          ModelLines({"", "project settings:", "  gamma rock: nan", "  tunnel length: 1e999",
                      "  design factor of safety: 0x2"}),
-         "line 6: tunnel length \"1e999\" is not a usable number; 10 is kept"},
+         "line 6: tunnel length \"1e999\" is not a usable number; 10 m is kept"},
     };
     for (const SDamagedCase& row : cases) {
         SCOPED_TRACE(row.name);

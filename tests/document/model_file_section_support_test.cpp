@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "document/model_values.h"
 #include "tests/document/model_file_fixtures.h"
 #include "model/shotcrete_layers_entity.h"
 #include "model/support_pressure_entity.h"
@@ -116,6 +117,47 @@ TEST(ModelFileSectionSupport, GeometryRules)
 
     CModelFile unlinked;
     ASSERT_TRUE(unlinked.ReadText(kModelHeader + ModelLines({"", "geometry:", "  numvert: 2", "  x"})));
+}
+
+// A vertex 372 km out (y = 372267, from a damaged file) used to open
+// without a word and give the roof wedge a weight of 1e13 MN. The vertex is
+// kept as it stands, so the model opens and Enter Coordinates can mend it,
+// and the warning names its line and value, in a model file and in an undo
+// snapshot alike; a vertex at the limit is no repair.
+TEST(ModelFileSectionSupport, AVertexBeyondTheLengthLimitIsKeptAndNamed)
+{
+    struct Row {
+        const char* name;
+        bool snapshot;
+        const char* vertex;
+        const char* warning;  // empty: none
+    };
+    const Row rows[] = {
+        {"model file", false, "    3, 372267",
+         "line 8: vertex 3 of the opening section has y = 372267, outside [-100000, 100000]; the vertex is kept as "
+         "it stands for Enter Coordinates to mend"},
+        {"undo snapshot", true, "    3, 372267",
+         "line 8: vertex 3 of the opening section has y = 372267, outside [-100000, 100000]"},
+        {"both coordinates", false, "    -1e6, 2e5", "has x = -1000000, outside"},
+        {"at the limit", false, "    -100000, 100000", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SectionDocument document;
+        CModelFile file;
+        LinkTo(file, document);
+        file.SetRangesChecked(!row.snapshot);
+        ASSERT_TRUE(file.ReadText(kModelHeader + ModelLines({"", "geometry:", "  numvert: 4", "    -3, 0",
+                                                             "    3, 0", row.vertex, "    -3, 6"})));
+        const std::string warning = file.GetWarningMessage();
+        if (*row.warning == '\0') {
+            EXPECT_EQ(warning, "");
+            continue;
+        }
+        EXPECT_NE(warning.find(row.warning), std::string::npos) << warning;
+        ASSERT_EQ(document.section->GetVertexCount(), 4);
+        EXPECT_EQ(document.section->GetVertexPoint(2), *ParseModelPoint2D(row.vertex));
+    }
 }
 
 TEST(ModelFileSectionSupport, ShotcreteLayersAndPressuresReadBackOnTheirSegments)

@@ -30,7 +30,9 @@ TEST(ModelFileSections, ProjectSettings)
                              "", "  tunnel length: 99"}));
     const CProjectSettings& project = imperial.m_content.project_settings;
     EXPECT_EQ(project.GetUnitSystem().GetType(), 3);
-    EXPECT_EQ(project.GetRockUnitWeight(), CProjectSettings().GetRockUnitWeight());
+    // The key in other letters gives no value: the rock keeps the default of
+    // the file's imperial units, 0.0843 short tons/ft3.
+    EXPECT_EQ(project.GetRockUnitWeight(), 0.0843);
     EXPECT_EQ(project.GetWaterUnitWeight(), 2.0);
     // The empty line ended the section; the key after it is passed over.
     EXPECT_EQ(project.GetTunnelLength(), 10.0);

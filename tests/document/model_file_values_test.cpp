@@ -30,15 +30,15 @@ TEST(ModelFileValues, UnusableValuesAreNamedWithTheirLine)
         {"a trend that overflows", "project settings:", "  tunnel trend: 1e400",
          "line 5: tunnel trend \"1e400\" is not a usable number; 0 is kept"},
         {"a unit weight beyond any rock", "project settings:", "  gamma rock: 1e308",
-         "line 5: gamma rock \"1e308\" lies outside (0, 1000000000]; 2.7 is kept"},
+         "line 5: gamma rock \"1e308\" lies outside (0, 1000000000]; 2.7 t/m3 is kept"},
         {"a unit weight of zero", "project settings:", "  gamma water: 0",
-         "line 5: gamma water \"0\" lies outside (0, 1000000000]; 0.981 is kept"},
+         "line 5: gamma water \"0\" lies outside (0, 1000000000]; 0.981 t/m3 is kept"},
         {"a trend beyond a full turn", "project settings:", "  tunnel trend: 360.5",
          "line 5: tunnel trend \"360.5\" lies outside [-360, 360]; 0 is kept"},
         {"a comma as decimal separator", "project settings:", "  gamma rock: 2,7",
          "line 5: gamma rock \"2,7\" was read as 2"},
         {"a key in other letters", "project settings:", "  Gamma Rock: 2.6",
-         "line 5: no value for gamma rock in \"Gamma Rock: 2.6\"; 2.7 is kept"},
+         "line 5: no value for gamma rock in \"Gamma Rock: 2.6\"; 2.7 t/m3 is kept"},
         {"negative zero", "project settings:", "  design factor of safety: -0",
          "line 5: design factor of safety \"-0\" is not a usable number; 1.5 is kept"},
         {"an integer beyond 32 bits", "start optimization settings:", "  num trend: 4294967297",
@@ -50,11 +50,11 @@ TEST(ModelFileValues, UnusableValuesAreNamedWithTheirLine)
         {"a seismic plunge beyond the dialog", "seismic forces:", "  plunge: 200",
          "line 5: plunge \"200\" lies outside [-180, 180]; 90 is kept"},
         {"a negative Young's modulus", "stresses:", "  Young's modulus: -5",
-         "line 5: Young's modulus \"-5\" lies outside (0, 1000000000]; 500000 is kept"},
+         "line 5: Young's modulus \"-5\" lies outside (0, 1000000000]; 500000 t/m2 is kept"},
         {"a principal stress trend of a full turn", "stresses:", "  sigma1 trend: 360",
          "line 5: sigma1 trend \"360\" lies outside [0, 360); 0 is kept"},
         {"an escape sequence in a value", "project settings:", "  gamma rock: \x1B[31m",
-         "line 5: gamma rock \"\\x1B[31m\" is not a usable number; 2.7 is kept"},
+         "line 5: gamma rock \"\\x1B[31m\" is not a usable number; 2.7 t/m3 is kept"},
         {"a long damaged value, quoted in part", "project settings:",
          "  tunnel plunge: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
          "line 5: tunnel plunge \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is not a usable "
@@ -155,6 +155,70 @@ TEST(ModelFileValues, UnusableValuesKeepTheFieldsValue)
     EXPECT_EQ(project.GetRockUnitWeight(), 0.026);
     EXPECT_EQ(project.GetTrend(), 45.0);
     EXPECT_EQ(project.GetWaterUnitWeight(), 2.0);
+}
+
+// A value that cannot be used keeps the default of the model's own unit
+// system: "gamma rock: 1e308" in an MPa model used to keep 2.7, the tonnes
+// default, read as MN/m3, and made every wedge a hundred times too heavy.
+// The defaults are those of the unit weight, field stress, joint and
+// shotcrete tables of each system; the warning names the kept value's unit,
+// wherever in the section the units line stands.
+struct SUnitCase
+{
+    const char* name;
+    const char* units;
+    std::vector<const char*> lines;  // after the project settings
+    const char* warning;
+    double (*kept)(const CModelContent&);
+    double expected;
+};
+
+TEST(ModelFileValues, KeptValuesAreTheDefaultsOfTheModelsUnits)
+{
+    const SUnitCase cases[] = {
+        {"rock unit weight in MPa", "metric_mpa", {},
+         "line 6: gamma rock \"1e308\" lies outside (0, 1000000000]; 0.0265 MN/m3 is kept",
+         [](const CModelContent& m) { return m.project_settings.GetRockUnitWeight(); }, 0.0265},
+        {"rock unit weight in ksf", "imperial_ksf", {},
+         "line 6: gamma rock \"1e308\" lies outside (0, 1000000000]; 0.168 kips/ft3 is kept",
+         [](const CModelContent& m) { return m.project_settings.GetRockUnitWeight(); }, 0.168},
+        {"water unit weight in tons", "imperial_tons", {"  gamma water: none"},
+         "line 8: gamma water \"none\" is not a usable number; 0.0312 t/ft3 is kept",
+         [](const CModelContent& m) { return m.project_settings.GetWaterUnitWeight(); }, 0.0312},
+        {"Young's modulus in MPa", "metric_mpa", {"", "stresses:", "  Young's modulus: 0", "end stresses:"},
+         "line 10: Young's modulus \"0\" lies outside (0, 1000000000]; 5000 MPa is kept",
+         [](const CModelContent& m) { return m.field_stress.GetYoungsModulus(); }, 5000.0},
+        {"sigma1 in tons", "imperial_tons", {"", "stresses:", "  sigma1 magnitude: 2e9", "end stresses:"},
+         "line 10: sigma1 magnitude \"2e9\" lies outside [-1000000000, 1000000000]; 10 t/ft2 is kept",
+         [](const CModelContent& m) { return m.field_stress.GetSigma1(); }, 10.0},
+        // The second property is added by the read itself.
+        {"cohesion in MPa", "metric_mpa",
+         {"", "start materials:", "  num: 2", "", "  material 2:", "    cohesion: -1", "  end material 2:", "",
+          "end materials:"},
+         "line 13: cohesion \"-1\" lies outside [0, 1000000000]; 0.1 MPa is kept",
+         [](const CModelContent& m) { return m.joint_properties.GetProperty(1)->GetCohesion(); }, 0.1},
+        {"shotcrete unit weight in ksf", "imperial_ksf",
+         {"", "start shotcrete properties:", "  num: 2", "", "  start shotcrete 2:", "    unit weight: -1",
+          "  end shotcrete 2:", "", "end shotcrete properties:"},
+         "line 13: unit weight \"-1\" lies outside [0, 1000000000]; 0.162 kips/ft3 is kept",
+         [](const CModelContent& m) { return m.shotcrete_properties.GetProperty(1)->GetUnitWeight(); }, 0.162},
+    };
+    for (const SUnitCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string units = std::string("  units: ") + row.units;
+        // The damaged unit weight comes before the units line.
+        std::string body = ModelLines({"", "project settings:", "  title: \"units\"", "  gamma rock: 1e308"});
+        body += ModelLines({units.c_str()});
+        for (const char* line : row.lines)
+            body += ModelLines({line});
+        SupportedModel model;  // the shotcrete properties are read into a linked model only
+        CModelFile file;
+        model.Link(file);
+        ASSERT_TRUE(file.ReadText(kModelHeader + body));
+        const std::string warning = file.GetWarningMessage();
+        EXPECT_NE(warning.find(row.warning), std::string::npos) << warning;
+        EXPECT_EQ(row.kept(file.m_content), row.expected);
+    }
 }
 
 // Every joint property field carries the range of its dialog field.
