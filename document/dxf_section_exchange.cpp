@@ -2,11 +2,14 @@
 
 #include <cctype>
 
+#include "document/model_repair_limits.h"
 #include "foundation/geometry/polygon_normal.h"
 #include "foundation/geometry/vector_ops.h"
 #include "model/opening_section_entity.h"
 #include "platform/prompts.h"
 #include "stress/face/face_triangulator.h"
+
+const char* const kDxfSectionRefusedMessage = "Cannot import opening section from dxf file:\n  - ";
 
 const char* const kDxfSectionNotFoundMessage =
     "File opened successfully, but geometry was not read.\nSee the Help Topic on DXF files for "
@@ -75,6 +78,8 @@ bool CDxfSectionExchange::ReadOpeningSection()
     m_import_error.clear();
     if (!m_section)
         return false;
+    // The section may lie no farther out than a model file's coordinates.
+    SetCoordinateLimit(kMaxModelLength);
     CPoint2DArray taken;
     bool excavation_taken = false;
     bool any_taken = false;
@@ -90,16 +95,13 @@ bool CDxfSectionExchange::ReadOpeningSection()
             any_taken = true;
         }
     }
+    if (!GetRefusedValue().empty())
+        return Refuse(kDxfSectionRefusedMessage + GetRefusedValue());
     if (taken.size() < 3) {
-        m_import_error = kDxfSectionNotFoundMessage;
+        std::string reason = kDxfSectionNotFoundMessage;
         if (!GetReadError().empty())
-            m_import_error += "\n\n" + GetReadError();
-        if (m_prompts) {
-            teskra::platform::MessageRequest request;
-            request.text = m_import_error;
-            m_prompts->ShowMessage(request);
-        }
-        return false;
+            reason += "\n\n" + GetReadError();
+        return Refuse(reason);
     }
     m_section->RemoveAllVertices();
     for (const CPoint2D& p : taken)
@@ -107,6 +109,17 @@ bool CDxfSectionExchange::ReadOpeningSection()
     if (m_section->IsClockwise())
         m_section->SetCounterClockwise(true);
     return true;
+}
+
+bool CDxfSectionExchange::Refuse(const std::string& reason)
+{
+    m_import_error = reason;
+    if (m_prompts) {
+        teskra::platform::MessageRequest request;
+        request.text = reason;
+        m_prompts->ShowMessage(request);
+    }
+    return false;
 }
 
 void CDxfSectionExchange::BeginExport(double min_x, double min_y, double min_z, double max_x,

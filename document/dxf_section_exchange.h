@@ -21,7 +21,9 @@ public:
     // Replaces the section's vertices by the first chain on a layer whose
     // name starts with "EXCAVATION" (any case), or failing that the first
     // closed chain; the ring is turned counter-clockwise. Without a usable
-    // chain the section keeps its vertices, the reason is shown and kept.
+    // chain, or with a coordinate, radius, angle or bulge in the line work
+    // that is not a finite number or a coordinate beyond 100 km, the section
+    // keeps its vertices, the reason is shown and kept.
     bool ReadOpeningSection();
     const std::string& GetImportError() const { return m_import_error; }
 
@@ -38,6 +40,7 @@ public:
     void WriteBoltLine(const CPoint3D& start, const CPoint3D& end, COLORREF colour) override;
 
 private:
+    bool Refuse(const std::string& reason);
     void WriteTriangle(const CPoint3D& a, const CPoint3D& b, const CPoint3D& c, int colour,
                        const std::string& layer);
 
@@ -46,5 +49,7 @@ private:
     std::string m_import_error;
 };
 
+// The start of the message that refuses a drawing's section, before the reason.
+extern const char* const kDxfSectionRefusedMessage;
 // The message shown when a drawing holds no chain that can be the section.
 extern const char* const kDxfSectionNotFoundMessage;

@@ -38,7 +38,7 @@ bool ReadDxfSectionIntoScratch(const std::string& path, COpeningSectionEntity& s
         return false;
     }
     if (!ValidateOpeningSection(section, reason)) {
-        error = "Cannot import opening section from dxf file:\n  - " + reason;
+        error = kDxfSectionRefusedMessage + reason;
         Show(prompts, error);
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ class CDxfFile {
   bool ReadEntities(CDxfChain& chain, bool release = true);
   // Why the last read gave no chains ("" when the file was read).
   const std::string& GetReadError() const { return m_read_error; }
+  // Coordinates beyond this on either axis refuse the drawing; none by default.
+  void SetCoordinateLimit(double limit) { m_coordinate_limit = limit; }
+  // Why the last read refused a value of the drawing's line work ("" when
+  // none): a coordinate, radius, angle or bulge that is not a finite number,
+  // or a coordinate beyond the limit. The read then gives no chains.
+  const std::string& GetRefusedValue() const { return m_refused_value; }
 
   // -- Writing
   // Header with the box widened by 1% of its size on each side of each axis,
@@ -90,6 +97,8 @@ class CDxfFile {
   std::size_t m_next_chain = 0;
   bool m_read_done = false;
   std::string m_read_error;
+  double m_coordinate_limit = std::numeric_limits<double>::infinity();
+  std::string m_refused_value;
 };
 
 // A text written into a DXF value line: CR and LF would start a new group, so

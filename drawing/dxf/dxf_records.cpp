@@ -110,7 +110,7 @@ CDxfEntities ReadDxfEntities(CDxfTextStream& stream) {
     if (status != PairStatus::Ok) break;
     if (EndsSection(group)) return entities;
     if (group.code == 0) {
-      entities.records.push_back({group.value, {}});
+      entities.records.push_back({group.value, {}, group.line});
     } else if (!entities.records.empty()) {
       entities.records.back().groups.push_back(std::move(group));
     }

@@ -24,6 +24,7 @@ struct CDxfInteger {
 struct CDxfRecord {
   std::string name;
   std::vector<CDxfGroup> groups;
+  int line = 0;  // of its name, counted from 1
 
   // The value of the first group with the code, parsed as a number in the
   // "C" way whatever the locale; nullopt when missing or not a number.

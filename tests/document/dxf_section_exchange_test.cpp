@@ -132,6 +132,67 @@ TEST(DxfSectionImport, NoUsableChainKeepsTheOldSectionAndSaysWhy)
     }
 }
 
+// A vertex that is not a number used to be dropped without a word, giving
+// another outline, and a vertex 372 km out (y = 372267) came in as it stood.
+// Each refuses the import, naming the entity with its line and the value
+// with its own; the section keeps its vertices. The entity's name stands on
+// line 6 of these drawings, after the section's two group pairs.
+TEST(DxfSectionImport, AValueThatIsNoUsableCoordinateRefusesTheDrawing)
+{
+    const CPoint2DArray old_square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const std::string far_vertex = Polyline("EXCAVATION", {{0, 0}, {6, 0}, {6, 372267}, {0, 6}}, true);
+    std::string nan_vertex = Polyline("EXCAVATION", kOpenHorseshoe, false);
+    nan_vertex.replace(nan_vertex.find(" 20\n4.000000\n"), 14, " 20\nnan\n");
+    const std::string old_polyline =
+        "  0\nPOLYLINE\n  8\nEXCAVATION\n 70\n1\n  0\nVERTEX\n 10\n0\n 20\n0\n  0\nVERTEX\n 10\n4\n 20\n0\n"
+        "  0\nVERTEX\n 10\ninf\n 20\n3\n  0\nSEQEND\n";
+    const std::string nan_angle = "  0\nARC\n  8\n0\n 10\n0\n 20\n0\n 40\n1\n 50\n0\n 51\nnan\n";
+    const std::string wide_circle = "  0\nCIRCLE\n  8\n0\n 10\n99999\n 20\n0\n 40\n2\n";
+    const std::string nan_bulge = "  0\nLWPOLYLINE\n  8\nEXCAVATION\n 70\n1\n 10\n0\n 20\n0\n 42\n-nan\n"
+                                  " 10\n4\n 20\n0\n 10\n4\n 20\n4\n";
+    struct Row {
+        const char* name;
+        std::string entities;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"a vertex 372 km out", far_vertex, "LWPOLYLINE at line 6: y = 372267 on line 24 lies outside [-100000, 100000]"},
+        {"a vertex that is NaN", nan_vertex,
+         "LWPOLYLINE at line 6: the value \"nan\" of group code 20 on line 24 is not a finite number"},
+        {"a VERTEX of a POLYLINE at infinity", old_polyline,
+         "VERTEX at line 24: the value \"inf\" of group code 10 on line 26 is not a finite number"},
+        {"an arc's end angle", nan_angle,
+         "ARC at line 6: the value \"nan\" of group code 51 on line 18 is not a finite number"},
+        {"a circle reaching past the limit", wide_circle,
+         "CIRCLE at line 6: the radius 2 around (99999, 0) reaches outside [-100000, 100000]"},
+        {"a bulge", nan_bulge, "LWPOLYLINE at line 6: the value \"-nan\" of group code 42 on line 16 is not a finite number"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ReadResult result = ReadSection(Drawing(row.entities));
+        EXPECT_FALSE(result.taken);
+        EXPECT_EQ(result.vertices, old_square);
+        ASSERT_EQ(result.messages.size(), 1u);
+        EXPECT_EQ(result.messages[0], std::string("Cannot import opening section from dxf file:\n  - ") + row.reason);
+    }
+}
+
+// The same refusal reaches the caller of the import, whose section stays empty.
+TEST(DxfSectionImport, ScratchImportRefusesAFarVertexWithItsEntity)
+{
+    TempFolder folder;
+    RecordingPrompts prompts;
+    const std::string path = (folder.path() / "far.dxf").string();
+    WriteFileText(path, Drawing(Polyline("EXCAVATION", {{0, 0}, {6, 0}, {6, 372267}, {0, 6}}, true)));
+    COpeningSectionEntity section;
+    std::string error;
+    EXPECT_FALSE(ReadDxfSectionIntoScratch(path, section, &prompts, error));
+    EXPECT_EQ(error, "Cannot import opening section from dxf file:\n  - LWPOLYLINE at line 6: y = 372267 on line 24 "
+                     "lies outside [-100000, 100000]");
+    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{error});
+    EXPECT_EQ(section.GetVertexCount(), 0);
+}
+
 TEST(DxfSectionImport, ScratchImportValidatesBeforeTheCallerTakesAnything)
 {
     TempFolder folder;
