@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "dialogs/set_defaults_dialog.h"
+#include "platform/prompts.h"
+#include "widgets/dialog_environment.h"
 #include "widgets/combo_items.h"
 #include "widgets/data_exchange.h"
 #include "widgets/flat_button.h"
@@ -108,7 +110,28 @@ bool CProjectSettingsDialog::SaveDialogData() {
 }
 
 void CProjectSettingsDialog::accept() {
-  if (SaveDialogData()) QDialog::accept();
+  if (ConfirmUnitChange() && SaveDialogData()) QDialog::accept();
+}
+
+bool CProjectSettingsDialog::ConfirmUnitChange() {
+  const int chosen = ComboGetSelectedItemData(m_units_list);
+  if (chosen == m_model_units) return true;
+  teskra::platform::MessageRequest request;
+  request.caption = "Project Settings";
+  request.text = "Changing the units to \"" + UnitSystemDescription(chosen) +
+                 "\" converts no value. These are reset to the defaults of the new units:\n"
+                 "- the unit weights of rock and water\n"
+                 "- the unit-dependent values of the joint, bolt and shotcrete properties\n"
+                 "- the field-stress magnitudes and Young's modulus\n"
+                 "Everything else, lengths and installed pressures included, keeps its number.\n\n"
+                 "Change the units?";
+  request.buttons = teskra::platform::MessageButtons::YesNo;
+  request.icon = teskra::platform::MessageIcon::Warning;
+  request.default_button = 1;
+  if (GetDialogPrompts().ShowMessage(request) == teskra::platform::MessageAnswer::Yes) return true;
+  ComboSelectItemData(m_units_list, m_model_units);
+  UpdateUnitsTip();
+  return false;
 }
 
 // The program's defaults of the three settings shown; the unit weights, which

@@ -13,7 +13,11 @@ class QLineEdit;
 // wedges are computed, on a copy of the document's project settings that
 // the caller commits after OK. "Defaults..." stores these three as the
 // defaults for new models at once (or restores the program's own into the
-// copy first), whether the dialog then ends with OK or Cancel.
+// copy first), whether the dialog then ends with OK or Cancel. Since a
+// change of units converts nothing but resets the unit-dependent values to
+// the new system's defaults, OK with other units than the model's asks
+// first, naming what will be reset; No keeps the dialog open on the model's
+// units.
 class CProjectSettingsDialog : public CTipsDialog {
   Q_OBJECT
 
@@ -24,7 +28,10 @@ class CProjectSettingsDialog : public CTipsDialog {
 
   explicit CProjectSettingsDialog(QWidget* parent = nullptr);
 
-  void SetSettings(const CProjectSettings& settings) { m_settings = settings; }
+  void SetSettings(const CProjectSettings& settings) {
+    m_settings = settings;
+    m_model_units = settings.GetUnitSystem().GetType();
+  }
   const CProjectSettings& GetSettings() const { return m_settings; }
 
   QLineEdit* TitleEdit() const { return m_title_edit; }
@@ -50,8 +57,12 @@ class CProjectSettingsDialog : public CTipsDialog {
   void UpdateUnitsTip();
   bool SaveDialogData();
   void LoadDialogData();
+  // True when the units chosen are the model's, or the user agrees to the
+  // reset; otherwise the model's units are chosen again.
+  bool ConfirmUnitChange();
 
   CProjectSettings m_settings;
+  int m_model_units = kUnitsMetricTonnes;
   QString m_title;
   bool m_end_wedges = false;
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include "dialogs/project_settings_dialog.h"
 #include "dialogs/set_defaults_dialog.h"
 #include "dialogs/settings_dialog_runs.h"
+#include "document/scene/wedges_entity.h"
 #include "model/joint_property.h"
 #include "model/shotcrete_property.h"
 #include "tests/dialogs/dialog_clicks.h"
@@ -22,6 +25,7 @@
 namespace {
 
 using Dialog = CProjectSettingsDialog;
+using teskra::platform::MessageAnswer;
 
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -84,6 +88,7 @@ TEST_F(ProjectSettingsDialogTest, AChangeOfTitleOrEndWedgesIsOneStepNoChangeIsNo
 // defaults, nothing converted: the tunnel length and the design factor of
 // safety stay as typed.
 TEST_F(ProjectSettingsDialogTest, ChangingTheUnitsShowsTheirQuantitiesAndResetsTheUnitDefaults) {
+  host.prompts.AnswerMessage(MessageAnswer::Yes);
   Then<Dialog>([](Dialog& dialog) {
     EXPECT_EQ(dialog.UnitsList()->currentText(), "Metric, stress as MPa");
     EXPECT_EQ(dialog.QuantitiesLabel()->text(), "centimetres, metres, MN, tonnes/m3");
@@ -120,6 +125,73 @@ TEST_F(ProjectSettingsDialogTest, ChangingTheUnitsShowsTheirQuantitiesAndResetsT
   EXPECT_EQ(host.ended_commands, 1) << "the interactive command ends before the model changes";
 }
 
+// A change of units converts nothing: metric to imperial and back used to
+// put every unit weight, joint strength and support property to the new
+// system's defaults without a word, and the square example's wedges came
+// back with other factors of safety. OK now asks first, naming what will be
+// reset; No keeps the dialog open on the model's units and changes nothing;
+// Yes commits one "Project Settings" step that Undo takes back whole.
+TEST_F(ProjectSettingsDialogTest, AChangeOfUnitsAsksFirstAndUndoGivesTheModelBack) {
+  const auto factors = [&] {
+    std::array<double, 10> fs{};
+    for (int slot = 0; slot < 10; ++slot) fs[slot] = document->GetWedges()->GetWedgeResult(slot).factor_of_safety;
+    return fs;
+  };
+  const std::array<double, 10> before = factors();
+  // As the square example's report gives them: Upper Left wedge [2] 8.261,
+  // Lower Right wedge [7] 4.804, Roof wedge [8] 0.000.
+  ASSERT_NEAR(before[1], 8.261, 5e-4);
+  ASSERT_NEAR(before[6], 4.804, 5e-4);
+  ASSERT_NEAR(before[7], 0.0, 5e-4);
+  const std::string model_before = document->GetModelText();
+  const std::vector<std::string> steps_before = UndoSteps();
+
+  host.prompts.AnswerMessage(MessageAnswer::No);
+  Then<Dialog>([](Dialog& dialog) {
+    TypeInto(dialog.TitleEdit(), "Drift 7");
+    ChooseListItem(dialog.UnitsList(), "Imperial, stress as tons/ft2");
+    Click(dialog.OkButton());
+    EXPECT_TRUE(dialog.isVisible()) << "No keeps the dialog open";
+    EXPECT_EQ(dialog.UnitsList()->currentText(), "Metric, stress as MPa");
+    EXPECT_EQ(dialog.QuantitiesLabel()->text(), "centimetres, metres, MN, tonnes/m3");
+    EXPECT_EQ(dialog.TitleEdit()->text(), "Drift 7") << "what else was typed stays";
+    Click(dialog.CancelButton());
+  });
+  EXPECT_FALSE(RunProjectSettings(*document, nullptr));
+  const std::vector<std::string> asked = host.prompts.MessageTexts();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0],
+            "Changing the units to \"Imperial, stress as tons/ft2\" converts no value. These are reset to the "
+            "defaults of the new units:\n"
+            "- the unit weights of rock and water\n"
+            "- the unit-dependent values of the joint, bolt and shotcrete properties\n"
+            "- the field-stress magnitudes and Young's modulus\n"
+            "Everything else, lengths and installed pressures included, keeps its number.\n\n"
+            "Change the units?");
+  EXPECT_EQ(document->GetModelText(), model_before);
+  EXPECT_EQ(UndoSteps(), steps_before);
+  EXPECT_FALSE(document->IsModified());
+
+  host.prompts.AnswerMessage(MessageAnswer::Yes);
+  Then<Dialog>([](Dialog& dialog) {
+    ChooseListItem(dialog.UnitsList(), "Imperial, stress as tons/ft2");
+    Click(dialog.OkButton());
+  });
+  ASSERT_TRUE(RunProjectSettings(*document, nullptr));
+  EXPECT_EQ(host.prompts.MessageTexts().size(), 2u) << "asked once per OK";
+  EXPECT_EQ(Settings().GetUnitSystem().GetType(), kUnitsImperialTons);
+  EXPECT_EQ(UndoSteps().front(), "Project Settings");
+  EXPECT_GT(std::fabs(factors()[1] - before[1]), 0.01) << "the reset strengths give the wedge another factor";
+
+  document->OnEditUndo();
+  EXPECT_EQ(factors(), before);
+  EXPECT_NEAR(factors()[1], 8.261, 5e-4);
+  EXPECT_EQ(Settings().GetUnitSystem().GetType(), kUnitsMetricMPa);
+  EXPECT_EQ(document->GetModelText(), model_before);
+  EXPECT_TRUE(host.prompts.AllAnswersUsed());
+  EXPECT_TRUE(runner.AllStepsUsed());
+}
+
 // "Restore original program defaults" stores the program's title, units and
 // end wedges as the defaults at once; Cancel then leaves the model alone,
 // OK gives it those three, and the unit weights follow only because the
@@ -127,6 +199,8 @@ TEST_F(ProjectSettingsDialogTest, ChangingTheUnitsShowsTheirQuantitiesAndResetsT
 TEST_F(ProjectSettingsDialogTest, RestoredDefaultsReachTheRegistryAtOnceAndTheModelOnlyThroughOk) {
   for (const bool ok : {false, true}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
+    // The program's units are not the model's: OK asks before the reset.
+    if (ok) host.prompts.AnswerMessage(MessageAnswer::Yes);
     Then<Dialog>([&](Dialog& dialog) {
       TypeInto(dialog.TitleEdit(), "Typed before the defaults");
       ClickIndicator(dialog.EndWedgesBox());
