@@ -234,7 +234,8 @@ void CRecordingRenderBackend::SetRasterPosition(const CRasterPosition& position)
 void CRecordingRenderBackend::CallTextLists(int base, const std::string& text)
 {
     Call();
-    m_texts.push_back({m_state.raster, base, text, m_state.colour, m_state.enabled[Index(ECapability::Lighting)]});
+    m_texts.push_back({m_state.raster, base, text, m_state.colour, m_state.enabled[Index(ECapability::Lighting)],
+                       m_state.enabled[Index(ECapability::DepthTest)]});
     if (m_state.raster.valid)
         m_state.raster.window.x += m_character_width * static_cast<double>(text.size());
 }

@@ -37,6 +37,8 @@ public:
         std::string text;
         CRgba colour;
         bool lighting = false;
+        // Set while the depth test was on: the scene may hide the text.
+        bool depth_test = false;
     };
     struct PixelBlock {
         CRasterPosition position;

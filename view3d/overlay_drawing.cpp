@@ -37,9 +37,12 @@ void CWedgeViewRenderer::DrawWindowText(const CPixelRect& client, int x, int y, 
 }
 
 // The corner texts: the legend at the top left, then at the bottom the
-// pane's title or its wedge's data, or the measuring texts.
+// pane's title or its wedge's data, or the measuring texts. They lie over
+// the scene, not in it: with the depth test on, a model that fills the pane
+// (a vertex far out, a close zoom) hid them behind its faces.
 void CWedgeViewRenderer::DrawOverlays(const CPixelRect& client, COLORREF background, bool active)
 {
+    const CGLDisable over_the_scene(ECapability::DepthTest);
     const CDisplayOptions& options = m_document->GetDisplayOptions();
     if (DrawLegendList(client) || options.m_opengl_view_label_text == 0)
         return;

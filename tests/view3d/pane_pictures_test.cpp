@@ -121,4 +121,28 @@ TEST_F(PanePictures, TopPanePicksTheWedgeTheOpeningOrNothingUnderAPoint)
     EXPECT_EQ(beside.nearest_distance, DBL_MAX);
 }
 
+// A section vertex 372 km out (y = 372267, from a damaged file) makes a
+// scene hundreds of kilometres wide, in which the panes were seen to lose
+// their titles. Each pane of the four views writes its title in its bottom
+// left corner: dark pixels of the text on the white background.
+TEST_F(PanePictures, PaneTitlesStayWithAVertexFarOut)
+{
+    document = std::make_unique<CTeskraDoc>(host);
+    ASSERT_TRUE(document->OnOpenDocument(
+        WriteExampleWithLine("tunnel_square_three_joints.tkx", "    3, 6\r\n", "    3, 372267\r\n", "far.tkx")));
+    auto& layout = Show<COpenGLSplitterWndPerimeter>();
+    for (const auto& [row, column] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}}) {
+        SCOPED_TRACE(std::to_string(row) + ", " + std::to_string(column));
+        const QImage shown = layout.GetPane(row, column)->grabFramebuffer();
+        Keep(shown, "far_vertex_pane_" + std::to_string(row) + std::to_string(column));
+        // The title's first letters: 40 x 14 pixels above the 5-pixel margin.
+        int dark = 0;
+        for (int x = 5; x < 45; ++x)
+            for (int y = shown.height() - 19; y < shown.height() - 5; ++y)
+                dark += Brightness(shown.pixelColor(x, y)) < 200 ? 1 : 0;
+        EXPECT_GT(dark, 20);
+        EXPECT_EQ(shown.pixelColor(shown.width() - 5, 5), QColor(Qt::white)) << "the corner beside it is background";
+    }
+}
+
 }  // namespace

@@ -123,6 +123,30 @@ TEST_F(RendererTest, BottomLineIsThePaneTitleStarredInTheActivePane)
     }
 }
 
+// A vertex 372 km out (y = 372267, from a damaged file) gives wedges that
+// fill the panes, and the panes' titles used to vanish behind them: the
+// titles were drawn with the depth test on, half way into the scene. Every
+// pane writes its title at its place, over the scene.
+TEST_F(RendererTest, PaneTitlesStayOverTheSceneWhateverTheModelsExtent)
+{
+    document = std::make_unique<CTeskraDoc>(host);
+    ASSERT_TRUE(document->OnOpenDocument(
+        WriteExampleWithLine("tunnel_square_three_joints.tkx", "    3, 6\r\n", "    3, 372267\r\n", "far.tkx")));
+    document->Compute();
+    for (const auto& [index, title] : {std::pair{0, "Top"}, std::pair{1, "Perspective"}, std::pair{2, "Front"},
+                                      std::pair{3, "Side"}}) {
+        SCOPED_TRACE(title);
+        auto pane = Pane(kView3DWedges, static_cast<std::size_t>(index));
+        Render(*pane);
+        const auto* drawn = FindText(title);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_TRUE(drawn->position.valid);
+        EXPECT_NEAR(drawn->position.window.x, 5.5, 1e-3);
+        EXPECT_NEAR(drawn->position.window.y, 5.5, 1e-3);
+        EXPECT_FALSE(drawn->depth_test) << "drawn over the scene";
+    }
+}
+
 // A steep tunnel's top pane looks along the axis, its front pane down.
 TEST_F(RendererTest, SteepTunnelRetitlesTopAndFront)
 {
