@@ -41,7 +41,8 @@ bool CTeskraDoc::ExportDosFile(const std::filesystem::path& path)
     others.field_stress_on = m_content.field_stress.GetStressType() != 0;
     file.SetOtherInputs(others);
     if (!file.Write(path.string())) {
-        ShowMessage("Error when tring to write DOS format file");
+        const std::string& reason = file.GetWriteError();
+        ShowMessage("Error when tring to write DOS format file" + (reason.empty() ? "" : "\n" + reason));
         return false;
     }
     if (!file.GetWarnings().empty())

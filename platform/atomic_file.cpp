@@ -1,7 +1,10 @@
 #include "platform/atomic_file.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,11 +55,60 @@ std::string AtomicWriteTempPrefix(const std::filesystem::path& target) {
   return target.filename().string() + ".tmp-";
 }
 
+namespace {
+
+// Decided from the write bits first, as editors decide it: root may write
+// anything, yet a file its owner protected is not replaced behind his back.
+bool MayReplace(const std::filesystem::path& target, const struct stat& info) {
+  return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(target.c_str(), W_OK) == 0;
+}
+
+// A name no other writer picks: the process, a counter and the clock.
+std::string TempName(const std::filesystem::path& target) {
+  static std::atomic<unsigned> counter{0};
+  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+  return AtomicWriteTempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+         std::to_string(static_cast<unsigned long long>(ticks) % 1000000ULL);
+}
+
+// Created with 0666, so that the umask (or the folder's default ACL) gives
+// the mode a new file of this user gets anywhere else.
+UniqueFd CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& temp) {
+  constexpr int kTries = 100;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    temp = target.parent_path() / TempName(target);
+    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (fd.valid() || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return UniqueFd();
+}
+
+// The replacement keeps the owner (when root writes), the group (where the
+// user belongs to it) and the mode of the file it replaces; the order matters,
+// since a change of owner clears the set-id bits.
+void TakeOverOwnership(int fd, const struct stat& replaced) {
+  if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
+    // Not in the file's group: the file takes the user's group, as a new file would.
+  }
+  if (::fchmod(fd, replaced.st_mode & 07777) != 0) {
+    // A file system without modes (a FAT stick) keeps what it can.
+  }
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error) {
   const std::filesystem::path folder = target.parent_path();
-  std::string temp = (folder / (AtomicWriteTempPrefix(target) + "XXXXXX")).string();
-  UniqueFd fd(::mkostemp(temp.data(), O_CLOEXEC));
-  if (!fd.valid()) return Fail(error, Describe("Cannot create a temporary file for", target, errno));
+  struct stat replaced {};
+  const bool replacing = ::stat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+  if (replacing && !MayReplace(target, replaced))
+    return Fail(error, Describe("Cannot replace the write-protected file", target, EACCES));
+  std::filesystem::path temp;
+  UniqueFd fd = CreateTempBeside(target, temp);
+  if (!fd.valid())
+    return Fail(error, Describe("Cannot create a temporary file in the folder", folder.empty() ? "." : folder, errno));
+  if (replacing) TakeOverOwnership(fd.get(), replaced);
   const bool written = WriteAll(fd.get(), content) && ::fsync(fd.get()) == 0;
   const int write_errno = errno;
   if (!written || ::close(fd.release()) != 0) {

@@ -223,6 +223,50 @@ QMenu* TopMenu(CMainFrame& frame, const QString& title) {
   return nullptr;
 }
 
+QAction* MenuItem(QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions()) {
+    if (action->text() == text) return action;
+  }
+  return nullptr;
+}
+
+// File > Save As onto a write-protected model: the save is refused with a
+// message that names the file, the file keeps every byte, no temporary file
+// stays beside it, and the model stays modified under its old name.
+TEST_F(AppFileCommandsTest, SaveAsOntoAWriteProtectedFileIsRefusedAndKeepsTheModelModified) {
+  const fs::path square = CopyExample("tunnel_square_three_joints.tkx", "square.tkx");
+  CTeskraDoc* document = app.OpenDocumentFile(square);
+  ASSERT_NE(document, nullptr);
+  document->GetContent().joint_sets.GetJointSet(0)->SetDip(71.0);
+  document->RecordUndoableAction("Joint Orientations");
+  ASSERT_TRUE(document->IsModified());
+  const fs::path protected_model = CopyExample("tunnel_horseshoe_rock_bolts.tkx", "colleague.tkx");
+  fs::permissions(protected_model, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string before = teskra::platform::ReadFileText(protected_model);
+
+  prompts.AnswerFile(protected_model.string(), 0);
+  prompts.AnswerMessage(MessageAnswer::Ok);
+  // The menu bar follows the child windows when the event loop comes round.
+  QCoreApplication::processEvents();
+  QMenu* file_menu = TopMenu(*app.GetMainFrame(), "&File");
+  ASSERT_NE(file_menu, nullptr);
+  QAction* save_as = MenuItem(file_menu, "Save &As...");
+  ASSERT_NE(save_as, nullptr);
+  save_as->trigger();
+
+  ASSERT_EQ(prompts.MessageTexts().size(), 1u);
+  const std::string message = prompts.MessageTexts().front();
+  EXPECT_NE(message.find("write-protected"), std::string::npos) << message;
+  EXPECT_NE(message.find(protected_model.string()), std::string::npos) << message;
+  EXPECT_EQ(teskra::platform::ReadFileText(protected_model), before);
+  EXPECT_EQ(fs::status(protected_model).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_EQ(document->GetPathName(), square);
+  EXPECT_EQ(std::distance(fs::directory_iterator(models.path()), fs::directory_iterator()), 2);
+  EXPECT_TRUE(prompts.AllAnswersUsed());
+}
+
 // Without a model the frame menu offers only what needs none; with one, the
 // document menu adds Close, Save and Save As, which the router enables.
 TEST_F(AppFileCommandsTest, TheFileMenuFollowsWhetherAModelIsOpen) {

@@ -324,6 +324,8 @@ TEST_F(SectionCommands, DosSaveAsWarnsKeepsTheDocumentAndReadsBack)
 
     EXPECT_FALSE(document->ExportDosFile(folder / "missing" / "dos.tkx"));
     EXPECT_EQ(Messages().back().rfind("Error when tring to write DOS format file", 0), 0u);
+    EXPECT_NE(Messages().back().find("\"" + (folder / "missing").string() + "\""), std::string::npos)
+        << "the message names the folder that is not there";
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+// Saving through the atomic write used to leave every file at 0600 (mkostemp's
+// mode), so a model shared with colleagues became unreadable to them after one
+// save, and it replaced a write-protected file without a word, since the rename
+// only needs a writable folder.
+
+#include "platform/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/platform/temp_folder.h"
+
+namespace teskra::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+std::vector<std::string> FolderNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  return names;
+}
+
+// Sets the process's umask for one test and puts the old one back.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(old_); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+ private:
+  mode_t old_;
+};
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  TempFolder temp_;
+  fs::path target_ = temp_.path() / "model.tkx";
+};
+
+TEST_F(AtomicFileTest, AReplacedFileKeepsItsMode) {
+  struct Case {
+    const char* name;
+    mode_t mode;
+  };
+  for (const Case& row : {Case{"shared read", 0644}, Case{"group writes", 0664}, Case{"private", 0600},
+                          Case{"all write", 0666}}) {
+    SCOPED_TRACE(row.name);
+    // The umask must not decide the mode of a file that has one already.
+    const ScopedUmask mask(077);
+    WriteFileText(target_, "old");
+    ASSERT_EQ(::chmod(target_.c_str(), row.mode), 0);
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(target_, "new", &error)) << error;
+    EXPECT_EQ(ReadFileText(target_), "new");
+    EXPECT_EQ(ModeOf(target_), row.mode);
+    EXPECT_EQ(FolderNames(temp_.path()), std::vector<std::string>{"model.tkx"});
+  }
+}
+
+TEST_F(AtomicFileTest, ANewFileGetsTheModeTheUmaskGives) {
+  struct Case {
+    mode_t mask;
+    mode_t mode;  // 0666 & ~mask
+  };
+  for (const Case& row : {Case{022, 0644}, Case{077, 0600}, Case{002, 0664}}) {
+    SCOPED_TRACE(row.mask);
+    fs::remove(target_);
+    const ScopedUmask mask(row.mask);
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(target_, "text", &error)) << error;
+    EXPECT_EQ(ModeOf(target_), row.mode);
+  }
+}
+
+// The write bits decide, as an editor's do: a file its owner protected stays
+// as it was, for root as well, and the message names it.
+TEST_F(AtomicFileTest, AWriteProtectedFileIsRefusedAndLeftAsItWas) {
+  for (const mode_t mode : {0444, 0400, 0000}) {
+    SCOPED_TRACE(mode);
+    const std::string before = std::string("teskra model:\r\n\x01 kept bytes \xff\r\n", 32);
+    fs::remove(target_);
+    WriteFileText(target_, before);
+    ASSERT_EQ(::chmod(target_.c_str(), mode), 0);
+    const auto identity = IdentityOf(target_);
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(target_, "replacement", &error));
+    EXPECT_NE(error.find("write-protected"), std::string::npos) << error;
+    EXPECT_NE(error.find("\"" + target_.string() + "\""), std::string::npos) << error;
+    ASSERT_EQ(::chmod(target_.c_str(), 0600), 0);
+    EXPECT_EQ(ReadFileText(target_), before);
+    EXPECT_EQ(IdentityOf(target_)->inode, identity->inode);
+    EXPECT_EQ(FolderNames(temp_.path()), std::vector<std::string>{"model.tkx"});
+  }
+}
+
+// What `action` returns, run as an ordinary user: root writes into any
+// folder, so a test of folder permissions drops to "nobody" in a child.
+template <typename Action>
+std::pair<bool, std::string> AsOrdinaryUser(Action action) {
+  if (::geteuid() != 0) return action();
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) return {false, "no pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe_ends[0]);
+    constexpr uid_t kNobody = 65534;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+    const auto [ok, text] = action();
+    const ssize_t written = ::write(pipe_ends[1], text.data(), text.size());
+    ::_exit(written == static_cast<ssize_t>(text.size()) ? (ok ? 0 : 1) : 4);
+  }
+  ::close(pipe_ends[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+  ::close(pipe_ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "child status " << status;
+  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, text};
+}
+
+// A writable model in a folder that takes no new file: the replacement needs
+// its temporary file beside the model, so the save is refused, the message
+// names the folder and the model stays.
+TEST_F(AtomicFileTest, AFolderThatTakesNoNewFileRefusesTheSaveAndNamesTheFolder) {
+  const fs::path folder = temp_.path() / "protected";
+  fs::create_directory(folder);
+  const fs::path model = folder / "model.tkx";
+  WriteFileText(model, "kept");
+  ASSERT_EQ(::chmod(model.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(temp_.path().c_str(), 0755), 0);
+  const auto [written, error] = AsOrdinaryUser([&model] {
+    std::string reason;
+    const bool ok = WriteFileAtomically(model, "replacement", &reason);
+    return std::pair<bool, std::string>(ok, reason);
+  });
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  EXPECT_FALSE(written);
+  EXPECT_NE(error.find("folder \"" + folder.string() + "\""), std::string::npos) << error;
+  EXPECT_EQ(ReadFileText(model), "kept");
+  EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"model.tkx"});
+}
+
+}  // namespace
+}  // namespace teskra::platform
