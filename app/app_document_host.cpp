@@ -63,6 +63,18 @@ void CAppDocumentHost::CloseDocument(CTeskraDoc& document) {
   m_records.erase(FindRecord(m_records, document));
 }
 
+bool CAppDocumentHost::ScheduleRecoverySnapshot(CTeskraDoc& document, int delay_ms) {
+  Record* record = Find(document);
+  if (record == nullptr) return false;
+  if (!record->recovery_timer) {
+    record->recovery_timer = std::make_unique<QTimer>();
+    record->recovery_timer->setSingleShot(true);
+    QObject::connect(record->recovery_timer.get(), &QTimer::timeout, [&document] { document.WriteRecoverySnapshot(); });
+  }
+  if (!record->recovery_timer->isActive()) record->recovery_timer->start(delay_ms);
+  return true;
+}
+
 std::vector<CTeskraDoc*> CAppDocumentHost::GetDocuments() const {
   std::vector<CTeskraDoc*> documents;
   for (const Record& record : m_records) documents.push_back(record.document.get());

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <QTimer>
+
 #include "dialogs/document_progress.h"
 #include "document/document_host.h"
 #include "widgets/open_documents.h"
@@ -92,6 +94,8 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   std::string GetProgramFolder() const override;
   std::string GetProgramFileFolder() const override;
   std::string GetVersionText() const override;
+  // One single-shot timer per document: a request while it runs changes nothing.
+  bool ScheduleRecoverySnapshot(CTeskraDoc& document, int delay_ms) override;
 
  private:
   struct Record {
@@ -99,6 +103,8 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
     std::vector<CUniversalFrame*> frames;
     std::vector<CMasterView*> views;
     bool closing = false;
+    // Goes with the record, so no snapshot is written for a closed document.
+    std::unique_ptr<QTimer> recovery_timer;
   };
 
   Record* Find(const CTeskraDoc& document);

@@ -62,6 +62,13 @@ public:
     virtual void SetProgressText(const std::string& text) = 0;
     virtual void EndProgress() = 0;
 
+    // -- Timers
+    // Calls the document's WriteRecoverySnapshot once `delay_ms` have passed,
+    // from the event loop (never while a view paints); false when the host has
+    // no event loop, and the document then writes at once. The host drops the
+    // call when the document closes first.
+    virtual bool ScheduleRecoverySnapshot(CTeskraDoc& /*document*/, int /*delay_ms*/) { return false; }
+
     // -- Program
     // The developer menu and features are switched on.
     virtual bool HasDeveloperFeatures() const = 0;

@@ -43,12 +43,21 @@ public:
     void SetProgressText(const std::string& text) override { progress_text = text; }
     void EndProgress() override { ++progress_ends; }
 
+    bool ScheduleRecoverySnapshot(CTeskraDoc& document, int delay_ms) override
+    {
+        recovery_requests.push_back({&document, delay_ms});
+        return keeps_timers;
+    }
+
     bool HasDeveloperFeatures() const override { return developer_features; }
     bool IsDeveloperFeatureOn(int bits) const override { return (developer_feature_bits & bits) == bits; }
     std::string GetProgramFolder() const override { return program_folder; }
     std::string GetVersionText() const override { return version_text; }
 
     // -- Script
+    // Recovery snapshots wait for the test to write them, as a timer would;
+    // off, they are written at once.
+    bool keeps_timers = false;
     std::vector<int> open_view_kinds;
     bool tick_do_not_show = false;
     bool cancel_progress = false;
@@ -60,6 +69,11 @@ public:
     std::string version_text = "3.009";
 
     // -- What happened
+    struct RecoveryRequest {
+        CTeskraDoc* document = nullptr;
+        int delay_ms = 0;
+    };
+    std::vector<RecoveryRequest> recovery_requests;
     teskra::platform::RecordingPrompts prompts;
     struct ShownWarning {
         std::string message;

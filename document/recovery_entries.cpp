@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unistd.h>
 #include <vector>
 
 #include "document/undo_files.h"
 #include "foundation/registry/registry_key.h"
+#include "platform/run_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -58,7 +60,19 @@ bool IsKept(const fs::path& file, const std::vector<std::string>& keep, const st
     return false;
 }
 
-// The entries in the order of their value names, each with its title.
+// A snapshot in the folder of a program that still runs: its document is
+// open there, not lost.
+bool BelongsToRunningProgram(const std::string& path)
+{
+    const fs::path folder = fs::path(path).parent_path();
+    std::error_code ignored;
+    if (!teskra::platform::IsRunFolderName(folder) || !fs::is_directory(folder, ignored))
+        return false;
+    return !teskra::platform::LockAbandonedRunFolder(folder).valid();
+}
+
+// The entries of the programs that no longer run, in the order of their
+// value names, each with its title.
 std::vector<CRecoveryFile> ReadRecoveryEntries()
 {
     std::vector<CRecoveryFile> files;
@@ -70,7 +84,8 @@ std::vector<CRecoveryFile> ReadRecoveryEntries()
     CRegistryKey name_key;
     const bool titled = OpenRecoveryKey(name_key, kRecoveryNameKey, false);
     for (size_t i = 0; i < names.size() && i < paths.size(); ++i)
-        files.push_back({paths[i], titled ? name_key.ReadString(names[i], "") : std::string()});
+        if (!BelongsToRunningProgram(paths[i]))
+            files.push_back({paths[i], titled ? name_key.ReadString(names[i], "") : std::string()});
     return files;
 }
 
@@ -136,24 +151,62 @@ void DropAllRecoveryFiles()
         DropRecoveryFile(file.path);
 }
 
+namespace {
+
+bool IsRegularFile(const fs::directory_entry& entry)
+{
+    std::error_code ignored;
+    // symlink_status: a link is never followed out of the folder, nor deleted as a file.
+    return fs::is_regular_file(entry.symlink_status(ignored));
+}
+
+void RemoveFiles(const std::vector<fs::path>& files)
+{
+    for (const fs::path& file : files) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
+    }
+}
+
+// Everything a program that no longer runs left in its folder goes but the
+// kept snapshots; the folder goes with its last file. Its lock is held
+// meanwhile, so that no program starting now takes the folder for its own.
+void ClearAbandonedRunFolder(const fs::path& folder, const std::vector<std::string>& keep,
+                             const std::vector<std::string>& extensions)
+{
+    const teskra::platform::UniqueFd lock = teskra::platform::LockAbandonedRunFolder(folder);
+    if (!lock.valid())
+        return;
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (IsRegularFile(entry) && !IsKept(entry.path(), keep, extensions))
+            stale.push_back(entry.path());
+    RemoveFiles(stale);
+    ::rmdir(folder.c_str());
+}
+
+} // namespace
+
 void DeleteStaleTempFiles(const std::vector<std::string>& keep)
 {
-    const fs::path folder = GetUndoTempFolder();
+    const fs::path folder = GetUndoSharedFolder();
     if (folder.empty())
         return;
     const std::vector<std::string>& extensions = GetUndoFileSettings().extensions;
     std::error_code error;
     std::vector<fs::path> stale;
+    std::vector<fs::path> run_folders;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         std::error_code ignored;
-        // symlink_status: a link is never followed out of the folder, nor deleted as a file.
-        if (!fs::is_regular_file(entry.symlink_status(ignored)))
-            continue;
-        if (HasModelExtension(entry.path(), extensions) && !IsKept(entry.path(), keep, extensions))
+        if (entry.is_directory(ignored) && !entry.is_symlink(ignored) &&
+            teskra::platform::IsRunFolderName(entry.path()))
+            run_folders.push_back(entry.path());
+        else if (IsRegularFile(entry) && HasModelExtension(entry.path(), extensions) &&
+                 !IsKept(entry.path(), keep, extensions))
             stale.push_back(entry.path());
     }
-    for (const fs::path& file : stale) {
-        std::error_code ignored;
-        fs::remove(file, ignored);
-    }
+    RemoveFiles(stale);
+    for (const fs::path& run_folder : run_folders)
+        ClearAbandonedRunFolder(run_folder, keep, extensions);
 }

@@ -58,6 +58,7 @@ CTeskraDoc::CTeskraDoc(IDocumentHost& host)
 CTeskraDoc::~CTeskraDoc()
 {
     // A document closed cleanly leaves no snapshot and no recovery entry behind.
+    DiscardRecoverySnapshot();
     m_undo.ClearAll(false);
     m_database.SetOwnerDocument(nullptr);
 }
@@ -188,6 +189,9 @@ void CTeskraDoc::SetPathName(const std::filesystem::path& path)
 void CTeskraDoc::SetModifiedFlag(bool modified)
 {
     m_modified = modified;
+    // A model as saved (or as a cancelled dialog found it) has nothing to recover.
+    if (!modified)
+        DiscardRecoverySnapshot();
     m_host.UpdateFrameTitles(*this);
 }
 

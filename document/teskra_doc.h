@@ -25,6 +25,7 @@
 #include "model/scale_wedge_settings.h"
 #include "model/support_estimate.h"
 #include "model/view_kinds.h"
+#include "platform/clock.h"
 
 class CEnt_BoltPatterns;
 class CEnt_ContourLegend;
@@ -125,6 +126,14 @@ public:
     // bar's axis and joints): still marks the document modified, so closing
     // asks to save it.
     void ModelChangedWithoutUndo();
+    // Writes what changed without an undo step into the recovery snapshot
+    // and points the recovery entry there, so that a crash loses nothing the
+    // title shows as unsaved. The host calls it from a timer, off the paint
+    // path: the first change waits kRecoveryDelayMs for the rest of its burst,
+    // and snapshots come at most once in kRecoveryIntervalMs.
+    void WriteRecoverySnapshot();
+    static constexpr int kRecoveryDelayMs = 200;
+    static constexpr int kRecoveryIntervalMs = 1000;
     void UndoRedo(int steps, bool undo);
     void OnEditUndo();
     void OnEditRedo();
@@ -435,6 +444,15 @@ private:
     // an undo step); drops the step when the write fails.
     void RewriteCurrentSnapshot();
     bool WriteSnapshot(const std::filesystem::path& path);
+    // The model file written without a message; false when it failed.
+    bool WriteModelFile(const std::filesystem::path& path, std::string* error = nullptr) const;
+    void ScheduleRecoverySnapshot();
+    // A commit, an undo, a save or the close makes the recovery snapshot
+    // needless: it goes with its recovery entry.
+    void DiscardRecoverySnapshot();
+    // The recovery entry moves from the previous undo snapshot to the current
+    // one, or stays on the recovery snapshot while there is one.
+    void UpdateRecovery(const std::filesystem::path& previous);
     // One analysis of the model, its results stored; what it has to tell the
     // user. A cancelled analysis leaves the model without results.
     std::vector<std::string> AnalyseModel();
@@ -457,6 +475,14 @@ private:
     bool m_modified = false;
     // The model changed since the current undo snapshot was written.
     bool m_changed_since_snapshot = false;
+    // The recovery snapshot of changes without an undo step (without
+    // extension; empty when there is none), whether the model changed since
+    // it was written, whether the host's timer will write it, and when it
+    // was written last.
+    std::filesystem::path m_recovery_snapshot;
+    bool m_recovery_stale = false;
+    bool m_recovery_due = false;
+    teskra::platform::UtcTime m_last_recovery_write{};
     std::string m_read_warning;
     bool m_read_ends_early = false;
     int m_view_kind_to_create = kViewOpeningSection;

@@ -103,14 +103,24 @@ std::string CTeskraDoc::GetModelText() const
     return file.WriteText(m_host.GetVersionText());
 }
 
-bool CTeskraDoc::SaveModel(const fs::path& path, bool snapshot)
+bool CTeskraDoc::WriteModelFile(const fs::path& path, std::string* error) const
 {
     CModelFile file;
     file.m_content = m_content;
-    file.m_links = MakeModelLinks();
+    file.m_links = const_cast<CTeskraDoc*>(this)->MakeModelLinks();
     if (file.Write(path, m_host.GetVersionText()))
         return true;
-    ShowMessage(snapshot ? kMessageUndoSave : file.GetErrorMessage());
+    if (error != nullptr)
+        *error = file.GetErrorMessage();
+    return false;
+}
+
+bool CTeskraDoc::SaveModel(const fs::path& path, bool snapshot)
+{
+    std::string error;
+    if (WriteModelFile(path, &error))
+        return true;
+    ShowMessage(snapshot ? kMessageUndoSave : error);
     return false;
 }
 
@@ -169,6 +179,7 @@ bool CTeskraDoc::OnSaveDocument(const fs::path& path)
     m_host.EndInteractiveCommand();
     if (!SaveModel(path, false))
         return false;
+    DiscardRecoverySnapshot();
     if (m_changed_since_snapshot)
         RewriteCurrentSnapshot();
     SetPathName(path);

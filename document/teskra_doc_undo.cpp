@@ -59,6 +59,7 @@ void CTeskraDoc::RecordUndoableAction(const std::string& description, bool updat
     const bool outer = std::exchange(m_recording_action, true);
     CancelAllModes();
     m_recording_action = outer;
+    DiscardRecoverySnapshot();
     const fs::path previous = m_undo.GetCurrentFile();
     // A step whose snapshot cannot be written is no step: undo would read an empty file.
     if (!WriteSnapshot(m_undo.PushAction(description)))
@@ -71,7 +72,7 @@ void CTeskraDoc::RecordUndoableAction(const std::string& description, bool updat
     }
     if (update_views)
         UpdateAllViewsAndSideBar();
-    m_undo.UpdateRecovery(previous, m_title);
+    UpdateRecovery(previous);
 }
 
 void CTeskraDoc::DataChanged(bool cancel_modes)
@@ -88,6 +89,7 @@ void CTeskraDoc::ModelChangedWithoutUndo()
 {
     m_changed_since_snapshot = true;
     SetModifiedFlag(true);
+    ScheduleRecoverySnapshot();
 }
 
 // -- Undo and redo
@@ -98,7 +100,7 @@ void CTeskraDoc::UndoRedo(int steps, bool undo)
     const fs::path path = m_undo.Step(steps, undo);
     if (!path.empty())
         LoadSnapshot(SnapshotFile(path), steps, undo);
-    m_undo.UpdateRecovery(previous, m_title);
+    UpdateRecovery(previous);
 }
 
 void CTeskraDoc::LoadSnapshot(const fs::path& file, int steps, bool undo)
@@ -116,6 +118,7 @@ void CTeskraDoc::LoadSnapshot(const fs::path& file, int steps, bool undo)
     m_scale_wedges.SetDefaults();
     ReadModel(file, true);
     m_changed_since_snapshot = false;
+    DiscardRecoverySnapshot();
     Compute(false);
     SetModifiedFlag(!m_undo.IsCurrentSaved());
     UpdateAllViewsAndSideBar();

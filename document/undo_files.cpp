@@ -8,6 +8,7 @@
 
 #include "foundation/registry/registry_key.h"
 #include "platform/private_folder.h"
+#include "platform/run_folder.h"
 
 namespace fs = std::filesystem;
 using teskra::platform::UtcFields;
@@ -18,6 +19,14 @@ CUndoFileSettings& Settings()
 {
     static CUndoFileSettings settings;
     return settings;
+}
+
+// This program's own folder inside the shared snapshot folder, locked while
+// the program runs, so that another program's start-up leaves its snapshots.
+std::optional<teskra::platform::RunFolder>& OwnRunFolder()
+{
+    static std::optional<teskra::platform::RunFolder> folder;
+    return folder;
 }
 
 // The folder failure was reported since the settings were last made.
@@ -98,6 +107,7 @@ void SetUndoClock(const teskra::platform::Clock* clock) { Settings().clock = clo
 const CUndoFileSettings& GetUndoFileSettings() { return Settings(); }
 void ResetUndoFileSettings()
 {
+    OwnRunFolder().reset();
     Settings() = CUndoFileSettings();
     FolderFailureReported() = false;
 }
@@ -111,7 +121,7 @@ std::optional<std::string> TakeUndoFolderFailure()
     return error;
 }
 
-fs::path GetUndoTempFolder(std::string* error)
+fs::path GetUndoSharedFolder(std::string* error)
 {
     const CUndoFileSettings& settings = Settings();
     if (settings.sub_folder.empty())
@@ -135,6 +145,23 @@ fs::path GetUndoTempFolder(std::string* error)
     return folder.path;
 }
 
+fs::path GetUndoTempFolder(std::string* error)
+{
+    const fs::path shared = GetUndoSharedFolder(error);
+    std::optional<teskra::platform::RunFolder>& own = OwnRunFolder();
+    if (shared.empty()) {
+        own.reset();
+        return {};
+    }
+    // A folder of another configuration, or one a clean-up of the temporary
+    // folder removed, is replaced by a new one.
+    if (own && (own->path().parent_path() != shared || !own->IsIntact()))
+        own.reset();
+    if (!own)
+        own = teskra::platform::RunFolder::Make(shared, error);
+    return own ? own->path() : fs::path();
+}
+
 fs::path MakeTimestampSnapshotName(const fs::path& folder, teskra::platform::UtcTime time,
                                    const std::vector<std::string>& extensions)
 {
@@ -155,6 +182,17 @@ fs::path MakeTimestampSnapshotName(const fs::path& folder, teskra::platform::Utc
         }
     }
     return {};
+}
+
+fs::path NewSnapshotPath()
+{
+    const CUndoFileSettings& settings = Settings();
+    const fs::path folder = GetUndoTempFolder();
+    if (folder.empty())
+        return {};
+    const teskra::platform::SystemClock system_clock;
+    const teskra::platform::Clock& clock = settings.clock != nullptr ? *settings.clock : system_clock;
+    return MakeTimestampSnapshotName(folder, clock.Now(), settings.extensions);
 }
 
 fs::path WithExtension(const fs::path& path, const std::string& extension)

@@ -37,9 +37,16 @@ const CUndoFileSettings& GetUndoFileSettings();
 // Puts the settings back to their start (nothing configured).
 void ResetUndoFileSettings();
 
-// The snapshot folder, made private to this user (mode 0700, owned by the
-// user) when missing. Empty when no sub-folder is set or the folder cannot
-// be used; the reason is then in `error` when given.
+// The snapshot folder that every program of this user shares, made private
+// to the user (mode 0700, owned by the user) when missing. Empty when no
+// sub-folder is set or the folder cannot be used; the reason is then in
+// `error` when given.
+std::filesystem::path GetUndoSharedFolder(std::string* error = nullptr);
+// This program's own snapshot folder inside the shared one ("run-XXXXXX"),
+// made at the first request and locked while the program runs: another
+// program's start-up neither deletes its snapshots nor offers its models for
+// recovery. Empty when the shared folder cannot be used or the own folder
+// cannot be made; the reason is then in `error` when given.
 std::filesystem::path GetUndoTempFolder(std::string* error = nullptr);
 
 // The reason the snapshot folder cannot be used, the first time it is asked
@@ -54,6 +61,9 @@ std::optional<std::string> TakeUndoFolderFailure();
 std::filesystem::path MakeTimestampSnapshotName(const std::filesystem::path& folder, teskra::platform::UtcTime time,
                                                 const std::vector<std::string>& extensions);
 inline constexpr int kMaxSnapshotNameTries = 1000;
+// A new snapshot name in this program's folder at the configured clock's
+// time; empty when there is no folder or no name could be made.
+std::filesystem::path NewSnapshotPath();
 
 // The path followed by "." and the extension.
 std::filesystem::path WithExtension(const std::filesystem::path& path, const std::string& extension);
@@ -71,16 +81,22 @@ struct CRecoveryFile {
     std::string path;
     std::string title;
 };
-// The documents of a run that did not end cleanly. Entries whose snapshot is
-// gone are dropped and the folder's model files that no entry names are
-// deleted; the other entries stay until they are dropped, so that a snapshot
-// that could not be opened is offered again at the next start.
+// The documents of runs that did not end cleanly and no longer run. Entries
+// whose snapshot is gone are dropped and the model files that no entry names
+// are deleted; the other entries stay until they are dropped, so that a
+// snapshot that could not be opened is offered again at the next start. The
+// entries and snapshots of a program that still runs (its folder is locked)
+// are neither listed nor touched.
 std::vector<CRecoveryFile> ReadRecoveryFiles();
 // Drops one entry with its snapshot: its document was opened again.
 void DropRecoveryFile(const std::string& path);
-// Drops every entry with its snapshot: the user declined to recover them.
+// Drops every entry of the programs that no longer run, with its snapshot:
+// the user declined to recover them.
 void DropAllRecoveryFiles();
-// Deletes every model file of the snapshot folder that no kept path names.
+// Deletes the files that no kept path names from the folders of programs that
+// no longer run (removing a folder left empty), and the model files that no
+// kept path names from the shared folder itself (where earlier versions kept
+// their snapshots). The folders of running programs are left alone.
 void DeleteStaleTempFiles(const std::vector<std::string>& keep);
 // The title with " (Recovered)" unless it already ends with it.
 std::string AddRecoveredSuffix(const std::string& title);

@@ -12,16 +12,7 @@ std::unique_ptr<CUndoEntry> CUndoManager::CreateEntry(const std::string& descrip
     return entry;
 }
 
-fs::path CUndoManager::MakeSnapshotPath() const
-{
-    const CUndoFileSettings& settings = GetUndoFileSettings();
-    const fs::path folder = GetUndoTempFolder();
-    if (folder.empty())
-        return {};
-    const teskra::platform::SystemClock system_clock;
-    const teskra::platform::Clock& clock = settings.clock != nullptr ? *settings.clock : system_clock;
-    return MakeTimestampSnapshotName(folder, clock.Now(), settings.extensions);
-}
+fs::path CUndoManager::MakeSnapshotPath() const { return NewSnapshotPath(); }
 
 fs::path CUndoManager::PushAction(const std::string& description)
 {

@@ -140,7 +140,9 @@ TEST_F(CommandLinePrint, TheHorseshoeExamplePrintsOnePageAndTheRunEndsWithStatus
     const CRegistryStoreScope scope(&store);
     SetUndoTempFolder("StravikTempTeskra3", std::string(kAppRegistryKey) + "\\Preferences");
     SetRecoveryRegistryKey(std::string(kAppRegistryKey) + "\\");
-    snapshot = GetUndoTempFolder() / "101010101";
+    // In the folder of the run that died, which nobody locks any more.
+    fs::create_directories(GetUndoSharedFolder() / "run-gone01");
+    snapshot = GetUndoSharedFolder() / "run-gone01" / "101010101";
     fs::copy_file(ExampleModel(kSquare), WithExtension(snapshot, "tkx"));
     SetRecoveryEntry(snapshot, "Left.tkx");
   }

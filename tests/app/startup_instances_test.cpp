@@ -2,12 +2,16 @@
 // recovery offer, the hand-over of a second launch's files, and files
 // dropped on the main window.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QTest>
@@ -21,6 +25,7 @@
 #include "document/registry_paths.h"
 #include "document/teskra_doc.h"
 #include "document/undo_files.h"
+#include "foundation/registry/registry_key.h"
 #include "foundation/registry/registry_store_access.h"
 #include "platform/config_folder.h"
 #include "platform/file_registry_store.h"
@@ -58,6 +63,38 @@ std::vector<std::string> Titles(CTeskraApp& app) {
   return titles;
 }
 
+// The model files in a snapshot folder.
+std::vector<std::string> SnapshotFiles(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Another program's run folder beside `own` holds a model snapshot.
+bool OtherRunFolderWithSnapshot(const fs::path& own) {
+  std::error_code error;
+  for (const auto& run : fs::directory_iterator(own.parent_path(), error)) {
+    if (run.path() == own || !run.is_directory()) continue;
+    for (const auto& file : fs::directory_iterator(run.path(), error))
+      if (file.path().extension() == ".tkx") return true;
+  }
+  return false;
+}
+
+std::vector<std::string> RecoveryEntryNames() {
+  CRegistryKey key;
+  std::vector<std::string> names, paths;
+  if (key.OpenKey(std::string(kAppRegistryKey) + "\\" + kRecoveryPathKey, false)) key.EnumStringValues(names, paths);
+  return names;
+}
+
+QMenu* EditMenu(CMainFrame& frame) {
+  for (QAction* action : frame.menuBar()->actions())
+    if (action->text() == "&Edit") return action->menu();
+  return nullptr;
+}
+
 // Settings, snapshots and the instance lock of each test in folders of its
 // own, with the undo module set up as the program sets it.
 class StartUpInstances : public ::testing::Test {
@@ -68,11 +105,14 @@ class StartUpInstances : public ::testing::Test {
   }
   void TearDown() override { ResetUndoFileSettings(); }
 
-  // What a run that died left of an unsaved document: its snapshot and its entry.
+  // What a run that died left of an unsaved document: its snapshot, in the
+  // folder of that run that nobody locks any more, and its entry.
   fs::path LeaveSnapshot(const std::string& name, const std::string& text, const std::string& title) {
     SetUndoTempFolder("StravikTempTeskra3", std::string(kAppRegistryKey) + "\\Preferences");
     SetRecoveryRegistryKey(std::string(kAppRegistryKey) + "\\");
-    const fs::path snapshot = GetUndoTempFolder() / name;
+    const fs::path run = GetUndoSharedFolder() / "run-gone01";
+    fs::create_directories(run);
+    const fs::path snapshot = run / name;
     std::ofstream(WithExtension(snapshot, "tkx")) << text;
     SetRecoveryEntry(snapshot, title);
     return snapshot;
@@ -181,6 +221,75 @@ TEST_F(StartUpInstances, ASecondInstanceNeverOffersRecovery) {
   EXPECT_EQ(Titles(app), std::vector<std::string>{kSquare});
   EXPECT_TRUE(fs::exists(WithExtension(left, "tkx")));
   holder.Kill();
+}
+
+// The models of the running program, beside a second program started with
+// a runtime folder of its own (as a test run or a fuzzer beside the user's
+// program has) but the same temporary and settings folders: the second's
+// start-up offers none of them and leaves their snapshots and entries, so
+// Undo in the first still works.
+TEST_F(StartUpInstances, ASecondProgramsStartUpLeavesTheRunningProgramsModels) {
+  teskra::platform::RecordingPrompts prompts;
+  CTeskraApp app(prompts);
+  ASSERT_TRUE(app.InitInstance({Example(kSquare)}));
+  ASSERT_TRUE(app.IsFirstInstance());
+  CTeskraDoc* document = app.GetDocumentHost().GetDocuments().front();
+  document->GetContent().project_settings.SetTrend(77.0);
+  document->RecordUndoableAction("Input Data");
+  const fs::path own = GetUndoTempFolder();
+  const auto files_before = SnapshotFiles(own);
+  ASSERT_EQ(files_before.size(), 2u);
+  const std::vector<std::string> entries = RecoveryEntryNames();
+  ASSERT_EQ(entries.size(), 1u);
+
+  {
+    teskra::platform::TempFolder other_runtime;
+    std::unique_ptr<teskra::platform::ChildProcess> second;
+    {
+      const teskra::platform::ScopedEnv xdg_other{"XDG_RUNTIME_DIR", other_runtime.path().string()};
+      second = std::make_unique<teskra::platform::ChildProcess>(TESKRA_PROGRAM,
+                                                                std::vector<std::string>{Example(kHorseshoe).toStdString()});
+    }
+    // Its start-up is over once its own model has its first snapshot; a
+    // recovery question would have held it up before.
+    EXPECT_TRUE(QTest::qWaitFor([&own] { return OtherRunFolderWithSnapshot(own); }, 60000));
+    second->Kill();
+    second->Wait();
+  }
+  EXPECT_EQ(SnapshotFiles(own), files_before);
+  EXPECT_EQ(RecoveryEntryNames(), entries);
+
+  // Edit > Undo, as the user opens the menu and picks it.
+  QMenu* edit = EditMenu(*app.GetMainFrame());
+  ASSERT_NE(edit, nullptr);
+  Q_EMIT edit->aboutToShow();
+  QAction* undo = nullptr;
+  for (QAction* action : edit->actions())
+    if (action->text().startsWith("&Undo")) undo = action;
+  ASSERT_NE(undo, nullptr);
+  ASSERT_TRUE(undo->isEnabled());
+  undo->trigger();
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+  EXPECT_NE(document->GetContent().project_settings.GetTrend(), 77.0);
+  EXPECT_FALSE(document->IsModified());
+}
+
+// A program that edited a model (a commit, then the side bar) and was
+// killed: the next start offers the model back as it was at the kill.
+TEST_F(StartUpInstances, AfterAKillTheNextStartOffersTheModelBack) {
+  {
+    teskra::platform::ChildProcess editing(TESKRA_EDITING_CHILD, {Example(kSquare).toStdString()});
+    ASSERT_EQ(editing.ReadLine(), "edited");
+    editing.Kill();
+    editing.Wait();
+  }
+  teskra::platform::RecordingPrompts prompts;
+  prompts.AnswerMessage(MessageAnswer::Yes);
+  CTeskraApp app(prompts);
+  ASSERT_TRUE(app.InitInstance({}));
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{kRecoverQuestion});
+  ASSERT_EQ(Titles(app), std::vector<std::string>{"tunnel_square_three_joints (Recovered)"});
+  EXPECT_EQ(app.GetDocumentHost().GetDocuments().front()->GetContent().project_settings.GetTrend(), 88.0);
 }
 
 // teskra <horseshoe> while the program runs on the square example: the

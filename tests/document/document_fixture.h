@@ -50,11 +50,22 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "teskra-doc-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
+        SetUpUndoFiles();
+    }
+    void SetUpUndoFiles()
+    {
         SetUndoTempFolder(kSnapshotFolder, kPreferencesKey);
         SetRecoveryRegistryKey(std::string(kAppRegistryKey) + "\\");
         SetUndoFileExtensions({"tkx"});
         SetUndoBaseFolder(folder);
         SetUndoClock(&clock);
+    }
+    // The run ends as a kill ends it: the lock of its snapshot folder goes,
+    // its snapshots and recovery entries stay; then the next run starts.
+    void EndRunAsIfKilled()
+    {
+        ResetUndoFileSettings();
+        SetUpUndoFiles();
     }
     void TearDown() override
     {
@@ -63,6 +74,8 @@ protected:
         std::filesystem::remove_all(folder, error);
     }
 
+    // The folder that every program shares; each keeps its snapshots in a
+    // folder of its own inside.
     std::filesystem::path SnapshotFolder() const { return folder / kSnapshotFolder; }
     // A copy of an example in the folder, named `name`, with one of its lines
     // (given with its line end) replaced, as a damaged file would hold it.
@@ -77,12 +90,12 @@ protected:
         WriteText(folder / name, text);
         return folder / name;
     }
-    // The model files in the snapshot folder.
+    // The model files in the snapshot folders.
     int CountSnapshotFiles() const
     {
         int count = 0;
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(SnapshotFolder(), error))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SnapshotFolder(), error))
             count += entry.path().extension() == ".tkx" ? 1 : 0;
         return count;
     }

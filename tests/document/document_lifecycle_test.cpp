@@ -228,7 +228,9 @@ TEST_F(DocumentLifecycle, CrashedDocumentIsRecoveredAsLastCommitted)
     crashed->RecordUndoableAction("Project Settings");
     crashed->GetContent().joint_sets.GetJointSet(1)->SetDip(72.0);
     crashed->RecordUndoableAction("Joint Orientations");
+    EXPECT_TRUE(ReadRecoveryFiles().empty()) << "the program still runs";
 
+    EndRunAsIfKilled();
     const std::vector<CRecoveryFile> files = ReadRecoveryFiles();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].title, kHorseshoeExample);

@@ -14,7 +14,7 @@ class UndoFiles : public DocumentTest
 protected:
     fs::path Name(const UtcFields& time)
     {
-        return MakeTimestampSnapshotName(SnapshotFolder(), FromFields(time).value(), {"tkx"});
+        return MakeTimestampSnapshotName(GetUndoTempFolder(), FromFields(time).value(), {"tkx"});
     }
     static bool Exists(const fs::path& path) { return fs::exists(path); }
 
@@ -38,17 +38,23 @@ protected:
 };
 
 // The snapshot folder is the user's own: made with mode 0700, and refused
-// (snapshots off) when something else already sits under its name.
+// (snapshots off) when something else already sits under its name. Each
+// program keeps its snapshots in a private folder of its own inside it.
 TEST_F(UndoFiles, SnapshotFolderIsPrivateAndRefusedWhenOthersCanReachIt)
 {
     const fs::path made = GetUndoTempFolder();
-    ASSERT_EQ(made, SnapshotFolder());
-    struct stat info {};
-    ASSERT_EQ(::lstat(made.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(made.parent_path(), SnapshotFolder());
+    EXPECT_EQ(GetUndoTempFolder(), made) << "one folder for the whole run";
+    for (const fs::path& path : {SnapshotFolder(), made}) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << path;
+    }
 
-    fs::remove(made);
-    ASSERT_EQ(::mkdir(made.c_str(), 0755), 0);
+    ResetUndoFileSettings();
+    SetUpUndoFiles();
+    fs::remove_all(SnapshotFolder());
+    ASSERT_EQ(::mkdir(SnapshotFolder().c_str(), 0755), 0);
     std::string error;
     EXPECT_TRUE(GetUndoTempFolder(&error).empty());
     EXPECT_NE(error.find("other users"), std::string::npos) << error;
@@ -86,35 +92,56 @@ TEST_F(UndoFiles, NameSearchIsBoundedAndRetriesOnlyOnATakenName)
         MakeTimestampSnapshotName(folder / "missing", FromFields({2026, 1, 1, 0, 0, 0, 0}).value(), {"tkx"}).empty());
 }
 
-// At start-up only the folder's model files that no recovery entry names go;
-// other files stay, and so do the recovered snapshots.
-TEST_F(UndoFiles, StaleFileCleanUpKeepsRecoveredSnapshotsAndOtherFiles)
+// At start-up the files of programs that no longer run go, but for the
+// recovered snapshots: a dead program's folder loses everything else (and goes
+// when empty); in the shared folder itself, where earlier versions kept their
+// snapshots, only unnamed model files go. A running program's folder, this
+// one's included, is left alone.
+TEST_F(UndoFiles, StaleFileCleanUpKeepsRecoveredSnapshotsAndRunningProgramsFiles)
 {
-    const fs::path folder = GetUndoTempFolder();
+    const fs::path own = GetUndoTempFolder();
+    const fs::path dead = SnapshotFolder() / "run-gone01";
+    const fs::path emptied = SnapshotFolder() / "run-gone02";
+    fs::create_directory(dead);
+    fs::create_directory(emptied);
     for (const char* name : {"101010101.tkx", "202020202.TKX", "303030303.tkx", "notes.txt", "404040404.tkx.bak"})
-        WriteText(folder / name, "x");
-    DeleteStaleTempFiles({(folder / "303030303").string()});
+        WriteText(SnapshotFolder() / name, "x");
+    for (const char* name : {"111111111.tkx", "222222222.tkx", "222222222.tkx.tmp-17-0-5"})
+        WriteText(dead / name, "x");
+    WriteText(emptied / "555555555.tkx", "x");
+    WriteText(own / "666666666.tkx", "open model");
+    DeleteStaleTempFiles({(SnapshotFolder() / "303030303").string(), (dead / "111111111").string()});
 
-    EXPECT_FALSE(Exists(folder / "101010101.tkx"));
-    EXPECT_FALSE(Exists(folder / "202020202.TKX"));
-    EXPECT_TRUE(Exists(folder / "303030303.tkx"));
-    EXPECT_TRUE(Exists(folder / "notes.txt"));
-    EXPECT_TRUE(Exists(folder / "404040404.tkx.bak"));
+    EXPECT_FALSE(Exists(SnapshotFolder() / "101010101.tkx"));
+    EXPECT_FALSE(Exists(SnapshotFolder() / "202020202.TKX"));
+    EXPECT_TRUE(Exists(SnapshotFolder() / "303030303.tkx"));
+    EXPECT_TRUE(Exists(SnapshotFolder() / "notes.txt"));
+    EXPECT_TRUE(Exists(SnapshotFolder() / "404040404.tkx.bak"));
+    EXPECT_TRUE(Exists(dead / "111111111.tkx"));
+    EXPECT_FALSE(Exists(dead / "222222222.tkx"));
+    EXPECT_FALSE(Exists(dead / "222222222.tkx.tmp-17-0-5"));
+    EXPECT_FALSE(Exists(emptied));
+    EXPECT_TRUE(Exists(own / "666666666.tkx"));
 }
 
 // The entries of a run that ended abnormally: an entry whose snapshot is
 // gone is dropped, stale files go, and the others stay (a snapshot that
 // fails to open is offered again) until dropped one by one or all at once,
-// each with its snapshot.
+// each with its snapshot. The entries of a running program, this one's
+// included, are neither listed nor dropped.
 TEST_F(UndoFiles, RecoveryListKeepsItsEntriesUntilTheyAreDropped)
 {
-    const fs::path folder = GetUndoTempFolder();
+    const fs::path running = GetUndoTempFolder();
+    const fs::path folder = SnapshotFolder() / "run-gone01";
+    fs::create_directory(folder);
     WriteText(folder / "111111111.tkx", "model");
     WriteText(folder / "333333333.tkx", "model");
     WriteText(folder / "999999999.tkx", "stale");
     SetRecovery("111111111", (folder / "111111111").string(), "Tunnel A");
     SetRecovery("222222222", (folder / "222222222").string(), "Tunnel B");
     SetRecovery("333333333", (folder / "333333333").string(), "Tunnel C");
+    WriteText(running / "444444444.tkx", "model");
+    SetRecovery("444444444", (running / "444444444").string(), "Open here");
 
     const std::vector<CRecoveryFile> files = ReadRecoveryFiles();
     ASSERT_EQ(files.size(), 2u);
@@ -122,8 +149,9 @@ TEST_F(UndoFiles, RecoveryListKeepsItsEntriesUntilTheyAreDropped)
     EXPECT_EQ(files[0].title, "Tunnel A");
     EXPECT_EQ(files[1].path, (folder / "333333333").string());
     EXPECT_EQ(files[1].title, "Tunnel C");
-    EXPECT_EQ(RecoveryNames("RecoveryPath"), (std::vector<std::string>{"111111111", "333333333"}));
-    EXPECT_EQ(RecoveryNames("RecoveryName"), (std::vector<std::string>{"111111111", "333333333"}));
+    const std::vector<std::string> names{"111111111", "333333333", "444444444"};
+    EXPECT_EQ(RecoveryNames("RecoveryPath"), names);
+    EXPECT_EQ(RecoveryNames("RecoveryName"), names);
     EXPECT_TRUE(Exists(folder / "111111111.tkx"));
     EXPECT_FALSE(Exists(folder / "999999999.tkx"));
     EXPECT_EQ(ReadRecoveryFiles().size(), 2u);
@@ -135,9 +163,10 @@ TEST_F(UndoFiles, RecoveryListKeepsItsEntriesUntilTheyAreDropped)
 
     DropAllRecoveryFiles();
     EXPECT_TRUE(ReadRecoveryFiles().empty());
-    EXPECT_TRUE(RecoveryNames("RecoveryPath").empty());
-    EXPECT_TRUE(RecoveryNames("RecoveryName").empty());
+    EXPECT_EQ(RecoveryNames("RecoveryPath"), std::vector<std::string>{"444444444"});
+    EXPECT_EQ(RecoveryNames("RecoveryName"), std::vector<std::string>{"444444444"});
     EXPECT_FALSE(Exists(folder / "333333333.tkx"));
+    EXPECT_TRUE(Exists(running / "444444444.tkx"));
 }
 
 TEST_F(UndoFiles, ClearUndosAfterSaveIsOffUntilWritten)
