@@ -40,6 +40,12 @@ CUniversalFrame::CUniversalFrame(CAppDocumentHost& host, const CViewKindRegistry
       m_last_optimization_kind(kViewNone) {
   setWidget(m_stack);
   setAttribute(Qt::WA_DeleteOnClose);
+  // An activated window gives the focus to its first pane unless one of
+  // its views holds it; the frame's active view (the perspective pane of
+  // "4 Views") takes it first, however the window was made or reached.
+  connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+    if (m_active_view != nullptr) m_active_view->GetWidget()->setFocus();
+  });
   m_host.AddFrame(m_document, this);
 }
 

@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImage>
 #include <QMenuBar>
+#include <QTest>
 
 #include "app/app_commands.h"
 #include "app/mail_sender.h"
@@ -18,9 +20,13 @@
 #include "document/registry_paths.h"
 #include "document/teskra_doc.h"
 #include "foundation/registry/registry_key.h"
+#include "model/view_kinds.h"
 #include "platform/config_folder.h"
 #include "platform/recording_prompts.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/qt_support/gl_required.h"
+#include "tests/qt_support/menu_path.h"
+#include "view3d/opengl_view.h"
 #include "widgets/scripted_modal_runner.h"
 
 namespace fs = std::filesystem;
@@ -421,6 +427,47 @@ TEST_F(AppFileCommandsTest, SendByEmailStartsTheMailProgramWithTheModelAttached)
     EXPECT_EQ(teskra::platform::ReadFileText(attached), document->GetModelText());
     EXPECT_EQ(teskra::platform::ReadFileText(model), saved_text) << "the user's file stays as it was";
   }
+
+// A model opened through File > Open shows "4 Views" with the perspective
+// pane active, as a start from the command line does: Reset Rotation is
+// offered at once, and File > Export > Export Image... writes the
+// perspective pane's picture, not the top view's.
+TEST_F(AppFileCommandsTest, FileOpenActivatesThePerspectivePane) {
+  TESKRA_REQUIRE_GL();
+  CMainFrame& frame = *app.GetMainFrame();
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  prompts.AnswerFiles(std::vector<std::string>{CopyExample("tunnel_square_three_joints.tkx", "square.tkx").string()});
+  QAction* open = MenuPathAction(*frame.menuBar(), {"&File", "&Open..."});
+  ASSERT_NE(open, nullptr);
+  open->trigger();
+  // The window system's activation and focus events arrive as a user waits.
+  QTest::qWait(200);
+  auto* child = dynamic_cast<CUniversalFrame*>(frame.GetMdiArea()->currentSubWindow());
+  ASSERT_NE(child, nullptr);
+  ASSERT_EQ(child->GetViewKind(), kView3DWedges);
+  const std::vector<CMasterView*> panes = child->GetStore().GetViews(kView3DWedges);
+  ASSERT_EQ(panes.size(), 4u);
+  auto* perspective = dynamic_cast<COpenGLView*>(panes[1]);
+  auto* top = dynamic_cast<COpenGLView*>(panes[0]);
+  ASSERT_TRUE(perspective && top);
+  ASSERT_EQ(perspective->GetRenderer().GetCamera().GetProjectionCode(), 104);
+  EXPECT_EQ(child->GetActiveView(), perspective);
+  EXPECT_EQ(child->windowTitle().toStdString(), "square.tkx - 3D Wedge View");
+  EXPECT_TRUE(frame.GetRouter().IsCommandEnabled(kCommandResetRotation));
+
+  const fs::path written = models.path() / "shown.bmp";
+  prompts.AnswerFile(written.string(), 1);
+  QAction* image = MenuPathAction(*frame.menuBar(), {"&File", "&Export", "Export &Image..."});
+  ASSERT_NE(image, nullptr);
+  ASSERT_TRUE(image->isEnabled());
+  image->trigger();
+  const QImage exported(QString::fromStdString(written.string()));
+  ASSERT_FALSE(exported.isNull());
+  const QImage pane = perspective->grabFramebuffer();
+  EXPECT_EQ(exported.size(), pane.size());
+  EXPECT_NE(exported.size(), top->grabFramebuffer().size());
+  EXPECT_EQ(exported.convertToFormat(QImage::Format_RGB32), pane.convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace
