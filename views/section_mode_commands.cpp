@@ -216,6 +216,8 @@ void CTeskraViewInput::UpdatePickSpotBolts(CCmdUi& ui, int mode) const
 {
     const CEnt_SpotBolts* bolts = m_document.GetSpotBolts();
     const bool ends = m_view.GetViewKind() == kViewEndSupportDesigner;
-    ui.Enable(m_document.HasOpeningSection() && bolts != nullptr && bolts->HasSpotBoltsOn(ends));
+    // The opening section view draws no spot bolts: a pick there finds none.
+    const bool shows_bolts = m_view.GetViewKind() != kViewOpeningSection;
+    ui.Enable(shows_bolts && m_document.HasOpeningSection() && bolts != nullptr && bolts->HasSpotBoltsOn(ends));
     ui.SetCheck(IsModeRunning(m_document, mode) ? 1 : 0);
 }

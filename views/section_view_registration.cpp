@@ -118,11 +118,13 @@ void AddMenuItems(CMenuTable& menus, const std::string& popup, std::initializer_
 }
 
 // The "&Opening" menu of the section view and its items in the View menu.
+// The section view draws no spot bolts, so their commands stay in the
+// support designers' menus.
 void RegisterMenuBarItems(CMenuTable& menus)
 {
   AddMenuItems(menus, "6038",
                {kIdAddOpeningSection, kIdImportDxf, kIdExportDxf, kIdDeleteOpeningSection, 0, kIdAddVertices,
-                kIdMoveVertices, kIdDeleteVertices, 0, kIdEditSpotBolt, kIdDeleteSpotBolt});
+                kIdMoveVertices, kIdDeleteVertices});
   AddMenuItems(menus, "6003/&View",
                {kIdZoomExtents, kIdZoomIn, kIdZoomOut, kIdPan, 0, kIdSnap, kIdOrtho, kIdObjectSnap, 0,
                 kIdViewLimits, kIdGridOptions, kIdSnapOptions});
