@@ -20,6 +20,7 @@
 #include "foundation/settings/bolt_failure_modes.h"
 #include "model/view_kinds.h"
 #include "platform_qt/qt_colour.h"
+#include "view3d/opengl_view.h"
 #include "views/end_support_view.h"
 #include "widgets/colour_swatch.h"
 #include "widgets/app_registry.h"
@@ -291,7 +292,14 @@ void CDockForm::OnWedgeVisibilityChosen() {
   m_edit_visible->setVisible(user_defined);
   if (user_defined) wedges.ApplyCustomVisibility();
   UpdateWedgeInformation(m_view->GetViewKind());
-  m_view->GetWidget()->update();
+  // The active 3D view turns to the wedges now shown (with "Rotate to
+  // Selected Wedge" on and no animation running the turn); another view
+  // only shows the new choice.
+  if (auto* pane = dynamic_cast<COpenGLView*>(m_view)) {
+    pane->GetInteraction().ResetRotation(false);
+  } else {
+    m_view->GetWidget()->update();
+  }
   m_document->RedrawOpenGLViews();
 }
 

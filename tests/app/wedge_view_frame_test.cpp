@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -11,11 +13,13 @@
 #include <QMdiArea>
 #include <QPalette>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/app_document_host.h"
+#include "app/dock_form.h"
 #include "dialogs/scale_wedges_dialog.h"
 #include "dialogs/settings_dialog_commands.h"
 #include "app/main_frame.h"
@@ -134,6 +138,48 @@ TEST_F(WedgeViewFrame, FourViewsShowTheSelectedWedgeAndTheTitles) {
   const QImage titled = Grab(perspective, "frame_perspective");
   EXPECT_GT(InkIn(titled, QRect(5, titled.height() - 30, 120, 26)), 20);
   EXPECT_EQ(InkIn(titled, QRect(titled.width() - 130, titled.height() - 30, 20, 26)), 0);
+}
+
+// Choosing "Roof wedge [8]" with a click in the side bar's "Wedge
+// Visibility:" list turns the active perspective pane to the roof wedge, to
+// the angles Reset Rotation gives a single shown wedge; with "Rotate to
+// Selected Wedge" off the pane keeps the angles it had.
+TEST_F(WedgeViewFrame, ChoosingAWedgeInTheSideBarTurnsThePerspectivePane) {
+  CUniversalFrame* frame = OpenFrame(kView3DWedges);
+  ASSERT_NE(frame, nullptr);
+  COpenGLView* perspective = Pane(frame, kView3DWedges, 1);
+  ASSERT_EQ(frame->GetActiveView(), perspective);
+  CEnt_Wedges& wedges = *document->GetWedges();
+  CCamera3D& camera = perspective->GetRenderer().GetCamera();
+  auto* list = static_cast<QComboBox*>(main->GetDockForm()->GetControl(CDockForm::kWedgeVisibilityList));
+  ASSERT_NE(list, nullptr);
+  const struct {
+    const char* name;
+    int auto_rotate;
+  } rows[] = {{"Rotate to Selected Wedge on", 1}, {"Rotate to Selected Wedge off", 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    document->GetDisplayOptions().m_auto_rotate = row.auto_rotate;
+    wedges.SetWedgeSelection(kSelectAllWedges);
+    main->GetDockForm()->Refresh();
+    const std::array<double, 3> before{5.0, 6.0, 0.0};
+    camera.SetViewAngles(before);
+    ASSERT_EQ(list->itemText(kRoofWedge).toStdString(), wedges.GetWedgeListLabel(kRoofWedge));
+
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView* popup = list->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+    // The list takes no click as quickly as a double click would follow the one that opened it.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect roof = popup->visualRect(list->model()->index(kRoofWedge, 0));
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, roof.center());
+    ASSERT_EQ(wedges.GetWedgeSelection(), kRoofWedge);
+    QTRY_VERIFY_WITH_TIMEOUT(!perspective->GetInteraction().GetRotationAnimation().IsRunning(), 5000);
+
+    const std::array<double, 3> expected = row.auto_rotate != 0 ? wedges.GetWedgeViewAngles(kRoofWedge) : before;
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(camera.GetViewAngles()[k], expected[k], 1e-9) << k;
+  }
+  Grab(perspective, "frame_perspective_turned_to_roof");
 }
 
 // Switched to "8 Views", the window shows the four perimeter wedges of the
