@@ -23,14 +23,6 @@ constexpr const char* kPageTitles[CInputDataRollup::kPageCount] = {"General", "J
                                                                    "Joint Properties"};
 constexpr int kIdApply = 16335;
 
-// The records the roll-up writes: all equal means nothing to commit.
-bool SameInputs(const CTeskraDoc& document, const CProjectSettings& project, const CJointPropertyList& properties,
-                const CJointSetList& joints, const CSeismicSettings& seismic) {
-  const CModelContent& content = document.GetContent();
-  return content.project_settings.IsEqual(project) && content.joint_properties.IsEqual(properties) &&
-         content.joint_sets.IsEqual(joints) && content.seismic.IsEqual(seismic);
-}
-
 }  // namespace
 
 CInputDataRollup::CInputDataRollup(QWidget* parent) : CModeless_Rollup(kTemplateId, parent) {
@@ -128,18 +120,11 @@ bool CInputDataRollup::DoDataExchange(CDataExchange& exchange) {
 
 void CInputDataRollup::ApplyToDocument() {
   CTeskraDoc* document = m_attached;
-  if (document == nullptr || SameInputs(*document, m_project, m_properties, m_joints, m_seismic)) return;
-  CModelContent& content = document->GetContent();
-  content.project_settings = m_project;
-  content.joint_properties = m_properties;
-  content.joint_sets = m_joints;
-  content.seismic = m_seismic;
+  if (document == nullptr) return;
   // Our own axis, not one changed outside, when the refresh comes back here.
   m_known_trend = m_project.GetTrend();
   m_known_plunge = m_project.GetPlunge();
-  document->SetModifiedFlag(true);
-  document->DataChanged(false);
-  m_applied = true;
+  if (document->ApplyInputData({m_project, m_properties, m_joints, m_seismic})) m_applied = true;
 }
 
 void CInputDataRollup::OnApply() {
@@ -186,7 +171,9 @@ void CInputDataRollup::PostNcDestroy() {
   SetMainFrameShown(false);
   CTeskraDoc* document = m_attached;
   if (document == nullptr) return;
-  if (m_applied && !document->IsRecordingUndoableAction()) document->RecordUndoableAction(kUndoText, true, true);
+  // The applied data was computed when it was applied: the step reuses
+  // those results unless the model changed since.
+  if (m_applied && !document->IsRecordingUndoableAction()) document->RecordAppliedStep(kUndoText);
   document->SetInputDataPage(m_page);
 }
 

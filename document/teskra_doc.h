@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/analysis_input.h"
+#include "document/input_data_records.h"
 #include "document/model_content.h"
 #include "document/model_file.h"
 #include "document/optimization_data.h"
@@ -122,6 +123,19 @@ public:
     bool IsRecordingUndoableAction() const { return m_recording_action; }
     // A change without an undo step (Apply of a modeless dialog).
     void DataChanged(bool cancel_modes = true);
+    // The close of a dialog whose changes were applied (and computed) as
+    // they were made: one undo step, computed again only when the model
+    // changed since its last computation, so a commit computes the model
+    // (and an open orientation view's scan) once.
+    void RecordAppliedStep(const std::string& description);
+    // Whether the results (and the orientation scan) are those of the model
+    // as it is now: nothing that a model file holds changed since the last
+    // computation.
+    bool AreResultsCurrent() const;
+    // The Input Data roll-up's Apply: records that differ from the
+    // document's replace them, and the model is computed without an undo
+    // step; false, with nothing done, when all are equal.
+    bool ApplyInputData(const CInputDataRecords& records);
     // A change written straight into the model without an undo step (the side
     // bar's axis and joints): still marks the document modified, so closing
     // asks to save it.
@@ -455,6 +469,9 @@ private:
     void UpdateRecovery(const std::filesystem::path& previous);
     // One analysis of the model, its results stored; what it has to tell the
     // user. A cancelled analysis leaves the model without results.
+    // The analysis and, unless kept, the orientation scan; Compute stamps
+    // the model they were made for.
+    void ComputeModel(bool keep_scan);
     std::vector<std::string> AnalyseModel();
     void StoreResults(CWedgeAnalysis* engine);
     // False when cancelled or refused.
@@ -483,6 +500,10 @@ private:
     bool m_recovery_stale = false;
     bool m_recovery_due = false;
     teskra::platform::UtcTime m_last_recovery_write{};
+
+    // The model text the current results were computed for; empty before
+    // the first computation.
+    std::string m_computed_model;
     std::string m_read_warning;
     bool m_read_ends_early = false;
     int m_view_kind_to_create = kViewOpeningSection;

@@ -159,6 +159,17 @@ void CTeskraDoc::CopyInputToAnalysis(CWedgeAnalysis& engine) { MakeAnalysisInput
 
 void CTeskraDoc::Compute(bool keep_scan)
 {
+    ComputeModel(keep_scan);
+    m_computed_model = GetModelText();
+}
+
+bool CTeskraDoc::AreResultsCurrent() const
+{
+    return !m_computed_model.empty() && GetModelText() == m_computed_model;
+}
+
+void CTeskraDoc::ComputeModel(bool keep_scan)
+{
     CheckInclinedTunnelWarnings();
     if (m_section->GetVertexCount() < 3) {
         const CWaitCursor busy(m_host);

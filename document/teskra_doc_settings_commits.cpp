@@ -1,5 +1,5 @@
-// Commits of the settings dialogs: field stress, project settings and the
-// scale-wedge targets.
+// Commits of the settings dialogs: field stress, project settings, the
+// Input Data roll-up and the scale-wedge targets.
 #include "document/document_host.h"
 #include "document/teskra_doc.h"
 
@@ -39,10 +39,25 @@ bool CTeskraDoc::SetScaleWedgeSettings(const CScaleWedgeSettings& settings)
     return true;
 }
 
+bool CTeskraDoc::ApplyInputData(const CInputDataRecords& records)
+{
+    CModelContent& content = m_content;
+    if (content.project_settings.IsEqual(records.project) && content.joint_properties.IsEqual(records.properties) &&
+        content.joint_sets.IsEqual(records.joints) && content.seismic.IsEqual(records.seismic))
+        return false;
+    content.project_settings = records.project;
+    content.joint_properties = records.properties;
+    content.joint_sets = records.joints;
+    content.seismic = records.seismic;
+    // The roll-up is modeless and stays open: the command under way goes on.
+    DataChanged(false);
+    return true;
+}
+
 void CTeskraDoc::EndAppliedSettingsEdit(bool changed, bool was_modified, const std::string& description)
 {
     if (changed)
-        RecordUndoableAction(description, true, false);
+        RecordAppliedStep(description);
     else
         SetModifiedFlag(was_modified);
 }

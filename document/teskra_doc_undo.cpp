@@ -75,6 +75,11 @@ void CTeskraDoc::RecordUndoableAction(const std::string& description, bool updat
     UpdateRecovery(previous);
 }
 
+void CTeskraDoc::RecordAppliedStep(const std::string& description)
+{
+    RecordUndoableAction(description, true, !AreResultsCurrent());
+}
+
 void CTeskraDoc::DataChanged(bool cancel_modes)
 {
     if (cancel_modes)

@@ -142,6 +142,21 @@ TEST_F(InputDataRollupTest, ApplyThenCancelPutsBackTheDataOfAttachTime) {
   EXPECT_EQ(UndoSteps(), steps);
 }
 
+// OK with one change computes the model once: the step recorded as the
+// roll-up closes takes the results of its commit.
+TEST_F(InputDataRollupTest, OkWithOneChangeComputesOnce) {
+  CInputDataRollup* rollup = Open();
+  const int steps = UndoSteps();
+  Type(rollup, 16452, "45");
+  const int computes = host.computes;
+  rollup->GetOkButton()->click();
+  EXPECT_TRUE(RollupGone());
+  EXPECT_EQ(Trend(), 45.0);
+  EXPECT_EQ(host.computes, computes + 1);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Change Input Data");
+}
+
 // Two Applies and OK make one "Change Input Data" step; undoing it gives
 // back the example's data, redoing it the last applied data.
 TEST_F(InputDataRollupTest, TwoAppliesAndOkRecordOneStepWithTheFinalData) {

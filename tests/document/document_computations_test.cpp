@@ -1,0 +1,111 @@
+#include <memory>
+#include <string>
+
+#include "document/optimization_settings.h"
+#include "document/wedge_selection.h"
+#include "model/view_kinds.h"
+#include "tests/document/document_fixture.h"
+
+namespace {
+
+// Counts the computations (each shows the wait cursor once) and the
+// orientation scans (each shows its progress window).
+class CountingHost : public CHeadlessDocumentHost
+{
+public:
+    void BeginProgress(const std::string& caption, int steps) override
+    {
+        if (caption == "Analyzing Tunnel Orientations...")
+            ++scans;
+        CHeadlessDocumentHost::BeginProgress(caption, steps);
+    }
+    int scans = 0;
+};
+
+// The Input Data roll-up applied its data (one computation) and then
+// recorded its step at closing with a second computation of the same model,
+// and with an orientation view open a second scan. The step now reuses the
+// results of the commit, unless the model changed since.
+class DocumentComputations : public DocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        OpenExample();
+    }
+    void OpenExample()
+    {
+        document = std::make_unique<CTeskraDoc>(counting);
+        ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+        // A small scan: three trends of the axis, all wedges.
+        COptimizationSettings settings;
+        settings.SetRangeType(kRangeOfTrend);
+        ASSERT_TRUE(settings.SetNumTrendOnly(3));
+        ASSERT_TRUE(settings.SetWedgeSelection(kWedgeSelectionAll));
+        document->GetContent().optimization = settings;
+    }
+    // The roll-up's records with the design factor of safety changed.
+    CInputDataRecords OneChange() const
+    {
+        const CModelContent& content = document->GetContent();
+        CInputDataRecords records{content.project_settings, content.joint_properties, content.joint_sets,
+                                  content.seismic};
+        records.project.SetDesignFactorOfSafety(2.0);
+        return records;
+    }
+    int Computations() const { return counting.wait_cursor_begins; }
+    int UndoSteps() const { return document->GetUndoManager().GetCurrentIndex(); }
+
+    CountingHost counting;
+    std::unique_ptr<CTeskraDoc> document;
+};
+
+TEST_F(DocumentComputations, InputDataOkWithOneChangeComputesOnceAndScansOnce)
+{
+    const struct {
+        const char* name;
+        std::vector<int> open_views;
+        int scans;
+    } rows[] = {{"no orientation view", {}, 0}, {"contour view open", {kViewOptimizationContours}, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenExample();
+        counting.open_view_kinds = row.open_views;
+        document->Compute();
+        const int computations = Computations();
+        const int scans = counting.scans;
+        const int steps = UndoSteps();
+        // OK: the roll-up applies its data, then records its step as it closes.
+        ASSERT_TRUE(document->ApplyInputData(OneChange()));
+        EXPECT_TRUE(document->AreResultsCurrent());
+        document->RecordAppliedStep("Change Input Data");
+        EXPECT_EQ(Computations(), computations + 1);
+        EXPECT_EQ(counting.scans, scans + row.scans);
+        EXPECT_EQ(UndoSteps(), steps + 1);
+        EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Change Input Data");
+        EXPECT_EQ(document->GetProjectSettings().GetDesignFactorOfSafety(), 2.0);
+        EXPECT_TRUE(document->IsModified());
+        // The same records again change nothing and compute nothing.
+        EXPECT_FALSE(document->ApplyInputData(OneChange()));
+        EXPECT_EQ(Computations(), computations + 1);
+    }
+}
+
+// A change that reached the model after the last computation is computed
+// when the step is recorded: the step's results are those of its model.
+TEST_F(DocumentComputations, TheStepComputesAModelChangedSinceTheCommit)
+{
+    counting.open_view_kinds = {kViewOptimizationContours};
+    ASSERT_TRUE(document->ApplyInputData(OneChange()));
+    const int computations = Computations();
+    const int scans = counting.scans;
+    document->GetContent().project_settings.SetDesignFactorOfSafety(3.0);
+    EXPECT_FALSE(document->AreResultsCurrent());
+    document->RecordAppliedStep("Change Input Data");
+    EXPECT_EQ(Computations(), computations + 1);
+    EXPECT_EQ(counting.scans, scans + 1);
+    EXPECT_TRUE(document->AreResultsCurrent());
+}
+
+}  // namespace
