@@ -169,6 +169,16 @@ void CAppDocumentHost::ZoomExtents(const CTeskraDoc& document) {
   for (CMasterView* view : GetViews(document)) view->ZoomExtents();
 }
 
+std::optional<int> CAppDocumentHost::GetInitialDataTipMode() const {
+  if (m_main_frame == nullptr) return std::nullopt;
+  return m_main_frame->GetInitialDataTipMode();
+}
+
+CDxfReadSettings CAppDocumentHost::GetDxfReadSettings() const {
+  if (m_main_frame == nullptr) return {};
+  return m_main_frame->GetDxfReadSettings();
+}
+
 bool CAppDocumentHost::HasViewOfKind(const CTeskraDoc& document, int view_kind) const {
   const std::vector<CMasterView*> views = GetViews(document);
   return std::any_of(views.begin(), views.end(),

@@ -70,6 +70,8 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   void UpdateFrameTitles(const CTeskraDoc& document) override;
   void ZoomExtents(const CTeskraDoc& document) override;
   bool HasViewOfKind(const CTeskraDoc& document, int view_kind) const override;
+  std::optional<int> GetInitialDataTipMode() const override;
+  CDxfReadSettings GetDxfReadSettings() const override;
   void EndInteractiveCommand() override;
   void CloseRollups() override;
   void UpdateModelessDialogs(const CTeskraDoc& document) override;

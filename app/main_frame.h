@@ -165,6 +165,10 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void CancelViewCommand(CMasterView* view) override;
   void EndInteractiveCommand() override;
   int GetInitialViewKind() const override { return m_preferences.initial_view_kind; }
+  int GetInitialDataTipMode() const override { return m_preferences.initial_data_tip_state; }
+  CDxfReadSettings GetDxfReadSettings() const override {
+    return {m_preferences.dxf_arc_disc, m_preferences.dxf_epsilon};
+  }
   int GetChartCopyFormat() const override { return m_preferences.chart_copy_format; }
   void SetStatusCoordinates(int code, const CPoint2D& point) override;
   void SetPrompt(const std::string& text) override;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "drawing/dxf/dxf_read_settings.h"
 
 namespace teskra::platform {
 class Prompts;
@@ -33,6 +36,13 @@ public:
     virtual void RefreshViewFrames(const CTeskraDoc& document) = 0;
 
     // -- Main frame
+    // The data-tip mode a new or opened document starts with (the
+    // preference "Initial Setting for Data Tips"); none without a main frame,
+    // which leaves the drawing database's own.
+    virtual std::optional<int> GetInitialDataTipMode() const { return std::nullopt; }
+    // How the DXF import reads a section: the preferences "DxfArcDisc" and
+    // "DxfEpsilon" of the main frame, the reader's defaults without one.
+    virtual CDxfReadSettings GetDxfReadSettings() const { return {}; }
     virtual void EndInteractiveCommand() = 0;
     virtual void CloseRollups() = 0;
     virtual void UpdateModelessDialogs(const CTeskraDoc& document) = 0;

@@ -22,7 +22,8 @@ void Show(teskra::platform::Prompts* prompts, const std::string& text)
 }  // namespace
 
 bool ReadDxfSectionIntoScratch(const std::string& path, COpeningSectionEntity& section,
-                               teskra::platform::Prompts* prompts, std::string& error)
+                               teskra::platform::Prompts* prompts, std::string& error,
+                               const CDxfReadSettings& settings)
 {
     CDxfTextStream stream;
     std::string reason;
@@ -33,6 +34,7 @@ bool ReadDxfSectionIntoScratch(const std::string& path, COpeningSectionEntity& s
     }
     CDxfSectionExchange exchange(&stream, nullptr, &section);
     exchange.SetPrompts(prompts);
+    exchange.SetReadSettings(settings);
     if (!exchange.ReadOpeningSection()) {
         error = exchange.GetImportError();
         return false;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "drawing/dxf/dxf_read_settings.h"
+
 class COpeningSectionEntity;
 
 namespace teskra::platform {
@@ -14,7 +16,8 @@ class Prompts;
 // its undo history. A failure is shown through `prompts` (when given) and
 // kept in `error`.
 bool ReadDxfSectionIntoScratch(const std::string& path, COpeningSectionEntity& section,
-                               teskra::platform::Prompts* prompts, std::string& error);
+                               teskra::platform::Prompts* prompts, std::string& error,
+                               const CDxfReadSettings& settings = {});
 
 // The file name offered for the 2D DXF export of a model: its path with the
 // extension ".dxf", appended when the path has none; "*.dxf" without a path.

@@ -20,6 +20,7 @@ public:
     void UpdateFrameTitles(const CTeskraDoc&) override { ++title_updates; }
     void ZoomExtents(const CTeskraDoc&) override { ++zoom_extents; }
     bool HasViewOfKind(const CTeskraDoc&, int view_kind) const override;
+    CDxfReadSettings GetDxfReadSettings() const override { return dxf_read_settings; }
     void RedrawOpenGLViews(const CTeskraDoc&) override { ++gl_redraws; }
     void RefreshViewFrames(const CTeskraDoc&) override { ++frame_refreshes; }
 
@@ -59,6 +60,7 @@ public:
     // off, they are written at once.
     bool keeps_timers = false;
     std::vector<int> open_view_kinds;
+    CDxfReadSettings dxf_read_settings;
     bool tick_do_not_show = false;
     bool cancel_progress = false;
     // Cancels once a step reaches this many (never when negative).

@@ -156,6 +156,8 @@ void CTeskraDoc::SetUpDrawingOptions()
     db.SetSnapPointLevel(kDrawLevelSnapPoint);
     db.SetSnapGuideLevel(kDrawLevelSnapGuides);
     db.LoadSavedOptions();
+    if (const std::optional<int> tips = m_host.GetInitialDataTipMode())
+        db.SetDataTipMode(*tips);
 }
 
 // Undo and redo read a snapshot into entities made new, never into the

@@ -32,7 +32,7 @@ bool CTeskraDoc::ImportOpeningSectionDxf(const std::filesystem::path& path)
     // and the undo history as they were.
     COpeningSectionEntity scratch;
     std::string error;
-    if (!ReadDxfSectionIntoScratch(path.string(), scratch, &m_host.GetPrompts(), error))
+    if (!ReadDxfSectionIntoScratch(path.string(), scratch, &m_host.GetPrompts(), error, m_host.GetDxfReadSettings()))
         return false;
     ReplaceSectionVertices(scratch);
     RecordUndoableAction("Import DXF");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drawing/dxf/dxf_read_settings.h"
 #include "foundation/geometry/point2d.h"
 #include "widgets/chart_copy_format.h"
 
@@ -33,6 +34,12 @@ class IMainFrame {
   virtual void EndInteractiveCommand() = 0;
   // The kind a new document's first window shows ("InitialView").
   virtual int GetInitialViewKind() const = 0;
+  // The data-tip mode new documents start with ("Initial Setting for Data
+  // Tips"): 116 none, 117 minimum, 118 maximum.
+  virtual int GetInitialDataTipMode() const { return 116; }
+  // The arc chords and the tolerance of the DXF section import
+  // ("DxfArcDisc", "DxfEpsilon").
+  virtual CDxfReadSettings GetDxfReadSettings() const { return {}; }
 
   // -- Status bar and prompt line
   // The cursor position with its display code (101-103, 113, 115, 116); an

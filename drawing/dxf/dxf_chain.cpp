@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kRelativeMatch = 1e-8;
 constexpr std::size_t kLayerMatchLength = 8;
 
 using End = CDxfSegmentEnds::End;
@@ -19,8 +18,9 @@ struct CGrowingChain {
   std::deque<CPoint2D> points;
   std::string layer;
   int layer_number = 0;
+  double epsilon = CDxfReadSettings::kDefaultEpsilon;
 
-  bool IsClosed() const { return DxfPointsMatch(points.front(), points.back()); }
+  bool IsClosed() const { return DxfPointsMatch(points.front(), points.back(), epsilon); }
 };
 
 // The segment a pass attaches next: the first free one from `from` on that
@@ -67,7 +67,7 @@ bool AttachPass(const std::vector<CDxfSegment>& segments, CDxfSegmentEnds& ends,
 
 CDxfChain GrowChain(const std::vector<CDxfSegment>& segments, CDxfSegmentEnds& ends, std::size_t first) {
   CGrowingChain chain{{segments[first].start, segments[first].end}, segments[first].layer,
-                      ends.LayerOf(first)};
+                      ends.LayerOf(first), ends.GetEpsilon()};
   ends.Remove(first);
   // Segments running the chain's way are preferred; reversed ones are taken
   // when none fits, and after each the chain's way is tried again, so lines
@@ -79,14 +79,18 @@ CDxfChain GrowChain(const std::vector<CDxfSegment>& segments, CDxfSegmentEnds& e
   result.points.assign(chain.points.begin(), chain.points.end());
   result.layer = chain.layer;
   result.closed = chain.IsClosed() && result.points.size() > 1;
+  // The tail met the head within the tolerance: the ring ends on its first
+  // point itself, not on a second point beside it.
+  if (result.closed) result.points.back() = result.points.front();
   return result;
 }
 
 }  // namespace
 
-bool DxfPointsMatch(const CPoint2D& a, const CPoint2D& b) {
+bool DxfPointsMatch(const CPoint2D& a, const CPoint2D& b, double epsilon) {
+  if (a.x == b.x && a.y == b.y && std::isfinite(a.x) && std::isfinite(a.y)) return true;
   const double largest = std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y)});
-  const double tolerance = std::max(kRelativeMatch, kRelativeMatch * largest);
+  const double tolerance = std::max(epsilon, epsilon * largest);
   return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance;
 }
 
@@ -96,8 +100,8 @@ std::string_view DxfLayerKey(const std::string& layer) {
 
 bool DxfLayersMatch(const std::string& a, const std::string& b) { return DxfLayerKey(a) == DxfLayerKey(b); }
 
-std::vector<CDxfChain> ChainDxfSegments(const std::vector<CDxfSegment>& segments) {
-  CDxfSegmentEnds ends(segments);
+std::vector<CDxfChain> ChainDxfSegments(const std::vector<CDxfSegment>& segments, double epsilon) {
+  CDxfSegmentEnds ends(segments, epsilon);
   std::vector<CDxfChain> chains;
   for (std::size_t i = 0; i < segments.size(); ++i) {
     if (ends.Holds(i)) chains.push_back(GrowChain(segments, ends, i));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/dxf/dxf_chain.h"
+#include "drawing/dxf/dxf_read_settings.h"
 #include "drawing/dxf/dxf_text_stream.h"
 #include "foundation/geometry/point2d.h"
 #include "foundation/geometry/point3d.h"
@@ -38,6 +39,9 @@ class CDxfFile {
   CDocumentLink* GetOwner() const { return m_owner; }
 
   // -- Reading
+  // The arc chords and the matching tolerance of the next read.
+  void SetReadSettings(const CDxfReadSettings& settings) { m_read_settings = settings; }
+  const CDxfReadSettings& GetReadSettings() const { return m_read_settings; }
   // The next chain of the file: true while one is returned. After the last,
   // the position goes back to the first chain and false is returned; with
   // `release` the chains are dropped then and the next call reads again.
@@ -93,6 +97,7 @@ class CDxfFile {
 
   CDxfTextStream* m_stream = nullptr;
   CDocumentLink* m_owner = nullptr;
+  CDxfReadSettings m_read_settings;
   std::vector<CDxfChain> m_chains;
   std::size_t m_next_chain = 0;
   bool m_read_done = false;

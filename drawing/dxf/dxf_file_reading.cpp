@@ -22,9 +22,11 @@ bool CDxfFile::ReadAll() {
   m_refused_value = FindUnusableDxfValue(entities.records, m_coordinate_limit);
   if (!m_refused_value.empty()) return false;
   const CDxfSegments segments = DxfRecordsToSegments(entities.records);
+
+  const CDxfSegments segments = DxfRecordsToSegments(entities.records, m_read_settings.arc_chords);
   m_read_error = segments.error;
   if (!m_read_error.empty()) return false;
-  m_chains = ChainDxfSegments(segments.segments);
+  m_chains = ChainDxfSegments(segments.segments, m_read_settings.epsilon);
   return true;
 }
 

@@ -16,13 +16,18 @@
 // Points are filed in cells wider than the matching tolerance at their
 // magnitude (a power of two per binary order of magnitude); a point matching
 // another lies in a cell that the other's tolerance reaches, of its own order
-// or of the order next to it.
+// or of the order next to it. A tolerance of half the magnitude or more
+// reaches across orders: then every point shares one cell.
 class CDxfSegmentEnds {
  public:
   enum class End { Start, Finish };
 
-  // Files every segment; the list must outlive this object.
-  explicit CDxfSegmentEnds(const std::vector<CDxfSegment>& segments);
+  // Files every segment; the list must outlive this object. Ends match
+  // within epsilon (DxfPointsMatch).
+  explicit CDxfSegmentEnds(const std::vector<CDxfSegment>& segments,
+                           double epsilon = CDxfReadSettings::kDefaultEpsilon);
+
+  double GetEpsilon() const { return m_epsilon; }
 
   // A number per layer, equal for layers that match (DxfLayersMatch).
   int LayerOf(std::size_t index) const { return m_layers[index]; }
@@ -48,12 +53,18 @@ class CDxfSegmentEnds {
   using CellMap = std::unordered_map<Cell, std::set<std::size_t>, CellHash>;
 
   const CPoint2D& PointOf(End end, std::size_t index) const;
+  Cell CellOf(const CPoint2D& p, int layer, int order) const;
+  std::int64_t CellIndex(double coordinate, int order) const;
   CellMap& MapOf(End end) { return end == End::Start ? m_starts : m_finishes; }
   const CellMap& MapOf(End end) const { return end == End::Start ? m_starts : m_finishes; }
   void File(End end, std::size_t index);
   void Unfile(End end, std::size_t index);
 
   const std::vector<CDxfSegment>& m_segments;
+  double m_epsilon;
+  // Cells are 2^m_cell_exponent of an order of magnitude wide.
+  int m_cell_exponent;
+  bool m_one_cell;
   std::vector<int> m_layers;
   std::vector<bool> m_held;
   CellMap m_starts;

@@ -1,5 +1,6 @@
 #include "drawing/dxf/dxf_segments.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -27,23 +28,23 @@ void AppendPath(const CPoint2DArray& points, const std::string& layer,
 
 // Appends `to` after the path's last point: straight, or for a nonzero bulge
 // through the arc's inner chord points, so that vertices stay exact.
-void AppendSide(CPoint2DArray& path, const CPoint2D& to, double bulge) {
+void AppendSide(CPoint2DArray& path, const CPoint2D& to, double bulge, int arc_chords) {
   if (bulge != 0.0 && !path.empty()) {
     CPoint2DArray arc;
-    BulgeArcToPolyline(path.back(), to, bulge, kDxfArcChords, arc);
-    for (int k = 1; k < kDxfArcChords && k < static_cast<int>(arc.size()); ++k) path.push_back(arc[k]);
+    BulgeArcToPolyline(path.back(), to, bulge, arc_chords, arc);
+    for (int k = 1; k < arc_chords && k < static_cast<int>(arc.size()); ++k) path.push_back(arc[k]);
   }
   path.push_back(to);
 }
 
-CPoint2DArray BulgedPath(const std::vector<CBulgedVertex>& vertices, bool closed) {
+CPoint2DArray BulgedPath(const std::vector<CBulgedVertex>& vertices, bool closed, int arc_chords) {
   CPoint2DArray path;
   double bulge = 0.0;
   for (const CBulgedVertex& vertex : vertices) {
-    AppendSide(path, vertex.point, bulge);
+    AppendSide(path, vertex.point, bulge, arc_chords);
     bulge = vertex.bulge;
   }
-  if (closed && vertices.size() >= 2) AppendSide(path, vertices.front().point, bulge);
+  if (closed && vertices.size() >= 2) AppendSide(path, vertices.front().point, bulge, arc_chords);
   return path;
 }
 
@@ -57,15 +58,16 @@ void ReadPoint(const CDxfRecord& record, std::vector<CDxfSegment>& out) {
   if (const auto point = PointOf(record, 10, 20)) out.push_back({*point, *point, record.Text(8)});
 }
 
-void ReadArc(const CDxfRecord& record, std::vector<CDxfSegment>& out) {
+void ReadArc(const CDxfRecord& record, int arc_chords, std::vector<CDxfSegment>& out) {
   const auto centre = PointOf(record, 10, 20);
   const auto radius = record.Number(40);
   const auto start = record.Number(50);
   const auto end = record.Number(51);
   if (!centre || !radius || !start || !end) return;
   CPoint2DArray arc;
-  if (!ArcToPolyline(*centre, *radius, *start, *end, kDxfArcChords, arc)) return;
-  arc.resize(std::min<std::size_t>(arc.size(), kDxfArcChords + 1));  // the last chord ends at the end
+  if (!ArcToPolyline(*centre, *radius, *start, *end, arc_chords, arc)) return;
+  // The last chord ends at the end.
+  arc.resize(std::min<std::size_t>(arc.size(), static_cast<std::size_t>(arc_chords) + 1));
   AppendPath(arc, record.Text(8), out);
 }
 
@@ -83,7 +85,7 @@ void ReadCircle(const CDxfRecord& record, std::vector<CDxfSegment>& out) {
 // Light-weight polyline: the groups in file order, a code 42 bending the side
 // from the vertex before it to the next one. A flag that is not a whole
 // number in range refuses the file (the message goes to `error`).
-void ReadLwPolyline(const CDxfRecord& record, std::vector<CDxfSegment>& out, std::string& error) {
+void ReadLwPolyline(const CDxfRecord& record, int arc_chords, std::vector<CDxfSegment>& out, std::string& error) {
   using teskra::platform::ParseDouble;
   std::vector<CBulgedVertex> vertices;
   const CDxfGroup* pending_x = nullptr;  // a code 10 waiting for its 20
@@ -114,12 +116,12 @@ void ReadLwPolyline(const CDxfRecord& record, std::vector<CDxfSegment>& out, std
     }
   }
   if (pending_x || !complete) return;
-  AppendPath(BulgedPath(vertices, closed), record.Text(8), out);
+  AppendPath(BulgedPath(vertices, closed, arc_chords), record.Text(8), out);
 }
 
 // An old-style POLYLINE: its VERTEX records follow it up to SEQEND. Returns
 // the index of the last record it used.
-std::size_t ReadPolyline(const std::vector<CDxfRecord>& records, std::size_t index,
+std::size_t ReadPolyline(const std::vector<CDxfRecord>& records, std::size_t index, int arc_chords,
                          std::vector<CDxfSegment>& out, std::string& error) {
   const CDxfRecord& head = records[index];
   const CDxfInteger flags = head.Integer(70);
@@ -137,23 +139,28 @@ std::size_t ReadPolyline(const std::vector<CDxfRecord>& records, std::size_t ind
   }
   // A missing SEQEND ends the polyline at the next entity, which is read as usual.
   const std::size_t last = (i < records.size() && records[i].name == "SEQEND") ? i : i - 1;
-  if (vertices.size() >= 2) AppendPath(BulgedPath(vertices, closed), head.Text(8), out);
+  if (vertices.size() >= 2) AppendPath(BulgedPath(vertices, closed, arc_chords), head.Text(8), out);
   return last;
 }
 
 }  // namespace
 
-CDxfSegments DxfRecordsToSegments(const std::vector<CDxfRecord>& records) {
+CDxfSegments DxfRecordsToSegments(const std::vector<CDxfRecord>& records, int arc_chords) {
+  arc_chords = std::max(arc_chords, 1);
   CDxfSegments result;
   std::vector<CDxfSegment>& segments = result.segments;
   for (std::size_t i = 0; i < records.size() && result.error.empty(); ++i) {
+    if (segments.size() > kDxfMaxSegments) {
+      result.error = kDxfTooManySegmentsMessage;
+      break;
+    }
     const std::string& name = records[i].name;
     if (name == "LINE") ReadLine(records[i], segments);
     else if (name == "POINT") ReadPoint(records[i], segments);
-    else if (name == "ARC") ReadArc(records[i], segments);
+    else if (name == "ARC") ReadArc(records[i], arc_chords, segments);
     else if (name == "CIRCLE") ReadCircle(records[i], segments);
-    else if (name == "LWPOLYLINE") ReadLwPolyline(records[i], segments, result.error);
-    else if (name == "POLYLINE") i = ReadPolyline(records, i, segments, result.error);
+    else if (name == "LWPOLYLINE") ReadLwPolyline(records[i], arc_chords, segments, result.error);
+    else if (name == "POLYLINE") i = ReadPolyline(records, i, arc_chords, segments, result.error);
   }
   if (!result.error.empty()) segments.clear();
   return result;

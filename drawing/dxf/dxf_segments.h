@@ -1,14 +1,21 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "drawing/dxf/dxf_chain.h"
+#include "drawing/dxf/dxf_read_settings.h"
 #include "drawing/dxf/dxf_records.h"
 
-// Chords per arc of ARC entities and polyline bulges; a CIRCLE gets 33.
-constexpr int kDxfArcChords = 16;
+// Chords of a CIRCLE, whatever an arc gets.
 constexpr int kDxfCircleChords = 33;
+// The straight pieces a drawing may give: many arcs at the largest arc
+// discretisation would otherwise fill the memory.
+constexpr std::size_t kDxfMaxSegments = 2000000;
+inline constexpr const char* kDxfTooManySegmentsMessage =
+    "The drawing gives more than 2000000 line segments. Reduce the DXF Arc Discretizations in the "
+    "Preferences.";
 
 struct CDxfSegments {
   std::vector<CDxfSegment> segments;
@@ -16,7 +23,9 @@ struct CDxfSegments {
 };
 
 // The straight segments of the supported entities (LINE, POINT, ARC, CIRCLE,
-// LWPOLYLINE, POLYLINE with its VERTEX records), in file order. An entity
-// that lacks a coordinate it needs gives nothing; other entities are skipped.
-// A polyline flag that is not a whole number in range refuses them all.
-CDxfSegments DxfRecordsToSegments(const std::vector<CDxfRecord>& records);
+// LWPOLYLINE, POLYLINE with its VERTEX records), in file order, each arc and
+// bulge in `arc_chords` chords (at least one). An entity that lacks a
+// coordinate it needs gives nothing; other entities are skipped. A polyline
+// flag that is not a whole number in range refuses them all.
+CDxfSegments DxfRecordsToSegments(const std::vector<CDxfRecord>& records,
+                                  int arc_chords = CDxfReadSettings::kDefaultArcChords);

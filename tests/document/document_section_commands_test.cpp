@@ -239,6 +239,44 @@ TEST_F(SectionCommands, AnImportedDxfSectionReplacesTheSectionAsOneStep)
     EXPECT_FALSE(document->ImportOpeningSectionDxf());
 }
 
+// A half circle of radius 5 over a floor line: the ARC entity in as many
+// chords as the preference "DxfArcDisc" gives, so the section has one vertex
+// more than chords (the floor adds none: its ends are the arc's). The floor
+// line stops 1e-4 short of the arc's start: only a tolerance ("DxfEpsilon")
+// that reaches over the gap closes the chain into a section.
+TEST_F(SectionCommands, TheDxfImportTakesTheArcChordsAndTheToleranceOfThePreferences)
+{
+    const auto drawing = [](double floor_end) {
+        return "  0\nSECTION\n  2\nENTITIES\n  0\nARC\n  8\n0\n 10\n0\n 20\n0\n 40\n5\n 50\n0\n 51\n180\n"
+               "  0\nLINE\n  8\n0\n 10\n-5\n 20\n0\n 11\n" + std::to_string(floor_end) +
+               "\n 21\n0\n  0\nENDSEC\n  0\nEOF\n";
+    };
+    const struct {
+        const char* name;
+        int arc_chords;
+        double epsilon;
+        double floor_end;
+        int vertices;  // 0: no section
+    } rows[] = {
+        {"16 chords", 16, 1e-8, 5.0, 17},
+        {"64 chords", 64, 1e-8, 5.0, 65},
+        {"a gap wider than the tolerance", 16, 1e-8, 5.0001, 0},
+        {"a gap within the tolerance", 16, 1e-3, 5.0001, 17},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto document = Open(kHorseshoeExample);
+        const fs::path path = folder / "arch.dxf";
+        WriteText(path, drawing(row.floor_end));
+        host.dxf_read_settings = {row.arc_chords, row.epsilon};
+        EXPECT_EQ(document->ImportOpeningSectionDxf(path), row.vertices > 0);
+        if (row.vertices > 0) {
+            EXPECT_EQ(document->GetOpeningSection()->GetVertexCount(), row.vertices);
+        }
+    }
+    host.dxf_read_settings = {};
+}
+
 TEST_F(SectionCommands, TheDxfExportOffersTheModelNameAndWritesTheSection)
 {
     auto document = Open(kHorseshoeExample);

@@ -22,11 +22,13 @@ namespace {
 // on from the tail (start at tail) or into the head (end at head); when a
 // pass attaches nothing, a reverse pass takes segments whose end meets the
 // tail or whose start meets the head, and after any pass that attached, the
-// forward kind is tried again. A chain stops growing once closed.
+// forward kind is tried again. A chain stops growing once closed and then
+// ends on its first point.
 struct ReferenceChain {
   std::deque<CPoint2D> points;
   std::string layer;
-  bool IsClosed() const { return DxfPointsMatch(points.front(), points.back()); }
+  double epsilon = CDxfReadSettings::kDefaultEpsilon;
+  bool IsClosed() const { return DxfPointsMatch(points.front(), points.back(), epsilon); }
 };
 
 bool ReferencePass(const std::vector<CDxfSegment>& segments, std::vector<bool>& free, ReferenceChain& chain,
@@ -36,9 +38,9 @@ bool ReferencePass(const std::vector<CDxfSegment>& segments, std::vector<bool>& 
     if (!free[i] || !DxfLayersMatch(segments[i].layer, chain.layer)) continue;
     const CPoint2D& runs_from = forward ? segments[i].start : segments[i].end;
     const CPoint2D& runs_to = forward ? segments[i].end : segments[i].start;
-    if (DxfPointsMatch(runs_from, chain.points.back())) {
+    if (DxfPointsMatch(runs_from, chain.points.back(), chain.epsilon)) {
       chain.points.push_back(runs_to);
-    } else if (DxfPointsMatch(runs_to, chain.points.front())) {
+    } else if (DxfPointsMatch(runs_to, chain.points.front(), chain.epsilon)) {
       chain.points.push_front(runs_from);
     } else {
       continue;
@@ -49,13 +51,14 @@ bool ReferencePass(const std::vector<CDxfSegment>& segments, std::vector<bool>& 
   return attached;
 }
 
-std::vector<CDxfChain> ReferenceChains(const std::vector<CDxfSegment>& segments) {
+std::vector<CDxfChain> ReferenceChains(const std::vector<CDxfSegment>& segments,
+                                       double epsilon = CDxfReadSettings::kDefaultEpsilon) {
   std::vector<bool> free(segments.size(), true);
   std::vector<CDxfChain> chains;
   for (std::size_t first = 0; first < segments.size(); ++first) {
     if (!free[first]) continue;
     free[first] = false;
-    ReferenceChain chain{{segments[first].start, segments[first].end}, segments[first].layer};
+    ReferenceChain chain{{segments[first].start, segments[first].end}, segments[first].layer, epsilon};
     while (!chain.IsClosed() &&
            (ReferencePass(segments, free, chain, true) || ReferencePass(segments, free, chain, false))) {
     }
@@ -63,6 +66,7 @@ std::vector<CDxfChain> ReferenceChains(const std::vector<CDxfSegment>& segments)
     result.points.assign(chain.points.begin(), chain.points.end());
     result.layer = chain.layer;
     result.closed = chain.IsClosed() && result.points.size() > 1;
+    if (result.closed) result.points.back() = result.points.front();
     chains.push_back(result);
   }
   return chains;
@@ -92,6 +96,7 @@ struct LatticeCase {
   CPoint2D origin;
   double spacing;
   double jitter_ratio;
+  double epsilon = CDxfReadSettings::kDefaultEpsilon;
 };
 
 std::vector<CDxfSegment> LatticeSegments(const LatticeCase& row, std::mt19937& random) {
@@ -101,7 +106,7 @@ std::vector<CDxfSegment> LatticeSegments(const LatticeCase& row, std::mt19937& r
   std::uniform_real_distribution<double> jitter(-row.jitter_ratio, row.jitter_ratio);
   auto point = [&] {
     const CPoint2D p = row.origin + CPoint2D(lattice(random), lattice(random)) * row.spacing;
-    const double tolerance = 1e-8 * std::max({1.0, std::fabs(p.x), std::fabs(p.y)});
+    const double tolerance = row.epsilon * std::max({1.0, std::fabs(p.x), std::fabs(p.y)});
     return p + CPoint2D(jitter(random), jitter(random)) * tolerance;
   };
   std::vector<CDxfSegment> segments(150);
@@ -120,7 +125,7 @@ TEST_P(DxfChainingCases, FiledChainingGivesTheRescanningChains) {
   for (int trial = 0; trial < 40; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     const auto segments = LatticeSegments(GetParam(), random);
-    ExpectSameChains(ChainDxfSegments(segments), ReferenceChains(segments));
+    ExpectSameChains(ChainDxfSegments(segments, GetParam().epsilon), ReferenceChains(segments, GetParam().epsilon));
     if (HasFailure()) return;
   }
 }
@@ -136,7 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
         LatticeCase{"around_two", {1.9999999, 1.9999999}, 5e-8, 1.5},
         LatticeCase{"around_1024", {1024 - 2.5e-5, -1024 - 2.5e-5}, 1e-5, 1.5},
         LatticeCase{"far_from_origin", {1e6, 3e6}, 0.25, 1.5},
-        LatticeCase{"near_the_largest_doubles", {-1e307, 1e307}, 1e305, 1.5}),
+        LatticeCase{"near_the_largest_doubles", {-1e307, 1e307}, 1e305, 1.5},
+        // The tolerance of the preference "DxfEpsilon": wider cells for a
+        // wider tolerance, exact ends only for 0, and from half the
+        // magnitude on a tolerance that reaches across orders.
+        LatticeCase{"wide_tolerance", {0, 0}, 1.0, 1.5, 1e-3},
+        LatticeCase{"wide_tolerance_around_two", {1.99, 1.99}, 5e-3, 1.5, 1e-3},
+        LatticeCase{"wide_tolerance_far_from_origin", {1e6, 3e6}, 2e3, 1.5, 1e-3},
+        LatticeCase{"no_tolerance", {0.1, 0.1}, 0.3, 0.0, 0.0},
+        LatticeCase{"tolerance_across_orders", {-2, 3}, 0.5, 1.5, 0.6},
+        LatticeCase{"tolerance_of_the_largest_preference", {-2, 3}, 0.5, 0.0, 1e300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An arc of huge radius can give infinite or NaN points. They match
