@@ -8,6 +8,7 @@
 #include "tests/qt_support/menu_path.h"
 #include "tests/views/main_frame_fixture.h"
 #include "views/section_command_ids.h"
+#include "widgets/master_view.h"
 
 namespace {
 
