@@ -40,6 +40,13 @@ void COptimizationData::BuildBands(bool onlyWhenMissing)
     if (m_trend_count < 2 || m_plunge_count < 2)
         return;
     auto bands = std::make_unique<CContourBandStore>();
+    // A set without a defined value keeps an empty band set: its plot still
+    // stands, with the marker and its "Undefined", but no colour claims a
+    // value that is not there.
+    if (!set->HasDefinedValue()) {
+        set->SetBands(std::move(bands));
+        return;
+    }
     SetBandStore(bands.get());
     BeginCells(m_current);
     CContourPlotter::BuildBands(0, m_trend_count - 2, 0, m_plunge_count - 2);

@@ -15,6 +15,7 @@ namespace {
 constexpr double kPlotMarginInches = 0.19;
 constexpr int kLegendMargins = 4;
 constexpr const char* kAxisValueNote = "\n(value at tunnel axis orientation)";
+constexpr const char* kNoDefinedValueNote = "No defined values: Undefined at every orientation";
 
 bool Contains(const CPixelRect& rect, CPixelPoint point)
 {
@@ -180,6 +181,11 @@ void COptimizationData::FillLegend(int index, CContourLegendData& legend) const
     set->GetContourRange(low, high);
     legend.SetMinimum(low);
     legend.SetMaximum(high);
+    if (!set->HasDefinedValue()) {
+        legend.fills.RemoveAll();
+        legend.note = kNoDefinedValueNote;
+        return;
+    }
     const CColourScale* scale = GetColourScale();
     if (scale == nullptr)
         return;

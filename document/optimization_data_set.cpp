@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <utility>
 
 #include "foundation/settings/decimal_places.h"
@@ -59,7 +60,7 @@ double COptimizationDataSet::GetValue(int i, int j) const
 void COptimizationDataSet::SetValue(int i, int j, double value)
 {
     if (double* cell = FindCell(i, j))
-        *cell = value;
+        *cell = std::isfinite(value) ? value : DBL_MAX;
 }
 
 CMinMax COptimizationDataSet::ComputeMinMax() const
@@ -80,6 +81,11 @@ void COptimizationDataSet::GetMinMax(double& minimum, double& maximum) const
     const CMinMax extremes = ComputeMinMax();
     minimum = extremes.GetMin();
     maximum = extremes.GetMax();
+}
+
+bool COptimizationDataSet::HasDefinedValue() const
+{
+    return std::any_of(m_values.begin(), m_values.end(), [](double value) { return value != DBL_MAX; });
 }
 
 void COptimizationDataSet::GetMinMaxCells(int& minI, int& minJ, int& maxI, int& maxJ) const

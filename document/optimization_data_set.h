@@ -25,7 +25,9 @@ public:
     void SetGridSize(int trendCount, int plungeCount);
     int GetTrendCount() const { return m_trend_count; }
     int GetPlungeCount() const { return m_plunge_count; }
-    // A cell outside the grid reads undefined and takes no value.
+    // A cell outside the grid reads undefined and takes no value. An
+    // infinite or NaN value (an equation that divides by zero) is stored as
+    // undefined, so it reads "Undefined" and stays out of every range.
     double GetValue(int i, int j) const;
     void SetValue(int i, int j, double value);
 
@@ -46,6 +48,8 @@ public:
     CMinMax ComputeMinMax() const;
     void GetMinMax(double& minimum, double& maximum) const;
     void GetMinMaxCells(int& minI, int& minJ, int& maxI, int& maxJ) const;
+    // Whether any cell of the grid is defined.
+    bool HasDefinedValue() const;
 
     // Unset (DBL_MAX) until the contour plot first chooses them.
     void GetContourRange(double& low, double& high) const;

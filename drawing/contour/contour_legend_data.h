@@ -22,6 +22,9 @@ class CContourLegendData {
   bool above_maximum_entry = false;
   bool horizontal = true;
   COLORREF colour = 0xC0C0C0;  // carried with the data, not drawn
+  // Drawn in place of the swatches and their values when not empty: a plot
+  // without a defined value has no range to show.
+  std::string note;
 
   // Interval count plus one for each of the below and above entries that is on.
   int GetEntryCount() const;

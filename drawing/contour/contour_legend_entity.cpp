@@ -51,6 +51,10 @@ void CEnt_ContourLegend::Draw(CDrawingSurface& dc, const CViewTransform& viewpor
   }
   CPixelRect measured = area;
   area.top += dc.DrawText("8888", measured, kTextSingleLine | kTextNoClip | kTextCalcRect);
+  if (!m_data.note.empty()) {
+    dc.DrawText(m_data.note, area, kTextSingleLine | kTextNoClip);
+    return;
+  }
   DrawSwatches(dc, viewport, area);
   DrawLabels(dc, area);
 }

@@ -414,4 +414,47 @@ TEST_F(ContourPlot, LegendTakesTheSetsTitleRangeAndTheScalesColours)
                   data.GetColourScale()->GetEntry(step).colour);
 }
 
+// A set that no cell defines (an equation that divides by zero everywhere)
+// has no range: its plot keeps the marker, whose label reads "Undefined", but
+// draws no band, and the legend says why instead of listing DBL_MAX.
+TEST_F(ContourPlot, ASetWithoutADefinedValueDrawsNoBandsAndItsLegendSaysSo)
+{
+    const double zero = 0.0;
+    for (int i = 0; i < 37; ++i) {
+        for (int j = 0; j < 10; ++j)
+            data.SetValue(i, j, kPressure, (i + j) % 2 == 0 ? 1.0 / zero : zero / zero);
+    }
+    constexpr int kAxis = COptimizationDataSet::kTunnelAxisCell;
+    data.SetValue(kAxis, kAxis, kPressure, -1.0 / zero);
+    ShowPressure();
+    const COptimizationDataSet* set = data.GetCurrentSet();
+    ASSERT_NE(set->GetBands(), nullptr);
+    for (const CContourBandList& band : *set->GetBands())
+        EXPECT_TRUE(band.empty());
+
+    CRecordingSurface surface(Device100Dpi());
+    data.Draw(surface, view.viewport);
+    EXPECT_TRUE(surface.CallsOf(SurfaceCallKind::Polygon).empty());
+    EXPECT_EQ(CountMarkerLines(surface).blue, 8);
+    bool labelled = false;
+    for (const CRecordedCall& call : surface.CallsOf(SurfaceCallKind::Text)) {
+        labelled = labelled || call.text.find("Pressure:  Undefined MPa") != std::string::npos;
+        EXPECT_EQ(call.text.find("inf"), std::string::npos) << call.text;
+        EXPECT_EQ(call.text.find("nan"), std::string::npos) << call.text;
+    }
+    EXPECT_TRUE(labelled);
+
+    std::string tip;
+    data.GetTipTextAtPoint(120.5, 12.0, tip, view.viewport, true);
+    EXPECT_EQ(tip, "Trend:  120°  Plunge:  12.5°\nPressure:  Undefined MPa\n(value at tunnel axis orientation)");
+    data.GetTipTextAtPoint(200.0, 45.0, tip, view.viewport, true);
+    EXPECT_EQ(tip, "");
+
+    CContourLegendData legend;
+    data.FillLegendForShown(0, legend);
+    EXPECT_EQ(legend.titles, std::vector<std::string>{"Support Pressure, MPa"});
+    EXPECT_EQ(legend.note, "No defined values: Undefined at every orientation");
+    EXPECT_EQ(legend.fills.GetSize(), 0u);
+}
+
 }  // namespace

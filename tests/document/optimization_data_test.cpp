@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <climits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,43 @@ TEST_F(StudyData, EquationsAreEvaluatedCellByCellOverTheStandardSets)
     EXPECT_DOUBLE_EQ(data.GetDataSet(16)->GetValue(3, 4), 2.65);
     EXPECT_EQ(data.GetDataSet(17)->GetValue(3, 4), DBL_MAX);
     EXPECT_EQ(data.GetCurrentIndex(), data.FindDataSet(8204));
+}
+
+// An equation that divides by zero gives no number: the cell is undefined,
+// reads "Undefined" and takes no part in the set's range, which the cells
+// that have a value still give.
+TEST_F(StudyData, AnEquationWithoutAFiniteResultLeavesItsCellUndefined)
+{
+    CNameValueList equations;
+    equations.Add({"Ratio", "ww/(wv-10)"});
+    data.AddEquationSets(equations);
+    const struct {
+        const char* name;
+        double volume, weight;
+        double value;  // DBL_MAX: undefined
+    } cases[] = {{"positive over zero (inf)", 10.0, 26.5, DBL_MAX},
+                 {"negative over zero (-inf)", 10.0, -1.0, DBL_MAX},
+                 {"zero over zero (NaN)", 10.0, 0.0, DBL_MAX},
+                 {"a value: 26.5 / (12 - 10)", 12.0, 26.5, 13.25},
+                 {"a value: 3 / (8 - 10)", 8.0, 3.0, -1.5}};
+    COptimizationDataSet& ratio = *data.GetDataSet(data.FindDataSet(8218));
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(cases[k].name);
+        data.SetValue(k, 0, 8202, cases[k].volume);
+        data.SetValue(k, 0, 8203, cases[k].weight);
+        data.EvaluateEquations(k, 0);
+        EXPECT_EQ(ratio.GetValue(k, 0), cases[k].value);
+    }
+    EXPECT_NE(ratio.FormatValueText(nullptr, 0.0, 0.0, ratio.GetValue(0, 0)).find("Ratio:  Undefined"),
+              std::string::npos);
+    double low = 0.0;
+    double high = 0.0;
+    ratio.GetMinMax(low, high);
+    EXPECT_EQ(low, -1.5);
+    EXPECT_EQ(high, 13.25);
+    EXPECT_TRUE(ratio.HasDefinedValue());
+    ratio.SetGridSize(37, 10);
+    EXPECT_FALSE(ratio.HasDefinedValue());
 }
 
 // Cell (i, j) of the default grid is the axis trend 10 i, plunge 10 j.

@@ -15,7 +15,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "document/user_data_equations.h"
+#include "drawing/contour/contour_legend_entity.h"
+#include "foundation/expression/quantity_source.h"
 #include "model/view_kinds.h"
+#include "platform/recording_surface.h"
 #include "platform_qt/qt_printer_surface.h"
 #include "widgets/print_context.h"
 #include "widgets/print_info.h"
@@ -34,6 +38,10 @@ protected:
     void SetUp() override
     {
         MainFrameTest::SetUp();
+        SetUpWindow();
+    }
+    void SetUpWindow()
+    {
         ASSERT_TRUE(OpenSquareExampleWithSmallStudy());
         document->SetViewKindToCreate(kViewOptimizationContours);
         view = dynamic_cast<CSphereDataView*>(ShowDocument(false));
@@ -347,6 +355,57 @@ TEST_F(SphereDataViewTest, WithoutCrossHairsOnlyTheMarkersCentreIsGrabbed)
     }
     EXPECT_EQ(document->GetTunnelTrend(), 100.0);
     EXPECT_EQ(document->GetTunnelPlunge(), 40.0);
+}
+
+// A user equation that divides by zero at every orientation: nf - nf is 0,
+// so fos / 0 is infinite or NaN everywhere. The plot keeps its marker, which
+// reads "Undefined" as its tip does, draws no band, and the legend says there
+// is no value instead of listing DBL_MAX at every band.
+class SphereDataViewUndefinedTest : public SphereDataViewTest {
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        CNameValueList equations;
+        equations.Add({"Ratio", "fos/(nf-nf)"});
+        ASSERT_TRUE(StoreUserDataEquations(equations));
+        SetUpWindow();
+    }
+};
+
+TEST_F(SphereDataViewUndefinedTest, AnEquationWithoutAValueReadsUndefinedAndDrawsNoBands)
+{
+    document->SetTunnelAxis(90, 60);
+    view->SetDataToPlot(kFirstEquationQuantityCode);
+    const QImage image = Picture("sphere_data_view_undefined.png");
+    for (const QPoint at : {PixelOf(180, 45), PixelOf(20, 10), PixelOf(300, 80)})
+        EXPECT_EQ(image.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
+
+    document->SetDataTipMode(kDataTipMaximum);
+    // No value to interpolate away from the marker: no tip there.
+    Mouse(QEvent::MouseMove, PixelOf(200, 20), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(view->GetTipText(), "");
+    Mouse(QEvent::MouseMove, PixelOf(90, 60), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(view->GetTipText(), "Trend:  90\xC2\xB0  Plunge:  60\xC2\xB0\nRatio:  Undefined \n"
+                                  "(value at tunnel axis orientation)");
+
+    // What the view draws, as it prints it: the marker's label and the
+    // legend's note, and no number that stands for "no value".
+    CRecordingSurface surface({{view->width(), view->height()}, 96, 96, false});
+    view->DrawToRect(surface, {0, 0, view->width(), view->height()});
+    bool label = false;
+    bool note = false;
+    for (const CRecordedCall& call : surface.CallsOf(SurfaceCallKind::Text)) {
+        label = label || call.text.find("Ratio:  Undefined") != std::string::npos;
+        note = note || call.text == "No defined values: Undefined at every orientation";
+        for (const char* wrong : {"1.79769e+308", "inf", "nan"})
+            EXPECT_EQ(call.text.find(wrong), std::string::npos) << call.text;
+    }
+    EXPECT_TRUE(label);
+    EXPECT_TRUE(note);
+    const CContourLegendData& legend = document->GetContourLegend()->GetData();
+    EXPECT_EQ(legend.titles, std::vector<std::string>{"Ratio"});
+    EXPECT_EQ(legend.fills.GetSize(), 0u);
 }
 
 // Whole degrees over a range above 10 degrees, tenths over a narrower one;
