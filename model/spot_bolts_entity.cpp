@@ -183,13 +183,14 @@ int CEnt_SpotBolts::FindSpotBoltInRect(double top, double left, double bottom, d
     return -1;
 }
 
-bool CEnt_SpotBolts::PickInRect(const CPoint2D& top_left, const CPoint2D& bottom_right, bool single)
+bool CEnt_SpotBolts::PickInRect(const CPoint2D& top_left, const CPoint2D& bottom_right, bool single, int view_id)
 {
     bool hit = false;
     int chosen = -1;
     for (int i = 0; i <= GetLastIndex(); ++i) {
         CSpotBolt& bolt = m_bolts[static_cast<size_t>(i)];
-        if (!SpotBoltMeetsRect(bolt, top_left.y, top_left.x, bottom_right.y, bottom_right.x))
+        if (!bolt.IsShownInView(view_id) ||
+            !SpotBoltMeetsRect(bolt, top_left.y, top_left.x, bottom_right.y, bottom_right.x))
             continue;
         hit = true;
         if (!single) {

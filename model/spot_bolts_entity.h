@@ -73,7 +73,9 @@ public:
     std::string GetMessage() const { return m_message; }
 
     // -- Rectangle tests
-    bool PickInRect(const CPoint2D& top_left, const CPoint2D& bottom_right, bool single);
+    // Only the bolts the view draws take part: a designer's pick never
+    // selects, and so never deletes, a bolt the other designer shows.
+    bool PickInRect(const CPoint2D& top_left, const CPoint2D& bottom_right, bool single, int view_id);
     int FindSpotBoltInRect(double top, double left, double bottom, double right, int view_id) const;
 
     // -- Analysis and property protocol

@@ -299,7 +299,7 @@ bool CTeskraViewInput::OnSpotBoltPickInput(int code, int key_flags, int x, int y
         ShowStatusPoint(m_viewport.ScreenToWorld(x, y));
     if (code == kInputLeftDown || code == kInputMouseMove || code == kInputLeftUp) {
         const std::optional<CPickWindow> window = TrackPickWindow(code, key_flags, x, y);
-        if (window && bolts != nullptr && bolts->PickInRect(window->first, window->second, edit))
+        if (window && bolts != nullptr && bolts->PickInRect(window->first, window->second, edit, m_viewport.GetViewId()))
             m_document.UpdateAllViews(nullptr);
         return true;
     }

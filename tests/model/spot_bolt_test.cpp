@@ -219,14 +219,14 @@ TEST_F(SpotBolts, IndicesAndSelection)
     EXPECT_EQ(bolts.GetLastIndex(), 1);
 
     // Single pick over both unselected bolts: the first only.
-    EXPECT_TRUE(bolts.PickInRect({3, 1}, {7, -3}, true));
+    EXPECT_TRUE(bolts.PickInRect({3, 1}, {7, -3}, true, kViewPerimeterDesigner));
     EXPECT_TRUE(bolts.IsSpotBoltSelected(0));
     EXPECT_FALSE(bolts.IsSpotBoltSelected(1));
     // Again: the selected first is dropped, the second becomes the only one.
-    EXPECT_TRUE(bolts.PickInRect({3, 1}, {7, -3}, true));
+    EXPECT_TRUE(bolts.PickInRect({3, 1}, {7, -3}, true, kViewPerimeterDesigner));
     EXPECT_EQ(bolts.FindFirstSelected(), 1);
     EXPECT_EQ(bolts.CountSelected(), 1);
-    EXPECT_FALSE(bolts.PickInRect({20, 20}, {21, 19}, false));
+    EXPECT_FALSE(bolts.PickInRect({20, 20}, {21, 19}, false, kViewPerimeterDesigner));
 
     // ClearState(24) unselects only the current bolt.
     bolts.SelectOnly(0);
@@ -260,6 +260,30 @@ TEST_F(SpotBolts, EachDesignerShowsItsOwnBolts)
         EXPECT_EQ(fresh.CallsOf(SurfaceCallKind::Line).size(), row.lines);
         EXPECT_EQ(fresh.CallsOf(SurfaceCallKind::Ellipse).size(), row.dots);
         EXPECT_EQ(bolts.FindSpotBoltInRect(3.5, 4.5, 2.5, 5.5, row.view), row.found_at_end_bolt);
+    }
+}
+
+// A window over both bolts picks only the one the designer draws, so that
+// its Delete Spot Bolt never removes a bolt the user cannot see there.
+TEST_F(SpotBolts, APickSelectsOnlyTheBoltsTheViewDraws)
+{
+    AddPerimeterBolt({4, 0});
+    AddEndBolt({5, 3}, false);
+    const struct {
+        int view;
+        bool picked;
+        bool perimeter_selected, end_selected;
+    } rows[] = {{kViewPerimeterDesigner, true, true, false},
+                {kViewEndSupportDesigner, true, false, true},
+                {120, false, false, false}};
+    for (const bool single : {false, true}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << row.view << (single ? " single" : " toggle"));
+            bolts.DeselectAll();
+            EXPECT_EQ(bolts.PickInRect({-1, 11}, {11, -3}, single, row.view), row.picked);
+            EXPECT_EQ(bolts.IsSpotBoltSelected(0), row.perimeter_selected);
+            EXPECT_EQ(bolts.IsSpotBoltSelected(1), row.end_selected);
+        }
     }
 }
 

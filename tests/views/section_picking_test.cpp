@@ -3,6 +3,7 @@
 // button's pan inside a running command.
 
 #include "model/spot_bolts_entity.h"
+#include "model/view_kinds.h"
 #include "tests/views/section_input_fixture.h"
 
 namespace {
@@ -175,6 +176,15 @@ TEST_F(SectionPicking, SpotBoltsPickedAndDeleted)
     ASSERT_TRUE(bolts.AddSpotBolt(*document->GetOpeningSection(), false));
     ASSERT_EQ(bolts.GetLastIndex(), 0);
 
+    // A view that does not draw spot bolts picks none.
+    input->OnPickSpotBolts(kEditModePickSpotBoltToDelete);
+    Click(5, -0.5);
+    EXPECT_EQ(bolts.CountSelected(), 0);
+    input->OnPickSpotBolts(kEditModePickSpotBoltToDelete);
+    ASSERT_EQ(document->GetEditMode(), kEditModeNone);
+
+    // The perimeter designer draws it.
+    input->AttachViewport("Perimeter Support Designer", kViewPerimeterDesigner);
     input->OnPickSpotBolts(kEditModePickSpotBoltToDelete);
     EXPECT_EQ(document->GetEditMode(), kEditModePickSpotBoltToDelete);
     EXPECT_FALSE(Type(""));

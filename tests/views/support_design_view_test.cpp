@@ -16,6 +16,7 @@
 #include "dialogs/bolt_properties_dialog.h"
 #include "document/edit_modes.h"
 #include "document/scene/wedges_entity.h"
+#include "drawing/input_codes.h"
 #include "foundation/settings/display_options.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/end_bolt_patterns_entity.h"
@@ -365,6 +366,63 @@ TEST_F(SupportViews, EndDesignerOffersEndCommandsOnlyWithEndWedges)
     EXPECT_EQ(end_view.GetEndWedgeVisibility(), 9);
     end_view.SetEndWedgeVisibility(kSelectAllWedges);
     EXPECT_EQ(end_view.GetEndWedgeVisibility(), 9);
+}
+
+// Delete Spot Bolt with a window dragged over the whole section in each
+// designer: the window covers the perimeter bolt below the floor and the end
+// bolts inside the section alike, yet only the bolts that designer draws are
+// picked and deleted; the others stay in the model.
+TEST_F(SupportViews, ARubberBandDeleteRemovesOnlyTheBoltsTheDesignerShows)
+{
+    const struct {
+        const char* name;
+        int kind;
+        int perimeter_left, end_left;
+        const char* step;
+    } rows[] = {{"perimeter designer", kViewPerimeterDesigner, 0, 2, "Delete Spot Bolt on Perimeter"},
+                {"end designer", kViewEndSupportDesigner, 1, 0, "Delete Spot Bolt on Ends"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        view.reset();
+        document = std::make_unique<CTeskraDoc>(host);
+        ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+        if (row.kind == kViewPerimeterDesigner)
+            ShowView<CSupportDesignView>(row.kind);
+        else
+            ShowView<CEndSupportView>(row.kind);
+        ShowWholeUnits();
+        CEnt_SpotBolts& bolts = *document->GetSpotBolts();
+        const CPolygon& section = *document->GetOpeningSection();
+        const CViewTransform& viewport = view->GetInput().GetViewport();
+        bolts.BeginPlacement(false, false);
+        CPoint2D floor{0, 0};
+        ASSERT_TRUE(bolts.PlaceOnPerimeter(document->GetDatabase(), viewport, floor, section));
+        ASSERT_TRUE(bolts.AddSpotBolt(section, false));
+        for (const bool near_end : {true, false}) {
+            bolts.BeginPlacement(true, near_end);
+            bolts.PlaceOnEnd(viewport, {1, 3}, section);
+            ASSERT_TRUE(bolts.AddSpotBolt(section, true));
+        }
+        ASSERT_EQ(bolts.GetLastIndex(), 2);
+
+        ASSERT_TRUE(view->OnCommand(kIdDeleteSpotBolt));
+        ASSERT_EQ(document->GetEditMode(), kEditModePickSpotBoltToDelete);
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, PixelOf(-8, 12));
+        QTest::mouseMove(view.get(), PixelOf(0, 4));
+        QTest::mouseMove(view.get(), PixelOf(8, -4));
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, PixelOf(8, -4));
+        EXPECT_EQ(bolts.CountSelected(), row.kind == kViewPerimeterDesigner ? 1 : 2);
+        // Enter on the prompt line ends the pick.
+        ASSERT_TRUE(view->GetInput().OnInputEvent(kInputDone, 0, 0, 0));
+        int perimeter = 0;
+        int end = 0;
+        for (int i = 0; i <= bolts.GetLastIndex(); ++i)
+            (bolts.GetSpotBolt(i)->IsEndBolt() ? end : perimeter) += 1;
+        EXPECT_EQ(perimeter, row.perimeter_left);
+        EXPECT_EQ(end, row.end_left);
+        const CUndoManager& undo = document->GetUndoManager();
+        EXPECT_EQ(undo.GetEntry(undo.GetCurrentIndex())->description, row.step);
+    }
 }
 
 // The program's own dialogs, answered with OK as they open: a shotcrete
