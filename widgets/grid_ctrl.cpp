@@ -526,6 +526,15 @@ void CGridCtrl::FinishInPlaceEdit(QWidget* editor) {
   if (in_place != nullptr && !in_place->IsClosed()) closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+void CGridCtrl::EndOpenEdit(bool keep_text) {
+  for (QWidget* child : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    auto* in_place = dynamic_cast<CInPlaceEditor*>(child);
+    if (in_place == nullptr || in_place->IsClosed()) continue;
+    if (!keep_text) in_place->DropEditedText();
+    closeEditor(child, QAbstractItemDelegate::NoHint);
+  }
+}
+
 void CGridCtrl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   auto* in_place = dynamic_cast<CInPlaceEditor*>(editor);
   if (in_place == nullptr || in_place->IsClosed()) {

@@ -141,6 +141,11 @@ class CGridCtrl : public QTableWidget {
   virtual void OnEndInPlaceEdit(const CGridEditEnd& end);
   // The grid takes the focus back from an open editor and closes it.
   void FinishInPlaceEdit(QWidget* editor);
+  // Closes the cell editor that is open, if any, storing its text (keep) or
+  // dropping it as Escape would. An editor knows its cell by row number, so
+  // it must end before rows are deleted or the grid is filled anew, or it
+  // would write its text over whatever row then stands there.
+  void EndOpenEdit(bool keep_text);
 
   CGridHeaderView* ColumnHeadings() const { return m_column_headings; }
   CGridHeaderView* RowHeadings() const { return m_row_headings; }

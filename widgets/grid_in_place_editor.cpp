@@ -27,6 +27,11 @@ void CInPlaceEditor::OnEndKey(int key) {
   m_grid->FinishInPlaceEdit(Widget());
 }
 
+void CInPlaceEditor::DropEditedText() {
+  RestoreInitialText();
+  m_last_key = Qt::Key_Escape;
+}
+
 void CInPlaceEditor::EndEdit() {
   CGridEditEnd end;
   end.row = m_row;

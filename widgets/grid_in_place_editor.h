@@ -32,6 +32,9 @@ class CInPlaceEditor {
   virtual bool IsEndKey(int key) const;
   // A key that ends the edit; Escape first puts the initial text back.
   virtual void OnEndKey(int key);
+  // The initial text back and the edit marked as escaped, so that closing
+  // the editor stores nothing.
+  void DropEditedText();
   // Tells the grid that the edit ended, with the editor's text and last key.
   virtual void EndEdit();
 

@@ -65,6 +65,7 @@ void RenumberGridRows(CGridCtrl& grid) {
 }
 
 void DeleteGridRows(CGridCtrl& grid, const std::vector<int>& rows) {
+  grid.EndOpenEdit(true);
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) grid.DeleteRow(*row);
   RenumberGridRows(grid);
   grid.SetSelectedRange({});

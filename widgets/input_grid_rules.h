@@ -24,8 +24,9 @@ void ApplyInputGridSettings(CGridCtrl& grid);
 void SetGridHeadings(CGridCtrl& grid, const QStringList& headings);
 // Column 0 counts the data rows from 1.
 void RenumberGridRows(CGridCtrl& grid);
-// Deletes the rows (ascending) from the last to the first, numbers the rest
-// again and leaves nothing selected; the grid is modified.
+// Ends an open cell editor, storing its text in its own row, then deletes
+// the rows (ascending) from the last to the first, numbers the rest again
+// and leaves nothing selected; the grid is modified.
 void DeleteGridRows(CGridCtrl& grid, const std::vector<int>& rows);
 // A message of the input tables, in a plain box.
 void TellGridMessage(const char* text);

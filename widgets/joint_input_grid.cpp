@@ -39,6 +39,8 @@ void CJointInputGrid::FillRow(int row, double dip, double dip_direction, const Q
 }
 
 void CJointInputGrid::FillJoints(const CJointSetList& joints, const CJointPropertyList& properties) {
+  // The rows are replaced: an editor left open would write its text over the new row.
+  EndOpenEdit(false);
   const QStringList options = PropertyNames(properties);
   SetRowCount(joints.GetSize() + 1);
   for (int i = 0; i < joints.GetSize(); ++i) {

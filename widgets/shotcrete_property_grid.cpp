@@ -85,6 +85,8 @@ void CShotcretePropertyGrid::FillRow(int row, const QString& name, COLORREF colo
 }
 
 void CShotcretePropertyGrid::FillProperties(const CShotcretePropertyList& properties, const std::vector<int>& usage) {
+  // The rows are replaced: an editor left open would write its text over the new row.
+  EndOpenEdit(false);
   m_usage = usage;
   m_usage.resize(static_cast<std::size_t>(properties.GetSize()), kUnused);
   SetRowCount(properties.GetSize() + 1);

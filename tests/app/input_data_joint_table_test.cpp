@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +16,14 @@
 #include "tests/app/input_data_rollup_opener.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/widgets/grid_clicks.h"
 #include "views/section_command_ids.h"
 #include "views/views_registration.h"
 #include "widgets/control_id.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
 #include "widgets/guarded_tab_bar.h"
+#include "widgets/in_place_edit.h"
 #include "widgets/joint_input_grid.h"
 #include "widgets/numeric_spin_ctrl.h"
 #include "widgets/plot_joint_planes.h"
@@ -140,6 +143,60 @@ TEST_F(InputDataJointTableTest, ImportReplacesTheJointsWithThePlanesOfTheFile) {
   EXPECT_EQ(joints.GetJointSet(0)->GetDipDirection(), 315);
   EXPECT_EQ(joints.GetJointSet(1)->GetDipDirection(), 20);
   EXPECT_EQ(joints.GetJointSet(2)->GetDip(), 0);
+}
+
+// A dip refused at OK reopens its cell; the user types 45 there and, with
+// the cell still open, imports a planes file. The import ends the open cell
+// without storing it, so when the focus moves on nothing is written over
+// the first imported plane, and OK gives the model the file's planes.
+TEST_F(InputDataJointTableTest, AnImportDropsTheCellLeftOpenByARefusedDip) {
+  TypeCell(*grid, 1, 1, "95");
+  rollup->GetOkButton()->click();
+  ASSERT_EQ(prompts.MessageTexts().size(), 1u) << "the dip is refused";
+  EXPECT_NE(prompts.MessageTexts()[0].find("Dip"), std::string::npos) << prompts.MessageTexts()[0];
+  ASSERT_NE(main->GetRollup(CMainFrame::kInputDataRollup), nullptr) << "the roll-up stays open";
+  auto* editor = qobject_cast<CInPlaceEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr) << "the refused cell is open again";
+  QTest::keyClicks(editor, "45");
+  ASSERT_EQ(editor->text(), "45");
+
+  prompts = {};
+  prompts.AnswerFile(WritePlanes(kPlanesText));
+  auto* import = qobject_cast<CFlatButton*>(FindControl(rollup, 16530));
+  QTest::mouseClick(import, Qt::LeftButton);
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+  ClickCell(*grid, 2, 2);
+  QApplication::processEvents();
+  EXPECT_EQ(Column(1), QStringList({"60", "80", "0"}));
+  EXPECT_EQ(Column(2), QStringList({"315", "20", "0"}));
+  rollup->GetOkButton()->click();
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+  const CJointSetList& joints = document->GetJointSetList();
+  ASSERT_EQ(joints.GetSize(), 3);
+  EXPECT_EQ(joints.GetJointSet(0)->GetDip(), 60);
+  EXPECT_EQ(joints.GetJointSet(1)->GetDip(), 80);
+  EXPECT_EQ(joints.GetJointSet(2)->GetDipDirection(), 0);
+}
+
+// A cell open while rows above it are deleted keeps what was typed in its
+// own joint: the edit ends before the rows move up.
+TEST_F(InputDataJointTableTest, ADeletionKeepsAnOpenCellsTextInItsOwnJoint) {
+  qobject_cast<CFlatButton*>(FindControl(rollup, 16440))->click();
+  ASSERT_EQ(Column(2), QStringList({"180", "60", "296", "0"}));
+  grid->setFocus();
+  grid->SetFocusCell(3, 2);
+  QTest::keyClick(grid, Qt::Key_3);
+  auto* editor = qobject_cast<CInPlaceEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "3");
+  ClickRowNumber(*grid, 1);
+  QTest::mouseClick(qobject_cast<CFlatButton*>(FindControl(rollup, 16441)), Qt::LeftButton);
+  ClickCell(*grid, 1, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(Column(2), QStringList({"60", "33", "0"}));
+  rollup->GetOkButton()->click();
+  ASSERT_EQ(document->GetJointSetList().GetSize(), 3);
+  EXPECT_EQ(document->GetJointSetList().GetJointSet(1)->GetDipDirection(), 33);
 }
 
 // A file that cannot be read changes nothing and says why; a cancelled
