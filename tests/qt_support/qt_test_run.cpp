@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
+#include "tests/qt_support/test_fonts.h"
+
 namespace {
 
 // The settings folder of the run: made before the tests, removed after.
@@ -43,5 +45,6 @@ int RunQtTests(int argc, char** argv, const std::function<void()>& before_applic
   QApplication application(argc, argv);
   // QApplication takes the user's locale; files and the registry need "C".
   std::setlocale(LC_NUMERIC, "C");
+  if (!UseTestFonts()) return 1;
   return RUN_ALL_TESTS();
 }

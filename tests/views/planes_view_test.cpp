@@ -2,8 +2,10 @@
 // (axis, joints, colours), the unused joints switch, the page rectangle,
 // the mouse and the context menu.
 
+#include <algorithm>
 #include <cfloat>
 
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -14,6 +16,7 @@
 #include "platform/recording_surface.h"
 #include "platform_qt/qt_colour.h"
 #include "platform_qt/qt_raster_surface.h"
+#include "platform_qt/qt_surface_painting.h"
 #include "tests/views/planes_view_fixture.h"
 #include "tests/widgets/widget_pictures.h"
 #include "views/planes_view_command_ids.h"
@@ -55,7 +58,19 @@ TEST_F(PlanesViewTest, TheNetRadiusFollowsTheWindowShape) {
   const QImage picture = GrabPicture(*view, "planes_view_wide.png");
   EXPECT_TRUE(ColourNear(picture, {600, 40}, kBlack)) << "rim at north";
   EXPECT_TRUE(ColourNear(picture, {600, 360}, kBlack)) << "rim at south";
-  EXPECT_EQ(picture.pixelColor(600, 20), kWhite) << "nothing above the north tick's letter";
+  // The letter N stands on the north tick, the bottom of its text box on the
+  // tick's end; the box's height is the font's, so the column above it is
+  // background whatever face the machine gives the net's font.
+  CRecordingSurface surface;
+  view->DrawStereonet(surface, {0, 0, 1200, 400});
+  const std::vector<CRecordedCall> texts = surface.CallsOf(SurfaceCallKind::Text);
+  const auto north = std::find_if(texts.begin(), texts.end(), [](const CRecordedCall& text) { return text.text == "N"; });
+  ASSERT_NE(north, texts.end());
+  ASSERT_EQ(north->points[0].x, 600);
+  const QFontMetrics metrics(ToQFont(north->state.font, north->state.font.pixel_height));
+  const int box_top = north->points[0].y - metrics.descent() - metrics.ascent();
+  ASSERT_GT(box_top, 0) << "the letter's box lies inside the window";
+  for (int y = 0; y < box_top; ++y) EXPECT_EQ(picture.pixelColor(600, y), kWhite) << "above the north tick's letter, y " << y;
 }
 
 // A trend beyond a full turn is brought back by whole turns before the net
