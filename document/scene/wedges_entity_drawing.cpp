@@ -118,6 +118,12 @@ void CEnt_Wedges::DrawScene(const CViewTransform* viewport)
             }
     if (options.m_opengl_tunnel != 0) {
         const CGLEnable blend(ECapability::Blend);
+        // A wedge's face on the opening lies in the see-through surface drawn
+        // over it; at equal depth the two would win alternate pixels and
+        // stripe the face. Pushed back by a depth step or two, the surface
+        // gives way wherever a wedge face lies in it, and only there.
+        const CGLEnable offset_fill(ECapability::PolygonOffsetFill);
+        const CGLPolygonOffset behind(1.0f, 2.0f);
         CWedgeDisplay::DrawFaceList(context, shown, options.GetTunnelColour(), CPoint3D(),
                                     options.m_tunnel_alpha_percent);
     }
