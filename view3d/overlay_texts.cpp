@@ -7,7 +7,10 @@
 #include "drawing/view_transform.h"
 #include "foundation/settings/bolt_failure_modes.h"
 #include "foundation/settings/field_stress_names.h"
+#include "foundation/text/number_format.h"
 #include "foundation/units/unit_system.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +46,27 @@ bool HasStressLegend(const CTeskraDoc& document)
 std::string StressValue(const CTeskraDoc& document, double value)
 {
     return document.GetDisplayOptions().m_decimal_places.FormatValue(kQuantityForce, value);
+}
+
+// The legend's boundaries with the fewest decimals, from `decimals` up, at
+// which no boundary reads like a neighbour of another value.
+std::vector<std::string> BoundaryTexts(const CContourLegendData& legend, int decimals)
+{
+    const int count = legend.GetEntryCount() + 1;
+    std::vector<double> values;
+    for (int i = 0; i < count; ++i)
+        values.push_back(legend.GetIntervalValue(i));
+    std::vector<std::string> texts;
+    for (int places = std::clamp(decimals, 0, kMaxDecimals);; ++places) {
+        texts.clear();
+        for (double value : values)
+            texts.push_back(FormatNumber(places, value));
+        bool distinct = true;
+        for (std::size_t i = 1; i < texts.size() && distinct; ++i)
+            distinct = texts[i] != texts[i - 1] || values[i] == values[i - 1];
+        if (distinct || places >= kMaxDecimals)
+            return texts;
+    }
 }
 
 }  // namespace
@@ -140,12 +164,18 @@ void AddStressIntervalEntries(COverlayLegendList& list, const CTeskraDoc& docume
 {
     if (!HasStressLegend(document) || !document.GetWedges()->GetStressRange().IsValid())
         return;
-    const CContourLegendData& legend = document.GetWedges()->GetStressLegend();
     const CDisplayOptions& options = document.GetDisplayOptions();
+    AddStressIntervalEntries(list, document.GetWedges()->GetStressLegend(),
+                             options.m_decimal_places.GetDecimals(kQuantityForce), options);
+}
+
+void AddStressIntervalEntries(COverlayLegendList& list, const CContourLegendData& legend, int decimals,
+                              const CDisplayOptions& options)
+{
+    const std::vector<std::string> bounds = BoundaryTexts(legend, decimals);
     for (int i = 0; i < legend.GetEntryCount(); ++i)
         list.push_back({true, options.MapColour(legend.GetEntry(i).colour),
-                        StressValue(document, legend.GetIntervalValue(i)) + " to " +
-                            StressValue(document, legend.GetIntervalValue(i + 1))});
+                        bounds[static_cast<std::size_t>(i)] + " to " + bounds[static_cast<std::size_t>(i + 1)]});
 }
 
 COverlayLegendList BuildLegendList(const CTeskraDoc& document, const COverlayPane& pane,

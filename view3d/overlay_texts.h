@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class CContourLegendData;
 class CDisplayOptions;
 class CEnt_MeasureLine;
 class CTeskraDoc;
@@ -65,6 +66,12 @@ void AddBoltModeEntries(COverlayLegendList& list, const CTeskraDoc& document);
 // One swatch line per failure mode bit of the mask, in the order of the bits.
 void AddBoltModeEntries(COverlayLegendList& list, int failure_modes, const CDisplayOptions& options);
 void AddStressIntervalEntries(COverlayLegendList& list, const CTeskraDoc& document);
+// One swatch line per band of the legend, "<low> to <high>", the boundaries
+// printed with `decimals` or with as many more as make every two neighbouring
+// boundaries of different value read differently, so that no band of an
+// interval finer than the decimals reads "0.01 to 0.01" beside another.
+void AddStressIntervalEntries(COverlayLegendList& list, const CContourLegendData& legend, int decimals,
+                              const CDisplayOptions& options);
 COverlayLegendList BuildLegendList(const CTeskraDoc& document, const COverlayPane& pane,
                                    const CViewTransform& overlay);
 CStressRangeLines GetStressRangeLines(const CTeskraDoc& document);

@@ -1,7 +1,11 @@
+#include "drawing/contour/contour_legend_data.h"
 #include "foundation/settings/display_options.h"
 #include "view3d/overlay_texts.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -55,6 +59,50 @@ TEST(OverlayTexts, BaseColourIsBlackOnLightAndWhiteOnDarkBackgrounds)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.background);
         EXPECT_EQ(GetOverlayBaseColour(row.background), row.text);
+    }
+}
+
+// Bands finer than the Forces decimals: -0.02 to 0.06 in 12 bands of
+// 0.08 / 12 = 0.00667 would read "-0.01 to -0.01" and "0.01 to 0.01" with two
+// decimals; one more tells every boundary from its neighbours (-0.020,
+// -0.013, -0.007, 0.000, ..., 0.060). Decimals enough already stay as they
+// are, and a range of no width cannot be told apart by any.
+TEST(OverlayTexts, StressBandsGetTheDecimalsThatTellNeighboursApart)
+{
+    struct Row {
+        const char* name;
+        double minimum;
+        double maximum;
+        int bands;
+        int decimals;
+        const char* first;
+        const char* last;
+    };
+    const Row rows[] = {
+        {"finer than two decimals", -0.02, 0.06, 12, 2, "-0.020 to -0.013", "0.053 to 0.060"},
+        {"two decimals enough", 0.0, 120.0, 12, 2, "0.00 to 10.00", "110.00 to 120.00"},
+        {"none asked, one needed", 0.0, 1.0, 5, 0, "0.0 to 0.2", "0.8 to 1.0"},
+        {"no width", 5.0, 5.0, 3, 2, "5.00 to 5.00", "5.00 to 5.00"},
+    };
+    const CDisplayOptions options;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CContourLegendData legend;
+        legend.SetMinimum(row.minimum);
+        legend.SetMaximum(row.maximum);
+        ASSERT_TRUE(legend.SetIntervalCount(row.bands));
+        COverlayLegendList list;
+        AddStressIntervalEntries(list, legend, row.decimals, options);
+        ASSERT_EQ(list.size(), static_cast<std::size_t>(row.bands));
+        EXPECT_EQ(list.front().text, row.first);
+        EXPECT_EQ(list.back().text, row.last);
+        std::set<std::string> labels;
+        for (const COverlayLegendEntry& entry : list) {
+            labels.insert(entry.text);
+            EXPECT_TRUE(entry.swatch);
+        }
+        if (row.minimum != row.maximum)
+            EXPECT_EQ(labels.size(), list.size()) << "every band its own label";
     }
 }
 
