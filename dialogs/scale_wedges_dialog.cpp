@@ -21,7 +21,9 @@
 namespace {
 
 // Limits are shown with every digit they hold, so that opening the dialog
-// and pressing OK reads back exactly what was stored.
+// and pressing OK reads back exactly what was stored. A row switched off
+// shows the wedge's present value instead, as short as the current-value
+// column shows it: nothing reads it back.
 constexpr const char* kScalingFormat = "%.15g";
 constexpr const char* kCurrentFormat = "%g";
 // Column widths: wide enough for a joint's label and for a limit's 15 digits.
@@ -220,7 +222,7 @@ void CScaleWedgesDialog::RefreshRows() {
     SetWindowTextFormattedIfChanged(controls.current, entry.GetMaximum(), kCurrentFormat);
     controls.box->setChecked(entry.IsEnabled());
     const double shown = entry.IsEnabled() ? entry.GetScaledValue() : entry.GetMaximum();
-    SetWindowTextFormattedIfChanged(controls.scaling, shown, kScalingFormat);
+    SetWindowTextFormattedIfChanged(controls.scaling, shown, entry.IsEnabled() ? kScalingFormat : kCurrentFormat);
     controls.scaling->setEnabled(entry.IsEnabled());
   }
 }
@@ -279,7 +281,7 @@ void CScaleWedgesDialog::OnMaximize() {
     controls.scaling->setEnabled(false);
     if (info != nullptr) {
       SetWindowTextFormattedIfChanged(controls.scaling, info->GetScaleEntry(RowType(row)).GetMaximum(),
-                                      kScalingFormat);
+                                      kCurrentFormat);
     }
     for (int other = 0; other < m_working.GetSize(); ++other) {
       if (other != shown) m_working.GetInfo(other)->EditScaleEntry(RowType(row))->SetEnabled(false);

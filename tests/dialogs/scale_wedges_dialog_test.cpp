@@ -201,12 +201,13 @@ TEST_F(ScaleWedgesDialogTest, MaximizeSwitchesEveryLimitOffAndKeepsTheValues) {
   }
   ASSERT_TRUE(document->SetScaleWedgeSettings(limited));
   const int computes_before = Computes();
-  Then<Dialog>([](Dialog& dialog) {
+  Then<Dialog>([&](Dialog& dialog) {
     Click(dialog.MaximizeButton());
     for (int row = 0; row < Dialog::kRowCount; ++row) {
       EXPECT_FALSE(dialog.RowBox(row)->isChecked());
       EXPECT_FALSE(dialog.ScalingEdit(row)->isEnabled());
     }
+    EXPECT_EQ(dialog.ScalingEdit(kVolumeRow)->text(), QString::asprintf("%g", largest_volume));
     Click(dialog.OkButton());
   });
   EditScaleWedges(*document, kWedgeSelectionAll, nullptr);
@@ -244,6 +245,14 @@ TEST_F(ScaleWedgesDialogTest, RowsShowTheJointsTheUnitsAndTheComputedValues) {
     EXPECT_EQ(dialog.UnitLabel(kScaleFaceArea - 1)->text(), "m2");
     EXPECT_EQ(dialog.CurrentEdit(kVolumeRow)->text(), QString::asprintf("%g", largest_volume));
     EXPECT_TRUE(dialog.CurrentEdit(kVolumeRow)->isReadOnly());
+    // A row switched off shows the present value as the current-value
+    // column does ("72.1688"), not with fifteen digits.
+    for (int row = 0; row < Dialog::kRowCount; ++row) {
+      SCOPED_TRACE(row);
+      ASSERT_FALSE(dialog.RowBox(row)->isChecked());
+      EXPECT_EQ(dialog.ScalingEdit(row)->text(),
+                QString::asprintf("%g", Entry(kAllWedgesInfo, kFirstScaleDataType + row).GetMaximum()));
+    }
     GrabPicture(dialog, "scale_wedges_dialog.png");
     Click(dialog.CancelButton());
   });
