@@ -230,6 +230,7 @@ void CInputDataRollup::RefreshStereonet() {
 // property; a file that cannot be read changes nothing and says why.
 void CInputDataRollup::OnImportPlanes() {
   teskra::platform::FilePromptRequest request;
+  request.title = "Import Planes";
   request.filters = teskra::platform::FileFiltersFromText(kPlanesFilter);
   request.default_extension = "obp";
   const std::optional<std::string> path = GetDialogPrompts().PromptOpenFile(request);

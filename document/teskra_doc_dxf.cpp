@@ -17,6 +17,7 @@ constexpr int kStateExportDxf = 25;
 bool CTeskraDoc::ImportOpeningSectionDxf()
 {
     teskra::platform::FilePromptRequest request;
+    request.title = "Import DXF";
     request.filters = {{"DXF Files (*.dxf)", {"*.dxf"}}, {"All Files (*.*)", {"*.*"}}};
     request.default_extension = "dxf";
     const auto chosen = m_host.GetPrompts().PromptOpenFile(request);
@@ -45,5 +46,6 @@ bool CTeskraDoc::ExportDxf(const CViewTransform* viewport)
         return false;
     CDatabaseDxfExporter exporter(&m_database, kStateExportDxf, &m_host.GetPrompts());
     exporter.SetFilter(ProposeDxfExportName(m_path.string()));
+    exporter.SetPromptTitle("Export 2D DXF");
     return exporter.Export(viewport);
 }

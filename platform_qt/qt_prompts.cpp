@@ -40,10 +40,12 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 // A file dialog set up from the request; Qt's own dialog, so that it looks
-// and behaves alike on every desktop and tests can drive it.
-void SetUpFileDialog(QFileDialog& dialog, const FilePromptRequest& request) {
+// and behaves alike on every desktop and tests can drive it. A request
+// without a title still gets one that says what the prompt does
+// (`untitled`: "Open" or "Save As"), never an empty title bar.
+void SetUpFileDialog(QFileDialog& dialog, const FilePromptRequest& request, const char* untitled) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setWindowTitle(ToQt(request.title));
+  dialog.setWindowTitle(request.title.empty() ? QString(untitled) : ToQt(request.title));
   if (!request.folder.empty()) dialog.setDirectory(ToQt(request.folder));
   const QStringList filters = CQtPrompts::FilterText(request.filters).split(";;", Qt::SkipEmptyParts);
   if (!filters.isEmpty()) {
@@ -90,7 +92,7 @@ MessageAnswer CQtPrompts::ShowMessage(const teskra::platform::MessageRequest& re
 
 std::optional<std::string> CQtPrompts::PromptOpenFile(const FilePromptRequest& request) {
   QFileDialog dialog(Parent());
-  SetUpFileDialog(dialog, request);
+  SetUpFileDialog(dialog, request, "Open");
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   return ChosenFile(dialog);
@@ -98,7 +100,7 @@ std::optional<std::string> CQtPrompts::PromptOpenFile(const FilePromptRequest& r
 
 std::optional<std::vector<std::string>> CQtPrompts::PromptOpenFiles(const FilePromptRequest& request) {
   QFileDialog dialog(Parent());
-  SetUpFileDialog(dialog, request);
+  SetUpFileDialog(dialog, request, "Open");
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFiles);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -109,7 +111,7 @@ std::optional<std::vector<std::string>> CQtPrompts::PromptOpenFiles(const FilePr
 
 std::optional<teskra::platform::SaveFileChoice> CQtPrompts::PromptSaveFile(const FilePromptRequest& request) {
   QFileDialog dialog(Parent());
-  SetUpFileDialog(dialog, request);
+  SetUpFileDialog(dialog, request, "Save As");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);

@@ -56,6 +56,7 @@ void COpenGLView::OnExportDxf3D()
         return;
     teskra::platform::Prompts& prompts = document->GetHost().GetPrompts();
     teskra::platform::FilePromptRequest request;
+    request.title = "Export 3D DXF";
     const std::string model = document->GetPathName().string();
     request.file_name = model.empty() ? std::string() : ReplaceFileExtension(model, "dxf");
     request.filters = {{"DXF Files (*.dxf)", {"*.dxf"}}, {"All Files (*.*)", {"*.*"}}};

@@ -27,6 +27,7 @@ void CDatabaseDxfExporter::SetOutput(const std::string& file_name, const std::st
 bool CDatabaseDxfExporter::AskFileName() {
   if (!m_prompts) return false;
   teskra::platform::FilePromptRequest request;
+  request.title = m_prompt_title;
   request.file_name = m_file_name.empty() && m_default_name != "*.dxf" ? m_default_name : m_file_name;
   request.filters = {{"DXF Files (*.dxf)", {"*.dxf"}}, {"All Files (*.*)", {"*.*"}}};
   request.default_extension = "dxf";

@@ -22,6 +22,8 @@ class CDatabaseDxfExporter : public CDxfFile {
   int GetStateCode() const { return m_state_code; }
   // The name the save prompt proposes ("*.dxf" until set).
   void SetFilter(const std::string& default_name) { m_default_name = default_name; }
+  // The save prompt's title, which says what is exported.
+  void SetPromptTitle(const std::string& title) { m_prompt_title = title; }
   // A preset target; with both set no prompt is shown.
   void SetOutput(const std::string& file_name, const std::string& path);
   const std::string& GetPath() const { return m_path; }
@@ -40,6 +42,7 @@ class CDatabaseDxfExporter : public CDxfFile {
   int m_state_code = 25;
   teskra::platform::Prompts* m_prompts;
   std::string m_default_name = "*.dxf";
+  std::string m_prompt_title = "Export DXF";
   std::string m_file_name;
   std::string m_path;
   CDxfTextStream m_text;

@@ -132,6 +132,7 @@ TEST_F(InputDataJointTableTest, ImportReplacesTheJointsWithThePlanesOfTheFile) {
   EXPECT_EQ(prompts.records().size(), 1u) << "the open prompt and no message";
   ASSERT_EQ(prompts.records()[0].file.filters.size(), 2u);
   EXPECT_EQ(prompts.records()[0].file.filters[0].description, "Orbel Planes File (*.obp)");
+  EXPECT_EQ(prompts.records()[0].file.title, "Import Planes");
   EXPECT_EQ(Column(1), QStringList({"60", "80", "0"}));
   EXPECT_EQ(Column(2), QStringList({"315", "20", "0"}));
   EXPECT_EQ(Column(3), QStringList({"Joint Properties 1", "Joint Properties 1", "Joint Properties 1"}));

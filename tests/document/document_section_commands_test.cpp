@@ -223,6 +223,7 @@ TEST_F(SectionCommands, AnImportedDxfSectionReplacesTheSectionAsOneStep)
     host.prompts.AnswerFile(path.string());
     ASSERT_TRUE(document->ImportOpeningSectionDxf());
     EXPECT_EQ(host.prompts.records().front().file.default_extension, "dxf");
+    EXPECT_EQ(host.prompts.records().front().file.title, "Import DXF");
     // The closed chain's repeated closing point is gone after validation.
     // The closing vertex went, so the ring starts at the rectangle's second corner.
     EXPECT_EQ(Points(*document), (CPoint2DArray{{8, 0}, {8, 6}, {0, 6}, {0, 0}}));

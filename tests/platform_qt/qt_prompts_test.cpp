@@ -117,11 +117,14 @@ void TypeFileNameAndAccept(QWidget* modal, const QString& name) {
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// A prompt asked for without a title says what it does: "Save As".
 TEST(QtPrompts, SaveAddsTheDefaultExtensionAndOpensInTheGivenFolder) {
   teskra::platform::TempFolder folder;
   QString shown_folder;
+  QString shown_title;
   WhenModalShows([&](QWidget* modal) {
     shown_folder = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+    shown_title = modal->windowTitle();
     TypeFileNameAndAccept(modal, "wedges");
   });
   CQtPrompts prompts;
@@ -134,6 +137,7 @@ TEST(QtPrompts, SaveAddsTheDefaultExtensionAndOpensInTheGivenFolder) {
   EXPECT_EQ(chosen->path, (folder.path() / "wedges.tkx").string());
   EXPECT_EQ(chosen->filter_index, 0);
   EXPECT_EQ(shown_folder.toStdString(), folder.path().string());
+  EXPECT_EQ(shown_title, "Save As");
 }
 
 // The exported format follows the filter the user picked, not the one the
@@ -188,6 +192,7 @@ TEST(QtPrompts, OpenSeveralGivesEveryChosenFile) {
   EXPECT_EQ(prompts.PromptOpenFiles(request), std::nullopt);
 }
 
+// The title is the request's, or "Open" for a request without one.
 TEST(QtPrompts, OpenGivesTheChosenFileAndCancelGivesNothing) {
   teskra::platform::TempFolder folder;
   teskra::platform::WriteFileText(folder.path() / "a.tkx", "teskra model:\n");
@@ -196,11 +201,21 @@ TEST(QtPrompts, OpenGivesTheChosenFileAndCancelGivesNothing) {
   request.filters = {{"Teskra Files (*.tkx)", {"*.tkx"}}, {"All Files (*.*)", {"*.*"}}};
   CQtPrompts prompts;
 
-  WhenModalShows([](QWidget* modal) { TypeFileNameAndAccept(modal, "a.tkx"); });
+  QString shown_title;
+  WhenModalShows([&](QWidget* modal) {
+    shown_title = modal->windowTitle();
+    TypeFileNameAndAccept(modal, "a.tkx");
+  });
   EXPECT_EQ(prompts.PromptOpenFile(request), (folder.path() / "a.tkx").string());
+  EXPECT_EQ(shown_title, "Open");
 
-  WhenModalShows([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+  request.title = "Import DXF";
+  WhenModalShows([&](QWidget* modal) {
+    shown_title = modal->windowTitle();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
   EXPECT_EQ(prompts.PromptOpenFile(request), std::nullopt);
+  EXPECT_EQ(shown_title, "Import DXF");
 }
 
 TEST(QtPrompts, FilterTextWritesEachDescriptionWithItsOwnPatterns) {
