@@ -23,7 +23,9 @@ CWarningDialog::CWarningDialog(const QString& message, int help_context, QWidget
   setWindowTitle("Warning");
   SetContextHelp(true);
   if (help_context > 0) SetHelpId(help_context);
-  m_message->setWordWrap(true);
+  // A message written with its own line breaks is shown as written; wrapping
+  // it again at the dialog's width would break its lines a second time.
+  m_message->setWordWrap(!message.contains('\n'));
   m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   m_message->setMinimumSize(kMessageSize);
   m_ok->setDefault(true);

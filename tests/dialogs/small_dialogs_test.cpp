@@ -43,6 +43,32 @@ TEST(WarningDialog, TheTickIsReadAfterOkAndF1OpensTheWarningsTopic) {
   EXPECT_TRUE(runner.AllStepsUsed());
 }
 
+// A warning written with its own line breaks keeps them and no others: the
+// label is as wide as its widest line, so wrapping the text at the label's
+// width gives as many lines as the text has.
+TEST(WarningDialog, ALineBrokenMessageIsShownAsWritten) {
+  const QString text =
+      "Elevation option for water pressure, in Joint Properties\n"
+      "should only be used for horizontal tunnels\n(ie. with plunge = zero)";
+  CScriptedModalRunner runner;
+  CScopedDialogEnvironment environment(nullptr, runner.AsRunner());
+  runner.Then([&](QDialog& dialog) {
+    auto& warning = static_cast<CWarningDialog&>(dialog);
+    ASSERT_TRUE(MakeActive(warning));
+    const QLabel& label = *warning.Message();
+    const QFontMetrics metrics(label.font());
+    const int width = label.contentsRect().width();
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::AlignLeft | Qt::TextWordWrap, text);
+    const QRect as_written = metrics.boundingRect(QRect(0, 0, 100000, 10000), Qt::AlignLeft, text);
+    EXPECT_EQ(wrapped.height(), as_written.height()) << "label " << width << " px wide";
+    EXPECT_GE(width, as_written.width());
+    GrabPicture(warning, "warning_dialog_line_breaks.png");
+    QTest::mouseClick(warning.OkButton(), Qt::LeftButton);
+  });
+  ShowDocumentWarning(text.toStdString(), 0);
+  EXPECT_TRUE(runner.AllStepsUsed());
+}
+
 TEST(WelcomeDialog, EachWayOutGivesItsChoiceAndKeepsTheTick) {
   const struct {
     const char* name;
