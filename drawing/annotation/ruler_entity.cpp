@@ -34,6 +34,31 @@ std::vector<int> TickLengths(const CViewTransform& viewport, bool printing, doub
   return lengths;
 }
 
+// The labels of one ruler, each centred on its tick along the ruler: a label
+// is drawn only where it keeps a space's width from the one drawn before, so
+// that a title or a unit in the first label's place covers no other label.
+class CLabelRow {
+ public:
+  explicit CLabelRow(const CDrawingSurface& dc) : m_gap(dc.GetTextExtent(" ").cx) {}
+
+  bool Fits(int centre, int length) const {
+    const int from = centre - length / 2;
+    const int to = from + length;
+    return !m_drawn || to + m_gap <= m_from || from >= m_to + m_gap;
+  }
+  void Take(int centre, int length) {
+    m_drawn = true;
+    m_from = centre - length / 2;
+    m_to = m_from + length;
+  }
+
+ private:
+  int m_gap;
+  bool m_drawn = false;
+  int m_from = 0;
+  int m_to = 0;
+};
+
 // A label value; a sum that should be zero prints as 0, not as 1e-17.
 std::string AxisValueText(double start, double step, int k) {
   double value = start + k * step;
@@ -174,13 +199,19 @@ void CEnt_Ruler::DrawLeftRuler(CDrawingSurface& dc, const CViewTransform& viewpo
   CFontSelection font_selection(dc, font);
   dc.SetTextAlign(kAlignCenter | kAlignTop);
   const int low = a.oy, high = a.oy + a.h - H;
+  CLabelRow labels(dc);
   bool first = true;
   for (int k = 0; k < ticks.count; ++k) {
     const int row = viewport.WorldToScreen(0, ticks.start + k * ticks.step).y;
     const int next = viewport.WorldToScreen(0, ticks.start + (k + 1) * ticks.step).y;
     if (low < row && row < high) {
       const std::string value = AxisValueText(ticks.start, ticks.step, k);
-      dc.TextOut(a.ox, row, first ? FirstLabel(value, m_vertical_title, viewport) : value);
+      const std::string text = first ? FirstLabel(value, m_vertical_title, viewport) : value;
+      const int length = dc.GetTextExtent(text).cx;
+      if (labels.Fits(row, length)) {
+        dc.TextOut(a.ox, row, text);
+        labels.Take(row, length);
+      }
       first = false;
     }
     for (int m = 0; m < n; ++m) {
@@ -201,13 +232,19 @@ void CEnt_Ruler::DrawBottomRuler(CDrawingSurface& dc, const CViewTransform& view
   CFontSelection font_selection(dc, font);
   dc.SetTextAlign(kAlignCenter | kAlignBottom);
   const int low = a.ox + W, high = a.ox + a.w;
+  CLabelRow labels(dc);
   bool first = true;
   for (int k = 0; k < ticks.count; ++k) {
     const int column = viewport.WorldToScreen(ticks.start + k * ticks.step, 0).x;
     const int next = viewport.WorldToScreen(ticks.start + (k + 1) * ticks.step, 0).x;
     if (low < column && column < high) {
       const std::string value = AxisValueText(ticks.start, ticks.step, k);
-      dc.TextOut(column, a.oy + a.h, first ? FirstLabel(value, m_horizontal_title, viewport) : value);
+      const std::string text = first ? FirstLabel(value, m_horizontal_title, viewport) : value;
+      const int length = dc.GetTextExtent(text).cx;
+      if (labels.Fits(column, length)) {
+        dc.TextOut(column, a.oy + a.h, text);
+        labels.Take(column, length);
+      }
       first = false;
     }
     for (int m = 0; m < n; ++m) {

@@ -77,6 +77,36 @@ TEST_F(RulerFixture, TitlesReplaceTheFirstLabels) {
   EXPECT_EQ(texts[3].text, "East");
 }
 
+// A title takes the first label's place and covers no other label: a label
+// that would run into the one drawn before it along its ruler is left out.
+// The recording surface's characters are (10 + 1) / 2 = 5 pixels wide, so a
+// label of n characters spans 5n pixels centred on its tick (ticks 100 px
+// apart) and a space is 5 pixels.
+TEST_F(RulerFixture, ATitleCoversNoOtherLabel) {
+  UseUnits(kUnitsMetricTonnes);
+  struct Row {
+    const char* name;
+    const char* title;
+    std::vector<std::string> bottom;
+  } rows[] = {
+      {"short title", "East", {"East", "50", "75"}},
+      // 30 characters: 150 px from 25 to 175, which "50" at 195..205 clears.
+      {"long title", "Possible Tunnel Axis Trend deg", {"Possible Tunnel Axis Trend deg", "50", "75"}},
+      // 41 characters: 205 px from -2 to 203 runs into "50" at 195..205.
+      {"title over the next label", "A title as long as two intervals of ticks", {"A title as long as two intervals of ticks", "75"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    surface.Clear();
+    ruler.SetTitles(row.title, "");
+    ruler.Draw(surface, viewport);
+    std::vector<std::string> bottom;
+    for (const CRecordedCall& text : surface.CallsOf(SurfaceCallKind::Text))
+      if (text.state.font.escapement == 0) bottom.push_back(text.text);
+    EXPECT_EQ(bottom, row.bottom);
+  }
+}
+
 TEST_F(RulerFixture, MetricRulersHaveTenMinorTicksImperialEight) {
   // Left ticks start at x = 18 - 2 and run left; bottom ticks start at
   // y = 400 - 18 + 2 and run down. Between values 25 and 50 (rows 300..200)
