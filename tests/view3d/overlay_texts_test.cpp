@@ -101,8 +101,9 @@ TEST(OverlayTexts, StressBandsGetTheDecimalsThatTellNeighboursApart)
             labels.insert(entry.text);
             EXPECT_TRUE(entry.swatch);
         }
-        if (row.minimum != row.maximum)
+        if (row.minimum != row.maximum) {
             EXPECT_EQ(labels.size(), list.size()) << "every band its own label";
+        }
     }
 }
 
