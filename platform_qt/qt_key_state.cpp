@@ -7,9 +7,10 @@ namespace {
 
 using teskra::platform::Key;
 
-// The axis key a key code stands for; none for any other key.
-bool AxisKeyOf(int qt_key, Key& key) {
+// The followed key a key code stands for; none for any other key.
+bool FollowedKeyOf(int qt_key, Key& key) {
   switch (qt_key) {
+    case Qt::Key_Shift: key = Key::Shift; return true;
     case Qt::Key_X: key = Key::X; return true;
     case Qt::Key_Y: key = Key::Y; return true;
     case Qt::Key_Z: key = Key::Z; return true;
@@ -29,9 +30,10 @@ CQtKeyState::~CQtKeyState() {
 
 bool CQtKeyState::IsDown(Key key) const {
   switch (key) {
-    case Key::Shift: return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    case Key::Shift:
+      return m_pressed.IsDown(key) || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
     case Key::Control: return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
-    default: return m_letters.IsDown(key);
+    default: return m_pressed.IsDown(key);
   }
 }
 
@@ -40,10 +42,10 @@ bool CQtKeyState::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     const auto* key_event = static_cast<QKeyEvent*>(event);
     Key key;
-    if (!key_event->isAutoRepeat() && AxisKeyOf(key_event->key(), key))
-      type == QEvent::KeyPress ? m_letters.Press(key) : m_letters.Release(key);
+    if (!key_event->isAutoRepeat() && FollowedKeyOf(key_event->key(), key))
+      type == QEvent::KeyPress ? m_pressed.Press(key) : m_pressed.Release(key);
   } else if (type == QEvent::ApplicationDeactivate) {
-    m_letters.ReleaseAll();
+    m_pressed.ReleaseAll();
   }
   return QObject::eventFilter(watched, event);
 }

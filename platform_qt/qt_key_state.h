@@ -5,10 +5,13 @@
 #include "platform/key_state.h"
 
 // The keyboard as the application sees it. Shift and Control come from the
-// modifiers the window system reports now; the letters X, Y and Z from the
-// key presses and releases the application receives, since no window system
-// offers the state of a letter key outside an event. Focus leaving the
-// application forgets them, so a key released elsewhere does not stay down.
+// modifiers the window system reports now, Shift also from the presses and
+// releases the application receives: a key combination with Shift runs its
+// command before the window system's state has caught up with the press.
+// The letters X, Y and Z come from the key presses and releases alone, since
+// no window system offers the state of a letter key outside an event. Focus
+// leaving the application forgets them, so a key released elsewhere does not
+// stay down.
 class CQtKeyState : public QObject, public teskra::platform::KeyState {
  public:
   // Watches the running application's events; needs a QGuiApplication.
@@ -21,5 +24,6 @@ class CQtKeyState : public QObject, public teskra::platform::KeyState {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  teskra::platform::ManualKeyState m_letters;
+  // The keys followed through their events: X, Y, Z and Shift.
+  teskra::platform::ManualKeyState m_pressed;
 };

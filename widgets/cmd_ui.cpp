@@ -1,6 +1,7 @@
 #include "widgets/cmd_ui.h"
 
 #include "widgets/colour_swatch.h"
+#include "widgets/command_table.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -37,7 +38,8 @@ void CCmdUi::SetCheck(int check) {
 void CCmdUi::SetText(const QString& text) {
   const QString shown = text.section('\t', 0, 0);
   m_text = shown;
-  if (m_action && m_action->text() != shown) m_action->setText(shown);
+  const bool own_caption = m_action && m_action->property(CCommandTable::kOwnCaptionProperty).toBool();
+  if (m_action && !own_caption && m_action->text() != shown) m_action->setText(shown);
   if (m_button && m_button->text() != shown) m_button->setText(shown);
 }
 

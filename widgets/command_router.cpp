@@ -66,7 +66,12 @@ void CCommandRouter::UpdateCommandUi(CCmdUi& ui) {
   const bool decided =
       AskChain([&ui](ICommandTarget& target) { return target.OnUpdateCommand(ui); },
                [this, &ui](CTeskraDoc& document) { return m_document_commands.Update(document, ui); });
-  if (!decided) ui.Enable(false);
+  // A command nobody answers has no state to show: grey, and no button of
+  // it stays pressed from the window that answered it last.
+  if (!decided) {
+    ui.Enable(false);
+    ui.SetCheck(0);
+  }
 }
 
 bool CCommandRouter::RouteToView(CMasterView& view, int id) {

@@ -27,7 +27,7 @@ class IViewFrame;
 // The first target with a handler runs the command. The command's state
 // (enabled, checked, text) is set by the first target with an update
 // handler; a target that has only a command handler enables it; an id that
-// nobody handles is disabled. "Active" is the MDI area's current child
+// nobody handles is disabled and unchecked. "Active" is the MDI area's current child
 // window and the view it remembers, so focus in a dialog, a dock or the
 // prompt line leaves the chain as it was.
 //

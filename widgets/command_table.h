@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -35,8 +36,21 @@ class CCommandTable : public QObject {
 
   explicit CCommandTable(QObject* parent = nullptr);
 
-  // A second entry for an id replaces the first's texts, keeping its action.
+  // Items that show a command under a caption of their own carry this
+  // property; the update pass leaves their text alone.
+  static constexpr const char* kOwnCaptionProperty = "teskra_own_caption";
+
+  // A second entry for an id replaces the first's texts and key, keeping its
+  // action and the further keys.
   QAction* Add(const CCommandEntry& entry);
+  // A further key for a command already added (Copy answers Ctrl+Insert as
+  // well as Ctrl+C); the menus show the entry's own key.
+  void AddKey(int id, const QKeySequence& key);
+  // An action of its own for one menu place that names the command
+  // otherwise ("Switch to &Perimeter Support Designer" for the Perimeter
+  // Support view): choosing it routes the command, and it follows the
+  // command's enabled and checked state. Null for an id never added.
+  QAction* MakeCaptionedAction(int id, const QString& caption, QObject* parent) const;
   // The command's action; null for an id that was never added.
   QAction* GetAction(int id) const;
   const CCommandEntry* Find(int id) const;
@@ -50,7 +64,10 @@ class CCommandTable : public QObject {
   struct Command {
     CCommandEntry entry;
     QAction* action = nullptr;
+    QList<QKeySequence> more_keys;
   };
+
+  static void ApplyKeys(const Command& command);
 
   std::map<int, Command> m_commands;
   Dispatcher m_dispatcher;

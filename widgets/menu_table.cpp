@@ -10,6 +10,10 @@ void CMenuTable::AddCommand(const std::string& popup, int command_id) {
   m_popups[popup].push_back({command_id, {}, {}});
 }
 
+void CMenuTable::AddCommand(const std::string& popup, int command_id, const QString& caption) {
+  m_popups[popup].push_back({command_id, {}, caption});
+}
+
 void CMenuTable::AddSeparator(const std::string& popup) { m_popups[popup].push_back({}); }
 
 void CMenuTable::AddPopup(const std::string& popup, const std::string& sub_popup, const QString& title) {
@@ -38,6 +42,8 @@ void CMenuTable::FillNested(const std::string& popup, QMenu& menu, const CComman
       FillNested(item.popup, *menu.addMenu(item.title), commands, open);
     } else if (item.command_id == 0) {
       menu.addSeparator();
+    } else if (!item.title.isEmpty()) {
+      if (QAction* action = commands.MakeCaptionedAction(item.command_id, item.title, &menu)) menu.addAction(action);
     } else if (QAction* action = commands.GetAction(item.command_id)) {
       menu.addAction(action);
     }

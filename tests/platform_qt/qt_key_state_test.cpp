@@ -42,4 +42,21 @@ TEST(QtKeyState, AxisKeysFollowTheApplicationsKeyEvents) {
   EXPECT_FALSE(IsKeyDown(Key::Z));
 }
 
+// Shift counts as held from its press to its release even before the window
+// system's state shows it (a Shift+F2 runs its command in that moment), and
+// leaving the application lets go of it too.
+TEST(QtKeyState, ShiftFollowsItsPressAndRelease) {
+  CQtKeyState keys;
+  const KeyStateScope scope(keys);
+  QWidget widget;
+  Send(widget, QEvent::KeyPress, Qt::Key_Shift);
+  EXPECT_TRUE(IsKeyDown(Key::Shift));
+  Send(widget, QEvent::KeyRelease, Qt::Key_Shift);
+  EXPECT_FALSE(IsKeyDown(Key::Shift));
+  Send(widget, QEvent::KeyPress, Qt::Key_Shift);
+  QEvent leave(QEvent::ApplicationDeactivate);
+  QApplication::sendEvent(qApp, &leave);
+  EXPECT_FALSE(IsKeyDown(Key::Shift));
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "widgets/command_table.h"
 #include "widgets/document_command_map.h"
 #include "widgets/master_view.h"
+#include "widgets/menu_table.h"
 #include "widgets/view_frame.h"
 
 namespace {
@@ -237,6 +238,59 @@ TEST_F(CommandRouting, AMenuIsBroughtUpToDateWhenItOpensAndAButtonInTheIdlePass)
   EXPECT_TRUE(button.isChecked());
   QTest::mouseClick(&button, Qt::LeftButton);
   EXPECT_EQ(ran, std::vector<std::string>{"application"});
+}
+
+// A menu place that names a command under its own caption runs the command,
+// takes its state from the update handler whether the menu is watched or
+// not, and keeps its caption when the handler renames the command; a
+// command whose handlers went away is grey and unchecked.
+TEST_F(CommandRouting, ACaptionedMenuItemRunsAndFollowsItsCommand) {
+  bool allowed = false;
+  application.OnUpdate(kIdAppOnly, [&](CCmdUi& ui) {
+    ui.Enable(allowed);
+    ui.SetCheck(allowed ? 1 : 0);
+    ui.SetText("Renamed");
+  });
+  CMenuTable menus;
+  menus.AddCommand("Switch", kIdAppOnly, "Switch to &It");
+  QMenu watched;
+  QMenu context;
+  menus.Fill("Switch", watched, table);
+  menus.Fill("Switch", context, table);
+  router.WatchMenu(&watched);
+  ASSERT_EQ(watched.actions().size(), 1);
+  ASSERT_EQ(context.actions().size(), 1);
+  QAction* item = watched.actions().front();
+  QAction* context_item = context.actions().front();
+  EXPECT_NE(item, table.GetAction(kIdAppOnly));
+  emit watched.aboutToShow();
+  EXPECT_FALSE(item->isEnabled());
+  allowed = true;
+  emit watched.aboutToShow();
+  EXPECT_TRUE(item->isEnabled());
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_EQ(item->text(), "Switch to &It");
+  router.RunUpdatePass();
+  EXPECT_TRUE(context_item->isEnabled()) << "the unwatched menu follows the command's action";
+  EXPECT_EQ(context_item->text(), "Switch to &It");
+  context_item->trigger();
+  EXPECT_EQ(ran, std::vector<std::string>{"application"});
+
+  router.SetApplicationTarget(nullptr);
+  router.RunUpdatePass();
+  EXPECT_FALSE(table.GetAction(kIdAppOnly)->isEnabled());
+  EXPECT_FALSE(table.GetAction(kIdAppOnly)->isChecked()) << "no button stays pressed";
+  EXPECT_FALSE(context_item->isChecked());
+}
+
+// A command's further key stays when its entry is given again.
+TEST_F(CommandRouting, AFurtherKeyOutlivesANewEntryForTheCommand) {
+  table.AddKey(kIdAppOnly, QKeySequence(Qt::CTRL | Qt::Key_Insert));
+  table.Add({kIdAppOnly, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), {}, {}, {}});
+  EXPECT_EQ(table.GetAction(kIdAppOnly)->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}));
+  table.Add({kIdAppOnly, "&Copy", {}, {}, {}, {}});
+  EXPECT_EQ(table.GetAction(kIdAppOnly)->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Insert)});
 }
 
 // Runs the event loop as the program does, waiting for events (QTest::qWait
