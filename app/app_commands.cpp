@@ -2,6 +2,8 @@
 
 #include <QKeySequence>
 
+#include "app/standard_toolbar.h"
+#include "app/undo_commands.h"
 #include "view3d/opengl_view.h"
 #include "views/section_command_ids.h"
 #include "widgets/app_registry.h"
@@ -26,6 +28,8 @@ void AddMenuItems(CMenuTable& menus, const std::string& popup, std::initializer_
   }
 }
 
+constexpr int kRecentPlaces = 6;
+
 // The two recent lists as sub-menus of a File menu, each with its six
 // places, which the update pass names or hides.
 void AddRecentMenus(CMenuTable& menus, const std::string& file) {
@@ -37,7 +41,16 @@ void AddRecentMenus(CMenuTable& menus, const std::string& file) {
   for (const auto& list : lists) {
     const std::string popup = file + "/" + list.title;
     menus.AddPopup(file, popup, list.title);
-    for (int i = 0; i < 6; ++i) menus.AddCommand(popup, list.first + i);
+    for (int i = 0; i < kRecentPlaces; ++i) menus.AddCommand(popup, list.first + i);
+  }
+}
+
+// Open's arrow: the example folder, the recent folders, the recent files.
+void AddOpenDropDown(CMenuTable& menus) {
+  menus.AddCommand(kOpenMenu, kIdExampleFolder);
+  for (const int first : {kIdFirstRecentFolder, kIdFirstRecentFile}) {
+    menus.AddSeparator(kOpenMenu);
+    for (int i = 0; i < kRecentPlaces; ++i) menus.AddCommand(kOpenMenu, first + i);
   }
 }
 
@@ -67,6 +80,9 @@ void RegisterAppCommands(CAppRegistry& registry) {
   commands.Add({kIdFileSaveAs, "Save &As...", {}, "Save the active model with a new name", "Save As", {}});
   commands.Add({kIdFileSendMail, "Sen&d by e-mail...", {}, "Send the active model as an e-mail attachment",
                 "Send by E-mail", {}});
+  commands.Add({kIdEditCopy, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "Copy the view to the clipboard", "Copy",
+                {}});
+  commands.AddKey(kIdEditCopy, QKeySequence(Qt::CTRL | Qt::Key_Insert));
   commands.Add({kIdExampleFolder, "&Example Folder", {}, "Open a model from the example folder", "Example Folder",
                 {}});
   commands.Add({kIdAppExit, "E&xit", {}, "Quit the program, asking to save models", "Exit", {}});
@@ -78,7 +94,7 @@ void RegisterAppCommands(CAppRegistry& registry) {
   commands.Add({kIdUpdateHistory, "Teskra &Update History", {}, "Open the page of the program's updates",
                 "Update History", {}});
 
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kRecentPlaces; ++i) {
     commands.Add({kIdFirstRecentFile + i, "Recent File", {}, "Open this model", "Recent File", {}});
     commands.Add({kIdFirstRecentFolder + i, "Recent Folder", {}, "Open a model from this folder", "Recent Folder",
                   {}});
@@ -91,6 +107,9 @@ void RegisterAppCommands(CAppRegistry& registry) {
   for (const int id : {kIdWindowCascade, kIdWindowTileHorizontally, kIdWindowTileVertically, kIdWindowArrangeIcons}) {
     menus.AddCommand("6003/&Window", id);
   }
+  AddMenuItems(menus, "6003/&Edit", {kIdEditUndo, kIdEditRedo, 0, kIdEditCopy});
+  AddStandardToolbar(menus);
+  AddOpenDropDown(menus);
   AddMenuItems(menus, "6003/&File", {kIdFileNew, kIdFileOpen, kIdFileClose, kIdFileSave, kIdFileSaveAs, 0});
   // The exports are the active view's: enabled where the view answers them.
   menus.AddPopup("6003/&File", "6003/&File/&Export", "&Export");

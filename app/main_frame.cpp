@@ -40,8 +40,6 @@ namespace {
 // The popups the swaps put under "&Support" and "&Opening".
 constexpr const char* kEndSupportMenu = "6032";
 constexpr const char* kPerimeterSupportMenu = "6035";
-constexpr const char* kSwitchSupportMenu = "6036";
-constexpr const char* kSwitchOpeningMenu = "6037";
 constexpr const char* kOpeningEditMenu = "6038";
 
 }  // namespace
@@ -199,7 +197,14 @@ void CMainFrame::BindCommands() {
       .On(kIdHelpTopics, [this] { WinHelp(kMainFrameHelpId); })
       .On(kIdInputData, [this] { OnInputData(); })
       .On(kIdPreferences, [this] { OnPreferences(); })
-      .OnUpdate(kIdInputData, [this](CCmdUi& ui) { ui.Enable(GetActiveTeskraDoc() != nullptr); });
+      .OnUpdate(kIdInputData, [this](CCmdUi& ui) {
+        ui.Enable(GetActiveTeskraDoc() != nullptr);
+        ui.SetCheck(m_rollups[kInputDataRollup] != nullptr ? 1 : 0);
+      });
+  // The window commands arrange child windows; grey while there are none.
+  for (const int id : {kIdWindowCascade, kIdWindowTileHorizontally, kIdWindowTileVertically, kIdWindowArrangeIcons}) {
+    m_commands.OnUpdate(id, [this](CCmdUi& ui) { ui.Enable(!m_mdi_area->subWindowList().isEmpty()); });
+  }
   BindRollupCommands();
 }
 
@@ -238,13 +243,41 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         [this, added] {
           if (added && m_preview_page) m_preview_page->close();
           ShowMenuBar(!m_mdi_area->subWindowList().isEmpty());
+          for (QMdiSubWindow* window : m_mdi_area->subWindowList()) {
+            connect(window, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateFrameTitle, Qt::UniqueConnection);
+          }
+          UpdateFrameTitle();
         },
         Qt::QueuedConnection);
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
+void CMainFrame::SetAppTitle(const QString& title) {
+  m_app_title = title;
+  UpdateFrameTitle();
+}
+
+void CMainFrame::UpdateFrameTitle() {
+  QString title = m_app_title;
+  const QMdiSubWindow* active = m_mdi_area->currentSubWindow();
+  if (active != nullptr && !active->windowTitle().isEmpty()) title += " - [" + active->windowTitle() + "]";
+  if (windowTitle() == title) return;
+  m_setting_title = true;
+  setWindowTitle(title);
+  m_setting_title = false;
+}
+
+// A maximised child window writes its caption into this window's title,
+// joined to whatever title it found there, so the captions of earlier views
+// and closed windows would pile up; the title is made anew instead.
+void CMainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange && !m_setting_title) UpdateFrameTitle();
+}
+
 void CMainFrame::OnChildActivated(QMdiSubWindow* activated) {
+  UpdateFrameTitle();
   // The area reports null when it loses the focus to another window; the
   // frame stays active for the commands, so nothing changes then.
   auto* frame = dynamic_cast<CUniversalFrame*>(activated);

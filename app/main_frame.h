@@ -69,6 +69,12 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   ~CMainFrame() override;
 
   QMdiArea* GetMdiArea() const { return m_mdi_area; }
+  // The window's title: the program's (kTitle unless the developer's build
+  // names itself longer), followed by " - [" the active child window's
+  // caption "]" while one is open; Qt's own joining of the captions of the
+  // maximised windows is undone.
+  void SetAppTitle(const QString& title);
+  void UpdateFrameTitle();
   // The tabs of the child windows under the MDI area.
   CMdiTabManager& GetTabManager() { return m_tabs; }
   CCommandRouter& GetRouter() { return m_router; }
@@ -79,6 +85,9 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // The menu of New Window's drop-down arrow; a command chosen from it opens
   // its view in a new window, which the view selection asks here.
   QMenu* GetNewWindowMenu() const { return m_new_window_menu; }
+  // The menu of Open's drop-down arrow: the example folder, the recent
+  // folders and the recent files.
+  QMenu* GetOpenMenu() const { return m_open_menu; }
   bool IsNewWindowDropDownActive() const { return m_new_window_drop_down_active; }
   const CAppPreferences& GetPreferences() const { return m_preferences; }
   const CPromptHistory& GetPromptHistory() const { return m_history; }
@@ -198,6 +207,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void SetCloseQuery(std::function<bool()> query) { m_close_query = std::move(query); }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -212,6 +222,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   FileDropHandler m_file_drop;
   void CreateMenus(const CAppRegistry& registry);
   void CreateToolbars(const CAppRegistry& registry);
+  void CreateOpenDropDown(const CAppRegistry& registry);
   void CreateNewWindowDropDown(const CAppRegistry& registry);
   void CreateWindowList();
   void FillWindowList(QMenu& menu);
@@ -245,6 +256,8 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   teskra::platform::Prompts& m_prompts;
   QMdiArea* m_mdi_area;
   QPointer<CUniversalFrame> m_active_frame;
+  QString m_app_title = kTitle;
+  bool m_setting_title = false;
   CCommandRouter m_router;
   CCommandMap m_commands;
   CAppPreferences m_preferences;
@@ -252,6 +265,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   CJointStatusBar* m_status_bar = nullptr;
   std::array<QToolBar*, 2> m_toolbars{};
   QToolBar* m_prompt_line = nullptr;
+  QMenu* m_open_menu = nullptr;
   QMenu* m_new_window_menu = nullptr;
   bool m_new_window_drop_down_active = false;
   QDockWidget* m_side_bar = nullptr;

@@ -10,6 +10,7 @@
 #include "app/app_commands.h"
 #include "app/main_frame.h"
 #include "app/prompt_bar.h"
+#include "app/standard_toolbar.h"
 #include "app/undo_commands.h"
 #include "document/teskra_doc.h"
 #include "widgets/app_registry.h"
@@ -20,7 +21,18 @@ namespace {
 
 // The buttons whose drop-down arrow opens a menu: Open on the first
 // toolbar, New Window on the second. Undo and Redo open their lists.
-constexpr int kDropDownButtons[] = {57601, kIdWindowNew};
+constexpr int kDropDownButtons[] = {kIdFileOpen, kIdWindowNew};
+
+// The first toolbar's commands show the program's pictures, never their
+// texts: a text that follows the step Undo would take would move every
+// button after it.
+void SetStandardPictures(const QToolBar& toolbar) {
+  for (QAction* action : toolbar.actions()) {
+    if (!action->icon().isNull()) continue;
+    const QIcon picture = StandardToolbarPicture(action->data().toInt());
+    if (!picture.isNull()) action->setIcon(picture);
+  }
+}
 
 }  // namespace
 
@@ -51,8 +63,21 @@ void CMainFrame::CreateToolbars(const CAppRegistry& registry) {
     if (toolbar->actions().isEmpty()) toolbar->hide();
     m_toolbars[i] = toolbar;
   }
+  SetStandardPictures(*m_toolbars[0]);
+  CreateOpenDropDown(registry);
   CreateNewWindowDropDown(registry);
   ScheduleToolbarLayout();
+}
+
+// The example folder and the recent folders and files, as the File menu
+// names them; the update pass brings them up to date as the menu opens.
+void CMainFrame::CreateOpenDropDown(const CAppRegistry& registry) {
+  m_open_menu = new QMenu(this);
+  m_open_menu->setObjectName(kOpenMenu);
+  registry.Menus().Fill(kOpenMenu, *m_open_menu, registry.Commands());
+  m_router.WatchMenu(m_open_menu);
+  QAction* open = registry.Commands().GetAction(kIdFileOpen);
+  if (auto* button = qobject_cast<QToolButton*>(m_toolbars[0]->widgetForAction(open))) button->setMenu(m_open_menu);
 }
 
 // "New Window" and "New " with the text of each view command; the arrow's
@@ -118,17 +143,25 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 void CMainFrame::LayoutPromptLine() { m_prompt_bar->LayoutControls(isMaximized() && !IsSideBarOnLeft()); }
 
 // Undo and Redo name the step they would take, in their tip and in the
-// status bar.
+// status bar; without a document they say what they are, in their plain
+// texts.
 void CMainFrame::UpdateUndoTips() {
   const CTeskraDoc* document = GetActiveTeskraDoc();
   for (const int id : {kIdEditUndo, kIdEditRedo}) {
     QAction* action = m_registry.Commands().GetAction(id);
-    if (action == nullptr || document == nullptr) continue;
+    const CCommandEntry* entry = m_registry.Commands().Find(id);
+    if (action == nullptr || entry == nullptr) continue;
     const bool undo = id == kIdEditUndo;
-    const CUndoManager& undo_manager = document->GetUndoManager();
-    const QString tip = QString(undo ? "Undo " : "Redo ") + QString::fromStdString(undo_manager.GetActionName(undo));
+    QString tip = entry->tooltip;
+    QString status = entry->status_text;
+    if (document != nullptr) {
+      const CUndoManager& undo_manager = document->GetUndoManager();
+      tip = QString(undo ? "Undo " : "Redo ") + QString::fromStdString(undo_manager.GetActionName(undo));
+      status = QString::fromStdString(undo_manager.GetActionTip(undo));
+    } else if (action->text() != entry->text) {
+      action->setText(entry->text);
+    }
     if (action->toolTip() != tip) action->setToolTip(tip);
-    const QString status = QString::fromStdString(undo_manager.GetActionTip(undo));
     if (action->statusTip() != status) action->setStatusTip(status);
   }
 }

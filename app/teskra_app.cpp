@@ -146,7 +146,7 @@ void CTeskraApp::CreateMainFrame() {
   if (m_url_opener) m_main_frame->SetUrlOpener(m_url_opener);
   m_main_frame->setWindowIcon(QIcon(MakeProgramIcon(kMainWindowIconSize)));
   if (m_developer.menu) {
-    m_main_frame->setWindowTitle(QString::fromStdString(
+    m_main_frame->SetAppTitle(QString::fromStdString(
         DeveloperTitle(CMainFrame::kTitle, GetVersionString(true), kBuildDate, kBuildTime)));
   }
   m_printing = std::make_unique<CAppPrinting>(m_main_frame.get(), &m_registry.Commands());

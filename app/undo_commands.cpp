@@ -1,6 +1,5 @@
 #include "app/undo_commands.h"
 
-#include "app/main_frame.h"
 #include "document/teskra_doc.h"
 #include "widgets/app_registry.h"
 #include "widgets/cmd_ui.h"
@@ -23,8 +22,4 @@ void RegisterUndoCommands(CAppRegistry& registry)
             ui.Enable(document.GetUndoManager().CanRedo());
             ui.SetText(QString::fromStdString(document.GetUndoManager().GetRedoMenuText()));
         });
-    for (const int id : {kIdEditUndo, kIdEditRedo}) {
-        registry.Menus().AddCommand("6003/&Edit", id);
-        registry.Menus().AddCommand(CMainFrame::kToolbarNames[0], id);
-    }
 }

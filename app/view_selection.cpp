@@ -72,6 +72,10 @@ void AddMenus(CMenuTable& menus) {
       menus.AddCommand(CMainFrame::kToolbarNames[1], id);
     }
   }
+  // Outside the editors, "&Support" and "&Opening" lead to them.
+  menus.AddCommand(kSwitchSupportMenu, kIdViewPerimeterSupport, "Switch to &Perimeter Support Designer");
+  menus.AddCommand(kSwitchSupportMenu, kIdViewEndSupport, "Switch to &End Support Designer");
+  menus.AddCommand(kSwitchOpeningMenu, kIdViewOpeningSection, "&Switch to Opening Section View");
   menus.AddCommand(kNewWindowMenu, kIdWindowNew);
   for (const ViewCommand& command : kSelectViewCommands) menus.AddCommand(kNewWindowMenu, command.id);
   menus.AddCommand(kNewWindowMenu, kIdViewTunnelAxisPlot);

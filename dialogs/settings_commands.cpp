@@ -4,6 +4,7 @@
 
 #include "dialogs/display_options_dialog.h"
 #include "dialogs/information_filters.h"
+#include "dialogs/settings_command_ids.h"
 #include "document/teskra_doc.h"
 #include "drawing/view_transform.h"
 #include "widgets/app_registry.h"
@@ -38,14 +39,13 @@ void AddCommandOnce(CCommandTable& commands, int id, const char* text, const cha
   if (commands.Find(id) == nullptr) AddCommand(commands, id, text, status);
 }
 
-void RegisterDisplayCommands(CAppRegistry& registry, const CSettingsMenuPlaces& places) {
+void RegisterDisplayCommands(CAppRegistry& registry) {
   CCommandTable& commands = registry.Commands();
   AddCommand(commands, kIdDisplayOptions, "&Display Options...",
              "Change the colours, switches, fonts and decimals of the views");
   AddCommand(commands, kIdGrayscale, "Grayscale", "Convert the picture colours to grayscale");
   CMenuTable& menus = registry.Menus();
   menus.AddCommand(kViewMenu, kIdDisplayOptions);
-  menus.AddCommand(places.standard_toolbar, kIdGrayscale);
   const std::string tips = std::string(kViewMenu) + "/Data &Tips";
   menus.AddPopup(kViewMenu, tips, "Data &Tips");
   CDocumentCommandMap& handlers = registry.DocumentCommands();
@@ -104,6 +104,8 @@ void RegisterStressContourCommands(CAppRegistry& registry, const CSettingsMenuPl
   AddCommand(commands, kIdDisplayElements, "Display Elements", "Show the boundary elements of the stress analysis");
   CMenuTable& menus = registry.Menus();
   for (const std::string& popup : {places.wedge_popup, places.multi_wedge_popup}) {
+    // The stress is defined where its contours are chosen.
+    menus.AddCommand(popup, kIdFieldStress, "Define Field Stress...");
     const std::string visualization = popup + "/Field Stress Visualization";
     menus.AddPopup(popup, visualization, "Field Stress Visualization");
     for (int id = kIdFirstStressContour; id <= kIdLastStressContour; ++id) menus.AddCommand(visualization, id);
@@ -164,7 +166,7 @@ void RegisterDeveloperSwitches(CAppRegistry& registry) {
 }  // namespace
 
 void RegisterSettingsCommands(CAppRegistry& registry, const CSettingsMenuPlaces& places) {
-  RegisterDisplayCommands(registry, places);
+  RegisterDisplayCommands(registry);
   RegisterFilterCommands(registry, places);
   RegisterStressContourCommands(registry, places);
   RegisterDeveloperSwitches(registry);

@@ -28,10 +28,9 @@ inline constexpr int kIdDeveloperNormals = 44196;
 inline constexpr int kIdDeveloperWedgeCentroids = 44198;
 inline constexpr int kIdDeveloperShrinkPolygons = 44199;
 
-// Where the commands show besides the menu bar's View menu: the standard
-// toolbar (grayscale) and the 3D view's context popups.
+// Where the commands show besides the menu bar's View menu: the 3D view's
+// context popups. (The application puts Grayscale on its first toolbar.)
 struct CSettingsMenuPlaces {
-  std::string standard_toolbar;
   std::string wedge_popup;
   std::string multi_wedge_popup;
   std::string bolts_popup;

@@ -8,7 +8,10 @@ using editable_grid::kIdCopy;
 void RegisterInfoViewerCommands(CAppRegistry& registry)
 {
     CCommandTable& commands = registry.Commands();
-    commands.Add({kIdCopy, "&Copy", {}, "Copy the selection, or the whole report when nothing is selected", "Copy", {}});
+    // Copy is every view's; whoever named it first keeps its texts.
+    if (commands.Find(kIdCopy) == nullptr)
+        commands.Add({kIdCopy, "&Copy", {}, "Copy the selection, or the whole report when nothing is selected", "Copy",
+                      {}});
     commands.Add({kIdSaveReportRtf, "&Save as .rtf file...", {}, "Save the report as a rich text file",
                   "Save Rich Text", {}});
     commands.Add({kIdSaveReportText, "Save as .txt file...", {}, "Save the report as a text file", "Save Text", {}});

@@ -51,7 +51,6 @@ void RegisterSectionCommands(CCommandTable& commands)
       {kIdSnap, "&Snap", QKeySequence(Qt::Key_F9), "Snap to vertices and lines"},
       {kIdOrtho, "&Ortho", QKeySequence(Qt::Key_F8), "Draw horizontal and vertical lines"},
       {kIdObjectSnap, "OS&nap", QKeySequence(Qt::Key_F3), "Snap to construction lines"},
-      {editable_grid::kIdCopy, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "Copy to the clipboard"},
       {kIdImportDxf, "Import &DXF...", {}, "Import the opening section from a DXF file"},
       {kIdExportDxf, "Export 2D &DXF...", {}, "Export the opening section to a DXF file"},
       {kIdExportImage, "Export &Image...", {}, "Save the drawing as a JPEG or bitmap file"},
@@ -70,6 +69,16 @@ void RegisterSectionCommands(CCommandTable& commands)
     tip.remove(QLatin1Char('&'));
     commands.Add({command.id, text, command.keys, QString::fromUtf8(command.status), tip, {}});
   }
+  // Copy is every view's; whoever named it first keeps its texts.
+  if (commands.Find(editable_grid::kIdCopy) == nullptr)
+    commands.Add({editable_grid::kIdCopy, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "Copy to the clipboard",
+                  "Copy", {}});
+  // The second keys: Ctrl+Insert copies too, and the zoom keys with Shift
+  // reach every pane of a 3D layout.
+  commands.AddKey(editable_grid::kIdCopy, QKeySequence(Qt::CTRL | Qt::Key_Insert));
+  commands.AddKey(kIdZoomExtents, QKeySequence(Qt::SHIFT | Qt::Key_F2));
+  commands.AddKey(kIdZoomIn, QKeySequence(Qt::SHIFT | Qt::Key_F5));
+  commands.AddKey(kIdZoomOut, QKeySequence(Qt::SHIFT | Qt::Key_F4));
 }
 
 // The popups of the context menus, by name; 0 is a separator.
