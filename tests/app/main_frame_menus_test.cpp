@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "tests/app/main_frame_fixture.h"
+#include "tests/app/menu_clicks.h"
 
 namespace {
 
@@ -77,15 +78,7 @@ TEST_F(MainFrameMenusTest, TileVerticallyPutsTheWindowsSideBySide) {
 }
 
 // The Window menu as the user opens it from the menu bar.
-QMenu* OpenWindowMenu(CMainFrame& main) {
-  for (QAction* action : main.menuBar()->actions()) {
-    if (action->text() != "&Window") continue;
-    QTest::mouseClick(main.menuBar(), Qt::LeftButton, {}, main.menuBar()->actionGeometry(action).center());
-    QMenu* menu = action->menu();
-    return menu != nullptr && QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
-  }
-  return nullptr;
-}
+QMenu* OpenWindowMenu(CMainFrame& main) { return OpenMenuBarMenu(main, "&Window"); }
 
 // The texts after the Window menu's last separator.
 QStringList WindowPlaces(const QMenu& menu) {

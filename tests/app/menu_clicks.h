@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
+#include <QTest>
+
+// Menus as the user works them: a click on the menu bar's title opens the
+// menu (the update pass runs as it shows), a click on an item chooses it.
+
+// The menu under the menu bar's title, opened by a click; null when there
+// is no such title or the menu does not show.
+inline QMenu* OpenMenuBarMenu(QMainWindow& window, const QString& title) {
+  QMenuBar* bar = window.menuBar();
+  for (QAction* action : bar->actions()) {
+    if (action->text() != title || action->menu() == nullptr) continue;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+    QMenu* menu = action->menu();
+    return QTest::qWaitForWindowExposed(menu) ? menu : nullptr;
+  }
+  return nullptr;
+}
+
+// The item of an open menu with that text; null when there is none.
+inline QAction* MenuItem(const QMenu& menu, const QString& text) {
+  for (QAction* action : menu.actions()) {
+    if (!action->isSeparator() && action->text() == text) return action;
+  }
+  return nullptr;
+}
+
+// The texts of the menu's items, separators as "-", hidden items left out.
+inline QStringList MenuItemTexts(const QMenu& menu) {
+  QStringList texts;
+  for (const QAction* action : menu.actions()) {
+    if (action->isVisible()) texts << (action->isSeparator() ? QString("-") : action->text());
+  }
+  return texts;
+}
+
+// A click on the open menu's item with that text; false, with the menu
+// closed, when there is no such item.
+inline bool ClickMenuItem(QMenu& menu, const QString& text) {
+  QAction* item = MenuItem(menu, text);
+  if (item == nullptr) {
+    menu.close();
+    return false;
+  }
+  QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+  return true;
+}
