@@ -94,8 +94,10 @@ TEST_F(SettingsCommandsFrame, CommandsOnTheMenusAndToolbar) {
   const auto texts = [this](const std::string& popup) {
     QStringList shown;
     for (const CMenuTable::Item& item : registry.Menus().Items(popup)) {
-      if (item.command_id != 0) shown << registry.Commands().Find(item.command_id)->text;
-      else shown << item.title;
+      // A command shows its text; a separator, a sub-menu and a command
+      // under a caption of its own show their title.
+      const CCommandEntry* entry = registry.Commands().Find(item.command_id);
+      shown << (item.title.isEmpty() && entry != nullptr ? entry->text : item.title);
     }
     return shown;
   };
