@@ -31,7 +31,8 @@ CQtKeyState::~CQtKeyState() {
 bool CQtKeyState::IsDown(Key key) const {
   switch (key) {
     case Key::Shift:
-      return m_pressed.IsDown(key) || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+      if (m_shift_followed) return m_pressed.IsDown(key);
+      return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
     case Key::Control: return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
     default: return m_pressed.IsDown(key);
   }
@@ -42,10 +43,13 @@ bool CQtKeyState::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     const auto* key_event = static_cast<QKeyEvent*>(event);
     Key key;
-    if (!key_event->isAutoRepeat() && FollowedKeyOf(key_event->key(), key))
+    if (!key_event->isAutoRepeat() && FollowedKeyOf(key_event->key(), key)) {
       type == QEvent::KeyPress ? m_pressed.Press(key) : m_pressed.Release(key);
+      m_shift_followed = m_shift_followed || key == Key::Shift;
+    }
   } else if (type == QEvent::ApplicationDeactivate) {
     m_pressed.ReleaseAll();
+    m_shift_followed = false;
   }
   return QObject::eventFilter(watched, event);
 }

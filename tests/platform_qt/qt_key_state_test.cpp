@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -43,8 +44,8 @@ TEST(QtKeyState, AxisKeysFollowTheApplicationsKeyEvents) {
 }
 
 // Shift counts as held from its press to its release even before the window
-// system's state shows it (a Shift+F2 runs its command in that moment), and
-// leaving the application lets go of it too.
+// system's state shows it (a Shift+F2 runs its command in that moment); once
+// the application is left, the window system's state says again.
 TEST(QtKeyState, ShiftFollowsItsPressAndRelease) {
   CQtKeyState keys;
   const KeyStateScope scope(keys);
@@ -56,7 +57,7 @@ TEST(QtKeyState, ShiftFollowsItsPressAndRelease) {
   Send(widget, QEvent::KeyPress, Qt::Key_Shift);
   QEvent leave(QEvent::ApplicationDeactivate);
   QApplication::sendEvent(qApp, &leave);
-  EXPECT_FALSE(IsKeyDown(Key::Shift));
+  EXPECT_EQ(IsKeyDown(Key::Shift), QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
 }
 
 }  // namespace
