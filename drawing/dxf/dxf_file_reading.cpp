@@ -21,8 +21,6 @@ bool CDxfFile::ReadAll() {
   if (!m_read_error.empty()) return false;
   m_refused_value = FindUnusableDxfValue(entities.records, m_coordinate_limit);
   if (!m_refused_value.empty()) return false;
-  const CDxfSegments segments = DxfRecordsToSegments(entities.records);
-
   const CDxfSegments segments = DxfRecordsToSegments(entities.records, m_read_settings.arc_chords);
   m_read_error = segments.error;
   if (!m_read_error.empty()) return false;
