@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "document/model_value_ranges.h"
 #include "model/bolt_type_params.h"
 
 class CBoltProperty;
@@ -11,8 +12,8 @@ enum class EBoltFieldUnit { kForce, kForcePerLength, kLength, kPercent };
 
 // One numeric field of the Bolt Properties dialog that belongs to one bolt
 // type's own values: which control it is, where it sits in its type's group,
-// the label its range is checked against, and the value of the property it
-// edits. Every type keeps its own values, so each field reads and writes
+// its name in the range message and the range it is checked against (the
+// model reader's), and the value of the property it edits. Every type keeps its own values, so each field reads and writes
 // its type's parameter set whatever the property's current type.
 struct CBoltCapacityField {
   int control_id;
@@ -21,7 +22,8 @@ struct CBoltCapacityField {
   // dowel sits in its own group below.
   int row;
   const char* caption;
-  const char* range_label;
+  const char* name;
+  SModelRange range;
   EBoltFieldUnit unit;
   double (*get)(const CBoltProperty&);
   void (*set)(CBoltProperty&, double);

@@ -11,7 +11,6 @@
 #include "dialogs/bolt_capacity_fields.h"
 #include "dialogs/support_dialog_parts.h"
 #include "foundation/text/edit_number.h"
-#include "foundation/text/range_label.h"
 #include "widgets/colour_picker.h"
 #include "widgets/control_id.h"
 #include "widgets/data_exchange.h"
@@ -20,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kShearLabel = "Shear Strength [0.0,inf)";
+constexpr const char* kShearName = "Shear Strength";
 constexpr COLORREF kDefaultBoltColour = MakeColour(0, 0, 255);
 
 int FieldIndex(int control_id) {
@@ -103,10 +102,10 @@ bool CBoltPropertiesDialog::OnInitDialog() {
 bool CBoltPropertiesDialog::DoDataExchange(CDataExchange& exchange) {
   DDX_Check(exchange, m_efficiency_box, m_use_efficiency);
   DDX_Check(exchange, m_use_shear_box, m_use_shear);
-  DDX_DoubleInRange(exchange, m_shear_edit, m_shear_strength, kShearLabel);
+  DDX_DoubleInRange(exchange, m_shear_edit, m_shear_strength, kShearName, model_range::kMagnitude);
   const auto fields = BoltCapacityFields();
   for (std::size_t i = 0; i < fields.size(); ++i)
-    DDX_DoubleInRange(exchange, m_field_edits[i], m_values[i], fields[i].range_label);
+    DDX_DoubleInRange(exchange, m_field_edits[i], m_values[i], fields[i].name, fields[i].range);
   return !exchange.Failed();
 }
 
@@ -142,7 +141,7 @@ void CBoltPropertiesDialog::ShowStrength(const CBoltProperty& property) {
   m_method->setCurrentIndex(m_method->findData(params->GetEfficiencyMethod()));
   CDataExchange load(this, false);
   DDX_Check(load, m_use_shear_box, m_use_shear);
-  DDX_DoubleInRange(load, m_shear_edit, m_shear_strength, kShearLabel);
+  DDX_DoubleInRange(load, m_shear_edit, m_shear_strength, kShearName, model_range::kMagnitude);
   DDX_Check(load, m_efficiency_box, m_use_efficiency);
   EnableStrengthFields();
 }
@@ -223,8 +222,7 @@ void CBoltPropertiesDialog::SaveStrengthSilently(CBoltProperty& property) {
   m_use_shear = m_use_shear_box->isChecked();
   m_use_efficiency = m_efficiency_box->isChecked();
   double typed = 0.0;
-  std::string ignored;
-  if (ParseDouble(m_shear_edit->text().toStdString(), typed) && CheckValueAgainstLabel(typed, kShearLabel, ignored))
+  if (ParseDouble(m_shear_edit->text().toStdString(), typed) && model_range::kMagnitude.Contains(typed))
     m_shear_strength = typed;
   else if (const CBoltTypeParams* params = property.GetTypeParams())
     m_shear_strength = params->GetShearStrength();

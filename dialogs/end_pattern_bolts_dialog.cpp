@@ -76,9 +76,12 @@ bool CEndPatternBoltsDialog::OnInitDialog() {
 }
 
 bool CEndPatternBoltsDialog::DoDataExchange(CDataExchange& exchange) {
-  return DDX_DoubleInRange(exchange, m_horizontal.edit, m_horizontal_spacing, "Horizontal spacing (0,inf)") &&
-         DDX_DoubleInRange(exchange, m_vertical.edit, m_vertical_spacing, "Vertical spacing (0,inf)") &&
-         DDX_DoubleInRange(exchange, m_length.edit, m_bolt_length, "Bolt length (0,inf)");
+  namespace range = model_range;
+  return DDX_DoubleInRange(exchange, m_horizontal.edit, m_horizontal_spacing, "Horizontal spacing",
+                           range::kPositiveLength) &&
+         DDX_DoubleInRange(exchange, m_vertical.edit, m_vertical_spacing, "Vertical spacing",
+                           range::kPositiveLength) &&
+         DDX_DoubleInRange(exchange, m_length.edit, m_bolt_length, "Bolt length", range::kPositiveLength);
 }
 
 void CEndPatternBoltsDialog::ShowPattern() {

@@ -72,7 +72,7 @@ bool CEndPressureDialog::DoDataExchange(CDataExchange& exchange) {
   else
     (m_passive ? m_fields.passive : m_fields.active)->setChecked(true);
   return DDX_Check(exchange, m_applied_check, m_applied) &&
-         DDX_DoubleInRange(exchange, m_fields.edit, m_pressure, kPressureLabel);
+         DDX_Pressure(exchange, m_fields.edit, m_pressure);
 }
 
 void CEndPressureDialog::EnablePressureFields() {

@@ -20,35 +20,38 @@
 
 namespace {
 
-constexpr const char* kTrendRange = "Trend [0,360)";
-constexpr const char* kPlungeRange = "Plunge [-90,90]";
-constexpr const char* kRatioRange = "Stress ratio [0.0,inf]";
 constexpr const char* kGravityNote =
     "NOTE: Gravitational Field Stress should only be used for horizontal tunnels (ie. with plunge = zero)";
 
-// One edit of the dialog: its label ("%u" where the unit goes), the range
-// label of its check (none for the magnitudes and the elevation) and the
-// setting it shows.
+// One edit of the dialog: its label ("%u" where the unit goes), its name in
+// the range message, the range it is checked against (the model reader's,
+// so that a saved model opens again as it was) and the setting it shows.
 struct FieldRow {
   const char* label;
-  const char* range;
+  const char* name;
+  SModelRange range;
   double (CFieldStressSettings::*get)() const;
   void (CFieldStressSettings::*set)(double);
 };
 
 using S = CFieldStressSettings;
+namespace range = model_range;
 const FieldRow kFields[CFieldStressDialog::kFieldCount] = {
-    {"Magnitude (%u, Comp +) :", nullptr, &S::GetSigma1, &S::SetSigma1},
-    {"Trend (degrees) :", kTrendRange, &S::GetSigma1Trend, &S::SetSigma1Trend},
-    {"Plunge (degrees) :", kPlungeRange, &S::GetSigma1Plunge, &S::SetSigma1Plunge},
-    {"Magnitude (%u, Comp+):", nullptr, &S::GetSigma2, &S::SetSigma2},
-    {"Magnitude (%u, Comp +) :", nullptr, &S::GetSigma3, &S::SetSigma3},
-    {"Trend (degrees) :", kTrendRange, &S::GetSigma3Trend, &S::SetSigma3Trend},
-    {"Plunge (degrees) :", kPlungeRange, &S::GetSigma3Plunge, &S::SetSigma3Plunge},
-    {"Ground surface elevation (%u) :", nullptr, &S::GetGroundElevation, &S::SetGroundElevation},
-    {"Trend of major horizontal stress (degrees) :", kTrendRange, &S::GetMajorStressTrend, &S::SetMajorStressTrend},
-    {"Major horizontal stress ratio :", kRatioRange, &S::GetMajorHorizontalRatio, &S::SetMajorHorizontalRatio},
-    {"Minor horizontal stress ratio :", kRatioRange, &S::GetMinorHorizontalRatio, &S::SetMinorHorizontalRatio},
+    {"Magnitude (%u, Comp +) :", "Sigma 1", range::kSignedMagnitude, &S::GetSigma1, &S::SetSigma1},
+    {"Trend (degrees) :", "Trend", range::kStressTrend, &S::GetSigma1Trend, &S::SetSigma1Trend},
+    {"Plunge (degrees) :", "Plunge", range::kStressPlunge, &S::GetSigma1Plunge, &S::SetSigma1Plunge},
+    {"Magnitude (%u, Comp+):", "Sigma 2", range::kSignedMagnitude, &S::GetSigma2, &S::SetSigma2},
+    {"Magnitude (%u, Comp +) :", "Sigma 3", range::kSignedMagnitude, &S::GetSigma3, &S::SetSigma3},
+    {"Trend (degrees) :", "Trend", range::kStressTrend, &S::GetSigma3Trend, &S::SetSigma3Trend},
+    {"Plunge (degrees) :", "Plunge", range::kStressPlunge, &S::GetSigma3Plunge, &S::SetSigma3Plunge},
+    {"Ground surface elevation (%u) :", "Ground surface elevation", range::kSignedLength, &S::GetGroundElevation,
+     &S::SetGroundElevation},
+    {"Trend of major horizontal stress (degrees) :", "Trend", range::kStressTrend, &S::GetMajorStressTrend,
+     &S::SetMajorStressTrend},
+    {"Major horizontal stress ratio :", "Stress ratio", range::kMagnitude, &S::GetMajorHorizontalRatio,
+     &S::SetMajorHorizontalRatio},
+    {"Minor horizontal stress ratio :", "Stress ratio", range::kMagnitude, &S::GetMinorHorizontalRatio,
+     &S::SetMinorHorizontalRatio},
 };
 
 int PageOfType(int type) {
@@ -176,7 +179,7 @@ void CFieldStressDialog::PutUnitsIntoLabels() {
 bool CFieldStressDialog::DoDataExchange(CDataExchange& exchange) {
   if (!DDX_Check(exchange, m_use_stresses, m_use)) return false;
   for (int i = 0; i < kFieldCount; ++i) {
-    if (!DDX_DoubleInRange(exchange, m_edits[i], m_values[i], kFields[i].range)) return false;
+    if (!DDX_DoubleInRange(exchange, m_edits[i], m_values[i], kFields[i].name, kFields[i].range)) return false;
   }
   return true;
 }

@@ -221,7 +221,7 @@ bool CInputDataRollup::ExchangePropertyFields(CDataExchange& exchange) {
   for (std::size_t field = 0; field < kJointPropertyFields.size(); ++field) {
     const SJointPropertyField& entry = kJointPropertyFields[field];
     double value = (m_property_fields.*entry.get)();
-    if (!DDX_DoubleInRange(exchange, m_property_edits[field], value, entry.range)) return false;
+    if (!DDX_DoubleInRange(exchange, m_property_edits[field], value, entry.name, entry.range)) return false;
     (m_property_fields.*entry.set)(value);
   }
   return true;

@@ -102,18 +102,24 @@ bool CInputDataRollup::ReadCurrentPage() {
 bool CInputDataRollup::DoDataExchange(CDataExchange& exchange) {
   if (m_page == kJointPropertiesPage) return ExchangePropertyFields(exchange);
   if (m_page != kGeneralPage) return true;
-  return DDX_DoubleInRange(exchange, m_trend_edit, m_trend, "Trend [-360,360]") &&
-         DDX_DoubleInRange(exchange, m_plunge_edit, m_plunge, "Plunge [-180,180]") &&
-         DDX_DoubleInRange(exchange, m_design_fs_edit, m_design_fs, "Required Factor of Safety (0,inf)") &&
-         DDX_DoubleInRange(exchange, m_rock_edit, m_rock_weight, "Unit Weight of Rock (0.0,inf)") &&
-         DDX_DoubleInRange(exchange, m_water_edit, m_water_weight, "Unit Weight of Water (0.0,inf)") &&
-         DDX_DoubleInRange(exchange, m_length_edit, m_tunnel_length, "Tunnel Length (0,inf)") &&
+  namespace range = model_range;
+  return DDX_DoubleInRange(exchange, m_trend_edit, m_trend, "Trend", range::kAxisTrend) &&
+         DDX_DoubleInRange(exchange, m_plunge_edit, m_plunge, "Plunge", range::kAxisPlunge) &&
+         DDX_DoubleInRange(exchange, m_design_fs_edit, m_design_fs, "Required Factor of Safety",
+                           range::kPositiveMagnitude) &&
+         DDX_DoubleInRange(exchange, m_rock_edit, m_rock_weight, "Unit Weight of Rock", range::kPositiveMagnitude) &&
+         DDX_DoubleInRange(exchange, m_water_edit, m_water_weight, "Unit Weight of Water",
+                           range::kPositiveMagnitude) &&
+         DDX_DoubleInRange(exchange, m_length_edit, m_tunnel_length, "Tunnel Length", range::kPositiveLength) &&
          DDX_Check(exchange, m_seismic_box, m_seismic_on) &&
-         DDX_DoubleInRange(exchange, m_coefficient_edits[0], m_coefficient, "Seismic Coefficient (-inf,inf)") &&
-         DDX_DoubleInRange(exchange, m_coefficient_edits[1], m_coefficient_2, "Seismic Coefficient 2 (-inf,inf)") &&
-         DDX_DoubleInRange(exchange, m_coefficient_edits[2], m_coefficient_3, "Seismic Coefficient 3 (-inf,inf)") &&
-         DDX_DoubleInRange(exchange, m_seismic_trend_edit, m_seismic_trend, "Trend [-360,360]") &&
-         DDX_DoubleInRange(exchange, m_seismic_plunge_edit, m_seismic_plunge, "Plunge [-180,180]");
+         DDX_DoubleInRange(exchange, m_coefficient_edits[0], m_coefficient, "Seismic Coefficient",
+                           range::kSignedMagnitude) &&
+         DDX_DoubleInRange(exchange, m_coefficient_edits[1], m_coefficient_2, "Seismic Coefficient 2",
+                           range::kSignedMagnitude) &&
+         DDX_DoubleInRange(exchange, m_coefficient_edits[2], m_coefficient_3, "Seismic Coefficient 3",
+                           range::kSignedMagnitude) &&
+         DDX_DoubleInRange(exchange, m_seismic_trend_edit, m_seismic_trend, "Trend", range::kAxisTrend) &&
+         DDX_DoubleInRange(exchange, m_seismic_plunge_edit, m_seismic_plunge, "Plunge", range::kAxisPlunge);
 }
 
 // -- Commit

@@ -136,11 +136,15 @@ bool CPatternBoltsDialog::OnInitDialog() {
 }
 
 bool CPatternBoltsDialog::DoDataExchange(CDataExchange& exchange) {
-  return DDX_DoubleInRange(exchange, m_angle.edit, m_angle_value, "Angle to local X axis [-180,180]") &&
-         DDX_DoubleInRange(exchange, m_out_of_plane.edit, m_out_of_plane_spacing, "Out of plane spacing (0,inf)") &&
-         DDX_DoubleInRange(exchange, m_length.edit, m_bolt_length, "Bolt length (0,inf)") &&
-         DDX_DoubleInRange(exchange, m_in_plane.edit, m_in_plane_spacing, "In plane spacing (0,inf)") &&
-         DDX_DoubleInRange(exchange, m_offset.edit, m_out_of_plane_offset, "Out of plane offset (-inf,inf)");
+  namespace range = model_range;
+  return DDX_DoubleInRange(exchange, m_angle.edit, m_angle_value, "Angle to local X axis", range::kBoltAngle) &&
+         DDX_DoubleInRange(exchange, m_out_of_plane.edit, m_out_of_plane_spacing, "Out of plane spacing",
+                           range::kPositiveLength) &&
+         DDX_DoubleInRange(exchange, m_length.edit, m_bolt_length, "Bolt length", range::kPositiveLength) &&
+         DDX_DoubleInRange(exchange, m_in_plane.edit, m_in_plane_spacing, "In plane spacing",
+                           range::kPositiveLength) &&
+         DDX_DoubleInRange(exchange, m_offset.edit, m_out_of_plane_offset, "Out of plane offset",
+                           range::kSignedLength);
 }
 
 void CPatternBoltsDialog::ShowPattern(const CBoltPattern& pattern) {

@@ -64,7 +64,7 @@ bool CAddPressureDialog::OnInitDialog() {
 }
 
 bool CAddPressureDialog::DoDataExchange(CDataExchange& exchange) {
-  return DDX_DoubleInRange(exchange, m_fields.edit, m_pressure, kPressureLabel);
+  return DDX_Pressure(exchange, m_fields.edit, m_pressure);
 }
 
 void CAddPressureDialog::OnEstimate() {
@@ -121,7 +121,7 @@ bool CEditPressureDialog::DoDataExchange(CDataExchange& exchange) {
     m_passive = m_fields.passive->isChecked();
   else
     (m_passive ? m_fields.passive : m_fields.active)->setChecked(true);
-  return DDX_DoubleInRange(exchange, m_fields.edit, m_pressure, kPressureLabel);
+  return DDX_Pressure(exchange, m_fields.edit, m_pressure);
 }
 
 bool CEditPressureDialog::ApplyPressure() {

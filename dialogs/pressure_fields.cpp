@@ -8,6 +8,7 @@
 
 #include "foundation/units/unit_system.h"
 #include "widgets/control_id.h"
+#include "widgets/data_exchange.h"
 
 CPressureFields MakePressureFields(QWidget* parent, const CUnitSystem& units) {
   CPressureFields fields{new QLabel("Pressure:", parent),
@@ -36,4 +37,9 @@ QHBoxLayout* MakePressureRow(const CPressureFields& fields) {
   row->addWidget(fields.edit, 1);
   row->addWidget(fields.units);
   return row;
+}
+
+bool DDX_Pressure(CDataExchange& exchange, QLineEdit* edit, double& pressure) {
+  return DDX_DoubleInRange(exchange, edit, pressure, "Pressure (!0)") &&
+         DDX_DoubleInRange(exchange, edit, pressure, "Pressure", model_range::kSignedMagnitude);
 }

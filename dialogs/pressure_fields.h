@@ -1,5 +1,6 @@
 #pragma once
 
+class CDataExchange;
 class CUnitSystem;
 class QGroupBox;
 class QHBoxLayout;
@@ -23,5 +24,6 @@ CPressureFields MakePressureFields(QWidget* parent, const CUnitSystem& units);
 // The magnitude's row: caption, edit and units.
 QHBoxLayout* MakePressureRow(const CPressureFields& fields);
 
-// The range a pressure is checked against: anything but zero.
-inline constexpr const char* kPressureLabel = "Pressure (!0)";
+// The pressure typed in the edit: anything but zero ("Pressure (!0)"),
+// within the magnitudes the model file keeps ("Pressure [-1e9,1e9]").
+bool DDX_Pressure(CDataExchange& exchange, QLineEdit* edit, double& pressure);

@@ -105,7 +105,7 @@ QString CSpotBoltDialog::ApexNoteText() const {
 }
 
 bool CSpotBoltDialog::DoDataExchange(CDataExchange& exchange) {
-  return DDX_DoubleInRange(exchange, m_length.edit, m_bolt_length, "Bolt Length (0.0,inf)");
+  return DDX_DoubleInRange(exchange, m_length.edit, m_bolt_length, "Bolt Length", model_range::kPositiveLength);
 }
 
 void CSpotBoltDialog::ShowBolt() {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "document/model_repair_limits.h"
 
@@ -22,9 +23,18 @@ struct SModelRange
         const bool below = high_open ? value < high : value <= high;
         return above && below;
     }
-    // In the dialogs' notation: "(0, 1000000000]".
+    // As the model-file warning writes it: "(0, 1000000000]".
     std::string Describe() const;
+    // As a dialog's range label writes it: "(0,1e9]", "[-360,360]",
+    // "(-inf,inf)"; the range message quotes it to the user.
+    std::string LabelText() const;
 };
+
+// The range label of a dialog field that the model reader checks against
+// the same range: "Unit Weight of Rock (0,1e9]". A dialog that refuses what
+// the reader would refuse saves only models that open again unchanged.
+// Without a name the label is the range alone ("[0,100]").
+std::string ModelRangeLabel(std::string_view name, const SModelRange& range);
 
 // Unit weights, stresses, strengths, moduli, capacities, forces and
 // pressures in any of the four unit systems stay far below this (steel's

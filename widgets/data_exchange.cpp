@@ -77,6 +77,12 @@ bool DDX_DoubleInRange(CDataExchange& exchange, QLineEdit* edit, double& value, 
   return true;
 }
 
+bool DDX_DoubleInRange(CDataExchange& exchange, QLineEdit* edit, double& value, std::string_view name,
+                       const SModelRange& range) {
+  const std::string label = ModelRangeLabel(name, range);
+  return DDX_DoubleInRange(exchange, edit, value, label.c_str());
+}
+
 bool DDX_EditDouble(CDataExchange& exchange, QLineEdit* edit, double& value) {
   if (exchange.Failed()) return false;
   if (exchange.m_pDlgWnd == nullptr || edit == nullptr) return true;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include <QPointer>
 #include <QWidget>
+
+#include "document/model_value_ranges.h"
 
 class QAbstractButton;
 class QLineEdit;
@@ -47,6 +51,11 @@ class CDataExchange {
 // or disabled edit never fails: its number is stored without a range check,
 // and a text that is no number keeps the variable as it was.
 bool DDX_DoubleInRange(CDataExchange& exchange, QLineEdit* edit, double& value, const char* label);
+// A field the model file keeps: its label is the name and the range the
+// model reader checks ("Unit Weight of Rock (0,1e9]"), so the dialog never
+// takes a value that would not come back when the model is opened again.
+bool DDX_DoubleInRange(CDataExchange& exchange, QLineEdit* edit, double& value, std::string_view name,
+                       const SModelRange& range);
 
 // The side bar's reading of one of its orientation edits while the user types:
 // an empty text or one ending in "." fails; ".5" becomes "0.5" in the edit,

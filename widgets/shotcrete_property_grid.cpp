@@ -138,8 +138,9 @@ bool CShotcretePropertyGrid::DeleteSelectedProperties() {
   return true;
 }
 
-bool CShotcretePropertyGrid::ReadValue(int row, int col, const char* label, double& value, bool report) {
-  return GetCellNumber(row, col, value, report) && CheckDoubleRange(value, label, report);
+bool CShotcretePropertyGrid::ReadValue(int row, int col, const char* name, double& value, bool report) {
+  const std::string label = ModelRangeLabel(name, model_range::kMagnitude);
+  return GetCellNumber(row, col, value, report) && CheckDoubleRange(value, label.c_str(), report);
 }
 
 bool CShotcretePropertyGrid::GetProperties(CShotcretePropertyList& properties, std::vector<int>& usage,
@@ -166,9 +167,9 @@ bool CShotcretePropertyGrid::GetProperties(CShotcretePropertyList& properties, s
     double shear_strength = 0.0;
     double unit_weight = 0.0;
     double thickness = 0.0;
-    if (!ReadValue(row, kShearStrengthColumn, "Shear Strength [0,inf)", shear_strength, report) ||
-        !ReadValue(row, kUnitWeightColumn, "Unit Weight [0,inf)", unit_weight, report) ||
-        !ReadValue(row, kThicknessColumn, "Thickness [0,inf)", thickness, report)) {
+    if (!ReadValue(row, kShearStrengthColumn, "Shear Strength", shear_strength, report) ||
+        !ReadValue(row, kUnitWeightColumn, "Unit Weight", unit_weight, report) ||
+        !ReadValue(row, kThicknessColumn, "Thickness", thickness, report)) {
       return false;
     }
     CShotcreteProperty property(row - 1, UnitSystemType());

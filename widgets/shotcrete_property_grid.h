@@ -68,7 +68,9 @@ class CShotcretePropertyGrid : public CInputGridBase<CGridCtrl> {
                double thickness);
   int UnitSystemType() const;
   bool IsColourCell(int row, int col) const;
-  bool ReadValue(int row, int col, const char* label, double& value, bool report);
+  // The cell's number within the magnitudes the model file keeps; `name`
+  // heads the range message.
+  bool ReadValue(int row, int col, const char* name, double& value, bool report);
 
   std::vector<int> m_usage;
   const CUnitSystem* m_units = nullptr;

@@ -375,8 +375,7 @@ TEST_F(InputDataPropertyPageTest, ADuplicateNameIsRefusedAtEnter) {
 TEST_F(InputDataPropertyPageTest, AFieldOutOfRangeKeepsTheRowSelected) {
   AddProperties(CAddPropertyDialog::kAddDefaults, "1");
   Type(16521, "-1");
-  std::string expected;
-  ASSERT_FALSE(CheckValueAgainstLabel(-1.0, "Cohesion [0.0,inf)", expected));
+  const std::string expected = "Cohesion is out of range. The valid value range is [0,1e9].";
   ClickRow(1);
   EXPECT_EQ(SelectedRow(), 0);
   EXPECT_EQ(list->currentItem(), list->topLevelItem(0));

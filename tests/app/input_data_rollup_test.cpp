@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QUrl>
 
 #include "app/dock_form.h"
+#include "document/model_text_writer.h"
 #include "document/undo_files.h"
 #include "dialogs/input_data_rollup.h"
 #include "platform_qt/qt_colour.h"
@@ -190,7 +192,7 @@ TEST_F(InputDataRollupTest, AnOutOfRangeValueKeepsTheRollUpAndItsPage) {
   } rows[] = {
       {16452, "400", "Trend is out of range. The valid value range is [-360,360]."},
       {16457, "-200", "Plunge is out of range. The valid value range is [-180,180]."},
-      {16546, "0", "Required Factor of Safety is out of range. The value should be greater than 0"},
+      {16546, "0", "Required Factor of Safety is out of range. The valid value range is (0,1e9]."},
   };
   CInputDataRollup* rollup = Open();
   for (const auto& row : rows) {
@@ -211,6 +213,63 @@ TEST_F(InputDataRollupTest, AnOutOfRangeValueKeepsTheRollUpAndItsPage) {
   rollup->GetTabBar()->setCurrentIndex(CInputDataRollup::kJointOrientationsPage);
   EXPECT_EQ(rollup->GetPages()->currentIndex(), CInputDataRollup::kJointOrientationsPage);
   rollup->GetCancelButton()->click();
+}
+
+// Every number of the General page that the model file keeps is held to the
+// range the model reader checks: the limit itself is taken and comes back
+// unchanged when the saved model is opened again; the next value above is
+// refused with the range message, where before a design factor of safety of
+// 1e12 or a rock unit weight of 1e10 was taken, saved, and put back to the
+// default on opening.
+TEST_F(InputDataRollupTest, EachFieldTakesTheReadersLimitAndRefusesTheNextValue) {
+  const struct {
+    int id;
+    double limit;
+    const char* message;
+    double (*stored)(const CModelContent&);
+  } rows[] = {
+      {16546, 1e9, "Required Factor of Safety is out of range. The valid value range is (0,1e9].",
+       [](const CModelContent& c) { return c.project_settings.GetDesignFactorOfSafety(); }},
+      {16460, 1e9, "Unit Weight of Rock is out of range. The valid value range is (0,1e9].",
+       [](const CModelContent& c) { return c.project_settings.GetRockUnitWeight(); }},
+      {16463, 1e9, "Unit Weight of Water is out of range. The valid value range is (0,1e9].",
+       [](const CModelContent& c) { return c.project_settings.GetWaterUnitWeight(); }},
+      {16278, 1e9, "Seismic Coefficient is out of range. The valid value range is [-1e9,1e9].",
+       [](const CModelContent& c) { return c.seismic.GetCoefficient(); }},
+      {16452, 360.0, "Trend is out of range. The valid value range is [-360,360].",
+       [](const CModelContent& c) { return c.project_settings.GetTrend(); }},
+      {16457, 180.0, "Plunge is out of range. The valid value range is [-180,180].",
+       [](const CModelContent& c) { return c.project_settings.GetPlunge(); }},
+  };
+  CInputDataRollup* rollup = Open();
+  QTest::mouseClick(qobject_cast<QAbstractButton*>(FindControl(rollup, 16277)), Qt::LeftButton);
+  ASSERT_TRUE(Edit(rollup, 16278)->isEnabled());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.message);
+    Type(rollup, row.id, QString::fromStdString(FormatModelReal(std::nextafter(row.limit, HUGE_VAL))));
+    const std::size_t shown = prompts.MessageTexts().size();
+    rollup->GetApplyButton()->click();
+    ASSERT_EQ(prompts.MessageTexts().size(), shown + 1);
+    EXPECT_EQ(prompts.MessageTexts().back(), row.message);
+    Type(rollup, row.id, QString::fromStdString(FormatModelReal(row.limit)));
+    rollup->GetApplyButton()->click();
+    EXPECT_EQ(prompts.MessageTexts().size(), shown + 1);
+    EXPECT_EQ(row.stored(document->GetContent()), row.limit);
+  }
+  rollup->GetOkButton()->click();
+  EXPECT_TRUE(RollupGone());
+
+  const std::filesystem::path path = snapshots.path() / "limits.tkx";
+  ASSERT_TRUE(document->OnSaveDocument(path));
+  const std::size_t shown = prompts.MessageTexts().size();
+  CTeskraDoc& reopened = host.AddDocument();
+  ASSERT_TRUE(reopened.OnOpenDocument(path));
+  EXPECT_EQ(prompts.MessageTexts().size(), shown) << "no value was refused on opening";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.message);
+    EXPECT_EQ(row.stored(reopened.GetContent()), row.limit);
+  }
+  host.CloseDocument(reopened);
 }
 
 // A command's own undo step closes the roll-up and takes its applied data:

@@ -146,7 +146,7 @@ TEST_F(EndPatternBoltsDialog, AddModeReadsCheckedValuesBack) {
     QTest::mouseClick(d.OkButton(), Qt::LeftButton);
     ASSERT_TRUE(d.isVisible());
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "Bolt length is out of range. The value should be greater than 0");
+    EXPECT_EQ(Messages()[0], "Bolt length is out of range. The valid value range is (0,100000].");
     TypeInto(d.LengthEdit(), "2.5");
     TypeInto(d.VerticalEdit(), "0.75");
     QTest::mouseClick(d.OkButton(), Qt::LeftButton);

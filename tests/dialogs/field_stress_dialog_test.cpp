@@ -214,7 +214,7 @@ TEST_F(FieldStressDialogTest, AnglesAndRatiosAreCheckedOnTheShownPageOnly) {
       {"horizontal stress trend 360", "Gravitational", Dialog::kMajorStressTrend, &S::GetMajorStressTrend, "360",
        kTrendMessage},
       {"minor ratio below 0", "Gravitational", Dialog::kMinorHorizontalRatio, &S::GetMinorHorizontalRatio, "-0.5",
-       "Stress ratio is out of range. The value should be greater than or equal to 0.0"},
+       "Stress ratio is out of range. The valid value range is [0,1e9]."},
       {"sigma 1 trend 0", "Constant", Dialog::kSigma1Trend, &S::GetSigma1Trend, "0", nullptr},
       {"sigma 1 plunge -90", "Constant", Dialog::kSigma1Plunge, &S::GetSigma1Plunge, "-90", nullptr},
       {"sigma 1 plunge 90", "Constant", Dialog::kSigma1Plunge, &S::GetSigma1Plunge, "90", nullptr},
@@ -384,9 +384,9 @@ TEST_F(FieldStressDialogTest, AdvancedValuesOutsideTheirLimitsAreRefused) {
     const char* message;
   } rows[] = {
       {"modulus 0", &CAdvancedStressDialog::YoungsModulusEdit, "0",
-       "Young's modulus is out of range. The value should be greater than 0"},
+       "Young's modulus is out of range. The valid value range is (0,1e9]."},
       {"Poisson 0", &CAdvancedStressDialog::PoissonRatioEdit, "0",
-       "Poisson ratio is out of range. The value should be greater than 0"},
+       "Poisson ratio is out of range. The valid value range is (0,1e9]."},
       {"100001 elements", &CAdvancedStressDialog::ElementCountEdit, "100001",
        "Please enter an integer between 0 and 100000."},
       {"0 sample points", &CAdvancedStressDialog::SamplePointEdit, "0",

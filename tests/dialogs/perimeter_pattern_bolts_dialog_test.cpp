@@ -134,14 +134,26 @@ TEST_F(PatternBoltsDialog, FieldsAreCheckedAgainstTheirRanges) {
   };
   const Row rows[] = {
       {"length 0", kBoltNormalToBoundary, [](auto& d) { return d.LengthEdit(); }, "0",
-       "Bolt length is out of range. The value should be greater than 0"},
+       "Bolt length is out of range. The valid value range is (0,100000]."},
       {"length inf", kBoltNormalToBoundary, [](auto& d) { return d.LengthEdit(); }, "inf", "Please enter a number."},
       {"in-plane spacing -1", kBoltNormalToBoundary, [](auto& d) { return d.InPlaneEdit(); }, "-1",
-       "In plane spacing is out of range. The value should be greater than 0"},
+       "In plane spacing is out of range. The valid value range is (0,100000]."},
       {"angle 200 asked for", kBoltAngleToLocalX, [](auto& d) { return d.AngleEdit(); }, "200",
        "Angle to local X axis is out of range. The valid value range is [-180,180]."},
       {"angle 200 hidden", kBoltNormalToBoundary, [](auto& d) { return d.AngleEdit(); }, "200", nullptr},
       {"offset -5", kBoltNormalToBoundary, [](auto& d) { return d.OffsetEdit(); }, "-5", nullptr},
+      // The lengths a model file keeps end at 100 km: beyond, the file would
+      // not take the value back, and a bolt of 1e9 m lost its capacity.
+      {"length 100000", kBoltNormalToBoundary, [](auto& d) { return d.LengthEdit(); }, "100000", nullptr},
+      {"length above 100000", kBoltNormalToBoundary, [](auto& d) { return d.LengthEdit(); },
+       "100000.00000000001", "Bolt length is out of range. The valid value range is (0,100000]."},
+      {"length 1e9", kBoltNormalToBoundary, [](auto& d) { return d.LengthEdit(); }, "1e9",
+       "Bolt length is out of range. The valid value range is (0,100000]."},
+      {"out-of-plane spacing above 100000", kBoltNormalToBoundary, [](auto& d) { return d.OutOfPlaneEdit(); },
+       "100000.00000000001", "Out of plane spacing is out of range. The valid value range is (0,100000]."},
+      {"offset -100000", kBoltNormalToBoundary, [](auto& d) { return d.OffsetEdit(); }, "-100000", nullptr},
+      {"offset below -100000", kBoltNormalToBoundary, [](auto& d) { return d.OffsetEdit(); },
+       "-100000.00000000001", "Out of plane offset is out of range. The valid value range is [-100000,100000]."},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

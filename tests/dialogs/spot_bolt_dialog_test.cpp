@@ -118,8 +118,8 @@ TEST_F(SpotBoltDialog, AddingRefusesBadLengthsAndWritesTheBoltBeingPlaced) {
     QTest::mouseClick(d.OkButton(), Qt::LeftButton);
   });
   ASSERT_TRUE(ShowSpotBoltDialog(*document, -1, true));
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Bolt Length is out of range. The value should be greater than 0.0",
-                                                  "Bolt Length is out of range. The value should be greater than 0.0",
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Bolt Length is out of range. The valid value range is (0,100000].",
+                                                  "Bolt Length is out of range. The valid value range is (0,100000].",
                                                   "Please enter a number."}));
   EXPECT_DOUBLE_EQ(Bolts().GetScratchBolt().GetBoltLength(), 1.7);
   EXPECT_DOUBLE_EQ(Stored().GetBoltLength(), 2.0);
