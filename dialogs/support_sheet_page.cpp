@@ -1,5 +1,8 @@
 #include "dialogs/support_sheet_page.h"
 
+#include <cmath>
+#include <string>
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +11,8 @@
 
 #include "dialogs/support_dialog_parts.h"
 #include "dialogs/support_sheet.h"
+#include "document/model_value_ranges.h"
+#include "foundation/text/range_label.h"
 #include "foundation/text/edit_number.h"
 #include "platform/prompts.h"
 #include "widgets/dialog_environment.h"
@@ -63,7 +68,15 @@ void CSupportSheetPage::EnableControls() { EnableInputs(Part().IsEnabled()); }
 
 bool CSupportSheetPage::Validate(bool quiet) {
   StoreControls();
-  return !Part().IsEnabled() || ValidateChoices(quiet);
+  return !Part().IsEnabled() || (ValidateChoices(quiet) && CheckTotal(quiet));
+}
+
+bool CSupportSheetPage::CheckTotal(bool quiet) {
+  static const std::string kLabel = ModelRangeLabel("Max. Support Pressure", model_range::kMagnitude);
+  std::string message;
+  if (CheckValueAgainstLabel(Estimate().GetMaxSupportPressure(), kLabel, message)) return true;
+  message += " Please check the spacing and the tunnel diameter.";
+  return Refuse(m_list, message.c_str(), quiet);
 }
 
 void CSupportSheetPage::RefreshTotal() {
@@ -93,7 +106,7 @@ bool CSupportSheetPage::Refuse(QWidget* focus, const char* message, bool quiet) 
 }
 
 bool CSupportSheetPage::CheckSpacing(QLineEdit* edit, double spacing, const char* message, bool quiet) {
-  if (spacing > 0.0) return true;
+  if (std::isfinite(spacing) && spacing > 0.0) return true;
   if (!quiet) edit->selectAll();
   return Refuse(edit, message, quiet);
 }

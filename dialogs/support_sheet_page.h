@@ -30,8 +30,10 @@ class CSupportSheetPage : public QWidget {
   // the inputs by the part's switch; the sheet calls it once before showing.
   void OnInitDialog();
   // Reads the controls into the estimate and checks them: true when the
-  // part is switched off or complete. Unless quiet, an incomplete page comes
-  // to the front with the focus in the control to mend and says why.
+  // part is switched off, or complete with a total the model can keep as a
+  // support pressure (finite, within the model's magnitudes). Unless quiet,
+  // a refused page comes to the front with the focus in the control to mend
+  // and says why.
   bool Validate(bool quiet);
 
   // -- Controls, for tests
@@ -64,9 +66,13 @@ class CSupportSheetPage : public QWidget {
   // False; unless quiet, the page comes to the front, the control takes the
   // focus and the message shows as an input error.
   bool Refuse(QWidget* focus, const char* message, bool quiet);
-  // The spacing typed, which must be a number above 0 (text that is no
-  // number reads as 0); refused with the message otherwise, its text selected.
+  // The spacing typed, which must be a finite number above 0 (text that is
+  // no number reads as 0); refused with the message otherwise, its text
+  // selected.
   bool CheckSpacing(QLineEdit* edit, double spacing, const char* message, bool quiet);
+  // A tiny spacing or diameter gives a total no support pressure can hold
+  // (5.78e+279, or infinity); it is refused before it reaches Add Pressure.
+  bool CheckTotal(bool quiet);
   // Text that is no number reads as 0, which no page accepts.
   static double ReadSpacing(const QLineEdit* edit);
   static void ShowSpacing(QLineEdit* edit, double spacing);

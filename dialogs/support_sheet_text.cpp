@@ -1,9 +1,20 @@
 #include "dialogs/support_sheet_text.h"
 
+#include <cmath>
+
 #include "foundation/text/edit_number.h"
 #include "foundation/text/printf_text.h"
 
+namespace {
+
+constexpr double kFixedNotationLimit = 1e15;
+
+}  // namespace
+
 std::string FormatEstimateNumber(double value) {
+  // Beyond the digits a double holds, fixed notation would print hundreds
+  // of meaningless digits; such a total is refused anyway.
+  if (!(std::fabs(value) < kFixedNotationLimit)) return FormatText("%.6g", value);
   const std::string text = FormatText("%.3f", value);
   if (text.find(".000") == std::string::npos) return text;
   return FormatText("%.0f", value);

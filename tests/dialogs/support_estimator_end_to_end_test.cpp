@@ -172,4 +172,60 @@ TEST_F(SupportEstimatorEndToEnd, UnitsFollowTheModel) {
   }
 }
 
+
+// A spacing or a tunnel diameter so small that the total runs beyond what a
+// support pressure can hold (5.78e+277 MPa of the stiffest shotcrete at
+// D = 1e-300, infinity from bolts at a spacing of 1e-200) is refused on OK
+// with the page's "Input Error" message; the sheet stays open, and after
+// Cancel Add Pressure still holds the pressure it had.
+TEST_F(SupportEstimatorEndToEnd, ATotalBeyondAnyPressureIsRefusedAndNothingReachesAddPressure) {
+  const char* kMessage =
+      "Max. Support Pressure is out of range. The valid value range is [0,1e9]. "
+      "Please check the spacing and the tunnel diameter.";
+  const struct {
+    const char* name;
+    std::function<void(CSupportSheet&)> enter;
+  } rows[] = {
+      {"bolt spacing 1e-200",
+       [](CSupportSheet& sheet) {
+         QTest::mouseClick(sheet.RockboltsPage()->AddSupportButton(), Qt::LeftButton);
+         ::TypeInto(sheet.RockboltsPage()->SpacingEdit(), "1e-200");
+       }},
+      {"diameter 1e-300",
+       [](CSupportSheet& sheet) {
+         ClickTab(sheet.Tabs(), 2);
+         QTest::mouseClick(sheet.ShotcretePage()->AddSupportButton(), Qt::LeftButton);
+         ClickRow(sheet.ShotcretePage()->List(), 0);
+         ::TypeInto(sheet.DiameterEdit(), "1e-300");
+         sheet.ShotcretePage()->List()->setFocus();
+         // A result this large shows in exponent form, not as 280 digits.
+         EXPECT_EQ(sheet.ResultEdit()->text(), "5.78e+277");
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::size_t records = host.prompts.records().size();
+    bool stayed_open = false;
+    const std::optional<CNewPressureChoice> chosen = RunAddPressure(
+        [&](CSupportSheet& sheet) {
+          row.enter(sheet);
+          QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+          stayed_open = sheet.isVisible();
+          QTest::mouseClick(sheet.CancelButton(), Qt::LeftButton);
+        },
+        [](CAddPressureDialog& d) {
+          EXPECT_EQ(d.PressureEdit()->text(), "0.1");
+          QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
+        });
+    EXPECT_TRUE(stayed_open);
+    EXPECT_FALSE(chosen);
+    ASSERT_EQ(host.prompts.records().size(), records + 1);
+    const teskra::platform::MessageRequest& shown = host.prompts.records().back().message;
+    EXPECT_EQ(shown.text, kMessage);
+    EXPECT_EQ(shown.caption, "Input Error");
+    EXPECT_TRUE(runner.AllStepsUsed());
+  }
+  EXPECT_FALSE(document->IsSupportEstimateValid());
+}
+
 }  // namespace
