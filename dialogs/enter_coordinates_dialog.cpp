@@ -9,7 +9,9 @@
 
 #include "dialogs/dialog_icons.h"
 #include "dialogs/ok_cancel_buttons.h"
+#include "document/model_value_ranges.h"
 #include "drawing/boundary_coordinates_file.h"
+#include "foundation/text/range_label.h"
 #include "platform/prompts.h"
 #include "widgets/control_id.h"
 #include "widgets/dialog_environment.h"
@@ -88,8 +90,25 @@ bool CEnterCoordinatesDialog::OnInitDialog() {
 void CEnterCoordinatesDialog::accept() {
   CGraphPointArray rows;
   if (!m_grid->GetPoints(rows, true)) return;
-  m_rows = KeepUnchangedRows(std::move(rows));
+  rows = KeepUnchangedRows(std::move(rows));
+  if (!AreWithinModelExtent(rows)) return;
+  m_rows = std::move(rows);
   QDialog::accept();
+}
+
+bool CEnterCoordinatesDialog::AreWithinModelExtent(const CGraphPointArray& rows) const {
+  static const std::string kLabels[] = {ModelRangeLabel("X", model_range::kSignedLength),
+                                        ModelRangeLabel("Y", model_range::kSignedLength)};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const double values[] = {rows[i].x, rows[i].y};
+    for (int column = 0; column < 2; ++column) {
+      std::string message;
+      if (CheckValueAgainstLabel(values[column], kLabels[column], message)) continue;
+      m_grid->ReportCellError(static_cast<int>(i) + 1, column + 1, QString::fromStdString(message));
+      return false;
+    }
+  }
+  return true;
 }
 
 CGraphPointArray CEnterCoordinatesDialog::KeepUnchangedRows(CGraphPointArray read) const {

@@ -16,7 +16,7 @@ class CFlatButton;
 // and y values, typed, pasted, or imported from and exported to the boundary
 // coordinates text file. The table shows the points given and 100 empty rows
 // below them; OK reads the rows down to the first empty one and stays open
-// on a cell that is no number. The rows change only on OK. The table shows
+// on a cell that is no number or lies beyond the coordinates a model keeps. The rows change only on OK. The table shows
 // six significant digits; a row left as it was shown keeps its point
 // exactly, so opening the table and pressing OK never moves a vertex.
 class CEnterCoordinatesDialog : public CTipsDialog {
@@ -57,6 +57,9 @@ class CEnterCoordinatesDialog : public CTipsDialog {
   // The rows read, each replaced by the given point where its cells still
   // show what they showed at first.
   CGraphPointArray KeepUnchangedRows(CGraphPointArray read) const;
+  // Every point within the coordinates a model file keeps; the first cell
+  // beyond them is told with the range message and opened again.
+  bool AreWithinModelExtent(const CGraphPointArray& rows) const;
 
   CGraphPointArray m_rows;
   // The texts of the given points' cells as first shown; emptied when an

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/model_value_ranges.h"
 #include "drawing/polygon.h"
 #include "foundation/geometry/tolerance.h"
 
@@ -38,5 +39,17 @@ bool ValidateOpeningSection(CPolygon& section, std::string& reason)
         return false;
     }
     section.SetVisible(section.GetVertexCount() >= 3);
+    return true;
+}
+
+bool IsSectionWithinModelExtent(const CPolygon& section, std::string& reason)
+{
+    for (int i = 0; i < section.GetVertexCount(); ++i) {
+        const CPoint2D point = section.GetVertexPoint(i);
+        if (model_range::kSignedLength.Contains(point.x) && model_range::kSignedLength.Contains(point.y))
+            continue;
+        reason = "Coordinates of the Opening Section must lie within " + model_range::kSignedLength.LabelText();
+        return false;
+    }
     return true;
 }

@@ -16,3 +16,8 @@ inline constexpr const char* kSectionWithoutArea = "Area of the Opening Section 
 // already be turned and cleaned of repeats. Used for a drawn section, after
 // vertex deletions and for imported sections.
 bool ValidateOpeningSection(CPolygon& section, std::string& reason);
+
+// Whether every vertex lies within the coordinates a model file keeps
+// (+-100 km); otherwise `reason` says so, with the limits. The user's own
+// edits are held to it, so that a section the user made opens again.
+bool IsSectionWithinModelExtent(const CPolygon& section, std::string& reason);

@@ -24,7 +24,7 @@ CSectionSupportEntities CTeskraDoc::GetSectionSupportEntities() const
 
 bool CTeskraDoc::ValidateOpeningSection(std::string& reason)
 {
-    return m_section && ::ValidateOpeningSection(*m_section, reason);
+    return m_section && IsSectionWithinModelExtent(*m_section, reason) && ::ValidateOpeningSection(*m_section, reason);
 }
 
 bool CTeskraDoc::AddOpeningSection()

@@ -127,6 +127,56 @@ TEST_F(CoordinatesTest, OkReadsTheTypedRowsAndStaysOpenOnABadCell) {
   EXPECT_EQ(prompts.unscripted_count(), 0);
 }
 
+// The coordinates a model file keeps end at 100 km: the limit itself is
+// taken, the next value beyond is refused at its cell with the range
+// message, and so is 1e308, which used to be refused only as a section
+// "without area". A vertex already that far (from a damaged file) must be
+// mended before OK closes the table.
+TEST_F(CoordinatesTest, CoordinatesBeyondTheModelsLimitAreRefusedAtTheirCell) {
+  const struct {
+    const char* name;
+    int row;
+    int col;
+    const char* typed;  // null: the row as shown
+    const char* message;
+  } rows[] = {
+      {"x above 100 km", 3, 1, "100000.00000000001", "X is out of range. The valid value range is [-100000,100000]."},
+      {"y of 1e308", 3, 2, "1e308", "Y is out of range. The valid value range is [-100000,100000]."},
+      {"y below -100 km", 3, 2, "-100000.00000000001",
+       "Y is out of range. The valid value range is [-100000,100000]."},
+      {"a far vertex left as shown", 2, 2, nullptr, "Y is out of range. The valid value range is [-100000,100000]."},
+  };
+  const Points drawn = {{0, 0}, {6, 372267}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    prompts.AnswerMessage(MessageAnswer::Ok);
+    const std::size_t shown = prompts.MessageTexts().size();
+    runner.Then([&](QDialog& dialog_shown) {
+      CEnterCoordinatesDialog& dialog = AsCoordinates(dialog_shown);
+      ASSERT_TRUE(MakeActive(dialog));
+      CEditableGridCtrl& grid = *dialog.Grid();
+      if (row.row != 2) TypeCell(grid, 2, 2, "6");
+      TypeCell(grid, 3, 1, "100000");
+      TypeCell(grid, 3, 2, "-100000");
+      if (row.typed != nullptr) TypeCell(grid, row.row, row.col, row.typed);
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      ASSERT_EQ(prompts.MessageTexts().size(), shown + 1);
+      EXPECT_EQ(prompts.MessageTexts().back(), row.message);
+      EXPECT_TRUE(dialog.isVisible());
+      auto* editor = grid.findChild<CInPlaceEdit*>();
+      ASSERT_NE(editor, nullptr) << "the cell beyond the limit is open for the correction";
+      EXPECT_EQ(editor->Row(), row.row);
+      EXPECT_EQ(editor->Col(), row.col);
+      TypeCell(grid, row.row, row.col, row.col == 1 ? "100000" : "-100000");
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    });
+    const auto read = RunEnterCoordinates(drawn, nullptr);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->back(), CPoint2D(100000, -100000)) << "the limits themselves are taken";
+    EXPECT_TRUE(runner.AllStepsUsed());
+  }
+}
+
 // The table shows six significant digits, but OK on rows left as they were
 // shown gives the points back exactly: opening the table must not move a
 // vertex by a few millimetres (1234.5678 shows as 1234.57). A row typed over

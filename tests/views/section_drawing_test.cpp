@@ -57,6 +57,40 @@ TEST_F(SectionDrawing, SquareByClicksIsCounterClockwise)
     }
 }
 
+// Typed points are held to the coordinates a model file keeps (100 km
+// either way): a section reaching the limit is taken, one a step beyond it,
+// or at 1e308 (once refused only as a section "without area"), is refused
+// with a message that names the limit, and drawing goes on.
+TEST_F(SectionDrawing, TypedPointsBeyondTheModelsLimitAreRefused)
+{
+    const char* kRefused =
+        "Cannot add opening section:\n  - Coordinates of the Opening Section must lie within [-100000,100000]";
+    const struct {
+        const char* far_point;
+        bool taken;
+    } rows[] = {{"100000,-100000", true}, {"100000.00000000001,-100000", false}, {"0,1e308", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.far_point);
+        document->CancelAllModes();
+        if (document->HasOpeningSection())
+            document->DeleteOpeningSection();
+        const std::size_t before = Messages().size();
+        input->OnAddOpeningSection();
+        EXPECT_TRUE(Type("0,0"));
+        EXPECT_TRUE(Type("10,0"));
+        EXPECT_TRUE(Type(row.far_point));
+        Type("c");
+        EXPECT_EQ(document->HasOpeningSection(), row.taken);
+        if (row.taken) {
+            EXPECT_EQ(Messages().size(), before);
+            continue;
+        }
+        ASSERT_EQ(Messages().size(), before + 1);
+        EXPECT_EQ(Messages().back(), kRefused);
+        EXPECT_EQ(document->GetEditMode(), kEditModeDrawSection) << "drawing goes on";
+    }
+}
+
 // "a", an empty Enter (the default 20 chords) and "c" at the arc's second
 // point: the begun arc is given up and the three fixed points close.
 TEST_F(SectionDrawing, ArcBegunThenCloseKeepsTheFixedVertices)
