@@ -1,6 +1,7 @@
 #include "foundation/text/number_format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -27,6 +28,8 @@ std::string TrimFraction(std::string mantissa)
     return mantissa;
 }
 
+constexpr double kFixedNotationLimit = 1e15;
+
 } // namespace
 
 std::string MakeFixedFormat(int decimals)
@@ -43,6 +46,10 @@ std::string FormatDouble(const std::string& format, double value)
 
 std::string FormatNumber(int decimals, double value)
 {
+    // From 1e15 on a double has no more digits to show: the fixed form would
+    // print hundreds of made-up ones (a pressure of 5.78e+279 as 280 digits).
+    if (std::isfinite(value) && std::fabs(value) >= kFixedNotationLimit)
+        return FormatNumberSmart(value, ClampDecimals(decimals, 0), false);
     return teskra::platform::FormatDouble(value, FloatStyle::Fixed, ClampDecimals(decimals, 0));
 }
 

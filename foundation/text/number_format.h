@@ -17,6 +17,8 @@ std::string MakeFixedFormat(int decimals);
 // "%g", "%.3e"...). A format that is not a single double conversion prints
 // the value with "%g" instead of reaching printf.
 std::string FormatDouble(const std::string& format, double value);
+// "%.Nf" as above; from 1e15 on, where the fixed form would show digits a
+// double does not hold, the exponent form with N decimals ("5.78e+279").
 std::string FormatNumber(int decimals, double value);
 // label + the number + unit (unit may be null).
 std::string FormatLabelledNumber(int decimals, double value, const std::string& label, const char* unit);

@@ -19,6 +19,25 @@ TEST(NumberFormat, FixedDecimalsAreClampedToAFormatOfOurOwn)
     EXPECT_EQ(FormatNumber(3, -0.0005), "-0.001");
 }
 
+// A finite but huge result (a support pressure of 5.78e+279 once reached a
+// report) prints in the exponent form, never as hundreds of digits; below
+// 1e15 every digit shown is one the double holds, and the fixed form stays.
+TEST(NumberFormat, HugeValuesTakeTheExponentForm)
+{
+    const struct {
+        int decimals;
+        double value;
+        const char* text;
+    } rows[] = {
+        {2, 5.78e279, "5.78e+279"},        {3, -1.5e20, "-1.500e+20"}, {0, 1e15, "1e+15"},
+        {2, 999999999999999.0, "999999999999999.00"}, {2, DBL_MAX, "1.80e+308"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(FormatNumber(row.decimals, row.value), row.text);
+    }
+}
+
 TEST(NumberFormat, FormatDoubleAcceptsOnlyOneDoubleConversion)
 {
     EXPECT_EQ(FormatDouble("%.1f", 2.25), "2.2");
