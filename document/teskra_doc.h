@@ -170,8 +170,7 @@ public:
     bool IsEditModeSaved() const { return m_edit_mode_saved; }
 
     // -- Opening section edits
-    // Makes the section usable or says why not (see opening_section_validation.h);
-    // the user's edits must also keep it within the coordinates a model keeps.
+    // Makes the section usable or says why not (see opening_section_validation.h).
     bool ValidateOpeningSection(std::string& reason);
     // Takes the drawn polyline as the section (the document has none yet).
     bool AddOpeningSection();

@@ -22,6 +22,8 @@ CSectionSupportEntities CTeskraDoc::GetSectionSupportEntities() const
     return live;
 }
 
+// Every user edit of the section comes through here, so it is held to the
+// coordinates a model file keeps as well: a section the user made opens again.
 bool CTeskraDoc::ValidateOpeningSection(std::string& reason)
 {
     return m_section && IsSectionWithinModelExtent(*m_section, reason) && ::ValidateOpeningSection(*m_section, reason);
