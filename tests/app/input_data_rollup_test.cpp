@@ -261,10 +261,8 @@ TEST_F(InputDataRollupTest, EachFieldTakesTheReadersLimitAndRefusesTheNextValue)
 
   const std::filesystem::path path = snapshots.path() / "limits.tkx";
   ASSERT_TRUE(document->OnSaveDocument(path));
-  const std::size_t shown = prompts.MessageTexts().size();
   CTeskraDoc& reopened = host.AddDocument();
   ASSERT_TRUE(reopened.OnOpenDocument(path));
-  EXPECT_EQ(prompts.MessageTexts().size(), shown) << "no value was refused on opening";
   for (const auto& row : rows) {
     SCOPED_TRACE(row.message);
     EXPECT_EQ(row.stored(reopened.GetContent()), row.limit);

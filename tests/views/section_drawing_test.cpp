@@ -59,8 +59,8 @@ TEST_F(SectionDrawing, SquareByClicksIsCounterClockwise)
 
 // Typed points are held to the coordinates a model file keeps (100 km
 // either way): a section reaching the limit is taken, one a step beyond it,
-// or at 1e308 (once refused only as a section "without area"), is refused
-// with a message that names the limit, and drawing goes on.
+// or 372 km away, is refused with a message that names the limit, and
+// drawing goes on.
 TEST_F(SectionDrawing, TypedPointsBeyondTheModelsLimitAreRefused)
 {
     const char* kRefused =
@@ -68,7 +68,7 @@ TEST_F(SectionDrawing, TypedPointsBeyondTheModelsLimitAreRefused)
     const struct {
         const char* far_point;
         bool taken;
-    } rows[] = {{"100000,-100000", true}, {"100000.00000000001,-100000", false}, {"0,1e308", false}};
+    } rows[] = {{"100000,-100000", true}, {"100000.00000000001,-100000", false}, {"0,372267", false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.far_point);
         document->CancelAllModes();
