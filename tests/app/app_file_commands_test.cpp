@@ -427,6 +427,7 @@ TEST_F(AppFileCommandsTest, SendByEmailStartsTheMailProgramWithTheModelAttached)
     EXPECT_EQ(teskra::platform::ReadFileText(attached), document->GetModelText());
     EXPECT_EQ(teskra::platform::ReadFileText(model), saved_text) << "the user's file stays as it was";
   }
+}
 
 // A model opened through File > Open shows "4 Views" with the perspective
 // pane active, as a start from the command line does: Reset Rotation is

@@ -229,6 +229,7 @@ TEST_F(PanePictures, PaneTitlesStayWithAVertexFarOut)
         EXPECT_GT(dark, 20);
         EXPECT_EQ(shown.pixelColor(shown.width() - 5, 5), QColor(Qt::white)) << "the corner beside it is background";
     }
+}
 
 // The floor wedge's face on the opening lies in the see-through opening
 // surface drawn over it; at equal depth the two fought over each pixel and
