@@ -32,7 +32,6 @@
 #include "widgets/app_registry.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/master_view.h"
-#include "widgets/whole_text_guard.h"
 #include "widgets/tips_dialog.h"
 
 namespace {
@@ -66,7 +65,6 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
   // dialogs are windows of their own and keep their Enter and Esc.
   for (QAction* action : registry.Commands().Actions()) addAction(action);
   new CNavigationKeyGuard(this);
-  new CWholeTextGuard(this);
   m_router.SetMdiArea(m_mdi_area);
   m_router.SetMainFrameTarget(&m_commands);
   m_router.AddIdleHandler([this] {

@@ -31,7 +31,6 @@
 #include "widgets/cmd_ui.h"
 #include "widgets/flat_button.h"
 #include "widgets/scripted_modal_runner.h"
-#include "widgets/whole_text_guard.h"
 
 namespace {
 
@@ -150,8 +149,6 @@ TEST_F(PreferencesFrame, ChoicesAreKeptStoredAndTheSideBarMoves) {
   ASSERT_FALSE(main->IsSideBarOnLeft());
   RunFromMenu([](CPreferencesDialog& dialog) {
     dialog.ChartCopyList()->setCurrentIndex(dialog.ChartCopyList()->findText("Enhanced MetaFile"));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(CWholeTextGuard::IsCut(*dialog.ChartCopyList())) << "not \"Enhanced MetaF\"";
     dialog.SideBarList()->setCurrentIndex(dialog.SideBarList()->findText("Left Side"));
     dialog.DataTipsList()->setCurrentIndex(dialog.DataTipsList()->findText("None"));
     dialog.InitialViewList()->setCurrentIndex(dialog.InitialViewList()->findText("Stereonet"));
