@@ -16,6 +16,7 @@
 #include "tests/app/input_data_rollup_opener.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/widgets/active_window.h"
 #include "tests/widgets/grid_clicks.h"
 #include "views/section_command_ids.h"
 #include "views/views_registration.h"
@@ -64,6 +65,8 @@ class InputDataJointTableTest : public testing::Test, public TestFolder, public 
     rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointOrientationsPage);
     ASSERT_NE(rollup, nullptr);
     grid = rollup->GetJointGrid();
+    // Focus goes where a user's would only in the active window (xcb).
+    ASSERT_TRUE(MakeActive(*rollup->window()));
     ASSERT_NE(grid, nullptr);
   }
 

@@ -84,6 +84,8 @@ class InputDataPropertyPageTest : public testing::Test, public BasicMainFrameFix
     rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointPropertiesPage);
     ASSERT_NE(rollup, nullptr);
     list = rollup->GetPropertyList();
+    // Focus goes where a user's would only in the active window (xcb).
+    ASSERT_TRUE(MakeActive(*rollup->window()));
   }
   void TearDown() override {
     host.CloseDocument(*document);
