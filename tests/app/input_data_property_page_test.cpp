@@ -84,8 +84,6 @@ class InputDataPropertyPageTest : public testing::Test, public BasicMainFrameFix
     rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointPropertiesPage);
     ASSERT_NE(rollup, nullptr);
     list = rollup->GetPropertyList();
-    // Focus goes where a user's would only in the active window (xcb).
-    ASSERT_TRUE(MakeActive(*rollup->window()));
   }
   void TearDown() override {
     host.CloseDocument(*document);
@@ -354,6 +352,8 @@ TEST_F(InputDataPropertyPageTest, RefusesRenamesAndDeletesThatWouldBreakTheList)
 // focus: a name another property has is refused there and then, with the
 // row where it was and the roll-up open.
 TEST_F(InputDataPropertyPageTest, ADuplicateNameIsRefusedAtEnter) {
+  // The rename field takes the focus only in the active window (xcb).
+  ASSERT_TRUE(MakeActive(*rollup->window()));
   AddProperties(CAddPropertyDialog::kAddDefaults, "1");
   ClickRow(1);
   ASSERT_EQ(SelectedRow(), 1);
