@@ -18,7 +18,6 @@
 #include "document/undo_files.h"
 #include "dialogs/input_data_rollup.h"
 #include "platform_qt/qt_colour.h"
-#include "tests/widgets/active_window.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/platform/temp_folder.h"
 #include "views/section_command_ids.h"
@@ -243,8 +242,7 @@ TEST_F(InputDataRollupTest, EachFieldTakesTheReadersLimitAndRefusesTheNextValue)
        [](const CModelContent& c) { return c.project_settings.GetPlunge(); }},
   };
   CInputDataRollup* rollup = Open();
-  ASSERT_TRUE(MakeActive(*rollup->window()));
-  QTest::mouseClick(qobject_cast<QAbstractButton*>(FindControl(rollup, 16277)), Qt::LeftButton);
+  qobject_cast<QAbstractButton*>(FindControl(rollup, 16277))->click();
   ASSERT_TRUE(Edit(rollup, 16278)->isEnabled());
   for (const auto& row : rows) {
     SCOPED_TRACE(row.message);
