@@ -123,9 +123,10 @@ TEST(ShotcretePropertyGrid, NamesMustBeGivenAndUniqueAndValuesInRange) {
       {"a trailing blank", 3, 1, "Shotcrete Property 2 ", "Names must be unique", true},
       {"leading blanks", 3, 1, "  Shotcrete Property 1", "Names must be unique", true},
       {"only blanks", 2, 1, "   ", "Please enter name", true},
-      {"a negative strength", 1, 3, "-1", "Shear Strength is out of range. The value should be greater than or equal to 0", false},
-      {"a negative unit weight", 1, 4, "-0.1", "Unit Weight is out of range. The value should be greater than or equal to 0", false},
-      {"a negative thickness", 3, 5, "-5", "Thickness is out of range. The value should be greater than or equal to 0", false},
+      {"a negative strength", 1, 3, "-1", "Shear Strength is out of range. The valid value range is [0,1e9].", false},
+      {"a negative unit weight", 1, 4, "-0.1", "Unit Weight is out of range. The valid value range is [0,1e9].", false},
+      {"a negative thickness", 3, 5, "-5", "Thickness is out of range. The valid value range is [0,1e9].", false},
+      {"a thickness beyond 1e9", 3, 5, "1000000001", "Thickness is out of range. The valid value range is [0,1e9].", false},
       {"no number", 2, 5, "ten", "Please, enter a numerical value", true},
   };
   for (const Row& row : rows) {
