@@ -200,6 +200,22 @@ void CModeless_Rollup::closeEvent(QCloseEvent* event) {
   OnClose();
 }
 
+// The roll-up is a tool window of the main window, whose shortcuts stay
+// live while it is active: the prompt line's Enter (Done) took the key
+// before the field with the focus saw it, so Enter never ended a rename in
+// a list. Enter and Escape are the roll-up's own.
+bool CModeless_Rollup::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
+    if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape)) {
+      event->accept();
+      return true;
+    }
+  }
+  return CTipsDialog::event(event);
+}
+
 // Enter closes through OK unless a push button has the focus (it takes the
 // key itself); Escape closes through Cancel.
 void CModeless_Rollup::keyPressEvent(QKeyEvent* event) {

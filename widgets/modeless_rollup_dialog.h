@@ -89,6 +89,7 @@ class CModeless_Rollup : public CTipsDialog, public IModelessRollup {
 
   bool OnInitDialog() override;
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;

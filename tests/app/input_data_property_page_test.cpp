@@ -348,6 +348,38 @@ TEST_F(InputDataPropertyPageTest, RefusesRenamesAndDeletesThatWouldBreakTheList)
   EXPECT_EQ(document->GetContent().joint_properties.GetProperty(0)->GetName(), "Granite joints");
 }
 
+// A rename typed as a user types it, ended with Enter on whatever has the
+// focus: a name another property has is refused there and then, with the
+// row where it was and the roll-up open.
+TEST_F(InputDataPropertyPageTest, ADuplicateNameIsRefusedAtEnter) {
+  // The rename field takes the focus only in the active window (xcb).
+  ASSERT_TRUE(MakeActive(*rollup->window()));
+  AddProperties(CAddPropertyDialog::kAddDefaults, "1");
+  ClickRow(1);
+  ASSERT_EQ(SelectedRow(), 1);
+  prompts = {};
+  QTest::mouseClick(Button(16449), Qt::LeftButton);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr) << "Rename opens the name for typing";
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, "Joint Properties 1");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Duplicate names are not allowed"});
+  EXPECT_EQ(Names(), (QStringList{"Joint Properties 1", "Joint Properties 2"}));
+  EXPECT_EQ(SelectedRow(), 1);
+  EXPECT_NE(main->GetRollup(CMainFrame::kInputDataRollup), nullptr);
+  // Enter once more, on the list now, closes the roll-up through OK, as
+  // from any of its fields; the main window's Enter (the prompt line's
+  // Done) does not take the roll-up's keys.
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->window(), rollup->window());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main->GetRollup(CMainFrame::kInputDataRollup), nullptr);
+  EXPECT_EQ(document->GetContent().joint_properties.GetSize(), 2) << "OK committed the added property";
+}
+
 // A value out of range stops the row from changing, by mouse and keyboard
 // alike: its message is shown once and the row stays selected with the
 // typed value still in its field.
