@@ -12,6 +12,7 @@
 #include "dialogs/project_settings_dialog.h"
 #include "dialogs/set_defaults_dialog.h"
 #include "dialogs/settings_dialog_runs.h"
+#include "document/input_data_records.h"
 #include "document/scene/wedges_entity.h"
 #include "model/joint_property.h"
 #include "model/shotcrete_property.h"
@@ -187,6 +188,57 @@ TEST_F(ProjectSettingsDialogTest, AChangeOfUnitsAsksFirstAndUndoGivesTheModelBac
   EXPECT_EQ(factors(), before);
   EXPECT_NEAR(factors()[1], 8.261, 5e-4);
   EXPECT_EQ(Settings().GetUnitSystem().GetType(), kUnitsMetricMPa);
+  EXPECT_EQ(document->GetModelText(), model_before);
+  EXPECT_TRUE(host.prompts.AllAnswersUsed());
+  EXPECT_TRUE(runner.AllStepsUsed());
+}
+
+// A model whose unit-dependent values are its own, not the MPa defaults
+// the example has: a joint cohesion of 0.05 MPa (the default is 0.1) and
+// rock of 0.028 MN/m3 (0.0265), under which the Upper Left wedge [2] has a
+// factor of safety near 4.8 instead of the example's 8.261. Metric to
+// imperial and back with Yes puts both back to the defaults, and with them
+// the example's factor; the two Undo steps give every wedge's factor back to
+// the last digit, and the model with it.
+TEST_F(ProjectSettingsDialogTest, AUnitsRoundTripLosesTheModelsOwnValuesAndUndoGivesThemBack) {
+  CInputDataRecords records{Settings(), document->GetContent().joint_properties, document->GetContent().joint_sets,
+                            document->GetContent().seismic};
+  const double default_cohesion = CJointProperty(0, kUnitsMetricMPa).GetCohesion();
+  ASSERT_EQ(records.properties.GetProperty(0)->GetCohesion(), default_cohesion);
+  records.properties.GetProperty(0)->SetCohesion(0.05);
+  records.project.SetRockUnitWeight(0.028);
+  ASSERT_TRUE(document->ApplyInputData(records));
+  document->RecordUndoableAction("Change Input Data");
+  const auto factors = [&] {
+    std::array<double, CEnt_Wedges::kSlotCount> fs{};
+    for (int slot = 0; slot < CEnt_Wedges::kSlotCount; ++slot) {
+      fs[slot] = document->GetWedges()->GetWedgeResult(slot).factor_of_safety;
+    }
+    return fs;
+  };
+  const std::array<double, CEnt_Wedges::kSlotCount> before = factors();
+  ASSERT_LT(before[1], 8.261 - 1.0) << "the weaker joints and heavier rock lower the wedge's factor";
+  const std::string model_before = document->GetModelText();
+  const std::vector<std::string> steps_before = UndoSteps();
+
+  for (const char* units : {"Imperial, stress as tons/ft2", "Metric, stress as MPa"}) {
+    SCOPED_TRACE(units);
+    host.prompts.AnswerMessage(MessageAnswer::Yes);
+    Then<Dialog>([units](Dialog& dialog) {
+      ChooseListItem(dialog.UnitsList(), units);
+      Click(dialog.OkButton());
+    });
+    ASSERT_TRUE(RunProjectSettings(*document, nullptr));
+  }
+  EXPECT_EQ(Settings().GetUnitSystem().GetType(), kUnitsMetricMPa);
+  EXPECT_EQ(document->GetContent().joint_properties.GetProperty(0)->GetCohesion(), default_cohesion);
+  EXPECT_EQ(Settings().GetRockUnitWeight(), original.GetRockUnitWeight());
+  EXPECT_NEAR(factors()[1], 8.261, 5e-4) << "the round trip lost the model's own values";
+
+  document->OnEditUndo();
+  document->OnEditUndo();
+  EXPECT_EQ(UndoSteps(), steps_before);
+  EXPECT_EQ(factors(), before);
   EXPECT_EQ(document->GetModelText(), model_before);
   EXPECT_TRUE(host.prompts.AllAnswersUsed());
   EXPECT_TRUE(runner.AllStepsUsed());
