@@ -174,6 +174,9 @@ public:
     bool ValidateOpeningSection(std::string& reason);
     // Takes the drawn polyline as the section (the document has none yet).
     bool AddOpeningSection();
+    // Puts the section's vertices where the coordinate table says, as one
+    // undo step; a table the section could not be is refused with a message.
+    bool SetOpeningSectionPoints(const std::vector<CPoint2D>& points);
     // Removes the section with all the support that hangs on it.
     void DeleteOpeningSection();
     bool DeleteSelectedVertices();

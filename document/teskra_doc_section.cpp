@@ -7,6 +7,7 @@
 #include "document/teskra_doc.h"
 #include "drawing/draw_polyline_entity.h"
 #include "model/end_support_entities.h"
+#include "model/opening_section_entity.h"
 #include "model/spot_bolts_entity.h"
 #include "model/support_pressure_entity.h"
 
@@ -46,6 +47,40 @@ bool CTeskraDoc::AddOpeningSection()
     }
     m_section->UpdateSupports();
     RecordUndoableAction("Draw Opening Section");
+    return true;
+}
+
+// The table shows the section as it stands, a vertex beyond the model's
+// limit included (a damaged file), so that the user can mend it there. Rows
+// that only move vertices move them as Move Vertices does, the support
+// following; other rows make a new outline, as an import does.
+bool CTeskraDoc::SetOpeningSectionPoints(const std::vector<CPoint2D>& points)
+{
+    COpeningSectionEntity typed;
+    for (const CPoint2D& point : points)
+        typed.AppendPoint(point.x, point.y);
+    std::string reason;
+    if (!IsSectionWithinModelExtent(typed, reason) || !::ValidateOpeningSection(typed, reason)) {
+        ShowMessage("Cannot change opening section:\n  - " + reason);
+        return false;
+    }
+    const int count = typed.GetVertexCount();
+    bool unchanged = count == m_section->GetVertexCount();
+    bool moved_only = unchanged;
+    for (int i = 0; i < count && moved_only; ++i) {
+        unchanged = unchanged && typed.GetVertexPoint(i) == m_section->GetVertexPoint(i);
+        moved_only = typed.GetVertexPoint(i) == points[static_cast<std::size_t>(i)];
+    }
+    if (unchanged && moved_only)
+        return false;
+    if (moved_only) {
+        for (int i = 0; i < count; ++i)
+            m_section->MoveVertexTo(i, points[static_cast<std::size_t>(i)].x, points[static_cast<std::size_t>(i)].y);
+        m_section->UpdateSupports();
+    } else {
+        ReplaceSectionVertices(typed);
+    }
+    RecordUndoableAction("Edit Opening Section");
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "drawing/draw_polyline_entity.h"
 #include "drawing/typed_coordinates.h"
 #include "drawing/vtr_database.h"
+#include "model/opening_section_entity.h"
 #include "foundation/geometry/tolerance.h"
 #include "views/teskra_view_input.h"
 #include "widgets/main_frame_interface.h"
@@ -246,8 +247,12 @@ void CTeskraViewInput::OnDrawUndo()
 
 void CTeskraViewInput::OnCoordinateTable()
 {
-    if (!m_coordinate_table || m_document.GetEditMode() != kEditModeDrawSection)
+    if (!m_coordinate_table)
         return;
+    if (m_document.GetEditMode() != kEditModeDrawSection) {
+        EditSectionCoordinates();
+        return;
+    }
     CEnt_DrawPolyline& polyline = *m_document.GetDrawPolyline();
     std::vector<CPoint2D> points;
     for (int i = 0; i < polyline.GetLastIndex(); ++i)
@@ -270,4 +275,20 @@ void CTeskraViewInput::OnCoordinateTable()
     m_document.UpdatePrompt();
     RefreshCursor();
     UpdateViews();
+}
+
+// Outside drawing the table edits the section there is: its vertices in
+// order, the first not repeated at the end.
+void CTeskraViewInput::EditSectionCoordinates()
+{
+    if (!m_document.HasOpeningSection())
+        return;
+    EndInteractiveCommand();
+    const COpeningSectionEntity& section = *m_document.GetOpeningSection();
+    std::vector<CPoint2D> points;
+    for (int i = 0; i < section.GetVertexCount(); ++i)
+        points.push_back(section.GetVertexPoint(i));
+    const std::optional<std::vector<CPoint2D>> rows = m_coordinate_table(points);
+    if (rows && m_document.SetOpeningSectionPoints(*rows))
+        ZoomExtents(true);
 }

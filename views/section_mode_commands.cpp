@@ -221,3 +221,9 @@ void CTeskraViewInput::UpdatePickSpotBolts(CCmdUi& ui, int mode) const
     ui.Enable(shows_bolts && m_document.HasOpeningSection() && bolts != nullptr && bolts->HasSpotBoltsOn(ends));
     ui.SetCheck(IsModeRunning(m_document, mode) ? 1 : 0);
 }
+
+// The table fills the section being drawn, or edits the one there is.
+void CTeskraViewInput::UpdateCoordinateTable(CCmdUi& ui) const
+{
+    ui.Enable(IsModeRunning(m_document, kEditModeDrawSection) || m_document.HasOpeningSection());
+}

@@ -133,7 +133,7 @@ void RegisterMenuBarItems(CMenuTable& menus)
 {
   AddMenuItems(menus, "6038",
                {kIdAddOpeningSection, kIdImportDxf, kIdExportDxf, kIdDeleteOpeningSection, 0, kIdAddVertices,
-                kIdMoveVertices, kIdDeleteVertices});
+                kIdMoveVertices, kIdDeleteVertices, 0, kIdCoordinateTable});
   AddMenuItems(menus, "6003/&View",
                {kIdZoomExtents, kIdZoomIn, kIdZoomOut, kIdPan, 0, kIdSnap, kIdOrtho, kIdObjectSnap, 0,
                 kIdViewLimits, kIdGridOptions, kIdSnapOptions});

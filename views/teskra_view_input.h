@@ -125,6 +125,7 @@ class CTeskraViewInput {
   void UpdateDeleteVertex(CCmdUi& ui) const;
   void UpdateVertexSelectionDone(CCmdUi& ui) const;
   void UpdateCloseBoundary(CCmdUi& ui) const;
+  void UpdateCoordinateTable(CCmdUi& ui) const;
   void UpdateArc(CCmdUi& ui) const;
   void UpdateDrawUndo(CCmdUi& ui) const;
   void UpdateVertexAddDone(CCmdUi& ui) const;
@@ -199,6 +200,7 @@ class CTeskraViewInput {
   void SetArcSegments(const std::string& text);
   bool CloseBoundary();
   void AfterDrawingStep();
+  void EditSectionCoordinates();
 
   // -- Vertices
   void TrackSectionHandle(const CPoint2D& point);

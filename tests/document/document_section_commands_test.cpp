@@ -367,4 +367,40 @@ TEST_F(SectionCommands, DosSaveAsWarnsKeepsTheDocumentAndReadsBack)
         << "the message names the folder that is not there";
 }
 
+// The coordinate table on the horseshoe (a shotcrete layer, a pressure and a
+// bolt pattern on it): rows as they were change nothing; a row beyond the
+// model's limit is refused with the limit; a moved vertex moves as Move
+// Vertices moves it, every support staying, in one step that Undo takes back.
+TEST_F(SectionCommands, TheCoordinateTableMovesVerticesWithTheirSupport)
+{
+    auto document = Open(kHorseshoeExample);
+    const CPoint2DArray before = Points(*document);
+    ASSERT_GT(before.size(), 4U);
+    const std::vector<CPoint2D> rows(before.begin(), before.end());
+    const int steps = document->GetUndoManager().GetEntryCount();
+
+    EXPECT_FALSE(document->SetOpeningSectionPoints(rows));
+    EXPECT_EQ(document->GetUndoManager().GetEntryCount(), steps);
+
+    std::vector<CPoint2D> far = rows;
+    far[3].y = 372267;
+    EXPECT_FALSE(document->SetOpeningSectionPoints(far));
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(),
+              "Cannot change opening section:\n  - Coordinates of the Opening Section must lie within [-100000,100000]");
+    EXPECT_EQ(Points(*document), before);
+    EXPECT_EQ(document->GetUndoManager().GetEntryCount(), steps);
+
+    std::vector<CPoint2D> moved = rows;
+    moved[3].x += 0.25;
+    ASSERT_TRUE(document->SetOpeningSectionPoints(moved));
+    EXPECT_EQ(Points(*document), CPoint2DArray(moved.begin(), moved.end()));
+    EXPECT_EQ(document->GetShotcreteLayers()->GetLayerCount(), 1);
+    EXPECT_EQ(document->GetSupportPressures()->GetTractionCount(), 1);
+    EXPECT_EQ(document->GetBoltPatterns()->GetPatternCount(), 1);
+    EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Edit Opening Section");
+    document->OnEditUndo();
+    EXPECT_EQ(Points(*document), before);
+}
+
 }  // namespace

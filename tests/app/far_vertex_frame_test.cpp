@@ -1,0 +1,166 @@
+// A model whose opening section has a vertex 372 km out (y = 372267, as a
+// damaged file holds it), opened in the program's main window through
+// File > Open: it opens as it stands with a warning that names the vertex,
+// and the user mends the vertex in the coordinate table of the Opening menu.
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dialogs/enter_coordinates_dialog.h"
+#include "document/teskra_doc.h"
+#include "model/opening_section_entity.h"
+#include "model/view_kinds.h"
+#include "tests/app/menu_clicks.h"
+#include "tests/app/started_program.h"
+#include "tests/platform/temp_folder.h"
+#include "tests/widgets/active_window.h"
+#include "tests/widgets/grid_clicks.h"
+#include "widgets/editable_grid_ctrl.h"
+#include "widgets/flat_button.h"
+#include "widgets/in_place_edit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using teskra::platform::MessageAnswer;
+
+constexpr const char* kFarY = "372267";
+const QString kToSection = "&Switch to Opening Section View";
+const QString kCoordinateTable = "Coordinate Table...";
+const char* const kLimitMessage = "Y is out of range. The valid value range is [-100000,100000].";
+
+// A DOS input file of a 4 m square drift whose third line ends 372 km up;
+// its eighth line holds that line.
+std::string FarDosFile() {
+  return "* Job Description\nFar\n* Number of lines\n4\n* | Line |\n"
+         "1 0 0 4 0\n2 4 0 4 4\n3 4 372267 0 4\n4 0 4 0 0\n"
+         "* Tunnel\n0 0\n* Planes\n45 180 0 30 1\n45 60 0 30 1\n45 296 0 30 1\n"
+         "* Properties\n* | Metric|\n1 2.6 0\n";
+}
+
+// The square example with its third vertex (3, 6) moved to y = 372267; the
+// vertex stands on line 266.
+std::string FarModelFile() {
+  std::string text = teskra::platform::ReadFileText(fs::path(TESKRA_SOURCE_DIR) / "examples" /
+                                                    "tunnel_square_three_joints.tkx");
+  const std::string vertex = "    3, 6\r\n";
+  const std::size_t at = text.find(vertex);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) text.replace(at, vertex.size(), "    3, 372267\r\n");
+  return text;
+}
+
+std::vector<CPoint2D> SectionPoints(CTeskraDoc& document) {
+  std::vector<CPoint2D> points;
+  const COpeningSectionEntity& section = *document.GetOpeningSection();
+  for (int i = 0; i < section.GetVertexCount(); ++i) points.push_back(section.GetVertexPoint(i));
+  return points;
+}
+
+class FarVertexFrameTest : public StartedProgramTest {
+ protected:
+  // File > Open on the file, chosen in the Open prompt; the warning that
+  // follows is answered with OK.
+  CTeskraDoc* OpenByMenu(const std::string& name, const std::string& text) {
+    const fs::path path = folder.path() / name;
+    teskra::platform::WriteFileText(path, text);
+    prompts.AnswerFiles(std::vector<std::string>{path.string()});
+    prompts.AnswerMessage(MessageAnswer::Ok);
+    QMenu* file = OpenMenuBarMenu(*main, "&File");
+    if (file == nullptr || !ClickMenuItem(*file, "&Open...")) return nullptr;
+    Settle();
+    CUniversalFrame* frame = ActiveFrame();
+    return frame != nullptr && frame->GetDocument().GetPathName() == path ? &frame->GetDocument() : nullptr;
+  }
+  bool ChooseFromMenu(const QString& menu_title, const QString& item) {
+    QMenu* menu = OpenMenuBarMenu(*main, menu_title);
+    if (menu == nullptr) return false;
+    const QAction* action = MenuItem(*menu, item);
+    if (action == nullptr || !action->isEnabled()) {
+      menu->close();
+      return false;
+    }
+    const bool clicked = ClickMenuItem(*menu, item);
+    Settle();
+    return clicked;
+  }
+
+  teskra::platform::TempFolder folder;
+};
+
+// The file opens with its vertex as it stands and a warning naming the
+// vertex; the coordinate table shows the vertex, refuses OK while it stays
+// beyond the limit, with the message naming the limit and the cell open for
+// the correction, and takes the mended value as one undo step.
+TEST_F(FarVertexFrameTest, AFarVertexOpensWithAWarningAndIsMendedInTheCoordinateTable) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* warning;
+    int far_row;  // the table's row of the far vertex
+    CPoint2D mended;
+  } rows[] = {
+      {"far_dos.tkx", FarDosFile(), "- line 8: vertex 3 of the opening section has y = 372267, outside [-100000, 100000]",
+       3, {4, 4}},
+      {"far.tkx", FarModelFile(), "line 266: vertex 3 of the opening section has y = 372267, outside [-100000, 100000]",
+       3, {3, 6}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::size_t messages_before = prompts.MessageTexts().size();
+    CTeskraDoc* document = OpenByMenu(row.name, row.text);
+    ASSERT_NE(document, nullptr) << "the file opens";
+    const std::vector<std::string> messages = prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), messages_before + 1);
+    EXPECT_NE(messages.back().find(row.warning), std::string::npos) << messages.back();
+    const std::vector<CPoint2D> opened = SectionPoints(*document);
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), CPoint2D(opened[2].x, 372267)), 1);
+
+    ASSERT_TRUE(ChooseFromMenu("&Opening", kToSection));
+    ASSERT_EQ(ActiveFrame()->GetViewKind(), kViewOpeningSection);
+    const std::size_t steps_before = document->GetUndoManager().GetActionList(true).size();
+    prompts.AnswerMessage(MessageAnswer::Ok);  // the refusal of the far vertex
+    bool shown = false;
+    dialogs.Then([&](QDialog& dialog_shown) {
+      auto& dialog = dynamic_cast<CEnterCoordinatesDialog&>(dialog_shown);
+      ASSERT_TRUE(MakeActive(dialog));
+      shown = true;
+      CEditableGridCtrl& grid = *dialog.Grid();
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(grid.GetItemText(i + 1, 1).toDouble(), opened[i].x);
+        EXPECT_EQ(grid.GetItemText(i + 1, 2).toDouble(), opened[i].y);
+      }
+      EXPECT_EQ(grid.GetItemText(row.far_row, 2), kFarY);
+      const std::size_t before = prompts.MessageTexts().size();
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      ASSERT_EQ(prompts.MessageTexts().size(), before + 1);
+      EXPECT_EQ(prompts.MessageTexts().back(), kLimitMessage);
+      EXPECT_TRUE(dialog.isVisible()) << "OK is refused";
+      auto* editor = grid.findChild<CInPlaceEdit*>();
+      ASSERT_NE(editor, nullptr) << "the far cell is open for the correction";
+      EXPECT_EQ(editor->Row(), row.far_row);
+      EXPECT_EQ(editor->Col(), 2);
+      TypeCell(grid, row.far_row, 1, QString::number(row.mended.x));
+      TypeCell(grid, row.far_row, 2, QString::number(row.mended.y));
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      EXPECT_FALSE(dialog.isVisible()) << "the mended table is taken";
+    });
+    ASSERT_TRUE(ChooseFromMenu("&Opening", kCoordinateTable));
+    ASSERT_TRUE(shown) << "the coordinate table opens on the section";
+    std::vector<CPoint2D> mended = opened;
+    mended[static_cast<std::size_t>(row.far_row - 1)] = row.mended;
+    std::vector<CPoint2D> now = SectionPoints(*document);
+    // The section is kept counter-clockwise from its own first vertex.
+    EXPECT_TRUE(std::is_permutation(now.begin(), now.end(), mended.begin(), mended.end()));
+    const std::vector<std::string> steps = document->GetUndoManager().GetActionList(true);
+    ASSERT_EQ(steps.size(), steps_before + 1);
+    EXPECT_EQ(steps.front(), "Edit Opening Section");
+    EXPECT_TRUE(prompts.AllAnswersUsed());
+    EXPECT_TRUE(dialogs.AllStepsUsed());
+  }
+}
+
+}  // namespace
