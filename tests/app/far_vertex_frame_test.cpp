@@ -1,12 +1,16 @@
 // A model whose opening section has a vertex 372 km out (y = 372267, as a
 // damaged file holds it), opened in the program's main window through
 // File > Open: it opens as it stands with a warning that names the vertex,
-// and the user mends the vertex in the coordinate table of the Opening menu.
+// the user mends the vertex in the coordinate table of the Opening menu, and
+// the 3D panes keep their captions over a scene that wide.
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <QFontMetrics>
+#include <QImage>
 
 #include "dialogs/enter_coordinates_dialog.h"
 #include "document/teskra_doc.h"
@@ -15,10 +19,15 @@
 #include "tests/app/menu_clicks.h"
 #include "tests/app/started_program.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/qt_support/gl_required.h"
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/grid_clicks.h"
+#include "tests/widgets/widget_pictures.h"
+#include "view3d/opengl_view.h"
+#include "view3d/overlay_texts.h"
 #include "widgets/editable_grid_ctrl.h"
 #include "widgets/flat_button.h"
+#include "widgets/font_dialog.h"
 #include "widgets/in_place_edit.h"
 
 namespace {
@@ -51,6 +60,10 @@ std::string FarModelFile() {
   if (at != std::string::npos) text.replace(at, vertex.size(), "    3, 372267\r\n");
   return text;
 }
+
+// The captions are black on the white background, drawn as bitmaps without
+// smoothing: unlike the shaded faces, a letter's pixels are black.
+bool IsTextBlack(QRgb pixel) { return qRed(pixel) <= 20 && qGreen(pixel) <= 20 && qBlue(pixel) <= 20; }
 
 std::vector<CPoint2D> SectionPoints(CTeskraDoc& document) {
   std::vector<CPoint2D> points;
@@ -161,6 +174,66 @@ TEST_F(FarVertexFrameTest, AFarVertexOpensWithAWarningAndIsMendedInTheCoordinate
     EXPECT_TRUE(prompts.AllAnswersUsed());
     EXPECT_TRUE(dialogs.AllStepsUsed());
   }
+}
+
+// The captions are drawn with the font's baseline 5 pixels above the pane's
+// bottom edge, starting 5 pixels in (the overlay's margin); the caption's
+// box follows from the font's metrics. In each of the four views the box
+// holds the black text from its first letter to its last, over a scene 372 km
+// high, as opened and zoomed in close (Shift+F5 on every pane), and the
+// pane's top right corner is background.
+TEST_F(FarVertexFrameTest, TheFourPanesKeepTheirCaptionsOverAFarVertex) {
+  TESKRA_REQUIRE_GL();
+  CTeskraDoc* document = OpenByMenu("far.tkx", FarModelFile());
+  ASSERT_NE(document, nullptr);
+  ASSERT_EQ(SectionPoints(*document)[2], CPoint2D(3, 372267));
+  CUniversalFrame* frame = ActiveFrame();
+  ASSERT_EQ(frame->GetViewKind(), kView3DWedges);
+  const std::vector<CMasterView*> panes = frame->GetStore().GetViews(kView3DWedges);
+  ASSERT_EQ(panes.size(), 4u) << "4 Views";
+  CLogFont face;
+  int point_size = 10;
+  document->GetDisplayOptions().GetOpenGLFont(face, point_size);
+  const QFontMetrics metrics(ToQFont(face, point_size));
+  constexpr int kMargin = 5;
+  const auto check_captions = [&](const std::string& zoom) {
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+      auto* pane = dynamic_cast<COpenGLView*>(panes[i]);
+      ASSERT_NE(pane, nullptr);
+      const int projection = pane->GetRenderer().GetCamera().GetProjectionCode();
+      const std::string title = GetPaneTitle(projection, document->GetProjectSettings().IsSteepTunnel());
+      SCOPED_TRACE(zoom + " " + title);
+      const QImage shown = pane->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+      SavePicture(shown, "far_vertex_caption_" + zoom + "_" + std::to_string(i) + ".png");
+      const QRect text = metrics.boundingRect(QString::fromStdString(title));
+      const QRect box = text.translated(kMargin, shown.height() - kMargin).adjusted(-1, -1, 1, 1);
+      ASSERT_TRUE(shown.rect().contains(box));
+      int dark = 0;
+      int left = shown.width();
+      int right = -1;
+      for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+          if (!IsTextBlack(shown.pixel(x, y))) continue;
+          ++dark;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+      EXPECT_GT(dark, 4 * static_cast<int>(title.size())) << "the caption's letters are drawn";
+      EXPECT_LE(left, box.left() + 3) << "from the first letter";
+      EXPECT_GE(right, box.right() - 3) << "to the last";
+      if (zoom == "opened") {
+        EXPECT_EQ(QColor(shown.pixel(shown.width() - kMargin, kMargin)), QColor(Qt::white));
+      }
+    }
+  };
+  check_captions("opened");
+  auto* active = dynamic_cast<COpenGLView*>(frame->GetActiveView());
+  ASSERT_NE(active, nullptr);
+  active->setFocus();
+  for (int step = 0; step < 9; ++step) QTest::keyClick(active, Qt::Key_F5, Qt::ShiftModifier);
+  Settle();
+  check_captions("close");
 }
 
 }  // namespace
