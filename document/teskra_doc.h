@@ -488,6 +488,7 @@ private:
     // Takes a validated scratch section's vertices as the section and lets
     // the supports follow it.
     void ReplaceSectionVertices(const COpeningSectionEntity& scratch);
+    bool AskToReplaceSectionOutline() const;
 
     IDocumentHost& m_host;
     std::string m_title = "Untitled";

@@ -2,6 +2,7 @@
 // the section deleted with its support, vertices deleted, and the backup
 // around an interactive vertex move.
 
+#include "document/document_host.h"
 #include "document/opening_section_validation.h"
 #include "document/support_entity_backup.h"
 #include "document/teskra_doc.h"
@@ -10,6 +11,7 @@
 #include "model/opening_section_entity.h"
 #include "model/spot_bolts_entity.h"
 #include "model/support_pressure_entity.h"
+#include "platform/prompts.h"
 
 CSectionSupportEntities CTeskraDoc::GetSectionSupportEntities() const
 {
@@ -73,6 +75,8 @@ bool CTeskraDoc::SetOpeningSectionPoints(const std::vector<CPoint2D>& points)
     }
     if (unchanged && moved_only)
         return false;
+    if (!moved_only && !AskToReplaceSectionOutline())
+        return false;
     if (moved_only) {
         for (int i = 0; i < count; ++i)
             m_section->MoveVertexTo(i, points[static_cast<std::size_t>(i)].x, points[static_cast<std::size_t>(i)].y);
@@ -82,6 +86,20 @@ bool CTeskraDoc::SetOpeningSectionPoints(const std::vector<CPoint2D>& points)
     }
     RecordUndoableAction("Edit Opening Section");
     return true;
+}
+
+// Rows added or taken out make a new outline, which keeps no spot bolt and
+// no support off its segments: the user says so before any of it goes.
+bool CTeskraDoc::AskToReplaceSectionOutline() const
+{
+    teskra::platform::MessageRequest request;
+    request.text = "The table changes the number of vertices, so the section gets a new outline, as an import "
+                   "gives one: every spot bolt and all support off the new outline are removed.\n\n"
+                   "Replace the outline?";
+    request.buttons = teskra::platform::MessageButtons::YesNo;
+    request.icon = teskra::platform::MessageIcon::Warning;
+    request.default_button = 1;
+    return m_host.GetPrompts().ShowMessage(request) == teskra::platform::MessageAnswer::Yes;
 }
 
 void CTeskraDoc::DeleteOpeningSection()

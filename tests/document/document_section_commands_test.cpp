@@ -403,4 +403,36 @@ TEST_F(SectionCommands, TheCoordinateTableMovesVerticesWithTheirSupport)
     EXPECT_EQ(Points(*document), before);
 }
 
+// A table with a row taken out would make a new outline, which keeps no spot
+// bolt and no support off its segments: the user is asked first. No leaves
+// the section, its support and the undo history as they were; Yes replaces
+// the outline in one step that Undo takes back.
+TEST_F(SectionCommands, ATableThatChangesTheVertexCountAsksBeforeTheOutlineIsReplaced)
+{
+    auto document = Open(kHorseshoeExample);
+    const CPoint2DArray before = Points(*document);
+    ASSERT_GT(before.size(), 4U);
+    document->GetSpotBolts()->SetSpotBolts({CSpotBolt()});
+    std::vector<CPoint2D> fewer(before.begin(), before.end());
+    fewer.erase(fewer.begin() + 2);
+    const int steps = document->GetUndoManager().GetEntryCount();
+
+    host.prompts.AnswerMessage(teskra::platform::MessageAnswer::No);
+    EXPECT_FALSE(document->SetOpeningSectionPoints(fewer));
+    ASSERT_EQ(Messages().size(), 1U);
+    EXPECT_NE(Messages().back().find("every spot bolt"), std::string::npos);
+    EXPECT_EQ(Points(*document), before);
+    EXPECT_EQ(document->GetSpotBolts()->GetSpotBolts().size(), 1U);
+    EXPECT_EQ(document->GetUndoManager().GetEntryCount(), steps);
+
+    host.prompts.AnswerMessage(teskra::platform::MessageAnswer::Yes);
+    ASSERT_TRUE(document->SetOpeningSectionPoints(fewer));
+    EXPECT_EQ(Points(*document), CPoint2DArray(fewer.begin(), fewer.end()));
+    EXPECT_TRUE(document->GetSpotBolts()->GetSpotBolts().empty());
+    EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Edit Opening Section");
+    document->OnEditUndo();
+    EXPECT_EQ(Points(*document), before);
+    EXPECT_TRUE(host.prompts.AllAnswersUsed());
+}
+
 }  // namespace
