@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QVariant>
 
 #include "foundation/text/edit_number.h"
 #include "foundation/text/range_label.h"
@@ -22,8 +23,26 @@ void Tell(const std::string& message, MessageIcon icon) {
   GetDialogPrompts().ShowMessage({message, "", teskra::platform::MessageButtons::Ok, icon});
 }
 
+// The value an edit was loaded with, kept beside the text that shows it.
+constexpr const char* kLoadedValue = "teskra_loaded_value";
+constexpr const char* kLoadedText = "teskra_loaded_text";
+
 void LoadDouble(QLineEdit* edit, double value) {
-  SetDlgItemTextIfChanged(edit, QString::fromStdString(FormatEditDouble(value)));
+  const QString text = QString::fromStdString(FormatEditDouble(value));
+  SetDlgItemTextIfChanged(edit, text);
+  edit->setProperty(kLoadedValue, value);
+  edit->setProperty(kLoadedText, text);
+}
+
+// A text left as loaded reads as the loaded value to the last digit: the
+// edit shows 15 digits, so the largest trend below 360 (359.99999999999994)
+// shows as "360", which read back would be refused, and 0.1 + 0.2 would come
+// back as 0.3.
+bool ReadLoadedValue(const QLineEdit* edit, double& value) {
+  const QVariant loaded = edit->property(kLoadedValue);
+  if (!loaded.isValid() || edit->text() != edit->property(kLoadedText).toString()) return false;
+  value = loaded.toDouble();
+  return true;
 }
 
 }  // namespace
@@ -63,7 +82,7 @@ bool DDX_DoubleInRange(CDataExchange& exchange, QLineEdit* edit, double& value, 
   }
   const bool editable = exchange.IsUserEditable(edit);
   double typed = value;
-  if (!ParseDouble(edit->text().toStdString(), typed)) {
+  if (!ReadLoadedValue(edit, typed) && !ParseDouble(edit->text().toStdString(), typed)) {
     if (!editable) return true;
     Tell(kEnterNumber, MessageIcon::Warning);
     return exchange.Fail();

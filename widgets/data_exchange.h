@@ -47,7 +47,8 @@ class CDataExchange {
 // no range. Loading writes the value with 15 digits when the text differs.
 // Saving reads the text strictly: a text that is no number gets "Please enter
 // a number.", a number out of range gets the range message (both with the
-// warning icon), and the exchange fails with the variable unchanged. A hidden
+// warning icon), and the exchange fails with the variable unchanged. A text
+// left as loaded keeps the variable's exact value (range checked). A hidden
 // or disabled edit never fails: its number is stored without a range check,
 // and a text that is no number keeps the variable as it was.
 bool DDX_DoubleInRange(CDataExchange& exchange, QLineEdit* edit, double& value, const char* label);

@@ -114,6 +114,31 @@ TEST(DataExchange, RefusedValuesKeepTheDialogOpenWithTheFocusInTheField) {
   EXPECT_EQ(prompts.unscripted_count(), 0);
 }
 
+// A text left as it was loaded keeps the value to the last digit, though
+// the edit shows 15: OK on 0.1 + 0.2 (shown "0.3") keeps 0.30000000000000004,
+// as the model file writes and reads it. A different text ("0.30") is read as
+// typed.
+TEST(DataExchange, TextsLeftAsShownKeepTheirValuesExactly) {
+  RecordingPrompts prompts;
+  CScriptedModalRunner runner;
+  CScopedDialogEnvironment environment(&prompts, runner.AsRunner());
+  CBoltLengthDialog dialog;
+  const double sum = 0.1 + 0.2;
+  dialog.length = sum;
+  dialog.after = sum;
+  runner.Then([&](QDialog&) {
+    ASSERT_TRUE(MakeActive(dialog));
+    EXPECT_EQ(dialog.length_edit->text(), "0.3");
+    TypeInto(dialog.after_edit, "0.30");
+    QTest::mouseClick(dialog.Ok(), Qt::LeftButton);
+  });
+  EXPECT_EQ(RunModal(dialog), QDialog::Accepted);
+  EXPECT_EQ(dialog.length, sum);
+  EXPECT_NE(sum, 0.3);
+  EXPECT_EQ(dialog.after, 0.3);
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+}
+
 TEST(DataExchange, SideBarEditsAreReadWhileTyping) {
   // The side bar reads its edits on a timer while the user types: no message
   // ever, and nothing stored from a half-typed value.
