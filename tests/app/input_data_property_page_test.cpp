@@ -25,12 +25,15 @@
 
 #include "dialogs/add_property_dialog.h"
 #include "dialogs/input_data_rollup.h"
+#include "dialogs/joint_property_fields.h"
 #include "dialogs/plot_function_dialog.h"
 #include "dialogs/strength_model_pictures.h"
+#include "document/model_text_writer.h"
 #include "document/undo_files.h"
 #include "foundation/text/range_label.h"
 #include "tests/app/input_data_rollup_opener.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/dialogs/dialog_clicks.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/widgets/widget_pictures.h"
 #include "views/views_registration.h"
@@ -504,6 +507,68 @@ TEST_F(InputDataPropertyPageTest, BartonBandisPlotThenOkRecordsOneChange) {
   EXPECT_EQ(saved.GetJrc(), 10.0);
   EXPECT_EQ(saved.GetJcs(), 100.0);
   EXPECT_EQ(saved.GetPhiB(), 30.0);
+}
+
+// Every number of the page that the model file keeps, in each strength
+// model's group and both water pressure fields, takes the largest value the
+// model reader takes (below 90 for the angles, below 1 for the generalised
+// a) and refuses the next one up with its range message; OK commits them
+// all, and the model saved with them opens again without a warning and with
+// every value as typed. The Hoek-Brown groups show only for properties of
+// older files: one of each is imported, as rows 1 and 2.
+TEST_F(InputDataPropertyPageTest, EachFieldTakesTheReadersLargestValueAndTheModelOpensAgainUnchanged) {
+  for (const std::string model : {"hoek-brown", "gen. hoek-brown"}) {
+    const std::filesystem::path older = files.path() / (model + ".tkx");
+    WriteVariant(older, "tunnel_horseshoe_rock_bolts.tkx", "strength type: mohr-coulomb", "strength type: " + model);
+    AddProperties(CAddPropertyDialog::kImportFromFile, "1", older.string());
+  }
+  ASSERT_EQ(Working().GetSize(), 3);
+  ASSERT_TRUE(MakeActive(*rollup));
+  const auto row_of = [](int group) { return group == kHoekBrown ? 1 : group == kGeneralizedHoekBrown ? 2 : 0; };
+  const auto type = [this](int id, double value) { TypeInto(Edit(id), FormatModelReal(value).c_str()); };
+  const auto largest = [](const SModelRange& range) {
+    return range.high_open ? std::nextafter(range.high, -HUGE_VAL) : range.high;
+  };
+  for (const SJointPropertyField& field : kJointPropertyFields) {
+    SCOPED_TRACE(field.name);
+    ClickRow(row_of(field.group));
+    ASSERT_EQ(SelectedRow(), row_of(field.group));
+    if (field.group >= 0 && row_of(field.group) == 0)
+      ChooseModel(ModelList()->itemText(ModelList()->findData(field.group)));
+    if (field.group == kWaterPressureGroup) {
+      QAbstractButton* kind = Button(field.id == kJointPropertyFields[kConstantPressureField].id ? 16473 : 16474);
+      QTest::mouseClick(kind, Qt::LeftButton, {}, QPoint(6, kind->height() / 2));
+    }
+    ASSERT_TRUE(Edit(field.id)->isVisible() && Edit(field.id)->isEnabled());
+    const std::size_t shown = prompts.MessageTexts().size();
+    type(field.id, std::nextafter(largest(field.range), HUGE_VAL));
+    QTest::mouseClick(rollup->GetOkButton(), Qt::LeftButton);
+    ASSERT_EQ(prompts.MessageTexts().size(), shown + 1);
+    EXPECT_EQ(prompts.MessageTexts().back(), std::string(field.name) + " is out of range. The valid value range is " +
+                                                 field.range.LabelText() + ".");
+    ASSERT_TRUE(rollup->isVisible());
+    type(field.id, largest(field.range));
+  }
+  const std::size_t shown = prompts.MessageTexts().size();
+  QTest::mouseClick(rollup->GetOkButton(), Qt::LeftButton);
+  EXPECT_EQ(prompts.MessageTexts().size(), shown);
+  CTeskraDoc* reopened = SaveAndReopen(files.path() / "limits.tkx");
+  ASSERT_NE(reopened, nullptr);
+  for (const CTeskraDoc* model : {static_cast<const CTeskraDoc*>(document), static_cast<const CTeskraDoc*>(reopened)}) {
+    SCOPED_TRACE(model == document ? "committed" : "reopened");
+    const CJointPropertyList& properties = model->GetContent().joint_properties;
+    ASSERT_EQ(properties.GetSize(), 3);
+    // The first property keeps the last model chosen and the elevation's water pressure.
+    EXPECT_EQ(properties.GetProperty(0)->GetStrengthModel(), kPowerCurve);
+    EXPECT_TRUE(properties.GetProperty(0)->IsGravityWaterPressure());
+    EXPECT_EQ(properties.GetProperty(1)->GetStrengthModel(), kHoekBrown);
+    EXPECT_EQ(properties.GetProperty(2)->GetStrengthModel(), kGeneralizedHoekBrown);
+    for (const SJointPropertyField& field : kJointPropertyFields) {
+      SCOPED_TRACE(field.name);
+      EXPECT_EQ((properties.GetProperty(row_of(field.group))->*field.get)(), largest(field.range));
+    }
+  }
+  host.CloseDocument(*reopened);
 }
 
 // A field out of range is told once and nothing is plotted.

@@ -19,7 +19,9 @@
 #include "dialogs/input_data_rollup.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/dialogs/dialog_clicks.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/widgets/active_window.h"
 #include "views/section_command_ids.h"
 #include "views/views_registration.h"
 #include "widgets/control_id.h"
@@ -217,57 +219,75 @@ TEST_F(InputDataRollupTest, AnOutOfRangeValueKeepsTheRollUpAndItsPage) {
 
 // Every number of the General page that the model file keeps is held to the
 // range the model reader checks: the limit itself is taken and comes back
-// unchanged when the saved model is opened again; the next value above is
-// refused with the range message, where before a design factor of safety of
-// 1e12 or a rock unit weight of 1e10 was taken, saved, and put back to the
-// default on opening.
+// unchanged when the saved model is opened again, without a warning; the
+// next value above is refused with the range message, where before a design
+// factor of safety of 1e12 or a rock unit weight of 1e10 was taken, saved,
+// and put back to the default on opening. The seismic fields are typed with
+// the direction that shows them.
 TEST_F(InputDataRollupTest, EachFieldTakesTheReadersLimitAndRefusesTheNextValue) {
+  using Seismic = CSeismicSettings;
   const struct {
     int id;
+    int direction;  // the seismic direction that shows the field, 0 for none
     double limit;
     const char* message;
     double (*stored)(const CModelContent&);
   } rows[] = {
-      {16546, 1e9, "Required Factor of Safety is out of range. The valid value range is (0,1e9].",
+      {16546, 0, 1e9, "Required Factor of Safety is out of range. The valid value range is (0,1e9].",
        [](const CModelContent& c) { return c.project_settings.GetDesignFactorOfSafety(); }},
-      {16460, 1e9, "Unit Weight of Rock is out of range. The valid value range is (0,1e9].",
+      {16460, 0, 1e9, "Unit Weight of Rock is out of range. The valid value range is (0,1e9].",
        [](const CModelContent& c) { return c.project_settings.GetRockUnitWeight(); }},
-      {16463, 1e9, "Unit Weight of Water is out of range. The valid value range is (0,1e9].",
+      {16463, 0, 1e9, "Unit Weight of Water is out of range. The valid value range is (0,1e9].",
        [](const CModelContent& c) { return c.project_settings.GetWaterUnitWeight(); }},
-      {16278, 1e9, "Seismic Coefficient is out of range. The valid value range is [-1e9,1e9].",
-       [](const CModelContent& c) { return c.seismic.GetCoefficient(); }},
-      {16452, 360.0, "Trend is out of range. The valid value range is [-360,360].",
+      {16452, 0, 360.0, "Trend is out of range. The valid value range is [-360,360].",
        [](const CModelContent& c) { return c.project_settings.GetTrend(); }},
-      {16457, 180.0, "Plunge is out of range. The valid value range is [-180,180].",
+      {16457, 0, 180.0, "Plunge is out of range. The valid value range is [-180,180].",
        [](const CModelContent& c) { return c.project_settings.GetPlunge(); }},
+      {16278, Seismic::kLocalXyz, 1e9, "Seismic Coefficient is out of range. The valid value range is [-1e9,1e9].",
+       [](const CModelContent& c) { return c.seismic.GetCoefficient(); }},
+      {16142, Seismic::kLocalXyz, 1e9,
+       "Seismic Coefficient 2 is out of range. The valid value range is [-1e9,1e9].",
+       [](const CModelContent& c) { return c.seismic.GetCoefficientEastY(); }},
+      {16143, Seismic::kLocalXyz, 1e9,
+       "Seismic Coefficient 3 is out of range. The valid value range is [-1e9,1e9].",
+       [](const CModelContent& c) { return c.seismic.GetCoefficientDownZ(); }},
+      {16212, Seismic::kTrendPlunge, 360.0, "Trend is out of range. The valid value range is [-360,360].",
+       [](const CModelContent& c) { return c.seismic.GetTrend(); }},
+      {16288, Seismic::kTrendPlunge, 180.0, "Plunge is out of range. The valid value range is [-180,180].",
+       [](const CModelContent& c) { return c.seismic.GetPlunge(); }},
   };
   CInputDataRollup* rollup = Open();
+  ASSERT_TRUE(MakeActive(*rollup));
   qobject_cast<QAbstractButton*>(FindControl(rollup, 16277))->click();
   ASSERT_TRUE(Edit(rollup, 16278)->isEnabled());
+  auto* directions = qobject_cast<QComboBox*>(FindControl(rollup, 16141));
   for (const auto& row : rows) {
     SCOPED_TRACE(row.message);
-    Type(rollup, row.id, QString::fromStdString(FormatModelReal(std::nextafter(row.limit, HUGE_VAL))));
+    if (row.direction != 0) {
+      directions->setCurrentIndex(directions->findData(row.direction));
+      emit directions->activated(directions->currentIndex());
+      ASSERT_TRUE(Edit(rollup, row.id)->isVisible());
+    }
+    TypeInto(Edit(rollup, row.id), FormatModelReal(std::nextafter(row.limit, HUGE_VAL)).c_str());
     const std::size_t shown = prompts.MessageTexts().size();
-    rollup->GetApplyButton()->click();
+    QTest::mouseClick(rollup->GetApplyButton(), Qt::LeftButton);
     ASSERT_EQ(prompts.MessageTexts().size(), shown + 1);
     EXPECT_EQ(prompts.MessageTexts().back(), row.message);
-    Type(rollup, row.id, QString::fromStdString(FormatModelReal(row.limit)));
-    rollup->GetApplyButton()->click();
+    TypeInto(Edit(rollup, row.id), FormatModelReal(row.limit).c_str());
+    QTest::mouseClick(rollup->GetApplyButton(), Qt::LeftButton);
     EXPECT_EQ(prompts.MessageTexts().size(), shown + 1);
     EXPECT_EQ(row.stored(document->GetContent()), row.limit);
   }
-  rollup->GetOkButton()->click();
+  QTest::mouseClick(rollup->GetOkButton(), Qt::LeftButton);
   EXPECT_TRUE(RollupGone());
 
-  const std::filesystem::path path = snapshots.path() / "limits.tkx";
-  ASSERT_TRUE(document->OnSaveDocument(path));
-  CTeskraDoc& reopened = host.AddDocument();
-  ASSERT_TRUE(reopened.OnOpenDocument(path));
+  CTeskraDoc* reopened = SaveAndReopen(snapshots.path() / "limits.tkx");
+  ASSERT_NE(reopened, nullptr);
   for (const auto& row : rows) {
     SCOPED_TRACE(row.message);
-    EXPECT_EQ(row.stored(reopened.GetContent()), row.limit);
+    EXPECT_EQ(row.stored(reopened->GetContent()), row.limit);
   }
-  host.CloseDocument(reopened);
+  host.CloseDocument(*reopened);
 }
 
 // A command's own undo step closes the roll-up and takes its applied data:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "document/teskra_doc.h"
 #include "platform/recording_prompts.h"
 #include "tests/app/counting_views.h"
+#include "tests/document/document_fixture.h"
 
 // A main window on the square example, every view kind a counting view
 // (those of the `failing` kinds cannot be made), with the application's
@@ -63,6 +65,14 @@ class BasicMainFrameFixture {
     const bool switched = frame->SwitchToKind();
     QCoreApplication::processEvents();
     return switched;
+  }
+
+  // The document saved to `path` and opened again as a second document
+  // (SaveAndReopenInto); null when either fails. The caller closes it
+  // through the host.
+  CTeskraDoc* SaveAndReopen(const std::filesystem::path& path) {
+    CTeskraDoc& reopened = host.AddDocument();
+    return SaveAndReopenInto(*document, path, reopened, prompts) ? &reopened : nullptr;
   }
 
   teskra::platform::RecordingPrompts prompts;

@@ -1,6 +1,9 @@
 // The Bolt Properties dialog as the document's command runs it: a copy of the
 // model's properties and force diagrams edited tab by tab, committed on OK
 // with every installed bolt kept on its property.
+#include <cmath>
+#include <memory>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,10 +15,14 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/add_property_dialog.h"
+#include "dialogs/bolt_capacity_fields.h"
 #include "dialogs/bolt_properties_command.h"
 #include "dialogs/bolt_properties_dialog.h"
 #include "dialogs/support_function_dialog.h"
 #include "document/model_file.h"
+#include "document/model_text_writer.h"
+#include "document/model_value_ranges.h"
+#include "foundation/text/range_label.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/end_bolt_patterns_entity.h"
 #include "model/spot_bolts_entity.h"
@@ -362,6 +369,60 @@ TEST_F(BoltPropertiesDialogTest, ARefusedValueKeepsTheTabAndOnlyTheShownFieldsAr
   EXPECT_TRUE(dowel.GetGroutedDowel().IsPhysicalBondLength());
   EXPECT_DOUBLE_EQ(dowel.GetGroutedDowel().GetBondLengthPhysical(), 1.5);
   EXPECT_DOUBLE_EQ(dowel.GetGroutedDowel().GetBondLengthPercent(), 100.0) << "the refused 120 never got in";
+}
+
+// Every capacity of every bolt type, both bond lengths of the grouted dowel
+// and the shear strength take the largest value the model reader takes and
+// refuse the next one up with the range message; OK commits them all, and
+// the model saved with them opens again without a warning and with every
+// value as typed.
+TEST_F(BoltPropertiesDialogTest, EachFieldTakesTheReadersLargestValueAndTheModelOpensAgainUnchanged) {
+  Open("tunnel_horseshoe_rock_bolts.tkx");
+  const auto refuse_then_take = [this](QDialog& shown, QLineEdit* edit, const std::string& label, double value) {
+    const std::size_t messages = Messages().size();
+    const double next = std::nextafter(value, HUGE_VAL);
+    TypeInto(edit, FormatModelReal(next).c_str());
+    QTest::mouseClick(AsBoltProperties(shown).OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(shown.isVisible());
+    std::string expected;
+    ASSERT_FALSE(CheckValueAgainstLabel(next, label, expected));
+    ASSERT_EQ(Messages().size(), messages + 1);
+    EXPECT_EQ(Messages().back(), expected);
+    TypeInto(edit, FormatModelReal(value).c_str());
+  };
+  runner.Then([&](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    ASSERT_TRUE(MakeActive(shown));
+    for (const CBoltCapacityField& field : BoltCapacityFields()) {
+      SCOPED_TRACE(field.control_id);
+      ChooseType(dialog, field.bolt_type);
+      if (field.control_id == kBondLengthPercentId) ClickIndicator(dialog.BondPercentButton());
+      if (field.control_id == kBondLengthId) ClickIndicator(dialog.BondLengthButton());
+      refuse_then_take(shown, dialog.FieldEdit(field.control_id), ModelRangeLabel(field.name, field.range),
+                       field.range.high);
+    }
+    if (!dialog.UseShearBox()->isChecked()) ClickIndicator(dialog.UseShearBox());
+    refuse_then_take(shown, dialog.ShearEdit(), ModelRangeLabel("Shear Strength", model_range::kMagnitude),
+                     kMaxModelMagnitude);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(shown.isVisible());
+  });
+  RunCommand();
+  EXPECT_TRUE(runner.AllStepsUsed());
+  const std::unique_ptr<CTeskraDoc> reopened = SaveAndReopen(*document);
+  ASSERT_NE(reopened, nullptr);
+  const CTeskraDoc* const models[] = {document.get(), reopened.get()};
+  for (const CTeskraDoc* model : models) {
+    SCOPED_TRACE(model == document.get() ? "committed" : "reopened");
+    const CBoltProperty& property = *model->GetBoltProperties().GetProperty(0);
+    for (const CBoltCapacityField& field : BoltCapacityFields()) {
+      SCOPED_TRACE(field.control_id);
+      EXPECT_EQ(field.get(property), field.range.high);
+    }
+    // The shear strength belongs to the type shown last, the Swellex.
+    EXPECT_TRUE(property.GetSwellex().IsUseShearStrength());
+    EXPECT_EQ(property.GetSwellex().GetShearStrength(), kMaxModelMagnitude);
+  }
 }
 
 // With an unused property put before the one the pattern and the end

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,47 @@ TEST_F(ShotcretePropertiesCommand, OkWithoutAChangeRecordsNothing) {
   EXPECT_EQ(UndoList(), before);
   EXPECT_EQ(document->IsModified(), modified);
   EXPECT_EQ(host.ended_commands, ended + 1) << "the command under way ends first";
+}
+
+// Each value of a property takes the largest value the model reader takes
+// and refuses the next one up with the range message at OK; OK then commits
+// them, and the model saved with them opens again without a warning and
+// with every value as typed.
+TEST_F(ShotcretePropertiesCommand, EachValueTakesTheReadersLargestValueAndTheModelOpensAgainUnchanged) {
+  const struct {
+    int col;
+    const char* message;
+    double (CShotcreteProperty::*stored)() const;
+  } rows[] = {
+      {3, "Shear Strength is out of range. The valid value range is [0,1e9].", &CShotcreteProperty::GetShearStrength},
+      {4, "Unit Weight is out of range. The valid value range is [0,1e9].", &CShotcreteProperty::GetUnitWeight},
+      {5, "Thickness is out of range. The valid value range is [0,1e9].", &CShotcreteProperty::GetThickness},
+  };
+  runner.Then([&](QDialog& shown) {
+    CShotcretePropertiesDialog& dialog = AsShotcrete(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.message);
+      const std::size_t messages = Messages().size();
+      // The next double above 1e9, in the shortest digits that give it.
+      TypeCell(*dialog.Grid(), 1, row.col, "1000000000.0000001");
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      EXPECT_TRUE(dialog.isVisible());
+      ASSERT_EQ(Messages().size(), messages + 1);
+      EXPECT_EQ(Messages().back(), row.message);
+      TypeCell(*dialog.Grid(), 1, row.col, "1e9");
+    }
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  ASSERT_TRUE(EditShotcreteProperties(*document, nullptr));
+  const std::unique_ptr<CTeskraDoc> reopened = SaveAndReopen(*document);
+  ASSERT_NE(reopened, nullptr);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.message);
+    EXPECT_EQ((Properties().GetProperty(0)->*row.stored)(), 1e9);
+    EXPECT_EQ((reopened->GetContent().shotcrete_properties.GetProperty(0)->*row.stored)(), 1e9);
+  }
 }
 
 // The horseshoe model's layer uses its only property. With a spare property

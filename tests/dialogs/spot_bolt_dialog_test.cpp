@@ -25,10 +25,7 @@ class SpotBoltDialog : public SupportDialogTest {
   void SetUp() override {
     SupportDialogTest::SetUp();
     Open("tunnel_horseshoe_rock_bolts.tkx");
-    CSpotBolt bolt;
-    bolt.SetExcavationPoint(0.0, 5.5, 0.0, false);
-    bolt.SetRockPoint(0.0, 7.5, 0.0);
-    bolt.SetBoltLength(2.0, false);
+    CSpotBolt bolt = HorseshoeCrownSpotBolt();
     bolt.SetLocalTrend(12.0);
     bolt.SetLocalPlunge(-7.0);
     Bolts().SetSpotBolts({bolt});

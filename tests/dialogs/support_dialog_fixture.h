@@ -8,10 +8,21 @@
 #include <QTest>
 
 #include "document/teskra_doc.h"
+#include "model/spot_bolt.h"
 #include "tests/widgets/active_window.h"
 #include "tests/document/document_fixture.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/scripted_modal_runner.h"
+
+// A spot bolt on the crown of the horseshoe example's roof: collar
+// (0, 5.5), 2 m straight up to (0, 7.5).
+inline CSpotBolt HorseshoeCrownSpotBolt() {
+  CSpotBolt bolt;
+  bolt.SetExcavationPoint(0.0, 5.5, 0.0, false);
+  bolt.SetRockPoint(0.0, 7.5, 0.0);
+  bolt.SetBoltLength(2.0, false);
+  return bolt;
+}
 
 // A document on one of the example models, its dialogs run from a script
 // and its messages (the document's and the dialogs') answered and kept by

@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include "foundation/registry/registry_store_access.h"
 #include "platform/clock.h"
 #include "platform/memory_registry_store.h"
+#include "platform/recording_prompts.h"
 
 inline std::filesystem::path ExampleModel(const char* name)
 {
@@ -33,6 +36,29 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
 {
     std::ofstream out(path, std::ios::binary);
     out << text;
+}
+
+// The document saved to `path` as File > Save saves it and opened into
+// `reopened` as File > Open opens it, which must show no message: a warning
+// of the reader would say that it refused or changed a value the program
+// wrote. False when the save or the open fails.
+inline bool SaveAndReopenInto(CTeskraDoc& document, const std::filesystem::path& path, CTeskraDoc& reopened,
+                              const teskra::platform::RecordingPrompts& prompts)
+{
+    if (!document.OnSaveDocument(path)) {
+        ADD_FAILURE() << "the model was not saved to " << path;
+        return false;
+    }
+    const std::size_t shown = prompts.MessageTexts().size();
+    if (!reopened.OnOpenDocument(path)) {
+        ADD_FAILURE() << "the saved model did not open again";
+        return false;
+    }
+    const std::vector<std::string> messages = prompts.MessageTexts();
+    EXPECT_EQ(std::vector<std::string>(messages.begin() + static_cast<std::ptrdiff_t>(shown), messages.end()),
+              std::vector<std::string>{});
+    EXPECT_FALSE(reopened.GetReadEndedEarly());
+    return true;
 }
 
 // What every document test needs around it: a registry in memory, a folder
@@ -98,6 +124,16 @@ protected:
         for (const auto& entry : std::filesystem::recursive_directory_iterator(SnapshotFolder(), error))
             count += entry.path().extension() == ".tkx" ? 1 : 0;
         return count;
+    }
+
+    // The document saved into the folder and opened again as a second
+    // document (SaveAndReopenInto); null when either fails.
+    std::unique_ptr<CTeskraDoc> SaveAndReopen(CTeskraDoc& document, const char* name = "saved.tkx")
+    {
+        auto reopened = std::make_unique<CTeskraDoc>(host);
+        if (!SaveAndReopenInto(document, folder / name, *reopened, host.prompts))
+            return nullptr;
+        return reopened;
     }
 
     teskra::platform::MemoryRegistryStore store;

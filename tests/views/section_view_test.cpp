@@ -1,6 +1,7 @@
 // The section view's window offscreen: what it shows, its commands and
 // when they are offered, the image export and the context menu.
 
+#include <algorithm>
 #include <fstream>
 
 #include <QAction>
@@ -19,6 +20,8 @@
 #include "widgets/scripted_modal_runner.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/views/section_input_fixture.h"
+#include "tests/widgets/active_window.h"
+#include "tests/widgets/grid_clicks.h"
 #include "tests/widgets/widget_pictures.h"
 #include "views/section_command_ids.h"
 #include "views/teskra_view.h"
@@ -267,6 +270,76 @@ TEST_F(SectionView, CoordinateTableClosesTheSection)
         vertices.push_back(section.GetVertexPoint(i));
     for (const CPoint2D& p : {CPoint2D{0, 0}, CPoint2D{10, 0}, CPoint2D{10, 8}})
         EXPECT_NE(std::find(vertices.begin(), vertices.end(), p), vertices.end());
+}
+
+// The coordinates a model file keeps end at 100 km. Typed into the table,
+// the next value beyond is refused at OK with the range message; the limits
+// themselves close a section that the model saves and opens again, without
+// a warning, with the same vertices.
+TEST_F(SectionView, CoordinatesAtTheModelsLimitSaveAndOpenAgainUnchanged)
+{
+    ASSERT_TRUE(document->OnNewDocument());
+    ShowView();
+    view->GetInput().GetViewport().SetWorldRect(-5, -5, 15, 15);
+    EXPECT_TRUE(view->OnCommand(kIdAddOpeningSection));
+    const CPixelPoint origin = view->GetInput().GetViewport().WorldToScreen({0, 0});
+    QTest::mouseMove(view.get(), QPoint(origin.x, origin.y));
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(origin.x, origin.y));
+    const std::vector<CPoint2D> corners = {{0, 0}, {100000, -100000}, {100000, 100000}, {-100000, 100000}};
+    const struct {
+        int row;
+        int col;
+        const char* beyond;
+        const char* message;
+    } refusals[] = {
+        {3, 1, "100000.00000000001", "X is out of range. The valid value range is [-100000,100000]."},
+        {3, 2, "100000.00000000001", "Y is out of range. The valid value range is [-100000,100000]."},
+    };
+    CScriptedModalRunner runner;
+    runner.Then([&](QDialog& dialog) {
+        auto& table = static_cast<CEnterCoordinatesDialog&>(dialog);
+        ASSERT_TRUE(MakeActive(table));
+        CEditableGridCtrl& grid = *table.Grid();
+        // The rows after the clicked point, the last one closing the section.
+        for (int row = 2; row <= 5; ++row) {
+            const CPoint2D& corner = corners[static_cast<std::size_t>(row - 1) % corners.size()];
+            TypeCell(grid, row, 1, QString::number(corner.x, 'g', 17));
+            TypeCell(grid, row, 2, QString::number(corner.y, 'g', 17));
+        }
+        for (const auto& refusal : refusals) {
+            SCOPED_TRACE(refusal.beyond);
+            const std::size_t shown = host.prompts.MessageTexts().size();
+            const QString limit = grid.GetItemText(refusal.row, refusal.col);
+            TypeCell(grid, refusal.row, refusal.col, refusal.beyond);
+            QTest::mouseClick(table.OkButton(), Qt::LeftButton);
+            EXPECT_TRUE(table.isVisible());
+            ASSERT_EQ(host.prompts.MessageTexts().size(), shown + 1);
+            EXPECT_EQ(host.prompts.MessageTexts().back(), refusal.message);
+            TypeCell(grid, refusal.row, refusal.col, limit);
+        }
+        QTest::mouseClick(table.OkButton(), Qt::LeftButton);
+        EXPECT_FALSE(table.isVisible());
+    });
+    CScopedDialogEnvironment environment(&host.prompts, runner.AsRunner());
+    EXPECT_TRUE(view->OnCommand(kIdCoordinateTable));
+    EXPECT_TRUE(runner.AllStepsUsed());
+    // The vertices in an order of their own: the section may start elsewhere.
+    const auto before = [](const CPoint2D& a, const CPoint2D& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+    const auto vertices = [&before](const CTeskraDoc& model) {
+        std::vector<CPoint2D> points;
+        if (!model.HasOpeningSection())
+            return points;
+        for (int i = 0; i < model.GetOpeningSection()->GetVertexCount(); ++i)
+            points.push_back(model.GetOpeningSection()->GetVertexPoint(i));
+        std::sort(points.begin(), points.end(), before);
+        return points;
+    };
+    std::vector<CPoint2D> expected = corners;
+    std::sort(expected.begin(), expected.end(), before);
+    EXPECT_EQ(vertices(*document), expected);
+    const std::unique_ptr<CTeskraDoc> reopened = SaveAndReopen(*document);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(vertices(*reopened), expected);
 }
 
 // The image's format follows the extension in any case; no extension makes
