@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "document/model_value_ranges.h"
 #include "foundation/text/printf_text.h"
 #include "foundation/text/range_label.h"
 #include "model/joint_property_list.h"
@@ -84,6 +85,10 @@ bool CJointInputGrid::ReadAngle(int row, int col, const char* label, double& val
 }
 
 bool CJointInputGrid::GetJoints(CJointSetList& joints, bool report) {
+  // The ranges the model reader checks, so that a joint saved from the table
+  // opens again as typed.
+  static const std::string kDipLabel = ModelRangeLabel("Dip", model_range::kDip);
+  static const std::string kDipDirectionLabel = ModelRangeLabel("Dip Direction", model_range::kDipDirection);
   if (GetRowCount() - 1 < kMinimumJoints) {
     if (report) {
       setFocus(Qt::OtherFocusReason);
@@ -96,8 +101,8 @@ bool CJointInputGrid::GetJoints(CJointSetList& joints, bool report) {
   for (int row = 1; row < GetRowCount(); ++row) {
     double dip = 0.0;
     double dip_direction = 0.0;
-    if (!ReadAngle(row, kDipColumn, "Dip [0,90]", dip, report)) return false;
-    if (!ReadAngle(row, kDipDirectionColumn, "Dip Direction [0,360]", dip_direction, report)) return false;
+    if (!ReadAngle(row, kDipColumn, kDipLabel.c_str(), dip, report)) return false;
+    if (!ReadAngle(row, kDipDirectionColumn, kDipDirectionLabel.c_str(), dip_direction, report)) return false;
     if (GetCellOptionIndex(row, kPropertyColumn) < 0) {
       if (report) ReportCellError(row, kPropertyColumn, "Please, select a valid joint property from the list");
       return false;

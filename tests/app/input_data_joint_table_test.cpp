@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,45 @@ TEST_F(InputDataJointTableTest, AnImportDropsTheCellLeftOpenByARefusedDip) {
   EXPECT_EQ(joints.GetJointSet(0)->GetDip(), 60);
   EXPECT_EQ(joints.GetJointSet(1)->GetDip(), 80);
   EXPECT_EQ(joints.GetJointSet(2)->GetDipDirection(), 0);
+}
+
+// Dip and dip direction are held to the ranges the model reader checks: the
+// next values above 90 and 360 are refused at OK with the range message;
+// 90 and 360 are taken, and the saved model opens again with them and
+// without a warning.
+TEST_F(InputDataJointTableTest, DipAndDipDirectionTakeTheReadersLargestValues) {
+  const struct {
+    int col;
+    const char* beyond;
+    const char* largest;
+    const char* message;
+    double (CJointSet::*stored)() const;
+  } rows[] = {
+      {1, "90.00000000000001", "90", "Dip is out of range. The valid value range is [0,90].", &CJointSet::GetDip},
+      {2, "360.00000000000006", "360", "Dip Direction is out of range. The valid value range is [0,360].",
+       &CJointSet::GetDipDirection},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.message);
+    const std::size_t shown = prompts.MessageTexts().size();
+    TypeCell(*grid, 1, row.col, row.beyond);
+    QTest::mouseClick(rollup->GetOkButton(), Qt::LeftButton);
+    ASSERT_EQ(prompts.MessageTexts().size(), shown + 1);
+    EXPECT_EQ(prompts.MessageTexts().back(), row.message);
+    ASSERT_NE(main->GetRollup(CMainFrame::kInputDataRollup), nullptr) << "the roll-up stays open";
+    TypeCell(*grid, 1, row.col, row.largest);
+  }
+  const std::size_t shown = prompts.MessageTexts().size();
+  QTest::mouseClick(rollup->GetOkButton(), Qt::LeftButton);
+  EXPECT_EQ(prompts.MessageTexts().size(), shown);
+  CTeskraDoc* reopened = SaveAndReopen(folder.path() / "limits.tkx");
+  ASSERT_NE(reopened, nullptr);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.message);
+    EXPECT_EQ((document->GetJointSetList().GetJointSet(0)->*row.stored)(), std::stod(row.largest));
+    EXPECT_EQ((reopened->GetJointSetList().GetJointSet(0)->*row.stored)(), std::stod(row.largest));
+  }
+  host.CloseDocument(*reopened);
 }
 
 // A cell open while rows above it are deleted keeps what was typed in its
