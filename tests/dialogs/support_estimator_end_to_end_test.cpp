@@ -175,9 +175,10 @@ TEST_F(SupportEstimatorEndToEnd, UnitsFollowTheModel) {
 
 // A spacing or a tunnel diameter so small that the total runs beyond what a
 // support pressure can hold (5.78e+277 MPa of the stiffest shotcrete at
-// D = 1e-300, infinity from bolts at a spacing of 1e-200) is refused on OK
-// with the page's "Input Error" message; the sheet stays open, and after
-// Cancel Add Pressure still holds the pressure it had.
+// D = 1e-300, infinity from bolts at a spacing of 1e-200) is refused on
+// leaving the page (a click on the Steelsets tab) and on OK with the page's
+// "Input Error" message; the page and the sheet stay, and after Cancel Add
+// Pressure still holds the pressure it had.
 TEST_F(SupportEstimatorEndToEnd, ATotalBeyondAnyPressureIsRefusedAndNothingReachesAddPressure) {
   const char* kMessage =
       "Max. Support Pressure is out of range. The valid value range is [0,1e9]. "
@@ -206,9 +207,13 @@ TEST_F(SupportEstimatorEndToEnd, ATotalBeyondAnyPressureIsRefusedAndNothingReach
     SCOPED_TRACE(row.name);
     const std::size_t records = host.prompts.records().size();
     bool stayed_open = false;
+    int page_left = -1;
     const std::optional<CNewPressureChoice> chosen = RunAddPressure(
         [&](CSupportSheet& sheet) {
           row.enter(sheet);
+          const int page = sheet.Tabs()->currentIndex();
+          ClickTab(sheet.Tabs(), 1);
+          page_left = sheet.Tabs()->currentIndex() == page ? -1 : page;
           QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
           stayed_open = sheet.isVisible();
           QTest::mouseClick(sheet.CancelButton(), Qt::LeftButton);
@@ -217,12 +222,15 @@ TEST_F(SupportEstimatorEndToEnd, ATotalBeyondAnyPressureIsRefusedAndNothingReach
           EXPECT_EQ(d.PressureEdit()->text(), "0.1");
           QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
         });
+    EXPECT_EQ(page_left, -1) << "the page was left";
     EXPECT_TRUE(stayed_open);
     EXPECT_FALSE(chosen);
-    ASSERT_EQ(host.prompts.records().size(), records + 1);
-    const teskra::platform::MessageRequest& shown = host.prompts.records().back().message;
-    EXPECT_EQ(shown.text, kMessage);
-    EXPECT_EQ(shown.caption, "Input Error");
+    ASSERT_EQ(host.prompts.records().size(), records + 2);
+    for (std::size_t at = records; at < records + 2; ++at) {
+      const teskra::platform::MessageRequest& shown = host.prompts.records()[at].message;
+      EXPECT_EQ(shown.text, kMessage);
+      EXPECT_EQ(shown.caption, "Input Error");
+    }
     EXPECT_TRUE(runner.AllStepsUsed());
   }
   EXPECT_FALSE(document->IsSupportEstimateValid());
