@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kOptionsRole = Qt::UserRole + 2;
+constexpr int kNumberRole = Qt::UserRole + 3;
+constexpr int kNumberTextRole = Qt::UserRole + 4;
 // Room around a cell's text, as the cells draw it.
 constexpr int kCellMarginX = 4;
 constexpr int kCellMarginY = 3;
@@ -145,6 +147,22 @@ bool CGridCtrl::SetItemText(int row, int col, const QString& text) {
 QString CGridCtrl::GetItemText(int row, int col) const {
   const QTableWidgetItem* cell = Item(row, col);
   return cell != nullptr ? cell->text() : QString();
+}
+
+bool CGridCtrl::SetItemNumber(int row, int col, double value, const QString& text) {
+  return EditItem(row, col, [&](QTableWidgetItem& cell) {
+    cell.setText(text);
+    cell.setData(kNumberRole, value);
+    cell.setData(kNumberTextRole, text);
+  });
+}
+
+bool CGridCtrl::GetShownNumber(int row, int col, double& value) const {
+  const QTableWidgetItem* cell = Item(row, col);
+  if (cell == nullptr || !cell->data(kNumberRole).isValid()) return false;
+  if (cell->text() != cell->data(kNumberTextRole).toString()) return false;
+  value = cell->data(kNumberRole).toDouble();
+  return true;
 }
 
 bool CGridCtrl::SetItemFormat(int row, int col, Qt::Alignment format) {

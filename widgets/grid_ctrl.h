@@ -53,6 +53,11 @@ class CGridCtrl : public QTableWidget {
   // -- Cells
   bool SetItemText(int row, int col, const QString& text);
   QString GetItemText(int row, int col) const;
+  // A number shown with fewer digits than it has ("%g" shows six): the cell
+  // keeps the number with its text, and GetShownNumber gives it back to the
+  // last digit while the cell still shows that text.
+  bool SetItemNumber(int row, int col, double value, const QString& text);
+  bool GetShownNumber(int row, int col, double& value) const;
   bool SetItemFormat(int row, int col, Qt::Alignment format);
   Qt::Alignment GetItemFormat(int row, int col) const;
   bool SetItemBkColour(int row, int col, const QColor& colour);

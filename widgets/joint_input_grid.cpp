@@ -30,8 +30,8 @@ void CJointInputGrid::InitColumns() {
 
 void CJointInputGrid::FillRow(int row, double dip, double dip_direction, const QStringList& options,
                               const QString& property) {
-  SetItemText(row, kDipColumn, AngleText(dip));
-  SetItemText(row, kDipDirectionColumn, AngleText(dip_direction));
+  SetItemNumber(row, kDipColumn, dip, AngleText(dip));
+  SetItemNumber(row, kDipDirectionColumn, dip_direction, AngleText(dip_direction));
   SetCellOptions(row, kPropertyColumn, options);
   SetCellOptionText(row, kPropertyColumn, property);
   SetItemFormat(row, kDipColumn, Qt::AlignCenter);
@@ -77,7 +77,9 @@ bool CJointInputGrid::DeleteSelectedJoints() {
 }
 
 bool CJointInputGrid::ReadAngle(int row, int col, const char* label, double& value, bool report) {
-  if (!GetCellNumber(row, col, value, report)) return false;
+  // A cell left as shown keeps the joint's angle to the last digit: "%g"
+  // shows six, and OK would otherwise turn a dip of 45.123456789 into 45.1235.
+  if (!GetShownNumber(row, col, value) && !GetCellNumber(row, col, value, report)) return false;
   std::string message;
   if (CheckValueAgainstLabel(value, label, message)) return true;
   if (report) ReportCellError(row, col, QString::fromStdString(message));

@@ -222,6 +222,31 @@ TEST_F(InputDataJointTableTest, DipAndDipDirectionTakeTheReadersLargestValues) {
   host.CloseDocument(*reopened);
 }
 
+// The table shows each angle with six digits, but OK on cells left as shown
+// keeps the joints' angles to the last digit: opening Input Data must not
+// move a joint (a dip of 45.123456789 shows as 45.1235). A cell typed over
+// takes the typed value.
+TEST_F(InputDataJointTableTest, CellsLeftAsShownKeepTheirAnglesExactly) {
+  QTest::mouseClick(rollup->GetCancelButton(), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  CJointSetList& joints = document->GetContent().joint_sets;
+  joints.GetJointSet(0)->SetDip(45.123456789);
+  joints.GetJointSet(1)->SetDipDirection(123.456789012);
+  rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointOrientationsPage);
+  ASSERT_NE(rollup, nullptr);
+  grid = rollup->GetJointGrid();
+  ASSERT_TRUE(MakeActive(*rollup->window()));
+  EXPECT_EQ(grid->GetItemText(1, 1), "45.1235");
+  EXPECT_EQ(grid->GetItemText(2, 2), "123.457");
+  TypeCell(*grid, 3, 1, "30.5");
+  QTest::mouseClick(rollup->GetOkButton(), Qt::LeftButton);
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+  const CJointSetList& committed = document->GetJointSetList();
+  EXPECT_EQ(committed.GetJointSet(0)->GetDip(), 45.123456789);
+  EXPECT_EQ(committed.GetJointSet(1)->GetDipDirection(), 123.456789012);
+  EXPECT_EQ(committed.GetJointSet(2)->GetDip(), 30.5);
+}
+
 // A cell open while rows above it are deleted keeps what was typed in its
 // own joint: the edit ends before the rows move up.
 TEST_F(InputDataJointTableTest, ADeletionKeepsAnOpenCellsTextInItsOwnJoint) {
