@@ -33,6 +33,7 @@
 #include "widgets/cmd_ui.h"
 #include "widgets/master_view.h"
 #include "widgets/tips_dialog.h"
+#include "widgets/whole_text_guard.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
   // dialogs are windows of their own and keep their Enter and Esc.
   for (QAction* action : registry.Commands().Actions()) addAction(action);
   new CNavigationKeyGuard(this);
+  CWholeTextGuard::Install();
   m_router.SetMdiArea(m_mdi_area);
   m_router.SetMainFrameTarget(&m_commands);
   m_router.AddIdleHandler([this] {

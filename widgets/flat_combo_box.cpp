@@ -33,9 +33,11 @@ void CCJFlatComboBox::leaveEvent(QEvent* event) {
   update();
 }
 
+QRect CCJFlatComboBox::EditArea() const { return {1, 1, width() - kArrowWidth - 2, height() - 2}; }
+
 void CCJFlatComboBox::DrawEditPart(QPainter& painter, const QRect& area) {
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-  painter.drawText(area.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, currentText());
+  painter.drawText(area.adjusted(kTextIndent, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, currentText());
 }
 
 void CCJFlatComboBox::paintEvent(QPaintEvent* event) {
@@ -54,5 +56,5 @@ void CCJFlatComboBox::paintEvent(QPaintEvent* event) {
                                                 QPalette::ButtonText));
   painter.setPen(palette().color(IsLit() ? QPalette::Highlight : QPalette::Mid));
   painter.drawRect(outer.adjusted(0, 0, -1, -1));
-  DrawEditPart(painter, QRect(1, 1, arrow_box.left() - 1, outer.height() - 2));
+  DrawEditPart(painter, EditArea());
 }

@@ -13,7 +13,18 @@ class CCJFlatComboBox : public QComboBox {
 
   bool IsLit() const { return m_hover || hasFocus(); }
 
+  // The pixels the closed box gives its current item's text: the area left
+  // of the arrow, less the item's indent.
+  int TextRoom() const { return EditArea().width() - ItemTextIndent(); }
+  // How far right of its item's left edge an item's text starts, in the
+  // closed box and in the list alike.
+  virtual int ItemTextIndent() const { return kTextIndent; }
+
  protected:
+  static constexpr int kTextIndent = 2;
+
+  // The closed box's area for its current item, left of the arrow.
+  QRect EditArea() const;
   // Draws the closed box's current item into its area.
   virtual void DrawEditPart(QPainter& painter, const QRect& area);
 

@@ -16,7 +16,6 @@ namespace {
 constexpr int kImageSize = 16;
 constexpr int kImageLeft = 2;
 constexpr int kTextLeftWithImages = 22;
-constexpr int kTextLeftWithoutImages = 2;
 constexpr int kItemPadding = 6;
 const QColor kSeparatorColour(192, 192, 192);
 
@@ -99,6 +98,8 @@ QColor CFlatComboBoxEx::GetSelectionColour() const {
   return ToQColor(BlendColors(highlight, window, kSelectionBlendPercent));
 }
 
+int CFlatComboBoxEx::ItemTextIndent() const { return m_images != nullptr ? kTextLeftWithImages : kTextIndent; }
+
 void CFlatComboBoxEx::DrawItem(QPainter& painter, const QRect& rect, int index, bool selected,
                                bool in_edit_part) const {
   const bool grey = !isEnabled() || IsItemDisabled(index);
@@ -109,9 +110,8 @@ void CFlatComboBoxEx::DrawItem(QPainter& painter, const QRect& rect, int index, 
   if (index < 0 || index >= count()) return;
 
   const bool with_images = m_images != nullptr;
-  const int text_left = with_images ? kTextLeftWithImages : kTextLeftWithoutImages;
   painter.setPen(grey ? palette().color(QPalette::Disabled, QPalette::Text) : palette().color(QPalette::Text));
-  painter.drawText(rect.adjusted(text_left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+  painter.drawText(rect.adjusted(ItemTextIndent(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    itemText(index));
   if (with_images && index < m_images->size()) {
     const QRect box(rect.left() + kImageLeft, rect.top() + (rect.height() - kImageSize) / 2, kImageSize, kImageSize);

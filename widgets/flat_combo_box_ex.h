@@ -41,6 +41,7 @@ class CFlatComboBoxEx : public CCJFlatComboBox {
   // Font height (at least 16) plus 6.
   int GetItemHeight() const { return m_item_height; }
   QColor GetSelectionColour() const;
+  int ItemTextIndent() const override;
 
   // With the guard on, the wheel changes the selection only while the
   // mouse is over the control (or within half an item height of it); other

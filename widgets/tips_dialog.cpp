@@ -6,6 +6,7 @@
 
 #include "widgets/data_exchange.h"
 #include "widgets/wait_cursor.h"
+#include "widgets/whole_text_guard.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ CTipsDialog::CTipsDialog(int template_id, QWidget* parent)
     : QDialog(parent), m_template_id(template_id), m_help_id(template_id), m_tips(this) {
   // No "?" unless the dialog asks for context help.
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  CWholeTextGuard::Install();
 }
 
 void CTipsDialog::SetContextHelp(bool on) {

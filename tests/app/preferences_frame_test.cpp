@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMdiArea>
@@ -27,10 +29,14 @@
 #include "platform/memory_registry_store.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/widgets/active_window.h"
+#include "tests/widgets/hover_tip.h"
+#include "tests/widgets/widget_pictures.h"
 #include "widgets/app_registry.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/flat_button.h"
 #include "widgets/scripted_modal_runner.h"
+#include "widgets/whole_text.h"
 
 namespace {
 
@@ -141,6 +147,43 @@ TEST_F(PreferencesFrame, ResetTakesEffectOnlyAfterOk) {
   ASSERT_EQ(runner.titles().size(), before + 2);
   EXPECT_EQ(runner.titles()[before], "Warning") << "the field-stress warning first";
   EXPECT_TRUE(runner.AllStepsUsed());
+}
+
+// The Chart Copy Format list showed "Enhanced MetaF": the dialog fills its
+// lists as it shows, after its layout had sized each box for no items. Now
+// the user opens the list with a click, sees every choice whole, clicks
+// "Enhanced MetaFile" and the closed box shows all of it, as every other
+// box of the dialog shows each of its choices.
+TEST_F(PreferencesFrame, EveryListShowsItsChoicesWhole) {
+  RunFromMenu([](CPreferencesDialog& dialog) {
+    ASSERT_TRUE(MakeActive(dialog));
+    QApplication::processEvents();
+    QComboBox* formats = dialog.ChartCopyList();
+    QTest::mouseClick(formats, Qt::LeftButton, {}, QPoint(10, formats->height() / 2));
+    QAbstractItemView* list = formats->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }, 2000));
+    const QModelIndex enhanced = formats->model()->index(formats->findText("Enhanced MetaFile"), 0);
+    ASSERT_TRUE(enhanced.isValid());
+    EXPECT_GE(list->visualRect(enhanced).width(), formats->fontMetrics().horizontalAdvance("Enhanced MetaFile"));
+    SavePicture(list->window()->grab().toImage(), "preferences_chart_copy_list.png");
+    // The list takes a release at once after its opening for the end of
+    // the opening click; a user reads before clicking.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(enhanced).center());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }, 2000));
+    EXPECT_EQ(formats->currentText(), "Enhanced MetaFile");
+    EXPECT_GE(ComboTextRoom(*formats), formats->fontMetrics().horizontalAdvance("Enhanced MetaFile"))
+        << "not \"Enhanced MetaF\"";
+    EXPECT_EQ(HoverTip(*formats, QPoint(10, formats->height() / 2)), "") << "the whole text needs no tip";
+    GrabPicture(dialog, "preferences_dialog.png");
+    for (QComboBox* box : {dialog.InitialViewList(), dialog.DataTipsList(), dialog.SideBarList()}) {
+      for (int k = 0; k < box->count(); ++k) {
+        SCOPED_TRACE(box->itemText(k).toStdString());
+        EXPECT_GE(ComboTextRoom(*box), ComboItemTextWidth(*box, k));
+      }
+    }
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+  });
 }
 
 // Each choice is stored under its name in the words of earlier runs, and

@@ -22,12 +22,16 @@
 #include "platform/memory_registry_store.h"
 #include "foundation/registry/registry_store_access.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/widgets/active_window.h"
+#include "tests/widgets/hover_tip.h"
+#include "tests/widgets/widget_pictures.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
 #include "widgets/flat_combo_box.h"
 #include "widgets/orientation_plot_view.h"
 #include "widgets/scripted_modal_runner.h"
+#include "widgets/whole_text.h"
 
 namespace {
 
@@ -192,6 +196,14 @@ TEST_F(SideBarOrientationTest, SettingsRunsThePlotSettingsAndTheListsFollowTheRe
   expected.emplace_back("Constant Size (no scaling)", kQuantityCodeConstantSize);
   EXPECT_EQ(Items(bubbles), expected);
   EXPECT_EQ(bubbles->currentData().toInt(), kQuantityCodeConstantSize);
+  // The panel is narrower than "Constant Size (no scaling)" with most fonts:
+  // the box shows it whole, or resting the mouse on the box does.
+  ASSERT_TRUE(MakeActive(*main));
+  const QPoint inside(10, bubbles->height() / 2);
+  const QString seen = IsComboTextCut(*bubbles) ? HoverTip(*bubbles, inside) : bubbles->currentText();
+  EXPECT_EQ(seen, "Constant Size (no scaling)");
+  EXPECT_LE(bubbles->geometry().right(), bubbles->parentWidget()->contentsRect().right()) << "past the panel";
+  GrabPicture(*form, "side_bar_bubble_size.png");
   Choose(bubbles, kFactorOfSafety);
   EXPECT_EQ(Plot()->bubble_size, kFactorOfSafety);
 }

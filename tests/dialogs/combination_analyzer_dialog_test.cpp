@@ -18,12 +18,15 @@
 #include "platform_qt/qt_colour.h"
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/dialogs/support_dialog_fixture.h"
+#include "tests/widgets/active_window.h"
+#include "tests/widgets/hover_tip.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/app_registry.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/control_id.h"
 #include "widgets/plot_joint_planes.h"
 #include "widgets/stereonet_widget.h"
+#include "widgets/whole_text.h"
 
 namespace {
 
@@ -184,6 +187,36 @@ TEST_F(CombinationAnalyzerDialogTest, OpensOnThePlaceholderThenListsEveryCombina
   });
   EXPECT_FALSE(RunCombinationAnalyzer(*document, nullptr));
   EXPECT_TRUE(runner.AllStepsUsed());
+}
+
+// What the first row's cells say, whole: the cell shows it, or resting the
+// mouse on the cell does.
+QStringList FirstRowAsSeen(QDialog& dialog) {
+  QTreeWidget* list = Control<QTreeWidget>(dialog, kResultList);
+  QStringList seen;
+  for (int column = 0; column < list->columnCount(); ++column) {
+    const QModelIndex cell = list->model()->index(0, column);
+    const QString tip = HoverTip(*list->viewport(), list->visualRect(cell).center());
+    seen << (IsCellTextCut(*list, cell) ? tip : cell.data().toString());
+  }
+  return seen;
+}
+
+// The placeholder row is wider than the list, and the narrow first column
+// may cut "Joints 1, 2, 3": every cell of the first row can be read whole.
+TEST_F(CombinationAnalyzerDialogTest, TheFirstRowCanBeReadWhole) {
+  runner.Then([](QDialog& dialog) {
+    ASSERT_TRUE(MakeActive(dialog));
+    QTreeWidget* list = Control<QTreeWidget>(dialog, kResultList);
+    EXPECT_EQ(FirstRowAsSeen(dialog), QStringList{CCombinationAnalyzerDialog::kPlaceholderRow});
+    GrabPicture(dialog, "combination_analyzer_placeholder.png");
+    Compute(dialog);
+    QStringList cells;
+    for (int column = 0; column < list->columnCount(); ++column) cells << list->topLevelItem(0)->text(column);
+    EXPECT_EQ(FirstRowAsSeen(dialog), cells);
+    QTest::mouseClick(Control<QPushButton>(dialog, 2), Qt::LeftButton);
+  });
+  RunCombinationAnalyzer(*document, nullptr);
 }
 
 TEST_F(CombinationAnalyzerDialogTest, OkWithTheBoxTickedAdoptsTheChosenRowAsOneUndoStep) {

@@ -1,0 +1,26 @@
+#pragma once
+
+class QAbstractItemView;
+class QComboBox;
+class QModelIndex;
+
+// How much of its text a combo box or a list cell shows, measured the way
+// each draws it (the style's edit field for a plain combo box, the flat
+// boxes' own area left of the arrow, the item delegate for a cell), so that
+// the program can widen what cuts a text or offer the whole text as a tip.
+
+// The pixels the closed box gives its current item's text.
+int ComboTextRoom(const QComboBox& combo);
+// The pixels item `index` needs in the closed box: its text and its icon.
+int ComboItemTextWidth(const QComboBox& combo, int index);
+// The box's width at which its longest item shows whole.
+int ComboWidthForLongestItem(const QComboBox& combo);
+// The drop-down list's width at which every item shows whole, scroll bar
+// included where the list scrolls.
+int ComboListWidthForLongestItem(const QComboBox& combo);
+// Whether the closed box cuts its current text; an editable box scrolls its
+// text and cuts nothing.
+bool IsComboTextCut(const QComboBox& combo);
+
+// Whether the cell cuts its text (elided or clipped).
+bool IsCellTextCut(const QAbstractItemView& view, const QModelIndex& index);
