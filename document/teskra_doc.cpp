@@ -97,7 +97,12 @@ void CTeskraDoc::SetUpEntities()
     auto wedges = std::make_unique<CEnt_Wedges>(this);
     m_wedges = wedges.get();
     db.AddEntity(std::move(wedges), true);
-    m_ruler = AddEntity<CEnt_Ruler>(db, [](CEnt_Ruler& e) { e.SetVisible(true); });
+    // Over everything else the views draw, so that what lies beyond the
+    // visible area stops at the rulers' bands.
+    m_ruler = AddEntity<CEnt_Ruler>(db, [](CEnt_Ruler& e) {
+        e.SetDrawLevel(kDrawLevelRuler);
+        e.SetVisible(true);
+    });
     m_contour_plot = AddEntity<CEnt_ContourPlot>(db, [](CEnt_ContourPlot&) {});
     m_contour_legend = AddEntity<CEnt_ContourLegend>(db, [](CEnt_ContourLegend& e) {
         e.SetTypeId(kTypeContourLegend);

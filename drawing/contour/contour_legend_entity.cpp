@@ -1,5 +1,7 @@
 #include "drawing/contour/contour_legend_entity.h"
 
+#include <algorithm>
+
 #include "drawing/scoped_gdi.h"
 #include "drawing/system_colours.h"
 #include "drawing/view_transform.h"
@@ -15,6 +17,21 @@ void DrawPolyline(CDrawingSurface& dc, std::initializer_list<CPixelPoint> points
   auto it = points.begin();
   dc.MoveTo(it->x, it->y);
   for (++it; it != points.end(); ++it) dc.LineTo(it->x, it->y);
+}
+
+// The raised edge's two rings.
+constexpr int kFrameWidth = 2;
+
+// Moves a label sideways, as little as it can, to lie between left and
+// right; one wider than that keeps its left end.
+void KeepWithin(CPixelRect& label, int left, int right) {
+  const int shift = label.left < left ? left - label.left : std::min(0, right - label.right);
+  label.left += shift;
+  label.right += shift;
+  if (label.left < left) {
+    label.right += left - label.left;
+    label.left = left;
+  }
 }
 
 }  // namespace
@@ -114,6 +131,9 @@ void CEnt_ContourLegend::DrawLabels(CDrawingSurface& dc, const CPixelRect& area)
     if (m_data.horizontal) {
       const int x = Fraction(area.left, k, n, area.Width());
       CPixelRect at{x - size.cx / 2, area.top - size.cy, x - size.cx / 2 + size.cx, area.top};
+      // An end label wider than the margin beside the swatches stays inside
+      // the frame, where nothing beside the legend (the ruler's band) covers it.
+      KeepWithin(at, m_box.left + kFrameWidth, m_box.right - kFrameWidth);
       if (at.left <= last_right) continue;
       dc.DrawText(text, at, kTextSingleLine | kTextNoClip | kTextBottom);
       last_right = at.right;

@@ -34,6 +34,19 @@ class LegendFixture : public ::testing::Test {
     return swatches;
   }
   std::vector<CRecordedCall> Texts() const { return surface.CallsOf(SurfaceCallKind::Text); }
+  // The boundary labels the legend draws with `data` in the box, its title left out.
+  std::vector<CRecordedCall> LabelsDrawn(const CContourLegendData& data, const CPixelRect& box) {
+    legend.SetData(data);
+    legend.SetScreenBox(box.left, box.top, box.right, box.bottom);
+    legend.Draw(surface, viewport);
+    auto texts = Texts();
+    texts.erase(texts.begin());
+    return texts;
+  }
+  // Where a label drawn with the 6-pixel characters ends.
+  static int RightOf(const CRecordedCall& text) {
+    return text.points.front().x + 6 * static_cast<int>(text.text.size());
+  }
 
   CEnt_ContourLegend legend;
   CViewTransform viewport;
@@ -62,6 +75,29 @@ TEST_F(LegendFixture, SwatchesFillTheBoxBelowTitleAndLabelRow) {
   EXPECT_EQ(texts[6].text, " 10 ");
 }
 
+// End labels wider than the 28-pixel margin beside the swatches used to
+// stick out of the frame, where the ruler's band, drawn over the legend,
+// covered the first one. " -123456.000 " is 13 x 6 = 78 pixels wide: centred
+// on x = 28 it would start at -11; inside the frame it starts at 2, and the
+// last one, centred on x = 772 of an 800-pixel box, ends at 798.
+TEST_F(LegendFixture, WideEndLabelsStayInsideTheFrame) {
+  CContourLegendData data = legend.GetData();
+  data.SetMinimum(-123456);
+  data.SetMaximum(123456);
+  ASSERT_TRUE(data.SetNumberFormat("%.3f"));
+  const auto texts = LabelsDrawn(data, {0, 0, 800, 130});
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts.front().text, " -123456.000 ");
+  EXPECT_EQ(texts.front().points.front().x, 2);
+  EXPECT_EQ(texts.back().text, " 123456.000 ");
+  EXPECT_EQ(RightOf(texts.back()), 798);
+  for (const auto& text : texts) {
+    SCOPED_TRACE(text.text);
+    EXPECT_GE(text.points.front().x, 2);
+    EXPECT_LE(RightOf(text), 798);
+  }
+}
+
 TEST_F(LegendFixture, StackedLegendPutsLabelsRightOfTheColumn) {
   CContourLegendData data = legend.GetData();
   data.horizontal = false;
@@ -83,18 +119,14 @@ TEST_F(LegendFixture, CrowdedLabelsAreSkippedWithoutOverlap) {
   CContourLegendData data = legend.GetData();
   ASSERT_TRUE(data.SetIntervalCount(20));
   data.SetMaximum(2000);
-  legend.SetData(data);
-  legend.SetScreenBox(0, 0, 200, 80);
-  legend.Draw(surface, viewport);
-  auto texts = Texts();
-  texts.erase(texts.begin());  // the title
+  const auto texts = LabelsDrawn(data, {0, 0, 200, 80});
   ASSERT_GE(texts.size(), 2u);
   EXPECT_LT(texts.size(), 21u);
   int last_right = 0;
   for (const auto& text : texts) {
     const int left = text.points.front().x;
     EXPECT_GT(left, last_right) << text.text;
-    last_right = left + 6 * static_cast<int>(text.text.size());
+    last_right = RightOf(text);
   }
 }
 

@@ -6,6 +6,7 @@
 // contour range, so a node could show the colour of the band next to the
 // one the legend puts it in.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -78,21 +79,22 @@ protected:
         return {};
     }
 
-    // Per row, the first and last pixel of a black line that spans it
-    // without a break; (0, 0) for a row without one.
+    // Per row, the first and last pixel of the longest black line that
+    // runs along it without a break (the ruler's edge crosses every row as
+    // a single black pixel); (0, 0) for a row without one.
     static std::vector<std::pair<int, int>> BlackLines(const QImage& image)
     {
         std::vector<std::pair<int, int>> lines(std::size_t(image.height()), {0, 0});
         for (int y = 0; y < image.height(); ++y) {
-            int x = 0;
-            while (x < image.width() && image.pixelColor(x, y) != QColor(Qt::black))
-                ++x;
-            const int first = x;
-            while (x < image.width() && image.pixelColor(x, y) == QColor(Qt::black))
-                ++x;
-            lines[std::size_t(y)] = {first, x - 1};
-            if (first == image.width())
-                lines[std::size_t(y)] = {0, 0};
+            for (int x = 0; x < image.width();) {
+                const int first = x;
+                while (x < image.width() && image.pixelColor(x, y) == QColor(Qt::black))
+                    ++x;
+                auto& longest = lines[std::size_t(y)];
+                if (x > first && x - first > longest.second - longest.first + 1)
+                    longest = {first, x - 1};
+                x = std::max(x, first + 1);
+            }
         }
         return lines;
     }

@@ -97,6 +97,49 @@ TEST_F(SectionView, ShowsTheSectionOfTheExample)
     EXPECT_EQ(picture.pixelColor(inside.x, inside.y), QColor(Qt::white));
 }
 
+// The rulers are drawn over the drawing: the square example's floor, moved
+// to the third row from the bottom (inside the bottom ruler's band, which is
+// 0.19 in high), shows nowhere on that row; in the open area it does.
+TEST_F(SectionView, SectionLinesBelowTheVisibleAreaStopAtTheRuler)
+{
+    ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+    ShowView();
+    const COpeningSectionEntity& section = *document->GetOpeningSection();
+    CPoint2D low = section.GetVertexPoint(0);
+    double right = low.x;
+    for (int i = 0; i < section.GetVertexCount(); ++i) {
+        const CPoint2D p = section.GetVertexPoint(i);
+        low = p.y < low.y || (p.y == low.y && p.x < low.x) ? p : low;
+        right = std::max(right, p.x);
+    }
+    const CPoint2D floor_middle{(low.x + right) / 2, low.y};
+    CViewTransform& viewport = view->GetInput().GetViewport();
+    const QColor outline = ToQColor(document->GetDisplayOptions().m_colour_db_tunnel);
+    const auto outline_pixels_on_row = [&](const QImage& picture, int row) {
+        int count = 0;
+        const int from = viewport.WorldToScreen(low).x + 2;
+        const int to = viewport.WorldToScreen(right, low.y).x - 2;
+        for (int x = from; x <= to; ++x)
+            count += NearColour(picture.pixelColor(x, row), outline, 0) ? 1 : 0;
+        return count;
+    };
+    const int shown_row = viewport.WorldToScreen(floor_middle).y;
+    EXPECT_GT(outline_pixels_on_row(GrabPicture(*view, "section_view_floor_shown.png"), shown_row), 10);
+
+    // The world moves up by the distance between the floor's row and the
+    // target row, so that the floor lands on the target row.
+    const int target = view->height() - 3;
+    const double shift = floor_middle.y - viewport.ScreenToWorld(0, target).y;
+    const CWorldRect world = viewport.GetWorldRect();
+    viewport.SetWorldRect(world.left, world.bottom + shift, world.right, world.top + shift);
+    const int row = viewport.WorldToScreen(floor_middle).y;
+    ASSERT_GE(row, target - 1);
+    ASSERT_LT(row, view->height());
+    view->update();
+    const QImage picture = GrabPicture(*view, "section_view_floor_under_ruler.png");
+    EXPECT_EQ(outline_pixels_on_row(picture, row), 0);
+}
+
 // While a section is drawn, the fixed segments and the one to the mouse
 // show in the section colour, before any section exists.
 TEST_F(SectionView, PolylineBeingDrawnShows)

@@ -16,11 +16,13 @@
 #include <QPainter>
 
 #include "document/user_data_equations.h"
+#include "drawing/annotation/ruler_entity.h"
 #include "drawing/contour/contour_legend_entity.h"
 #include "foundation/expression/quantity_source.h"
 #include "model/view_kinds.h"
 #include "platform/recording_surface.h"
 #include "platform_qt/qt_printer_surface.h"
+#include "platform_qt/qt_raster_surface.h"
 #include "widgets/print_context.h"
 #include "widgets/print_info.h"
 #include "widgets/print_item.h"
@@ -108,6 +110,41 @@ TEST_F(SphereDataViewTest, ThePlotShowsTheLegendColoursAndTheCrossHairThroughThe
         marked += c == QColor(Qt::white) || IsBlue(c) ? 1 : 0;
     }
     EXPECT_GE(marked, 2);
+}
+
+// The rulers are drawn over everything else; the legend lies right of the
+// left band and above the bottom one, so that they cover none of it. Drawn
+// alone on white, the legend puts nothing where the bands lie, and in the
+// view every pixel inside its frame is as it drew it. (Its frame's left
+// edge lies on the ruler's edge line, which both draw in black.)
+TEST_F(SphereDataViewTest, TheRulersCoverNoneOfTheLegend)
+{
+    const QImage image = Picture("sphere_data_view.png");
+    const CViewTransform& viewport = *view->GetViewport();
+    const CPixelSize band = document->GetRuler()->GetPixelSize(viewport.GetView());
+    ASSERT_GT(band.cx, 0);
+    CEnt_ContourLegend& legend = *document->GetContourLegend();
+    const CPixelRect box = legend.GetScreenBox();
+    EXPECT_GE(box.left, band.cx);
+    EXPECT_LE(box.bottom, image.height() - band.cy);
+
+    CQtRasterSurface alone(image.width(), image.height());
+    legend.Draw(alone, viewport);
+    SavePicture(alone.Image(), "sphere_data_view_legend_alone.png");
+    int under_bands = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool in_band = x < band.cx || y >= image.height() - band.cy;
+            under_bands += in_band && alone.Image().pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(under_bands, 0) << "legend pixels where a ruler's band lies";
+    int covered = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left + 1; x < box.right; ++x)
+            covered += image.pixelColor(x, y) != alone.Image().pixelColor(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(covered, 0) << "legend pixels drawn over in the view";
 }
 
 // The side bar reaches the view through the orientation plots' interface;
