@@ -470,6 +470,12 @@ private:
     // The recovery entry moves from the previous undo snapshot to the current
     // one, or stays on the recovery snapshot while there is one.
     void UpdateRecovery(const std::filesystem::path& previous);
+    // The step every commit records; returns the snapshot that was current
+    // before it, whose recovery entry the caller moves on.
+    std::filesystem::path PushUndoStep(const std::string& description, bool update_views, bool recompute);
+    // The first step of a new or opened model, recorded as saved: it never
+    // gets a recovery entry, so a crash during the opening offers nothing.
+    void RecordUnmodifiedState(const std::string& description);
     // One analysis of the model, its results stored; what it has to tell the
     // user. A cancelled analysis leaves the model without results.
     // The analysis and, unless kept, the orientation scan; Compute stamps

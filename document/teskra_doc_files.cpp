@@ -133,9 +133,7 @@ bool CTeskraDoc::OnNewDocument()
         if (fs::is_regular_file(debug_file, ignored))
             OpenModelFile(debug_file);
     }
-    RecordUndoableAction("Created New Document", false, true);
-    SetModifiedFlag(false);
-    m_undo.MarkCurrentSaved();
+    RecordUnmodifiedState("Created New Document");
     return true;
 }
 
@@ -155,9 +153,7 @@ bool CTeskraDoc::OpenModelFile(const fs::path& path)
     }
     if (!read)
         return false;
-    RecordUndoableAction("Open Document", false, true);
-    SetModifiedFlag(false);
-    m_undo.MarkCurrentSaved();
+    RecordUnmodifiedState("Open Document");
     m_host.ZoomExtents(*this);
     UpdateAllViewsAndSideBar();
     return true;

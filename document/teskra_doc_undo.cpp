@@ -56,6 +56,19 @@ void CTeskraDoc::RewriteCurrentSnapshot()
 
 void CTeskraDoc::RecordUndoableAction(const std::string& description, bool update_views, bool recompute)
 {
+    UpdateRecovery(PushUndoStep(description, update_views, recompute));
+}
+
+void CTeskraDoc::RecordUnmodifiedState(const std::string& description)
+{
+    const fs::path previous = PushUndoStep(description, false, true);
+    SetModifiedFlag(false);
+    m_undo.MarkCurrentSaved();
+    UpdateRecovery(previous);
+}
+
+fs::path CTeskraDoc::PushUndoStep(const std::string& description, bool update_views, bool recompute)
+{
     const bool outer = std::exchange(m_recording_action, true);
     CancelAllModes();
     m_recording_action = outer;
@@ -72,7 +85,7 @@ void CTeskraDoc::RecordUndoableAction(const std::string& description, bool updat
     }
     if (update_views)
         UpdateAllViewsAndSideBar();
-    UpdateRecovery(previous);
+    return previous;
 }
 
 void CTeskraDoc::RecordAppliedStep(const std::string& description)

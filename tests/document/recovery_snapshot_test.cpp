@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "document/recovery_entries.h"
+#include "document/registry_paths.h"
 #include "document/side_bar_orientation.h"
 #include "document/teskra_doc.h"
+#include "foundation/registry/registry_key.h"
 #include "tests/document/document_fixture.h"
 
 namespace fs = std::filesystem;
@@ -63,7 +65,52 @@ protected:
     }
 };
 
+bool HasRecoveryEntry()
+{
+    CRegistryKey key;
+    std::vector<std::string> names, paths;
+    if (key.OpenKey(std::string(kAppRegistryKey) + "\\" + kRecoveryPathKey, false))
+        key.EnumStringValues(names, paths);
+    return !names.empty();
+}
+
+// Looks for a recovery entry each time the document tells its windows
+// something, that is at every stage of an opening.
+class EntryWatchingHost : public CHeadlessDocumentHost {
+public:
+    void UpdateFrameTitles(const CTeskraDoc& document) override
+    {
+        CHeadlessDocumentHost::UpdateFrameTitles(document);
+        entry_seen = entry_seen || HasRecoveryEntry();
+    }
+    void UpdateModelessDialogs(const CTeskraDoc& document) override
+    {
+        CHeadlessDocumentHost::UpdateModelessDialogs(document);
+        entry_seen = entry_seen || HasRecoveryEntry();
+    }
+    bool entry_seen = false;
+};
+
 } // namespace
+
+// A new or opened model starts in its saved state, which has nothing to
+// recover: no recovery entry exists at any moment of the opening, so a crash
+// or a kill while a model opens offers nothing at the next start.
+TEST_F(RecoverySnapshot, OpeningOrCreatingAModelNeverWritesARecoveryEntry)
+{
+    EntryWatchingHost watching;
+    {
+        CTeskraDoc opened(watching);
+        ASSERT_TRUE(opened.OnOpenDocument(ExampleModel(kSquare)));
+        CTeskraDoc created(watching);
+        ASSERT_TRUE(created.OnNewDocument());
+        EXPECT_FALSE(opened.IsModified());
+        EXPECT_FALSE(created.IsModified());
+    }
+    EXPECT_GT(watching.title_updates, 2);
+    EXPECT_FALSE(watching.entry_seen);
+    EXPECT_FALSE(HasRecoveryEntry());
+}
 
 // Input Data sets the trend to 77 (an undo step), the side bar then to 88:
 // the snapshot the next start recovers holds 88.
