@@ -12,6 +12,7 @@
 #include "platform/prompts.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/item_text.h"
+#include "widgets/shown_number.h"
 
 namespace {
 
@@ -34,15 +35,8 @@ void LoadDouble(QLineEdit* edit, double value) {
   edit->setProperty(kLoadedText, text);
 }
 
-// A text left as loaded reads as the loaded value to the last digit: the
-// edit shows 15 digits, so the largest trend below 360 (359.99999999999994)
-// shows as "360", which read back would be refused, and 0.1 + 0.2 would come
-// back as 0.3.
 bool ReadLoadedValue(const QLineEdit* edit, double& value) {
-  const QVariant loaded = edit->property(kLoadedValue);
-  if (!loaded.isValid() || edit->text() != edit->property(kLoadedText).toString()) return false;
-  value = loaded.toDouble();
-  return true;
+  return ReadKeptNumber(edit->property(kLoadedValue), edit->property(kLoadedText), edit->text(), value);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "widgets/grid_in_place_editor.h"
 #include "widgets/grid_text.h"
 #include "widgets/in_place_edit.h"
+#include "widgets/shown_number.h"
 
 namespace {
 
@@ -159,10 +160,7 @@ bool CGridCtrl::SetItemNumber(int row, int col, double value, const QString& tex
 
 bool CGridCtrl::GetShownNumber(int row, int col, double& value) const {
   const QTableWidgetItem* cell = Item(row, col);
-  if (cell == nullptr || !cell->data(kNumberRole).isValid()) return false;
-  if (cell->text() != cell->data(kNumberTextRole).toString()) return false;
-  value = cell->data(kNumberRole).toDouble();
-  return true;
+  return cell != nullptr && ReadKeptNumber(cell->data(kNumberRole), cell->data(kNumberTextRole), cell->text(), value);
 }
 
 bool CGridCtrl::SetItemFormat(int row, int col, Qt::Alignment format) {
