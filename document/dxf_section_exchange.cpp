@@ -1,7 +1,6 @@
 #include "document/dxf_section_exchange.h"
 
-#include <cctype>
-
+#include "document/dxf_section_choice.h"
 #include "document/model_repair_limits.h"
 #include "foundation/geometry/polygon_normal.h"
 #include "foundation/geometry/vector_ops.h"
@@ -18,20 +17,6 @@ const char* const kDxfSectionNotFoundMessage =
     "dimensions are in feet or metres.";
 
 namespace {
-
-constexpr char kExcavationLayer[] = "EXCAVATION";
-
-bool IsExcavationLayer(const std::string& layer)
-{
-    constexpr std::size_t length = sizeof(kExcavationLayer) - 1;
-    if (layer.size() < length)
-        return false;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (std::toupper(static_cast<unsigned char>(layer[i])) != kExcavationLayer[i])
-            return false;
-    }
-    return true;
-}
 
 // The triangles that cover a planar face, wound like the face. Ear clipping
 // handles faces that are not convex; a face it cannot take (no area, a first
@@ -79,24 +64,10 @@ bool CDxfSectionExchange::ReadOpeningSection()
     if (!m_section)
         return false;
     // The section may lie no farther out than a model file's coordinates.
-    SetCoordinateLimit(kMaxModelLength);
-    CPoint2DArray taken;
-    bool excavation_taken = false;
-    bool any_taken = false;
-    CDxfChain chain;
-    while (ReadEntities(chain)) {
-        if (chain.layer.empty() || excavation_taken)
-            continue;
-        if (IsExcavationLayer(chain.layer)) {
-            taken = chain.points;
-            excavation_taken = any_taken = true;
-        } else if (chain.closed && !any_taken) {
-            taken = chain.points;
-            any_taken = true;
-        }
-    }
-    if (!GetRefusedValue().empty())
-        return Refuse(kDxfSectionRefusedMessage + GetRefusedValue());
+    const CDxfSectionChoice choice = ChooseDxfSection(*this, kMaxModelLength);
+    if (!choice.refusal.empty())
+        return Refuse(kDxfSectionRefusedMessage + choice.refusal);
+    const CPoint2DArray& taken = choice.chain.points;
     if (taken.size() < 3) {
         std::string reason = kDxfSectionNotFoundMessage;
         if (!GetReadError().empty())

@@ -20,10 +20,11 @@ public:
 
     // Replaces the section's vertices by the first chain on a layer whose
     // name starts with "EXCAVATION" (any case), or failing that the first
-    // closed chain; the ring is turned counter-clockwise. Without a usable
-    // chain, or with a coordinate, radius, angle or bulge in the line work
-    // that is not a finite number or a coordinate beyond 100 km, the section
-    // keeps its vertices, the reason is shown and kept.
+    // closed chain (ChooseDxfSection); the ring is turned counter-clockwise.
+    // Without a usable chain, with a point of that chain beyond 100 km, or
+    // with an entity that might have been part of it holding a coordinate,
+    // radius, angle or bulge that is not a finite number, the section keeps
+    // its vertices, the reason is shown and kept.
     bool ReadOpeningSection();
     const std::string& GetImportError() const { return m_import_error; }
 

@@ -16,6 +16,7 @@ using End = CDxfSegmentEnds::End;
 // A chain under construction: points from head to tail.
 struct CGrowingChain {
   std::deque<CPoint2D> points;
+  std::deque<CDxfPointSource> sources;
   std::string layer;
   int layer_number = 0;
   double epsilon = CDxfReadSettings::kDefaultEpsilon;
@@ -55,8 +56,10 @@ bool AttachPass(const std::vector<CDxfSegment>& segments, CDxfSegmentEnds& ends,
     const CDxfSegment& segment = segments[next->index];
     if (next->at_tail) {
       chain.points.push_back(forward ? segment.end : segment.start);
+      chain.sources.push_back(forward ? segment.end_source : segment.start_source);
     } else {
       chain.points.push_front(forward ? segment.start : segment.end);
+      chain.sources.push_front(forward ? segment.start_source : segment.end_source);
     }
     ends.Remove(next->index);
     attached = true;
@@ -66,8 +69,9 @@ bool AttachPass(const std::vector<CDxfSegment>& segments, CDxfSegmentEnds& ends,
 }
 
 CDxfChain GrowChain(const std::vector<CDxfSegment>& segments, CDxfSegmentEnds& ends, std::size_t first) {
-  CGrowingChain chain{{segments[first].start, segments[first].end}, segments[first].layer,
-                      ends.LayerOf(first), ends.GetEpsilon()};
+  const CDxfSegment& segment = segments[first];
+  CGrowingChain chain{{segment.start, segment.end}, {segment.start_source, segment.end_source},
+                      segment.layer, ends.LayerOf(first), ends.GetEpsilon()};
   ends.Remove(first);
   // Segments running the chain's way are preferred; reversed ones are taken
   // when none fits, and after each the chain's way is tried again, so lines
@@ -77,11 +81,16 @@ CDxfChain GrowChain(const std::vector<CDxfSegment>& segments, CDxfSegmentEnds& e
   }
   CDxfChain result;
   result.points.assign(chain.points.begin(), chain.points.end());
+  result.sources.assign(chain.sources.begin(), chain.sources.end());
   result.layer = chain.layer;
   result.closed = chain.IsClosed() && result.points.size() > 1;
+  result.first_segment = first;
   // The tail met the head within the tolerance: the ring ends on its first
   // point itself, not on a second point beside it.
-  if (result.closed) result.points.back() = result.points.front();
+  if (result.closed) {
+    result.points.back() = result.points.front();
+    result.sources.back() = result.sources.front();
+  }
   return result;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "drawing/dxf/dxf_chain.h"
 #include "drawing/dxf/dxf_read_settings.h"
+#include "drawing/dxf/dxf_segments.h"
 #include "drawing/dxf/dxf_text_stream.h"
 #include "foundation/geometry/point2d.h"
 #include "foundation/geometry/point3d.h"
@@ -23,7 +23,8 @@ class Prompts;
 // Reading turns the line work of the ENTITIES section (LINE, POINT, ARC,
 // CIRCLE, LWPOLYLINE, POLYLINE) into straight segments with their layers and
 // chains them end to end, layer by layer; the caller takes the chains one at
-// a time. Writing puts out a header with the extents, a fixed table section,
+// a time. Every point read is finite; how far out it may lie is for the
+// caller to judge of the chain it takes. Writing puts out a header with the extents, a fixed table section,
 // entities and the end of the file; colours are given as RGB and written as
 // the nearest DXF colour number.
 class CDxfFile {
@@ -48,12 +49,10 @@ class CDxfFile {
   bool ReadEntities(CDxfChain& chain, bool release = true);
   // Why the last read gave no chains ("" when the file was read).
   const std::string& GetReadError() const { return m_read_error; }
-  // Coordinates beyond this on either axis refuse the drawing; none by default.
-  void SetCoordinateLimit(double limit) { m_coordinate_limit = limit; }
-  // Why the last read refused a value of the drawing's line work ("" when
-  // none): a coordinate, radius, angle or bulge that is not a finite number,
-  // or a coordinate beyond the limit. The read then gives no chains.
-  const std::string& GetRefusedValue() const { return m_refused_value; }
+  // The entities the last read left out of the chains because a value of
+  // theirs is not a finite number, in file order; the caller decides whether
+  // one of them mattered to what it takes.
+  const std::vector<CDxfDroppedEntity>& GetDroppedEntities() const { return m_dropped; }
 
   // -- Writing
   // Header with the box widened by 1% of its size on each side of each axis,
@@ -102,8 +101,7 @@ class CDxfFile {
   std::size_t m_next_chain = 0;
   bool m_read_done = false;
   std::string m_read_error;
-  double m_coordinate_limit = std::numeric_limits<double>::infinity();
-  std::string m_refused_value;
+  std::vector<CDxfDroppedEntity> m_dropped;
 };
 
 // A text written into a DXF value line: CR and LF would start a new group, so

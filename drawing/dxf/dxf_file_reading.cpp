@@ -1,7 +1,6 @@
 #include "drawing/dxf/dxf_file.h"
 #include "drawing/dxf/dxf_records.h"
 #include "drawing/dxf/dxf_segments.h"
-#include "drawing/dxf/dxf_value_checks.h"
 
 CDxfFile::CDxfFile(CDxfTextStream* stream, CDocumentLink* owner)
     : m_stream(stream), m_owner(owner) {}
@@ -11,7 +10,7 @@ bool CDxfFile::ReadAll() {
   m_next_chain = 0;
   m_read_done = true;
   m_read_error.clear();
-  m_refused_value.clear();
+  m_dropped.clear();
   if (!m_stream) {
     m_read_error = "No DXF file is open.";
     return false;
@@ -19,11 +18,10 @@ bool CDxfFile::ReadAll() {
   const CDxfEntities entities = ReadDxfEntities(*m_stream);
   m_read_error = entities.error;
   if (!m_read_error.empty()) return false;
-  m_refused_value = FindUnusableDxfValue(entities.records, m_coordinate_limit);
-  if (!m_refused_value.empty()) return false;
-  const CDxfSegments segments = DxfRecordsToSegments(entities.records, m_read_settings.arc_chords);
+  CDxfSegments segments = DxfRecordsToSegments(entities.records, m_read_settings.arc_chords);
   m_read_error = segments.error;
   if (!m_read_error.empty()) return false;
+  m_dropped = std::move(segments.dropped);
   m_chains = ChainDxfSegments(segments.segments, m_read_settings.epsilon);
   return true;
 }

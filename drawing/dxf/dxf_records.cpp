@@ -77,25 +77,26 @@ CDxfInteger ReadDxfInteger(const CDxfGroup& group) {
                             "; the file is damaged."};
 }
 
-std::optional<double> CDxfRecord::Number(int code) const {
+const CDxfGroup* CDxfRecord::Find(int code) const {
   for (const CDxfGroup& group : groups) {
-    if (group.code == code) return teskra::platform::ParseDouble(group.value);
+    if (group.code == code) return &group;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<double> CDxfRecord::Number(int code) const {
+  const CDxfGroup* group = Find(code);
+  return group ? teskra::platform::ParseDouble(group->value) : std::nullopt;
 }
 
 CDxfInteger CDxfRecord::Integer(int code) const {
-  for (const CDxfGroup& group : groups) {
-    if (group.code == code) return ReadDxfInteger(group);
-  }
-  return {};
+  const CDxfGroup* group = Find(code);
+  return group ? ReadDxfInteger(*group) : CDxfInteger{};
 }
 
 std::string CDxfRecord::Text(int code) const {
-  for (const CDxfGroup& group : groups) {
-    if (group.code == code) return group.value;
-  }
-  return {};
+  const CDxfGroup* group = Find(code);
+  return group ? group->value : std::string();
 }
 
 CDxfEntities ReadDxfEntities(CDxfTextStream& stream) {

@@ -26,6 +26,8 @@ struct CDxfRecord {
   std::vector<CDxfGroup> groups;
   int line = 0;  // of its name, counted from 1
 
+  // The first group with the code; null when missing.
+  const CDxfGroup* Find(int code) const;
   // The value of the first group with the code, parsed as a number in the
   // "C" way whatever the locale; nullopt when missing or not a number.
   std::optional<double> Number(int code) const;

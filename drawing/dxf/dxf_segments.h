@@ -17,15 +17,27 @@ inline constexpr const char* kDxfTooManySegmentsMessage =
     "The drawing gives more than 2000000 line segments. Reduce the DXF Arc Discretizations in the "
     "Preferences.";
 
+// An entity left out of the line work because a value of it is not a finite
+// number, kept so that the caller can tell whether it mattered.
+struct CDxfDroppedEntity {
+  std::string reason;  // names the entity with its line and the value with its own
+  std::string layer;
+  std::size_t position = 0;  // how many segments came before it
+};
+
 struct CDxfSegments {
   std::vector<CDxfSegment> segments;
+  std::vector<CDxfDroppedEntity> dropped;
   std::string error;  // why the entities were refused; then there are no segments
 };
 
 // The straight segments of the supported entities (LINE, POINT, ARC, CIRCLE,
 // LWPOLYLINE, POLYLINE with its VERTEX records), in file order, each arc and
-// bulge in `arc_chords` chords (at least one). An entity that lacks a
-// coordinate it needs gives nothing; other entities are skipped. A polyline
-// flag that is not a whole number in range refuses them all.
+// bulge in `arc_chords` chords (at least one), each end with its source. An
+// entity that lacks a coordinate it needs gives nothing; other entities are
+// skipped. An entity with a coordinate, radius, angle or bulge that is not a
+// finite number, or whose curve gives points that are not, is dropped and
+// listed, so that no such point reaches the chaining. A polyline flag that is
+// not a whole number in range refuses them all.
 CDxfSegments DxfRecordsToSegments(const std::vector<CDxfRecord>& records,
                                   int arc_chords = CDxfReadSettings::kDefaultArcChords);

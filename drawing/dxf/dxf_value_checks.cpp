@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "drawing/dxf/dxf_file.h"
 #include "foundation/text/text_encoding.h"
@@ -20,13 +19,7 @@ std::vector<int> NumberCodes(const std::string& entity) {
   return {};
 }
 
-bool IsCoordinate(int code) { return code == 10 || code == 20 || code == 11 || code == 21; }
-
-std::string Axis(int code) { return code == 10 || code == 11 ? "x" : "y"; }
-
-std::string Entity(const CDxfRecord& record) {
-  return record.name + " at line " + std::to_string(record.line);
-}
+std::string Entity(const std::string& name, int line) { return name + " at line " + std::to_string(line); }
 
 // A damaged value line can be long; the message quotes its start.
 std::string Quote(const std::string& value) {
@@ -35,51 +28,54 @@ std::string Quote(const std::string& value) {
   return "\"" + EscapeControlCharacters(value.substr(0, kMaxQuoted)) + (cut ? "...\"" : "\"");
 }
 
-std::string Range(double limit) {
-  return "[" + FormatDxfNumber(-limit) + ", " + FormatDxfNumber(limit) + "]";
-}
-
-std::string CheckGroups(const CDxfRecord& record, double limit) {
+std::string CheckGroups(const CDxfRecord& record) {
   const std::vector<int> codes = NumberCodes(record.name);
   for (const CDxfGroup& group : record.groups) {
     if (std::find(codes.begin(), codes.end(), group.code) == codes.end()) continue;
-    const std::optional<double> value = teskra::platform::ParseDouble(group.value);
-    if (!value)
-      return Entity(record) + ": the value " + Quote(group.value) + " of group code " +
+    if (!teskra::platform::ParseDouble(group.value))
+      return Entity(record.name, record.line) + ": the value " + Quote(group.value) + " of group code " +
              std::to_string(group.code) + " on line " + std::to_string(group.line) +
              " is not a finite number";
-    if (IsCoordinate(group.code) && std::fabs(*value) > limit)
-      return Entity(record) + ": " + Axis(group.code) + " = " + FormatDxfNumber(*value) +
-             " on line " + std::to_string(group.line) + " lies outside " + Range(limit);
   }
   return {};
 }
 
-// A circle or arc reaches its radius beyond its centre.
-std::string CheckRadius(const CDxfRecord& record, double limit) {
-  if (record.name != "ARC" && record.name != "CIRCLE") return {};
-  const auto x = record.Number(10);
-  const auto y = record.Number(20);
-  const auto radius = record.Number(40);
-  if (!x || !y || !radius) return {};
-  const double reach = std::fabs(*radius);
-  if (std::fabs(*x) + reach <= limit && std::fabs(*y) + reach <= limit) return {};
-  return Entity(record) + ": the radius " + FormatDxfNumber(*radius) + " around (" +
-         FormatDxfNumber(*x) + ", " + FormatDxfNumber(*y) + ") reaches outside " + Range(limit);
+std::string Range(double limit) {
+  return "[" + FormatDxfNumber(-limit) + ", " + FormatDxfNumber(limit) + "]";
 }
+
+std::string DescribeBeyond(const CDxfPointSource& source, const char* axis, double value, int line,
+                           double limit) {
+  const std::string where = Entity(source.entity, source.entity_line) + ": ";
+  const std::string axis_value = std::string(axis) + " = " + FormatDxfNumber(value);
+  if (line > 0) return where + axis_value + " on line " + std::to_string(line) + " lies outside " + Range(limit);
+  const std::string curve = source.bulge_line > 0
+                                ? "the arc of the bulge on line " + std::to_string(source.bulge_line)
+                                : std::string(source.entity) == "CIRCLE" ? "the circle" : "the arc";
+  return where + curve + " reaches " + axis_value + ", outside " + Range(limit);
+}
+
+bool Within(double value, double limit) { return std::fabs(value) <= limit; }
 
 }  // namespace
 
-std::string FindUnusableDxfValue(const std::vector<CDxfRecord>& records, double limit) {
-  bool in_polyline = false;
-  for (const CDxfRecord& record : records) {
-    // A VERTEX counts only inside a POLYLINE, as the reader takes it.
-    const bool vertex = record.name == "VERTEX";
-    if (!vertex) in_polyline = record.name == "POLYLINE";
-    if (vertex && !in_polyline) continue;
-    std::string reason = CheckGroups(record, limit);
-    if (reason.empty()) reason = CheckRadius(record, limit);
+std::string FindNonFiniteDxfValue(const std::vector<CDxfRecord>& records, std::size_t first,
+                                  std::size_t last) {
+  // A VERTEX counts only inside a POLYLINE, as the reader takes it.
+  if (records[first].name == "VERTEX") return {};
+  for (std::size_t i = first; i <= last; ++i) {
+    std::string reason = CheckGroups(records[i]);
     if (!reason.empty()) return reason;
+  }
+  return {};
+}
+
+std::string FindDxfPointBeyond(const CDxfChain& chain, double limit) {
+  for (std::size_t k = 0; k < chain.points.size(); ++k) {
+    const CPoint2D& p = chain.points[k];
+    const CDxfPointSource source = k < chain.sources.size() ? chain.sources[k] : CDxfPointSource{};
+    if (!Within(p.x, limit)) return DescribeBeyond(source, "x", p.x, source.x_line, limit);
+    if (!Within(p.y, limit)) return DescribeBeyond(source, "y", p.y, source.y_line, limit);
   }
   return {};
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "drawing/dxf/dxf_chain.h"
 #include "drawing/dxf/dxf_records.h"
 
-// Why the line work of a drawing cannot be taken as it stands, "" when it
-// can. The reader skips a value it cannot parse, which used to drop a
-// polyline's vertex without a word and give another outline, so every
-// coordinate, radius, angle and bulge of the entities it reads (LINE, POINT,
-// ARC, CIRCLE, LWPOLYLINE, the VERTEX records of a POLYLINE) must be a
-// finite number, and every point must lie within `limit` of the origin on
-// both axes (a circle or arc with its whole radius). The reason names the
-// entity with its line and the value with its own.
-std::string FindUnusableDxfValue(const std::vector<CDxfRecord>& records, double limit);
+// Why the entity in records `first` to `last` (a POLYLINE with its VERTEX
+// records, any other entity alone) cannot be read as it stands, "" when it
+// can: the reader would skip a value it cannot parse and give another
+// outline, so every coordinate, radius, angle and bulge of an entity it reads
+// (LINE, POINT, ARC, CIRCLE, LWPOLYLINE, the VERTEX records of a POLYLINE)
+// must be a finite number. The reason names the record with its line and the
+// value with its own.
+std::string FindNonFiniteDxfValue(const std::vector<CDxfRecord>& records, std::size_t first,
+                                  std::size_t last);
+
+// Why the chain's points do not all lie within `limit` of the origin on both
+// axes, "" when they do: the first point beyond, named by its entity and by
+// the group or bulge that gives it.
+std::string FindDxfPointBeyond(const CDxfChain& chain, double limit);

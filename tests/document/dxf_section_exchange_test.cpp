@@ -164,7 +164,7 @@ TEST(DxfSectionImport, AValueThatIsNoUsableCoordinateRefusesTheDrawing)
         {"an arc's end angle", nan_angle,
          "ARC at line 6: the value \"nan\" of group code 51 on line 18 is not a finite number"},
         {"a circle reaching past the limit", wide_circle,
-         "CIRCLE at line 6: the radius 2 around (99999, 0) reaches outside [-100000, 100000]"},
+         "CIRCLE at line 6: the circle reaches x = 100001, outside [-100000, 100000]"},
         {"a bulge", nan_bulge, "LWPOLYLINE at line 6: the value \"-nan\" of group code 42 on line 16 is not a finite number"},
     };
     for (const Row& row : rows) {
@@ -174,6 +174,95 @@ TEST(DxfSectionImport, AValueThatIsNoUsableCoordinateRefusesTheDrawing)
         EXPECT_EQ(result.vertices, old_square);
         ASSERT_EQ(result.messages.size(), 1u);
         EXPECT_EQ(result.messages[0], std::string("Cannot import opening section from dxf file:\n  - ") + row.reason);
+    }
+}
+
+// A LINE, POINT and CIRCLE given as text, so that a value can be one that is
+// no number. Each LINE takes 12 lines of the file, its name the second.
+std::string LineText(const std::string& layer, const std::string& x1, const std::string& y1, const std::string& x2,
+                     const std::string& y2)
+{
+    return "  0\nLINE\n  8\n" + layer + "\n 10\n" + x1 + "\n 20\n" + y1 + "\n 11\n" + x2 + "\n 21\n" + y2 + "\n";
+}
+
+std::string PointText(const std::string& layer, const std::string& x, const std::string& y)
+{
+    return "  0\nPOINT\n  8\n" + layer + "\n 10\n" + x + "\n 20\n" + y + "\n";
+}
+
+std::string CircleText(const std::string& layer, const std::string& x, const std::string& y, const std::string& radius)
+{
+    return "  0\nCIRCLE\n  8\n" + layer + "\n 10\n" + x + "\n 20\n" + y + "\n 40\n" + radius + "\n";
+}
+
+// Drawings in site coordinates were refused whole when anything in them lay
+// beyond 100 km, though only one chain becomes the section: the limit holds
+// for the chain taken, bulge arcs included, and line work no step takes
+// (other layers, later chains, points, circles elsewhere) never refuses the
+// import. An entity with a value that is no number is left out of the
+// chaining; it still refuses the drawing where it might have been part of
+// the section (on an EXCAVATION layer, on the layer of the chain taken, or
+// before the first closed chain and on the layer of a chain before it), lest
+// a broken section come in as another chain. A row with no reason imports
+// the 10 x 10 square.
+TEST(DxfSectionImport, OnlyTheChainTakenMustLieWithinTheLimitAndHoldNumbers)
+{
+    const CPoint2DArray square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const std::string on_excavation = Polyline("EXCAVATION", square, true);
+    const std::string on_zero = Polyline("0", square, true);
+    // The bulge of the side from (95050, 0) up to (95050, 10000) stands on
+    // line 20; its half circle of radius 5000 swings out to x = 100050 at
+    // its middle chord point, its vertices and other chord points within.
+    const std::string bulge_out = "  0\nLWPOLYLINE\n  8\nEXCAVATION\n 70\n1\n 10\n0\n 20\n0\n"
+                                  " 10\n95050\n 20\n0\n 42\n1\n 10\n95050\n 20\n10000\n 10\n0\n 20\n10000\n";
+    const std::string square_lines_with_nan = LineText("0", "0", "0", "10", "0") + LineText("0", "10", "0", "10", "10") +
+                                              LineText("0", "10", "10", "nan", "10") + LineText("0", "0", "10", "0", "0");
+    struct Row {
+        const char* name;
+        std::string entities;
+        const char* reason;  // nullptr: the square is imported
+    };
+    const Row rows[] = {
+        {"a site LINE on another layer", on_excavation + LineText("SITE", "512000", "6180000", "512500", "6180300"),
+         nullptr},
+        {"a survey POINT at 500 km before the section", PointText("SURVEY", "500000", "6180000") + on_excavation,
+         nullptr},
+        {"a CIRCLE at (200000, 0), the first closed chain", CircleText("0", "200000", "0", "5") + on_excavation, nullptr},
+        {"a far closed chain after the first closed chain", on_zero + Polyline("SITE", {{6e5, 0}, {7e5, 0}, {7e5, 1e5}}, true),
+         nullptr},
+        {"a POINT before the first closed chain", PointText("0", "3", "3") + on_zero, nullptr},
+        {"no number on another layer", on_excavation + LineText("TEXT", "nan", "0", "1", "1"), nullptr},
+        {"no number on another layer after the first closed chain", on_zero + LineText("SITE", "1", "abc", "1", "1"),
+         nullptr},
+        {"a section vertex at 200 km", Polyline("EXCAVATION", {{0, 0}, {200000, 0}, {200000, 10}, {0, 10}}, true),
+         "LWPOLYLINE at line 6: x = 200000 on line 18 lies outside [-100000, 100000]"},
+        {"a bulge arc swinging beyond the limit", bulge_out,
+         "LWPOLYLINE at line 6: the arc of the bulge on line 20 reaches x = 100050, outside [-100000, 100000]"},
+        {"no number in a side of a square, a closed chain later",
+         square_lines_with_nan + Polyline("B", kTriangle, true),
+         "LINE at line 30: the value \"nan\" of group code 11 on line 38 is not a finite number"},
+        {"no number before the first closed chain", LineText("X", "nan", "0", "1", "1") + on_zero,
+         "LINE at line 6: the value \"nan\" of group code 10 on line 10 is not a finite number"},
+        {"no number on the layer of the first closed chain", on_zero + LineText("0", "nan", "0", "1", "1"),
+         "LINE at line 30: the value \"nan\" of group code 10 on line 34 is not a finite number"},
+        {"no number on an EXCAVATION layer after the section", on_excavation + CircleText("EXCAVATION2", "1", "1", "inf"),
+         "CIRCLE at line 30: the value \"inf\" of group code 40 on line 38 is not a finite number"},
+    };
+    CPoint2DArray imported = square;
+    imported.push_back(square.front());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ReadResult result = ReadSection(Drawing(row.entities));
+        if (!row.reason) {
+            EXPECT_TRUE(result.taken);
+            EXPECT_EQ(result.vertices, imported);
+            EXPECT_TRUE(result.messages.empty()) << result.messages.front();
+            continue;
+        }
+        EXPECT_FALSE(result.taken);
+        EXPECT_EQ(result.vertices, (CPoint2DArray{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+        ASSERT_EQ(result.messages.size(), 1u);
+        EXPECT_EQ(result.messages[0], std::string(kDxfSectionRefusedMessage) + row.reason);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <clocale>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "drawing/dxf/dxf_file.h"
@@ -221,6 +223,54 @@ TEST(DxfReaderTest, MatchingToleranceFollowsTheComparedCoordinates) {
   const auto chains = ReadChains(File(Line("FAR", 1e6, 0, 1e6 + 1, 0) + Line("NEAR", 0, 0, 0.001, 0) +
                                       Line("NEAR", 0.0011, 0, 0.002, 0)));
   ASSERT_EQ(chains.size(), 3u);  // the 0.0001 gap near the origin stays open
+}
+
+// A value that is no finite number used to refuse the whole drawing, or
+// would have put a NaN end into the compares that match ends. Now its entity
+// is left out before chaining and listed with the reason, its layer and the
+// segments before it; the rest chains as before, each point with the lines
+// that give it. Each LINE takes 12 lines of the file, the first entity's
+// name standing on line 6.
+TEST(DxfReaderTest, AnEntityWithAValueThatIsNoNumberIsLeftOutAndListed) {
+  const std::string text =
+      File(Square("EXCAVATION") + "  0\nLINE\n  8\nSITE\n 10\n0\n 20\n1\n 11\nabc\n 21\n0\n" +
+           "  0\nCIRCLE\n  8\nSITE\n 10\n5\n 20\n5\n 40\nnan\n" +
+           // Finite values whose arc overflows to infinite points.
+           "  0\nARC\n  8\nHUGE\n 10\n1e308\n 20\n0\n 40\n1e308\n 50\n0\n 51\n90\n" +
+           Line("SITE", 0, 1, 5, 5));
+  CDxfTextStream stream(text);
+  CDxfFile file(&stream, nullptr);
+  std::vector<CDxfChain> chains;
+  CDxfChain chain;
+  while (file.ReadEntities(chain, true)) chains.push_back(chain);
+  EXPECT_EQ(file.GetReadError(), "");
+
+  using Dropped = std::tuple<std::string, std::string, std::size_t>;
+  std::vector<Dropped> dropped;
+  for (const CDxfDroppedEntity& entity : file.GetDroppedEntities())
+    dropped.emplace_back(entity.reason, entity.layer, entity.position);
+  const std::vector<Dropped> expected = {
+      {"LINE at line 54: the value \"abc\" of group code 11 on line 62 is not a finite number", "SITE", 4},
+      {"CIRCLE at line 66: the value \"nan\" of group code 40 on line 74 is not a finite number", "SITE", 4},
+      {"ARC at line 76: the points of its curve are not finite numbers", "HUGE", 4}};
+  EXPECT_EQ(dropped, expected);
+
+  ASSERT_EQ(chains.size(), 2u);
+  EXPECT_TRUE(chains[0].closed);
+  EXPECT_EQ(chains[0].first_segment, 0u);
+  EXPECT_EQ(chains[1].layer, "SITE");
+  EXPECT_EQ(chains[1].points, (CPoint2DArray{{0, 1}, {5, 5}}));
+  EXPECT_EQ(chains[1].first_segment, 4u);
+  // The square runs (0,0) (1,0) (1,1) (0,1) and closes on its first point,
+  // each corner given by the groups of the LINE that ends there.
+  using Source = std::tuple<std::string, int, int, int, int>;
+  std::vector<Source> sources;
+  for (const CDxfPointSource& source : chains[0].sources)
+    sources.emplace_back(source.entity, source.entity_line, source.x_line, source.y_line, source.bulge_line);
+  const std::vector<Source> expected_sources = {{"LINE", 6, 10, 12, 0},  {"LINE", 6, 14, 16, 0},
+                                                {"LINE", 18, 26, 28, 0}, {"LINE", 30, 38, 40, 0},
+                                                {"LINE", 6, 10, 12, 0}};
+  EXPECT_EQ(sources, expected_sources);
 }
 
 struct BrokenCase {
