@@ -50,3 +50,16 @@ inline bool ClickMenuItem(QMenu& menu, const QString& text) {
   QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
   return true;
 }
+
+// The menu bar's menu opened and its item chosen, both by clicks; false,
+// with the menu closed, when either is missing or the item is disabled.
+inline bool ChooseMenuBarItem(QMainWindow& window, const QString& title, const QString& text) {
+  QMenu* menu = OpenMenuBarMenu(window, title);
+  if (menu == nullptr) return false;
+  const QAction* item = MenuItem(*menu, text);
+  if (item == nullptr || !item->isEnabled()) {
+    menu->close();
+    return false;
+  }
+  return ClickMenuItem(*menu, text);
+}

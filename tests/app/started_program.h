@@ -12,6 +12,7 @@
 #include "app/teskra_app.h"
 #include "app/universal_frame.h"
 #include "platform/recording_prompts.h"
+#include "tests/app/menu_clicks.h"
 #include "tests/platform/temp_folder.h"
 #include "widgets/app_registry.h"
 #include "widgets/dialog_environment.h"
@@ -49,6 +50,13 @@ class StartedProgramTest : public ::testing::Test {
     ASSERT_TRUE(button->isEnabled()) << id;
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
     Settle();
+  }
+  // The item chosen from the menu bar's menu (ChooseMenuBarItem), after
+  // which the program settles.
+  bool ChooseFromMenu(const QString& menu_title, const QString& item) {
+    const bool chosen = ChooseMenuBarItem(*main, menu_title, item);
+    Settle();
+    return chosen;
   }
   void Settle() {
     QCoreApplication::processEvents();

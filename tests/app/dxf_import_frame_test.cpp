@@ -1,0 +1,105 @@
+// A drawing in site coordinates imported as a user imports it: in the
+// Opening Section view, Opening > Import DXF... and the file chosen in the
+// prompt. The section drawn on EXCAVATION comes in though a site line, a
+// survey point and a circle lie hundreds of kilometres out; a section with a
+// value that is no number is refused with its entity named, and the model
+// keeps no section.
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/teskra_doc.h"
+#include "model/opening_section_entity.h"
+#include "model/view_kinds.h"
+#include "tests/app/menu_clicks.h"
+#include "tests/app/started_program.h"
+#include "tests/platform/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using teskra::platform::MessageAnswer;
+
+std::string Drawing(const std::string& entities) {
+  return "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+// The 10 x 10 square as four LINEs on EXCAVATION; `third_x` is the end x of
+// its third side, whose name stands on line 30 and that value on line 38.
+std::string SquareLines(const std::string& third_x) {
+  const auto line = [](const std::string& x1, const std::string& y1, const std::string& x2, const std::string& y2) {
+    return "  0\nLINE\n  8\nEXCAVATION\n 10\n" + x1 + "\n 20\n" + y1 + "\n 11\n" + x2 + "\n 21\n" + y2 + "\n";
+  };
+  return line("0", "0", "10", "0") + line("10", "0", "10", "10") + line("10", "10", third_x, "10") +
+         line("0", "10", "0", "0");
+}
+
+// A road on the site plan, a survey point and a shaft, in map coordinates.
+const std::string kSitePlan = "  0\nLINE\n  8\nROADS\n 10\n512000\n 20\n6180000\n 11\n512500\n 21\n6180300\n"
+                              "  0\nPOINT\n  8\nSURVEY\n 10\n500000\n 20\n6180000\n"
+                              "  0\nCIRCLE\n  8\nSHAFTS\n 10\n200000\n 20\n0\n 40\n4\n";
+
+class DxfImportFrameTest : public StartedProgramTest {
+ protected:
+  std::string LastFilePromptTitle() const {
+    const auto& records = prompts.records();
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+      if (it->kind == teskra::platform::PromptRecord::Kind::OpenFile) return it->file.title;
+    }
+    return {};
+  }
+
+  teskra::platform::TempFolder folder;
+};
+
+TEST_F(DxfImportFrameTest, ASitePlanGivesItsSectionAndABrokenSectionIsRefused) {
+  ASSERT_TRUE(ChooseFromMenu("&Opening", "&Switch to Opening Section View"));
+  ASSERT_EQ(ActiveFrame()->GetViewKind(), kViewOpeningSection);
+  CTeskraDoc& document = ActiveFrame()->GetDocument();
+  ASSERT_TRUE(ChooseFromMenu("&Opening", "De&lete Opening Section"));
+  ASSERT_FALSE(document.HasOpeningSection());
+
+  const struct {
+    const char* name;
+    std::string text;
+    const char* refusal;  // nullptr: the square comes in
+  } rows[] = {
+      {"broken.dxf", Drawing(SquareLines("nan") + kSitePlan),
+       "Cannot import opening section from dxf file:\n  - LINE at line 30: the value \"nan\" of group code 11 on "
+       "line 38 is not a finite number"},
+      {"site.dxf", Drawing(SquareLines("0") + kSitePlan), nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const fs::path path = folder.path() / row.name;
+    teskra::platform::WriteFileText(path, row.text);
+    const std::size_t messages = prompts.MessageTexts().size();
+    prompts.AnswerFile(path.string());
+    if (row.refusal) prompts.AnswerMessage(MessageAnswer::Ok);
+    ASSERT_TRUE(ChooseFromMenu("&Opening", "Import &DXF..."));
+    EXPECT_EQ(LastFilePromptTitle(), "Import DXF");
+    if (row.refusal) {
+      ASSERT_EQ(prompts.MessageTexts().size(), messages + 1);
+      EXPECT_EQ(prompts.MessageTexts().back(), row.refusal);
+      EXPECT_FALSE(document.HasOpeningSection());
+    } else {
+      EXPECT_EQ(prompts.MessageTexts().size(), messages);
+      ASSERT_TRUE(document.HasOpeningSection());
+      // The ring keeps the square's counter-clockwise order from whichever
+      // vertex the section starts at.
+      CPoint2DArray ring;
+      document.GetOpeningSection()->GetPoints(ring);
+      const auto origin = std::find(ring.begin(), ring.end(), CPoint2D(0, 0));
+      ASSERT_NE(origin, ring.end());
+      std::rotate(ring.begin(), origin, ring.end());
+      EXPECT_EQ(ring, (CPoint2DArray{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+      EXPECT_EQ(document.GetUndoManager().GetActionList(true).front(), "Import DXF");
+    }
+    EXPECT_TRUE(prompts.AllAnswersUsed());
+  }
+  EXPECT_EQ(prompts.unscripted_count(), 0);
+}
+
+}  // namespace
