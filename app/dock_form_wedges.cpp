@@ -62,7 +62,7 @@ bool IsSlotFormed(const CEnt_Wedges& wedges, int slot) {
 
 void CDockForm::CreateWedgeViewPanel(QWidget* host, QGroupBox* frame) {
   m_bolt_list = new CCJFlatComboBox(host);
-  AddListRow(frame, 0, {0, "Bolt Visibilty:"}, {kBoltVisibilityList, m_bolt_list}, kShortLabelWidth);
+  AddListRow(frame, 0, {0, "Bolt Visibility:"}, {kBoltVisibilityList, m_bolt_list}, kShortLabelWidth);
   FillBoltList();
   connect(m_bolt_list, &QComboBox::activated, this, [this] { OnBoltVisibilityChosen(); });
 

@@ -34,7 +34,7 @@ CEndPressureDialog::CEndPressureDialog(CTeskraDoc& document, QWidget* parent)
       m_ok(MakeDialogButton(this, "OK", 1)),
       m_cancel(MakeDialogButton(this, "Cancel", 2)) {
   SetContextHelp(true);
-  setWindowTitle("Add / Edit  Pressure");
+  setWindowTitle("Add / Edit Pressure");
   SetControlId(m_applied_check, 16773);
   SetControlId(m_fields.caption, 16775);
   auto* box = new QGroupBox(this);

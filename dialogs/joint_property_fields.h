@@ -71,6 +71,6 @@ inline constexpr std::array<SJointPropertyField, 20> kJointPropertyFields{{
      &CJointProperty::SetWaviness, EJointFieldUnit::Degrees},
     {kWaterPressureGroup, "Constant:", 16475, "Constant Water Pressure", model_range::kMagnitude,
      &CJointProperty::GetConstantWaterPressure, &CJointProperty::SetConstantWaterPressure, EJointFieldUnit::Stress},
-    {kWaterPressureGroup, "Elevation:", 16477, "Eleveation", model_range::kLength, &CJointProperty::GetGroundWaterElevation,
+    {kWaterPressureGroup, "Elevation:", 16477, "Elevation", model_range::kLength, &CJointProperty::GetGroundWaterElevation,
      &CJointProperty::SetGroundWaterElevation, EJointFieldUnit::Length},
 }};

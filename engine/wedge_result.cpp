@@ -40,7 +40,7 @@ std::string GetFailureModeName(int mode, bool short_form)
         const char* short_form;
     };
     static const Names names[] = {
-        {"unconditionaly stable wedge", "unconditionaly stable"},
+        {"unconditionally stable wedge", "unconditionally stable"},
         {"falling wedge", "falling wedge"},
         {"wedge sliding on joint 1", "sliding on joint 1"},
         {"wedge sliding on joint 2", "sliding on joint 2"},

@@ -65,8 +65,10 @@ std::string OrEqualTo(bool inclusive)
 
 std::string FailureMessage(const LabelRange& range)
 {
+    // The name keeps the label's blank before the bracket for "is"; this
+    // message brings its own.
     if (range.nonZero)
-        return range.name + " cannot be equal to zero";
+        return std::string(teskra::platform::TrimText(range.name)) + " cannot be equal to zero";
     const std::string outOfRange = range.name + "is out of range. ";
     if (range.lower && range.upper)
         return outOfRange + "The valid value range is " + range.bracketText + ".";

@@ -546,6 +546,10 @@ TEST_F(InputDataPropertyPageTest, EachFieldTakesTheReadersLargestValueAndTheMode
     ASSERT_EQ(prompts.MessageTexts().size(), shown + 1);
     EXPECT_EQ(prompts.MessageTexts().back(), std::string(field.name) + " is out of range. The valid value range is " +
                                                  field.range.LabelText() + ".");
+    // The names are words the user reads; the elevation's was once misspelt.
+    if (&field == &kJointPropertyFields[kElevationField]) {
+      EXPECT_EQ(prompts.MessageTexts().back().rfind("Elevation is out of range.", 0), 0u);
+    }
     ASSERT_TRUE(rollup->isVisible());
     type(field.id, largest(field.range));
   }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -218,6 +220,13 @@ TEST_F(SideBarWedgesTest, TheBoltListSetsTheBoltVisibility) {
   EXPECT_EQ(bolts->itemText(2), "Intersecting Wedges");
   EXPECT_EQ(bolts->itemText(3).toStdString(), "Failure mode:  " + BoltFailureModeName(2));
   EXPECT_EQ(bolts->currentData().toInt(), kBoltVisibilityIntersecting);
+  // The caption the user reads beside the list, spelled out.
+  const QList<QLabel*> labels = bolts->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  const auto caption = std::find_if(labels.begin(), labels.end(), [bolts](const QLabel* label) {
+    return label->geometry().right() + 1 == bolts->x() && label->y() == bolts->y();
+  });
+  ASSERT_NE(caption, labels.end());
+  EXPECT_EQ((*caption)->text(), "Bolt Visibility:");
   const int paints = counts.paints[kView3DWedges];
   bolts->setFocus();
   QTest::keyClick(bolts, Qt::Key_Home);

@@ -163,7 +163,7 @@ TEST_F(EndSupportDialogs, EndPressureScenarios) {
          QTest::mouseClick(d.ApplyButton(), Qt::LeftButton);
          QTest::mouseClick(d.OkButton(), Qt::LeftButton);
          EXPECT_TRUE(d.isVisible());
-         EXPECT_EQ(Messages(), std::vector<std::string>(2, "Pressure  cannot be equal to zero"));
+         EXPECT_EQ(Messages(), std::vector<std::string>(2, "Pressure cannot be equal to zero"));
          QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
        },
        false, false, 0, false, 0.1, true},
@@ -192,7 +192,7 @@ TEST_F(EndSupportDialogs, EndPressureSwitchedOffKeepsItsValues) {
   Pressure().SetPressure(0.25);
   Pressure().SetPassive(false);
   Script<CEndPressureDialog>([this](CEndPressureDialog& d) {
-    EXPECT_EQ(d.windowTitle(), "Add / Edit  Pressure");
+    EXPECT_EQ(d.windowTitle(), "Add / Edit Pressure");
     EXPECT_TRUE(d.PressureEdit()->isEnabled());
     EXPECT_TRUE(d.ActiveButton()->isChecked());
     d.AppliedCheck()->click();

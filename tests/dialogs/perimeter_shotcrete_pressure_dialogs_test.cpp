@@ -135,7 +135,7 @@ TEST_F(PerimeterSupportDialogs, ShotcreteLayerAddReturnsTheProperty) {
 // refused text stays refused.
 TEST_F(PerimeterSupportDialogs, EditPressureScenarios) {
   constexpr const char* kStep = "Edit pressure on perimeter";
-  constexpr const char* kZero = "Pressure  cannot be equal to zero";
+  constexpr const char* kZero = "Pressure cannot be equal to zero";
   struct Row {
     const char* name;
     std::function<void(CEditPressureDialog&)> step;

@@ -20,7 +20,7 @@ TEST(FailureModeName, LongAndShortTexts)
         const char* short_form;
     };
     const Row rows[] = {
-        {1, "unconditionaly stable wedge", "unconditionaly stable"},
+        {1, "unconditionally stable wedge", "unconditionally stable"},
         {2, "falling wedge", "falling wedge"},
         {5, "wedge sliding on joint 3", "sliding on joint 3"},
         {6, "wedge sliding along line of intersection of joints 1 and 2",

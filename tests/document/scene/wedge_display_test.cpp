@@ -138,7 +138,7 @@ struct ModeRow {
 TEST_F(WedgeDisplayText, ModeTextsNameTheJointsByTheirNumberInTheList)
 {
     const ModeRow rows[] = {
-        {1, "unconditionaly stable wedge", "unconditionaly stable"},
+        {1, "unconditionally stable wedge", "unconditionally stable"},
         {2, "falling wedge", "falling wedge"},
         {3, "wedge sliding on joint 1", "sliding on joint 1"},
         {4, "wedge sliding on joint 4", "sliding on joint 4"},

@@ -50,7 +50,7 @@ TEST_F(WedgeReport, SquareTunnelListsBothWedgesWithTheirValues)
         "1|2|Wedge Weight: 187.639 tonnes",
         "1|2|Excavation Face Area: 43.301 m2",
         "1|2|Apex Height: 5.000 m",
-        "1|2|Sliding Mode: unconditionaly stable wedge",
+        "1|2|Sliding Mode: unconditionally stable wedge",
         "0|2|",
         "0|5|Roof wedge [8]",
         "1|2|Factor of Safety: 0.000",

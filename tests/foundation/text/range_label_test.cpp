@@ -36,7 +36,7 @@ const Row kRows[] = {
     {"Seismic Coefficient (-inf,inf)", -kHuge, nullptr},
     {"Seismic Coefficient (-INF,~)", kHuge, nullptr},
     {"Seismic Coefficient (-~,Inf)", -kHuge, nullptr},
-    {"Pressure (!0)", 0.0, "Pressure  cannot be equal to zero"},
+    {"Pressure (!0)", 0.0, "Pressure cannot be equal to zero"},
     {"Pressure (!0)", -5.0, nullptr},
     {"Local Plunge[-90,90]", 100.0, "Local Plungeis out of range. The valid value range is [-90,90]."},
     {"Stress ratio [0.0,inf]", -1.0,
