@@ -19,6 +19,10 @@ class IQuantityComboBox;
 // The combo entry that sizes every bubble alike.
 inline constexpr int kQuantityCodeConstantSize = 8199;
 
+// What every plot of a quantity says in place of its data when the quantity
+// has no defined value (a user equation undefined at every orientation).
+inline constexpr const char* kNoDefinedValueNote = "No defined values: Undefined at every orientation";
+
 // Where the opening's axis points now; the document gives it.
 class IStudyAxisSource
 {

@@ -15,7 +15,6 @@ namespace {
 constexpr double kPlotMarginInches = 0.19;
 constexpr int kLegendMargins = 4;
 constexpr const char* kAxisValueNote = "\n(value at tunnel axis orientation)";
-constexpr const char* kNoDefinedValueNote = "No defined values: Undefined at every orientation";
 
 bool Contains(const CPixelRect& rect, CPixelPoint point)
 {

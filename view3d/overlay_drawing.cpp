@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kMargin = 5;
+constexpr int kMargin = kOverlayMargin;
 constexpr int kSwatchWidth = 20;
 constexpr int kSwatchHeight = 10;
 constexpr int kTextAfterSwatch = 30;
@@ -71,16 +71,19 @@ void CWedgeViewRenderer::DrawOverlays(const CPixelRect& client, COLORREF backgro
     DrawWindowText(client, kMargin, bottom, GetBottomLine(*m_document, GetOverlayPane(), active));
 }
 
+// Within the lines the pane has room for: a long list of stress bands keys
+// several bands on a line rather than running past the pane's bottom.
 bool CWedgeViewRenderer::DrawLegendList(const CPixelRect& client)
 {
-    const COverlayLegendList list = BuildLegendList(*m_document, GetOverlayPane(), *m_overlay);
+    const int h = LineHeight();
+    const int rows = GetOverlayLegendRows(client.Height(), h);
+    const COverlayLegendList list = BuildLegendList(*m_document, GetOverlayPane(), *m_overlay, rows);
     if (list.empty())
         return false;
     const CDisplayOptions& options = m_document->GetDisplayOptions();
     const CGLDisable unlit(ECapability::Lighting);
-    const int h = LineHeight();
     std::vector<float> pixels;
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = 0; i < list.size() && static_cast<int>(i) < rows; ++i) {
         const COverlayLegendEntry& entry = list[i];
         const int y = h + static_cast<int>(i) * h;
         const COLORREF colour = options.MapColour(entry.colour);
@@ -88,11 +91,27 @@ bool CWedgeViewRenderer::DrawLegendList(const CPixelRect& client)
         DrawWindowText(client, entry.swatch ? kTextAfterSwatch : kMargin, y, entry.text);
         if (!entry.swatch)
             continue;
-        const std::optional<CPoint3D> corner = GLUnProjectInView({kMargin, y}, client, 0.5, 0.0);
-        if (corner)
-            GLDrawColourBlock(*corner, colour, pixels, kSwatchWidth, kSwatchHeight);
+        DrawSwatch(client, y, entry.band_colours.empty() ? std::vector<COLORREF>{entry.colour} : entry.band_colours,
+                   pixels);
     }
     return DrawStressRangeLines(client);
+}
+
+// The colours side by side, each as wide as the others, together one
+// swatch wide.
+void CWedgeViewRenderer::DrawSwatch(const CPixelRect& client, int y, const std::vector<COLORREF>& colours,
+                                    std::vector<float>& pixels)
+{
+    const CDisplayOptions& options = m_document->GetDisplayOptions();
+    const int count = static_cast<int>(colours.size());
+    for (int k = 0; k < count; ++k) {
+        const int left = kMargin + k * kSwatchWidth / count;
+        const int right = kMargin + (k + 1) * kSwatchWidth / count;
+        const std::optional<CPoint3D> corner = GLUnProjectInView({left, y}, client, 0.5, 0.0);
+        if (corner)
+            GLDrawColourBlock(*corner, options.MapColour(colours[static_cast<std::size_t>(k)]), pixels,
+                              right - left, kSwatchHeight);
+    }
 }
 
 bool CWedgeViewRenderer::DrawStressRangeLines(const CPixelRect& client)

@@ -11,6 +11,7 @@
 #include "foundation/units/unit_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,10 +49,22 @@ std::string StressValue(const CTeskraDoc& document, double value)
     return document.GetDisplayOptions().m_decimal_places.FormatValue(kQuantityForce, value);
 }
 
+// A range widened around one value (by a billionth of it, at least 1e-9, on
+// each side, as ComputeContourInterval does for a constant quantity): its
+// boundaries differ by nothing the model holds, and more decimals would
+// only print the widening ("-0.0000000010").
+bool IsWidenedConstant(const CContourLegendData& legend)
+{
+    const double low = legend.GetMinimum(), high = legend.GetMaximum();
+    const double widening = std::max(1e-9, (std::fabs(low) + std::fabs(high)) * 1e-9);
+    return high - low <= 2.0 * widening * (1.0 + 1e-6);
+}
+
 // The legend's boundaries with the fewest decimals, from `decimals` up, at
 // which no boundary reads like a neighbour of another value.
 std::vector<std::string> BoundaryTexts(const CContourLegendData& legend, int decimals)
 {
+    const bool constant = IsWidenedConstant(legend);
     const int count = legend.GetEntryCount() + 1;
     std::vector<double> values;
     for (int i = 0; i < count; ++i)
@@ -60,11 +73,11 @@ std::vector<std::string> BoundaryTexts(const CContourLegendData& legend, int dec
     for (int places = std::clamp(decimals, 0, kMaxDecimals);; ++places) {
         texts.clear();
         for (double value : values)
-            texts.push_back(FormatNumber(places, value));
+            texts.push_back(WithoutNegativeZero(FormatNumber(places, value)));
         bool distinct = true;
         for (std::size_t i = 1; i < texts.size() && distinct; ++i)
             distinct = texts[i] != texts[i - 1] || values[i] == values[i - 1];
-        if (distinct || places >= kMaxDecimals)
+        if (distinct || constant || places >= kMaxDecimals)
             return texts;
     }
 }
@@ -140,7 +153,7 @@ void AddTitleEntries(COverlayLegendList& list, const CTeskraDoc& document, const
     const COverlayTexts texts = BuildOverlayTexts(document, pane, overlay, false);
     for (std::size_t i : {0u, 1u})
         if (!texts[i].empty())
-            list.push_back({false, kBlack, texts[i]});
+            list.push_back({false, kBlack, texts[i], {}});
 }
 
 void AddBoltModeEntries(COverlayLegendList& list, const CTeskraDoc& document)
@@ -157,34 +170,55 @@ void AddBoltModeEntries(COverlayLegendList& list, int failure_modes, const CDisp
     for (int bit : {kBoltFailurePullout, kBoltFailureTensile, kBoltFailureStripping, kBoltFailureShear,
                     kBoltFailureCompression, kBoltFailureUserDefined})
         if ((failure_modes & bit) != 0)
-            list.push_back({true, options.GetBoltFailureColour(bit), "Bolt Mode: " + BoltFailureModeName(bit)});
+            list.push_back({true, options.GetBoltFailureColour(bit), "Bolt Mode: " + BoltFailureModeName(bit), {}});
 }
 
-void AddStressIntervalEntries(COverlayLegendList& list, const CTeskraDoc& document)
+int GetOverlayLegendRows(int pane_height, int line_height)
+{
+    if (line_height <= 0)
+        return 0;
+    // Line i stands on y = (i + 1) h; the last may stand one line above the
+    // upper bottom line (y = height - h - margin), so that no two touch.
+    constexpr int kBottomLines = 2;
+    return std::max(0, (pane_height - kOverlayMargin) / line_height - kBottomLines);
+}
+
+void AddStressIntervalEntries(COverlayLegendList& list, const CTeskraDoc& document, int rows)
 {
     if (!HasStressLegend(document) || !document.GetWedges()->GetStressRange().IsValid())
         return;
     const CDisplayOptions& options = document.GetDisplayOptions();
     AddStressIntervalEntries(list, document.GetWedges()->GetStressLegend(),
-                             options.m_decimal_places.GetDecimals(kQuantityForce), options);
+                             options.m_decimal_places.GetDecimals(kQuantityForce), options, rows);
 }
 
 void AddStressIntervalEntries(COverlayLegendList& list, const CContourLegendData& legend, int decimals,
-                              const CDisplayOptions& options)
+                              const CDisplayOptions& options, int rows)
 {
+    const int bands = legend.GetEntryCount();
+    if (rows < 1 || bands < 1)
+        return;
+    const int per_line = (bands + rows - 1) / rows;
     const std::vector<std::string> bounds = BoundaryTexts(legend, decimals);
-    for (int i = 0; i < legend.GetEntryCount(); ++i)
-        list.push_back({true, options.MapColour(legend.GetEntry(i).colour),
-                        bounds[static_cast<std::size_t>(i)] + " to " + bounds[static_cast<std::size_t>(i + 1)]});
+    for (int first = 0; first < bands; first += per_line) {
+        const int end = std::min(bands, first + per_line);
+        COverlayLegendEntry entry{true, options.MapColour(legend.GetEntry(first).colour),
+                                  bounds[static_cast<std::size_t>(first)] + " to " +
+                                      bounds[static_cast<std::size_t>(end)],
+                                  {}};
+        for (int band = first; per_line > 1 && band < end; ++band)
+            entry.band_colours.push_back(options.MapColour(legend.GetEntry(band).colour));
+        list.push_back(std::move(entry));
+    }
 }
 
 COverlayLegendList BuildLegendList(const CTeskraDoc& document, const COverlayPane& pane,
-                                   const CViewTransform& overlay)
+                                   const CViewTransform& overlay, int rows)
 {
     COverlayLegendList list;
     AddTitleEntries(list, document, pane, overlay);
     AddBoltModeEntries(list, document);
-    AddStressIntervalEntries(list, document);
+    AddStressIntervalEntries(list, document, rows - static_cast<int>(list.size()));
     return list;
 }
 

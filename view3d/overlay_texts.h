@@ -12,6 +12,9 @@ class CEnt_MeasureLine;
 class CTeskraDoc;
 class CViewTransform;
 
+// The gap between a pane's edge and its corner texts, in pixels.
+inline constexpr int kOverlayMargin = 5;
+
 // What a 3D pane shows, as far as its texts go.
 struct COverlayPane {
     int projection = 104;
@@ -33,6 +36,9 @@ struct COverlayLegendEntry {
     bool swatch = false;
     COLORREF colour = 0;
     std::string text;
+    // A line that keys several neighbouring bands shows all their colours
+    // side by side in its swatch; empty for a line of one colour.
+    std::vector<COLORREF> band_colours;
 };
 using COverlayLegendList = std::vector<COverlayLegendEntry>;
 
@@ -65,15 +71,24 @@ void AddTitleEntries(COverlayLegendList& list, const CTeskraDoc& document, const
 void AddBoltModeEntries(COverlayLegendList& list, const CTeskraDoc& document);
 // One swatch line per failure mode bit of the mask, in the order of the bits.
 void AddBoltModeEntries(COverlayLegendList& list, int failure_modes, const CDisplayOptions& options);
-void AddStressIntervalEntries(COverlayLegendList& list, const CTeskraDoc& document);
-// One swatch line per band of the legend, "<low> to <high>", the boundaries
-// printed with `decimals` or with as many more as make every two neighbouring
-// boundaries of different value read differently, so that no band of an
-// interval finer than the decimals reads "0.01 to 0.01" beside another.
+// The lines a pane's legend may take, from the top line down to the one
+// above the two bottom lines (the stress range or the pane's texts), so
+// that it covers none of them.
+int GetOverlayLegendRows(int pane_height, int line_height);
+void AddStressIntervalEntries(COverlayLegendList& list, const CTeskraDoc& document, int rows);
+// Swatch lines for the bands of the legend, "<low> to <high>", the
+// boundaries printed with `decimals` or with as many more as make every two
+// neighbouring boundaries of different value read differently, so that no
+// band of an interval finer than the decimals reads "0.01 to 0.01" beside
+// another. One line per band when they fit in `rows` lines; else each line
+// keys the same number of neighbouring bands (the last one what is left),
+// from the low end of the first to the high end of the last, so that every
+// band still has its key. No line when `rows` is below 1.
 void AddStressIntervalEntries(COverlayLegendList& list, const CContourLegendData& legend, int decimals,
-                              const CDisplayOptions& options);
+                              const CDisplayOptions& options, int rows);
+// The legend of a pane with room for `rows` lines.
 COverlayLegendList BuildLegendList(const CTeskraDoc& document, const COverlayPane& pane,
-                                   const CViewTransform& overlay);
+                                   const CViewTransform& overlay, int rows);
 CStressRangeLines GetStressRangeLines(const CTeskraDoc& document);
 // Black on a light background (R + G + B of 384 or more), white otherwise.
 COLORREF GetOverlayBaseColour(COLORREF background);

@@ -86,6 +86,7 @@ public:
     // -- Parts of the pass (overlay_drawing.cpp, triad_and_north_arrow.cpp)
     void DrawOverlays(const CPixelRect& client, COLORREF background, bool active);
     bool DrawLegendList(const CPixelRect& client);
+    void DrawSwatch(const CPixelRect& client, int y, const std::vector<COLORREF>& colours, std::vector<float>& pixels);
     bool DrawStressRangeLines(const CPixelRect& client);
     void DrawAxesTriad(const CPixelRect& client, const CPaneDevice& device);
     void DrawNorthArrow(const CPixelRect& client, const CPaneDevice& device);

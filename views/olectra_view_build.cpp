@@ -105,6 +105,7 @@ void COlectraView::MakeGridData(COptimizationData& data) {
   data.FillLegendForCurrent(legend);
   data.GetCurrentMinMax(m_plot_minimum, m_plot_maximum);
   model.z_title = data.GetCurrentShortName();
+  model.note = legend.note;
   const CDisplayOptions& options = GetDocument()->GetDisplayOptions();
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < m; ++j) {
@@ -198,6 +199,14 @@ void COlectraView::BuildSingleAxis(COptimizationData& data) {
     if (show_axis) description.footer = angle("Current Tunnel Axis Plunge = ", plunge);
   }
   description.y_title = data.GetCurrentShortName();
+  // Without a point to place, the chart would fall back on an axis of 0 to 1
+  // and say nothing: it keeps the study's range and tells why it is empty.
+  const COptimizationDataSet* plotted = data.GetCurrentSet();
+  if (plotted != nullptr && !plotted->HasDefinedValue()) {
+    description.note = kNoDefinedValueNote;
+    description.x_minimum = along_trend ? settings.GetTrendMin() : settings.GetPlungeMin();
+    description.x_maximum = along_trend ? settings.GetTrendMax() : settings.GetPlungeMax();
+  }
   m_chart_2d->SetChartData(description);
   m_chart_2d->SetContext(GetDocument(), &m_data_to_plot);
 }

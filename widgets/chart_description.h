@@ -24,6 +24,11 @@ struct CChartDescription {
   std::string y_title;
   std::string header;
   std::string footer;
+  // Why the chart shows no data, written over the plot; with it the x axis
+  // keeps the study's range (x_minimum to x_maximum), which no point marks.
+  std::string note;
+  double x_minimum = 0;
+  double x_maximum = 1;
   bool grey_scale = false;
   bool bubbles = false;
   int bubble_style = 1;

@@ -98,6 +98,9 @@ struct SChartModel {
   // Lines are separated by '\n'.
   std::string header;
   std::string footer;
+  // Written across the middle of the plot when not empty: why the plot
+  // shows no data.
+  std::string note;
   SChartAxis x_axis;
   SChartAxis y_axis;
   bool legend_shown = false;

@@ -169,6 +169,11 @@ void PaintChart(QPainter& painter, const SChartModel& model, const SChartLayout&
       if (series.style.line) PaintSeriesLine(painter, series, layout);
       PaintSeriesMarkers(painter, model, series, layout);
     }
+    if (!model.note.empty()) {
+      painter.setPen(ToQColor(model.foreground));
+      painter.setFont(ToChartQFont(model.Font(EChartFontRole::kAxisTitle)));
+      painter.drawText(ToQRect(layout.plot), Qt::AlignCenter | Qt::TextWordWrap, ToQString(model.note));
+    }
   }
   PaintLegend(painter, model, layout);
   painter.restore();

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "foundation/values/rounding_residue.h"
 #include "platform/clipboard.h"
 #include "platform/number_text.h"
 #include "platform/prompts.h"
@@ -30,6 +31,20 @@ constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 // "%lg" in the "C" locale, whatever locale the user has.
 QString ValueText(double value) {
   return QString::fromStdString(teskra::platform::FormatWithConversion("%lg", value).value_or(""));
+}
+
+// The larger side of the box around the rows: the size a coordinate's
+// rounding residue is measured against.
+double ExtentOf(const CGraphPointArray& points) {
+  if (points.empty()) return 0.0;
+  double low_x = points.front().x, high_x = low_x, low_y = points.front().y, high_y = low_y;
+  for (const CGraphPoint& point : points) {
+    low_x = std::min(low_x, point.x);
+    high_x = std::max(high_x, point.x);
+    low_y = std::min(low_y, point.y);
+    high_y = std::max(high_y, point.y);
+  }
+  return std::max(high_x - low_x, high_y - low_y);
 }
 
 }  // namespace
@@ -116,9 +131,14 @@ void CEditableGridCtrl::FillRows(const CGraphPointArray& points, bool empty_rows
   setUpdatesEnabled(false);
   SetRowCount(1);
   SetRowCount(rows + 1);
+  // A vertex on an axis computed as radius x cos 90 degrees reads 0, not
+  // 1.53081e-16 (the Coordinate Table keeps the exact value of a row left
+  // as shown).
+  const double extent = ExtentOf(points);
   for (int i = 0; i < static_cast<int>(points.size()); ++i) {
-    SetRowTexts(i + 1, ValueText(points[static_cast<std::size_t>(i)].x),
-                ValueText(points[static_cast<std::size_t>(i)].y));
+    const CGraphPoint& point = points[static_cast<std::size_t>(i)];
+    SetRowTexts(i + 1, ValueText(WithoutRoundingResidue(point.x, extent)),
+                ValueText(WithoutRoundingResidue(point.y, extent)));
   }
   NumberRows(1);
   setUpdatesEnabled(true);

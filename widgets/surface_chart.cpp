@@ -151,6 +151,10 @@ void PaintSurfaceScene(QPainter& painter, const CSurfaceChartContents& model, co
   const QFont label_font = ToChartQFont(model.label_font), title_font = ToChartQFont(model.title_font);
   for (const SSurfaceAxis& axis : scene.axes) PaintAxis(painter, axis, label_font, title_font, area);
   PaintLabel(painter, model, scene);
+  if (!model.note.empty()) {
+    painter.setFont(title_font);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(model.note));
+  }
   painter.restore();
 }
 

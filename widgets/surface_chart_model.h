@@ -61,6 +61,9 @@ class CSurfaceChartContents {
   std::string x_title;
   std::string y_title;
   std::string z_title;
+  // Written across the middle of the chart when not empty: why it shows no
+  // surface.
+  std::string note;
   SSurfaceLabel label;
   COLORREF background = kChartWhite;
   // The three back walls of the box.

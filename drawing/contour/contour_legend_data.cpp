@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "foundation/text/number_format.h"
+#include "foundation/values/rounding_residue.h"
 
 bool IsPlainNumberFormat(const std::string& format) {
   if (format.size() < 2 || format.front() != '%') return false;
@@ -22,8 +23,8 @@ int CContourLegendData::GetEntryCount() const {
 }
 
 double CContourLegendData::GetIntervalValue(int i) const {
-  if (use_fixed_step) return m_minimum + i * fixed_step;
-  return m_minimum + i * (m_maximum - m_minimum) / m_interval_count;
+  const double step = use_fixed_step ? fixed_step : (m_maximum - m_minimum) / m_interval_count;
+  return WithoutRoundingResidue(m_minimum + i * step, step);
 }
 
 int CContourLegendData::GetEntryIndexForValue(double value) const {
@@ -44,7 +45,7 @@ CLegendFillEntry CContourLegendData::GetEntry(int index) const {
 }
 
 std::string CContourLegendData::FormatBoundary(int index) const {
-  return FormatDouble(m_number_format, GetIntervalValue(index));
+  return WithoutNegativeZero(FormatDouble(m_number_format, GetIntervalValue(index)));
 }
 
 bool CContourLegendData::SetNumberFormat(const std::string& format) {

@@ -28,7 +28,9 @@ class CContourLegendData {
 
   // Interval count plus one for each of the below and above entries that is on.
   int GetEntryCount() const;
-  // Boundary i: minimum + i x fixed step, or minimum + i x (maximum - minimum) / interval count.
+  // Boundary i: minimum + i x fixed step, or minimum + i x (maximum - minimum)
+  // / interval count; a boundary within rounding of zero (next to the step)
+  // is 0.
   double GetIntervalValue(int i) const;
   // Index of the interval holding the value: 0 at or below the minimum, the
   // last interval above the maximum.
@@ -36,7 +38,7 @@ class CContourLegendData {
   CLegendFillEntry GetEntryForValue(double value) const;
   // Fill entry `index`; a default entry when there is none.
   CLegendFillEntry GetEntry(int index) const;
-  // Boundary `index` printed with the number format.
+  // Boundary `index` printed with the number format, never as "-0.00".
   std::string FormatBoundary(int index) const;
 
   // Only one %e, %f or %g conversion with an optional precision, nothing

@@ -53,6 +53,17 @@ std::string FormatNumber(int decimals, double value)
     return teskra::platform::FormatDouble(value, FloatStyle::Fixed, ClampDecimals(decimals, 0));
 }
 
+std::string WithoutNegativeZero(std::string text)
+{
+    if (text.empty() || text.front() != '-')
+        return text;
+    const std::string mantissa = text.substr(0, text.find_first_of("eE"));
+    if (mantissa.find_first_of("123456789") != std::string::npos ||
+        mantissa.find('0') == std::string::npos)
+        return text;
+    return text.substr(1);
+}
+
 std::string FormatLabelledNumber(int decimals, double value, const std::string& label, const char* unit)
 {
     return label + FormatNumber(decimals, value) + (unit ? unit : "");

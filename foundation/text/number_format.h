@@ -20,6 +20,9 @@ std::string FormatDouble(const std::string& format, double value);
 // "%.Nf" as above; from 1e15 on, where the fixed form would show digits a
 // double does not hold, the exponent form with N decimals ("5.78e+279").
 std::string FormatNumber(int decimals, double value);
+// A printed number whose digits are all zero loses its minus sign: a value
+// just below zero reads "0.00", not "-0.00".
+std::string WithoutNegativeZero(std::string text);
 // label + the number + unit (unit may be null).
 std::string FormatLabelledNumber(int decimals, double value, const std::string& label, const char* unit);
 // The three coordinates, each with the format, joined by ", ".

@@ -414,6 +414,47 @@ TEST_F(ContourPlot, LegendTakesTheSetsTitleRangeAndTheScalesColours)
                   data.GetColourScale()->GetEntry(step).colour);
 }
 
+// The legend's boundaries are low + k x step of the rounded range, and the
+// sum leaves a residue where 0 belongs. User data 1/(t - 120) over trends 0
+// to 350 in steps of 10 (undefined at 120) runs from -0.1 (t = 110) to 0.1
+// (t = 130); 24 intervals round it to a step of 0.0085 from -0.102
+// (ComputeContourInterval: step 0.2 / 24 = 0.00833, power 0.001, h = 8.5),
+// so boundary 12 is -0.102 + 12 x 0.0085, which is 0, not 1.38778e-17. A
+// constant 0 keeps its range widened by 1e-9 on each side, and every label
+// of the two-decimal format reads "0.00", none "-0.00".
+TEST_F(ContourPlot, LegendLabelsShowNoRoundingResidue)
+{
+    constexpr int kUserData = 8218;
+    constexpr int kConstant = 8219;
+    data.AddDataSet(kUserData, "", "%g", "", "1/(t-120)", "1/(t-120)", false);
+    data.AddDataSet(kConstant, "MPa", "%.2f", "", "Nothing", "Nothing", false);
+    for (int i = 0; i < 37; ++i) {
+        for (int j = 0; j < 10; ++j) {
+            const double trend = 10.0 * i;
+            data.SetValue(i, j, kUserData, trend == 120.0 || trend > 350.0 ? DBL_MAX : 1.0 / (trend - 120.0));
+            data.SetValue(i, j, kConstant, 0.0);
+        }
+    }
+    data.SelectQuantity(kUserData, true);
+    CContourLegendData legend;
+    data.FillLegendForCurrent(legend);
+    ASSERT_EQ(legend.GetIntervalCount(), 24);
+    EXPECT_NEAR(legend.GetMinimum(), -0.102, 1e-12);
+    EXPECT_NEAR(legend.GetMaximum(), 0.102, 1e-12);
+    EXPECT_EQ(legend.FormatBoundary(0), "-0.102");
+    EXPECT_EQ(legend.FormatBoundary(12), "0");
+    EXPECT_EQ(legend.FormatBoundary(13), "0.0085");
+    for (int k = 0; k <= 24; ++k)
+        EXPECT_EQ(legend.FormatBoundary(k).find("e-"), std::string::npos) << k << ": " << legend.FormatBoundary(k);
+
+    data.SelectQuantity(kConstant, true);
+    data.FillLegendForCurrent(legend);
+    EXPECT_DOUBLE_EQ(legend.GetMinimum(), -1e-9) << "the widened range stays";
+    EXPECT_DOUBLE_EQ(legend.GetMaximum(), 1e-9);
+    for (int k = 0; k <= 24; ++k)
+        EXPECT_EQ(legend.FormatBoundary(k), "0.00") << k;
+}
+
 // A set that no cell defines (an equation that divides by zero everywhere)
 // has no range: its plot keeps the marker, whose label reads "Undefined", but
 // draws no band, and the legend says why instead of listing DBL_MAX.

@@ -1,11 +1,13 @@
 #include "drawing/contour/contour_legend_data.h"
 #include "foundation/settings/display_options.h"
+#include "foundation/text/number_format.h"
 #include "view3d/overlay_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,7 +94,7 @@ TEST(OverlayTexts, StressBandsGetTheDecimalsThatTellNeighboursApart)
         legend.SetMaximum(row.maximum);
         ASSERT_TRUE(legend.SetIntervalCount(row.bands));
         COverlayLegendList list;
-        AddStressIntervalEntries(list, legend, row.decimals, options);
+        AddStressIntervalEntries(list, legend, row.decimals, options, row.bands);
         ASSERT_EQ(list.size(), static_cast<std::size_t>(row.bands));
         EXPECT_EQ(list.front().text, row.first);
         EXPECT_EQ(list.back().text, row.last);
@@ -105,6 +107,106 @@ TEST(OverlayTexts, StressBandsGetTheDecimalsThatTellNeighboursApart)
             EXPECT_EQ(labels.size(), list.size()) << "every band its own label";
         }
     }
+}
+
+// A pane has room for its legend from the top line (y = h) down to one line
+// above the two bottom lines (y = height - h - 5): with h = 14 a 400-pixel
+// pane takes (400 - 5) / 14 - 2 = 26 lines, the last standing on 364, which
+// leaves a line free above the bottom lines' 381 and 395.
+TEST(OverlayTexts, LegendRowsEndALineAboveTheBottomLines)
+{
+    const struct {
+        int height;
+        int line;
+        int rows;
+    } rows[] = {{400, 14, 26}, {400, 16, 22}, {100, 14, 4}, {40, 14, 0}, {10, 14, 0}, {400, 0, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.height) + " / " + std::to_string(row.line));
+        const int shown = GetOverlayLegendRows(row.height, row.line);
+        EXPECT_EQ(shown, row.rows);
+        if (shown > 0) {
+            EXPECT_LE(shown * row.line, row.height - 2 * row.line - kOverlayMargin) << "the last line stands clear";
+        }
+    }
+}
+
+// 60 stress bands once ran past the pane's bottom and over "Maximum Sigma
+// One", the bands above 9.2 MPa without a key. With fewer lines than bands
+// each line keys as many neighbouring bands as it takes to fit, its swatch
+// showing their colours in order, and together the lines key every band
+// from the lowest boundary to the highest.
+TEST(OverlayTexts, StressBandsMoreThanTheLinesShareLinesEvenly)
+{
+    const struct {
+        const char* name;
+        int bands;
+        int rows;
+        std::size_t lines;
+        std::size_t last_colours;
+    } rows[] = {
+        {"sixty in 26 lines: three a line", 60, 26, 20, 3},
+        {"sixty in 20 lines: three a line", 60, 20, 20, 3},
+        {"sixty-one in 26: the last line keys one", 61, 26, 21, 1},
+        {"all fit", 24, 26, 24, 0},
+        {"no room", 60, 0, 0, 0},
+    };
+    const CDisplayOptions options;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CContourLegendData legend;
+        legend.SetMinimum(0.0);
+        legend.SetMaximum(0.2 * row.bands);
+        ASSERT_TRUE(legend.SetIntervalCount(row.bands));
+        for (int band = 0; band < row.bands; ++band) {
+            CLegendFillEntry fill;
+            fill.Set(static_cast<COLORREF>(band + 1), 0, true);
+            legend.fills.Add(fill);
+        }
+        COverlayLegendList list;
+        AddStressIntervalEntries(list, legend, 2, options, row.rows);
+        ASSERT_EQ(list.size(), row.lines);
+        if (list.empty())
+            continue;
+        EXPECT_LE(list.size(), static_cast<std::size_t>(row.rows));
+        std::vector<COLORREF> keyed;
+        for (const COverlayLegendEntry& entry : list) {
+            EXPECT_TRUE(entry.swatch);
+            if (entry.band_colours.empty())
+                keyed.push_back(entry.colour);
+            keyed.insert(keyed.end(), entry.band_colours.begin(), entry.band_colours.end());
+        }
+        ASSERT_EQ(keyed.size(), static_cast<std::size_t>(row.bands)) << "every band keyed once";
+        for (int band = 0; band < row.bands; ++band)
+            EXPECT_EQ(keyed[static_cast<std::size_t>(band)], options.MapColour(static_cast<COLORREF>(band + 1)));
+        EXPECT_EQ(list.front().text.substr(0, 8), "0.00 to ");
+        const std::string top = FormatNumber(2, 0.2 * row.bands);
+        EXPECT_EQ(list.back().text.substr(list.back().text.size() - top.size()), top);
+        EXPECT_EQ(list.back().band_colours.size(), row.last_colours);
+    }
+    CContourLegendData sixty;
+    sixty.SetMinimum(0.0);
+    sixty.SetMaximum(12.0);
+    ASSERT_TRUE(sixty.SetIntervalCount(60));
+    COverlayLegendList list;
+    AddStressIntervalEntries(list, sixty, 2, options, 26);
+    ASSERT_EQ(list.size(), 20u);
+    EXPECT_EQ(list[0].text, "0.00 to 0.60");
+    EXPECT_EQ(list[19].text, "11.40 to 12.00");
+}
+
+// The stress legend of a quantity that is 0 everywhere keeps its widened
+// range (-1e-9 to 1e-9) and reads "0.00" throughout, never "-0.00".
+TEST(OverlayTexts, AConstantStressReadsZeroWithoutASign)
+{
+    CContourLegendData legend;
+    legend.SetMinimum(-1e-9);
+    legend.SetMaximum(1e-9);
+    ASSERT_TRUE(legend.SetIntervalCount(4));
+    COverlayLegendList list;
+    AddStressIntervalEntries(list, legend, 2, CDisplayOptions(), 26);
+    ASSERT_EQ(list.size(), 4u);
+    for (const COverlayLegendEntry& entry : list)
+        EXPECT_EQ(entry.text, "0.00 to 0.00");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <cfloat>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "foundation/geometry/point3d.h"
 #include "foundation/text/number_format.h"
+#include "foundation/values/rounding_residue.h"
 
 namespace {
 
@@ -47,6 +49,48 @@ TEST(NumberFormat, FormatDoubleAcceptsOnlyOneDoubleConversion)
     EXPECT_EQ(FormatDouble("%s", 0.5), "0.5");
     EXPECT_EQ(FormatDouble("%n%n", 0.5), "0.5");
     EXPECT_EQ(FormatDouble("%.2f%.2f", 0.5), "0.5");
+}
+
+// A value a hair below zero printed with few decimals read "-0.00" in a
+// legend; only a text whose every digit is zero loses its sign.
+TEST(NumberFormat, NegativeZeroTextLosesItsSign)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } rows[] = {{"-0.00", "0.00"},   {"-0", "0"},         {"-0.000e+00", "0.000e+00"}, {"-0.01", "-0.01"},
+                {"-1e-09", "-1e-09"}, {"-10.00", "-10.00"}, {"-inf", "-inf"},           {"0.00", "0.00"},
+                {"-", "-"},          {"", ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(WithoutNegativeZero(row.text), row.shown);
+    }
+    EXPECT_EQ(WithoutNegativeZero(FormatDouble("%.2f", -1e-9)), "0.00");
+}
+
+// low + k x step and r cos 90 leave residues of about 1e-16 of their scale;
+// within a ten-billionth of the scale a value is zero, beyond it it stays.
+TEST(RoundingResidue, OnlyAResidueOfTheScaleBecomesZero)
+{
+    const struct {
+        double value;
+        double scale;
+        double kept;
+    } rows[] = {
+        {-0.102 + 12 * 0.0085, 0.0085, 0.0},  // 1.38778e-17: a legend boundary
+        {2.5 * std::cos(std::acos(-1.0) / 2), 5.0, 0.0},  // 1.53081e-16: a crown on the axis
+        {-1e-9, 1e-10, -1e-9},                // a widened constant range: not a residue of its step
+        {5e-10, 10.0, 0.0},
+        {1e-8, 10.0, 1e-8},
+        {0.5, 0.0, 0.5},
+        {-0.0, 1.0, 0.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(WithoutRoundingResidue(row.value, row.scale), row.kept);
+        EXPECT_FALSE(std::signbit(WithoutRoundingResidue(row.value, row.scale)) && row.kept == 0.0)
+            << "a zero prints without a sign";
+    }
 }
 
 TEST(NumberFormat, LabelledNumberAndTriple)
