@@ -42,8 +42,8 @@ std::size_t CharacterCount(const std::string& text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// A temporary name beside the target, so the finished workbook replaces it
-// by a rename and no reader ever sees half a workbook.
+// A temporary name beside the target for the workbook being built; no reader
+// ever sees half a workbook.
 std::string TemporaryPathBeside(const std::string& target) {
   return (std::filesystem::path(target).parent_path() /
           (teskra::platform::AtomicWriteTempPrefix(target) + std::to_string(::getpid()) + ".xlsx"))
@@ -199,11 +199,11 @@ bool CExcelWriter::WriteWorkbook(const std::string& path) const {
     }
   }
   const bool closed = workbook_close(workbook) == LXW_NO_ERROR;
-  std::error_code error;
-  if (written && closed) std::filesystem::rename(temporary, path, error);
-  if (!written || !closed || error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  // The finished workbook replaces the file by the one routine every file
+  // goes through, which keeps a link a link and the file's mode and group.
+  const teskra::platform::FileRead finished = teskra::platform::ReadWholeFile(temporary);
+  std::error_code ignored;
+  std::filesystem::remove(temporary, ignored);
+  return written && closed && finished.status == teskra::platform::FileRead::Status::Ok &&
+         teskra::platform::WriteFileAtomically(path, finished.content);
 }

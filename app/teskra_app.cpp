@@ -33,6 +33,7 @@
 #include "foundation/registry/registry_store_access.h"
 #include "model/view_kinds.h"
 #include "platform/config_folder.h"
+#include "platform/file_notices.h"
 #include "platform/file_registry_store.h"
 #include "platform/prompts.h"
 #include "view3d/view3d_registration.h"
@@ -64,6 +65,7 @@ CTeskraApp::~CTeskraApp() {
   m_host.SetMainFrame(nullptr);
   m_main_frame.reset();
   for (CTeskraDoc* document : m_host.GetDocuments()) m_host.CloseDocument(*document);
+  if (m_store) teskra::platform::SetFileNoticeListener(nullptr);
   if (GetRegistryStore() == m_store.get()) SetRegistryStore(nullptr);
 }
 
@@ -87,14 +89,15 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
     m_exit_status = 0;
     return false;
   }
-  m_store = std::make_unique<teskra::platform::FileRegistryStore>(
-      teskra::platform::ConfigFolder(), [this](const std::string& message) {
-        teskra::platform::MessageRequest request;
-        request.text = message;
-        request.icon = teskra::platform::MessageIcon::Warning;
-        m_prompts.ShowMessage(request);
-      });
+  const auto warn = [this](const std::string& message) {
+    teskra::platform::MessageRequest request;
+    request.text = message;
+    request.icon = teskra::platform::MessageIcon::Warning;
+    m_prompts.ShowMessage(request);
+  };
+  m_store = std::make_unique<teskra::platform::FileRegistryStore>(teskra::platform::ConfigFolder(), warn);
   SetRegistryStore(m_store.get());
+  teskra::platform::SetFileNoticeListener(warn);
   SetSettingsDefaultsKey(kAppDefaultsRegistryKey);
   m_developer = ReadDeveloperSwitches();
   m_host.SetDeveloperFeatures(m_developer.menu);

@@ -69,7 +69,9 @@ public:
     static constexpr const char* kDebugFileName = "debug_file.TKX";
     static constexpr const char* kMessageUndoLoad = "Could not load undo information. Undo file maybe corrupted";
     static constexpr const char* kMessageUndoOff = "Undo is switched off: no private folder for its files can be made.";
-    static constexpr const char* kMessageUndoSave = "Could not save undo information. Undo is not available for this step";
+    static constexpr const char* kMessageUndoSave =
+        "Could not save undo information. Undo is not available for this step, and the change is not kept for "
+        "recovery after a crash until the model is saved.";
     static constexpr const char* kMessageStressCancelled =
         "The stress analysis was cancelled. The wedges are not computed; any change to the model computes them again.";
 

@@ -56,13 +56,21 @@ void CTeskraDoc::WriteRecoverySnapshot()
         DiscardRecoverySnapshot();
         return;
     }
-    if (m_recovery_snapshot.empty())
+    const bool fresh = m_recovery_snapshot.empty();
+    if (fresh)
         m_recovery_snapshot = NewSnapshotPath();
     // A snapshot that cannot be written says nothing here: the commits that
-    // follow report it, and the entry stays on the last committed state.
-    if (m_recovery_snapshot.empty() ||
-        !WriteModelFile(WithExtension(m_recovery_snapshot, kModelExtension)))
+    // follow report it, and the entry stays where it was. A name made for it
+    // goes again, so no empty file waits for a crash to be found.
+    if (m_recovery_snapshot.empty())
         return;
+    if (!WriteModelFile(WithExtension(m_recovery_snapshot, kModelExtension))) {
+        if (fresh) {
+            DeleteSnapshotFiles(m_recovery_snapshot);
+            m_recovery_snapshot.clear();
+        }
+        return;
+    }
     m_recovery_stale = false;
     m_last_recovery_write = Now();
     const std::filesystem::path committed = m_undo.GetCurrentFile();

@@ -30,7 +30,12 @@ fs::path SnapshotFile(const fs::path& path) { return WithExtension(path, CTeskra
 bool CTeskraDoc::WriteSnapshot(const fs::path& path)
 {
     if (path.empty()) {
-        ShowUndoFolderFailureOnce();
+        // Without a folder undo is off, said once; a folder that takes no new
+        // file fails this step as a snapshot that cannot be written does.
+        if (GetUndoTempFolder().empty())
+            ShowUndoFolderFailureOnce();
+        else
+            ShowMessage(kMessageUndoSave);
         return false;
     }
     return SaveModel(SnapshotFile(path), true);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "foundation/registry/registry_key.h"
+#include "platform/file_system_calls.h"
 #include "platform/private_folder.h"
 #include "platform/run_folder.h"
 
@@ -64,7 +65,8 @@ enum class CreateResult { Created, Exists, Failed };
 
 CreateResult CreateExclusive(const fs::path& path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd =
+        teskra::platform::CurrentFileSystemCalls().Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {
         ::close(fd);
         return CreateResult::Created;

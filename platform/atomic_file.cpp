@@ -6,9 +6,12 @@
 #include <cstring>
 #include <string>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_notices.h"
+#include "platform/file_system_calls.h"
 #include "platform/unique_fd.h"
 
 namespace teskra::platform {
@@ -26,7 +29,7 @@ bool Fail(std::string* error, std::string message) {
 
 bool WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
-    const ssize_t written = ::write(fd, content.data(), content.size());
+    const ssize_t written = CurrentFileSystemCalls().Write(fd, content.data(), content.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -77,28 +80,70 @@ UniqueFd CreateTempBeside(const std::filesystem::path& target, std::filesystem::
   constexpr int kTries = 100;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     temp = target.parent_path() / TempName(target);
-    UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    UniqueFd fd(CurrentFileSystemCalls().Open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
     if (fd.valid() || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return UniqueFd();
 }
 
+std::string GroupName(gid_t group) {
+  std::string buffer(4096, '\0');
+  struct group entry {};
+  struct group* found = nullptr;
+  if (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) return found->gr_name;
+  return std::to_string(group);
+}
+
 // The replacement keeps the owner (when root writes), the group (where the
 // user belongs to it) and the mode of the file it replaces; the order matters,
-// since a change of owner clears the set-id bits.
-void TakeOverOwnership(int fd, const struct stat& replaced) {
-  if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
-    // Not in the file's group: the file takes the user's group, as a new file would.
-  }
+// since a change of owner clears the set-id bits. False when the group could
+// not be kept: the file then has the user's group, as a new file would.
+bool TakeOverOwnership(int fd, const struct stat& replaced) {
+  const FileSystemCalls& calls = CurrentFileSystemCalls();
+  const bool group_kept = calls.ChangeOwner(fd, replaced.st_uid, replaced.st_gid) == 0 ||
+                          calls.ChangeOwner(fd, static_cast<uid_t>(-1), replaced.st_gid) == 0;
   if (::fchmod(fd, replaced.st_mode & 07777) != 0) {
     // A file system without modes (a FAT stick) keeps what it can.
   }
+  return group_kept;
+}
+
+// Those who shared the file through its group may lose it: the user is told,
+// and the save stands.
+std::string GroupNotKeptNotice(const std::filesystem::path& file, gid_t old_group, int fd) {
+  struct stat now {};
+  const std::string old_name = GroupName(old_group);
+  const std::string new_name = GroupName(::fstat(fd, &now) == 0 ? now.st_gid : ::getegid());
+  std::error_code error;
+  const std::filesystem::path shown = std::filesystem::weakly_canonical(file, error);
+  return "\"" + (error ? file : shown).string() + "\" was saved, but it could not keep its group \"" + old_name +
+         "\": it now belongs to the group \"" + new_name + "\", and members of \"" + old_name +
+         "\" may no longer be able to open or change it.";
+}
+
+// A path that is a symbolic link, or a chain of them, is written at the file
+// the last link names, so that the link stays a link and whoever shares the
+// file through it sees the change. nullopt when the links run in a circle.
+std::optional<std::filesystem::path> FinalTarget(const std::filesystem::path& path) {
+  constexpr int kMaxLinks = 40;  // as the system's own limit
+  std::filesystem::path current = path;
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error)) || error) return current;
+    const std::filesystem::path named = std::filesystem::read_symlink(current, error);
+    if (error) return current;
+    current = named.is_absolute() ? named : current.parent_path() / named;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string* error) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::string* error) {
+  const std::optional<std::filesystem::path> resolved = FinalTarget(path);
+  if (!resolved) return Fail(error, Describe("Cannot write", path, ELOOP));
+  const std::filesystem::path& target = *resolved;
   const std::filesystem::path folder = target.parent_path();
   struct stat replaced {};
   const bool replacing = ::stat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
@@ -108,7 +153,8 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
   UniqueFd fd = CreateTempBeside(target, temp);
   if (!fd.valid())
     return Fail(error, Describe("Cannot create a temporary file in the folder", folder.empty() ? "." : folder, errno));
-  if (replacing) TakeOverOwnership(fd.get(), replaced);
+  const bool group_kept = !replacing || TakeOverOwnership(fd.get(), replaced);
+  const std::string notice = group_kept ? std::string() : GroupNotKeptNotice(target, replaced.st_gid, fd.get());
   const bool written = WriteAll(fd.get(), content) && ::fsync(fd.get()) == 0;
   const int write_errno = errno;
   if (!written || ::close(fd.release()) != 0) {
@@ -121,6 +167,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
     return Fail(error, Describe("Cannot replace", target, rename_errno));
   }
   SyncFolder(folder);
+  if (!notice.empty()) TellFileNotice(notice);
   return true;
 }
 

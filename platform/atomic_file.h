@@ -13,8 +13,12 @@ namespace teskra::platform {
 
 // Writes `content` to a new temporary file beside `target`, flushes it to disk,
 // renames it over `target` and flushes the folder, so that neither a crash nor a
-// kill leaves a truncated target. A file replaced keeps its mode and, where the
-// user may give it, its owner and group; a new file gets the mode the umask
+// kill leaves a truncated target. A `target` that is a symbolic link (or a
+// chain of them) stays as it is: the file its last link names is the one
+// replaced, with the temporary file in that file's folder. A file replaced
+// keeps its mode and, where the user may give it, its owner and group; a group
+// that cannot be kept does not stop the write, and the file notice listener is
+// told, naming the file and the group. A new file gets the mode the umask
 // gives (0666 & ~umask). A target without write permission for the user (no
 // write bit at all counts, for root too) is refused. On failure the target is
 // untouched, the temporary file is removed and `error` (when given) says why,

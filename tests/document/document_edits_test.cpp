@@ -6,6 +6,7 @@
 #include "model/bolt_patterns_entity.h"
 #include "model/opening_section_entity.h"
 #include "tests/document/document_fixture.h"
+#include "tests/platform/refusing_file_calls.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +69,46 @@ TEST_F(DocumentEdits, FailedSnapshotWriteLeavesNoUndoStep)
     EXPECT_TRUE(document->IsModified());
     EXPECT_EQ(CountSnapshotFiles(), 1) << "only the open snapshot";
     EXPECT_EQ(host.prompts.MessageTexts(), std::vector<std::string>{CTeskraDoc::kMessageUndoSave});
+}
+
+// A full temporary folder, where new files are made empty or not at all: a
+// step makes no undo step and leaves no empty snapshot, nor does a change
+// without a step leave an empty recovery file; the message says that the
+// change is not kept for recovery after a crash until the model is saved.
+TEST_F(DocumentEdits, AFullSnapshotFolderLeavesNoEmptyFileAndSaysTheChangeIsNotKept)
+{
+    const auto emptyFiles = [this] {
+        int count = 0;
+        std::error_code error;
+        for (const auto& entry : fs::recursive_directory_iterator(SnapshotFolder(), error))
+            count += entry.is_regular_file() && entry.file_size() == 0 ? 1 : 0;
+        return count;
+    };
+    for (const bool files_too : {false, true}) {
+        SCOPED_TRACE(files_too ? "no new file either" : "new files stay empty");
+        const auto document = Open(kSquareExample);
+        const int before = CountSnapshotFiles();
+        const std::size_t shown = host.prompts.MessageTexts().size();
+        {
+            const teskra::platform::FullDiskCalls full(files_too);
+            const teskra::platform::FileSystemCallsScope scope(full);
+            document->GetContent().project_settings.SetTrend(50.0);
+            document->RecordUndoableAction("Project Settings");
+            document->GetContent().project_settings.SetTrend(60.0);
+            document->ModelChangedWithoutUndo();
+        }
+        EXPECT_FALSE(document->GetUndoManager().CanUndo());
+        EXPECT_TRUE(document->IsModified());
+        EXPECT_EQ(document->GetContent().project_settings.GetTrend(), 60.0);
+        EXPECT_EQ(CountSnapshotFiles(), before);
+        EXPECT_EQ(emptyFiles(), 0);
+        const std::vector<std::string> messages = host.prompts.MessageTexts();
+        EXPECT_EQ(std::vector<std::string>(messages.begin() + static_cast<std::ptrdiff_t>(shown), messages.end()),
+                  std::vector<std::string>{CTeskraDoc::kMessageUndoSave});
+        EXPECT_NE(std::string(CTeskraDoc::kMessageUndoSave)
+                      .find("the change is not kept for recovery after a crash until the model is saved"),
+                  std::string::npos);
+    }
 }
 
 // Without a private folder there are no snapshots at all: one message, and

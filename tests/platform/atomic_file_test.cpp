@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/refusing_file_calls.h"
 #include "tests/platform/temp_folder.h"
 
 namespace teskra::platform {
@@ -105,6 +106,100 @@ TEST_F(AtomicFileTest, AWriteProtectedFileIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(IdentityOf(target_)->inode, identity->inode);
     EXPECT_EQ(FolderNames(temp_.path()), std::vector<std::string>{"model.tkx"});
   }
+}
+
+bool IsLink(const fs::path& path) { return fs::is_symlink(fs::symlink_status(path)); }
+
+// A model shared through a link (work/link.tkx -> ../shared/real.tkx), or a
+// chain of two: a save changes the shared file, in place of the link, and
+// keeps its mode; the links stay as they were and no temporary file is left
+// in either folder.
+TEST_F(AtomicFileTest, AWriteThroughLinksReplacesTheLastTargetAndKeepsTheLinks) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link in "work" -> what it names
+    mode_t mode;
+  };
+  const Case rows[] = {
+      {"one relative link", {{"link.tkx", "../shared/real.tkx"}}, 0640},
+      {"two links", {{"link.tkx", "middle.tkx"}, {"middle.tkx", "../shared/real.tkx"}}, 0664},
+      {"absolute link", {{"link.tkx", (temp_.path() / "shared" / "real.tkx").string()}}, 0600},
+  };
+  for (const Case& row : rows) {
+    SCOPED_TRACE(row.name);
+    const ScopedUmask mask(077);
+    const fs::path work = temp_.path() / "work";
+    const fs::path shared = temp_.path() / "shared";
+    fs::remove_all(work);
+    fs::remove_all(shared);
+    fs::create_directories(work);
+    fs::create_directories(shared);
+    WriteFileText(shared / "real.tkx", "old");
+    ASSERT_EQ(::chmod((shared / "real.tkx").c_str(), row.mode), 0);
+    for (const auto& [link, named] : row.links) fs::create_symlink(named, work / link);
+
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(work / "link.tkx", "new", &error)) << error;
+
+    EXPECT_EQ(ReadFileText(shared / "real.tkx"), "new");
+    EXPECT_EQ(ModeOf(shared / "real.tkx"), row.mode);
+    for (const auto& [link, named] : row.links) {
+      EXPECT_TRUE(IsLink(work / link)) << link;
+      EXPECT_EQ(fs::read_symlink(work / link), named) << link;
+    }
+    EXPECT_EQ(FolderNames(shared), std::vector<std::string>{"real.tkx"});
+    EXPECT_EQ(FolderNames(work).size(), row.links.size());
+  }
+}
+
+// A link whose file is gone gets the file made where it points; links that
+// run in a circle are refused, naming the path, and nothing is made.
+TEST_F(AtomicFileTest, ADanglingLinkGetsItsFileAndACircleOfLinksIsRefused) {
+  fs::create_symlink("made.tkx", temp_.path() / "dangling.tkx");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(temp_.path() / "dangling.tkx", "text", &error)) << error;
+  EXPECT_TRUE(IsLink(temp_.path() / "dangling.tkx"));
+  EXPECT_EQ(ReadFileText(temp_.path() / "made.tkx"), "text");
+
+  fs::create_symlink("b.tkx", temp_.path() / "a.tkx");
+  fs::create_symlink("a.tkx", temp_.path() / "b.tkx");
+  EXPECT_FALSE(WriteFileAtomically(temp_.path() / "a.tkx", "text", &error));
+  EXPECT_NE(error.find("\"" + (temp_.path() / "a.tkx").string() + "\""), std::string::npos) << error;
+  EXPECT_TRUE(IsLink(temp_.path() / "a.tkx"));
+  EXPECT_TRUE(IsLink(temp_.path() / "b.tkx"));
+  EXPECT_EQ(FolderNames(temp_.path()).size(), 4u);
+}
+
+// A 664 model of a group the user is not in: the save goes through, with the
+// file's mode, in the user's group, and the notice names the file and the
+// group it lost. A group that is kept says nothing.
+TEST_F(AtomicFileTest, AGroupThatCannotBeKeptIsToldAndTheWriteStands) {
+  WriteFileText(target_, "old");
+  ASSERT_EQ(::chmod(target_.c_str(), 0664), 0);
+  // Root may give the file another group for real; anyone else keeps his own.
+  constexpr gid_t kNoGroup = 65534;
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(target_.c_str(), 0, kNoGroup), 0);
+  }
+  struct stat before {};
+  ASSERT_EQ(::stat(target_.c_str(), &before), 0);
+  RecordedFileNotices notices;
+  {
+    const NoGroupChangeCalls refusing;
+    const FileSystemCallsScope scope(refusing);
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(target_, "new", &error)) << error;
+  }
+  EXPECT_EQ(ReadFileText(target_), "new");
+  EXPECT_EQ(ModeOf(target_), 0664u);
+  ASSERT_EQ(notices.texts.size(), 1u);
+  EXPECT_NE(notices.texts[0].find("\"" + fs::canonical(target_).string() + "\" was saved"), std::string::npos) << notices.texts[0];
+  EXPECT_NE(notices.texts[0].find("could not keep its group \"" + NameOfGroup(before.st_gid) + "\""),
+            std::string::npos)
+      << notices.texts[0];
+
+  ASSERT_TRUE(WriteFileAtomically(target_, "again"));
+  EXPECT_EQ(notices.texts.size(), 1u);
 }
 
 // What `action` returns, run as an ordinary user: root writes into any

@@ -1,0 +1,66 @@
+#pragma once
+// File system calls that refuse what a test cannot arrange for real: a group
+// the user is not in (root, as the build machines run, may give any group),
+// and a full disk.
+
+#include <cerrno>
+#include <fcntl.h>
+#include <grp.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/file_notices.h"
+#include "platform/file_system_calls.h"
+
+namespace teskra::platform {
+
+// A user outside every group but his own: a file's group cannot be changed.
+class NoGroupChangeCalls : public FileSystemCalls {
+ public:
+  int ChangeOwner(int, uid_t, gid_t) const override {
+    errno = EPERM;
+    return -1;
+  }
+};
+
+// A disk with no room left: nothing can be written; with `files_too` no new
+// file can be made either (no free entry left), else empty files still can.
+class FullDiskCalls : public FileSystemCalls {
+ public:
+  explicit FullDiskCalls(bool files_too) : files_too_(files_too) {}
+  int Open(const char* path, int flags, mode_t mode) const override {
+    if (files_too_ && (flags & O_CREAT) != 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return FileSystemCalls::Open(path, flags, mode);
+  }
+  ssize_t Write(int, const void*, std::size_t) const override {
+    errno = ENOSPC;
+    return -1;
+  }
+
+ private:
+  bool files_too_;
+};
+
+// The file notices told while it lives.
+class RecordedFileNotices {
+ public:
+  RecordedFileNotices() {
+    SetFileNoticeListener([this](const std::string& text) { texts.push_back(text); });
+  }
+  ~RecordedFileNotices() { SetFileNoticeListener(nullptr); }
+  RecordedFileNotices(const RecordedFileNotices&) = delete;
+  RecordedFileNotices& operator=(const RecordedFileNotices&) = delete;
+
+  std::vector<std::string> texts;
+};
+
+inline std::string NameOfGroup(gid_t group) {
+  const struct group* entry = ::getgrgid(group);
+  return entry != nullptr ? entry->gr_name : std::to_string(group);
+}
+
+}  // namespace teskra::platform
