@@ -26,8 +26,11 @@ class StartedProgramTest : public ::testing::Test {
  protected:
   static QString Example(const char* name) { return QString(TESKRA_SOURCE_DIR) + "/examples/" + name; }
 
+  // The model the program starts on.
+  virtual const char* StartExample() const { return "tunnel_square_three_joints.tkx"; }
+
   void SetUp() override {
-    ASSERT_TRUE(app.InitInstance({Example("tunnel_square_three_joints.tkx")}));
+    ASSERT_TRUE(app.InitInstance({Example(StartExample())}));
     main = app.GetMainFrame();
     main->resize(1200, 900);
     main->showNormal();
