@@ -115,6 +115,7 @@ QWidget* CDockForm::CreateJointPanel(QWidget* parent) {
 void CDockForm::AddInput(Input input, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setAlignment(Qt::AlignRight);
+  edit->installEventFilter(m_undo_keys);
   edit->setObjectName(QString("Input%1").arg(input));
   auto* spin = new CNumericSpinCtrl(parent);
   const InputSpin& range = kSpins[static_cast<std::size_t>(input)];

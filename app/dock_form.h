@@ -12,6 +12,7 @@
 
 #include "platform/colour_ref.h"
 #include "widgets/control_group_helper.h"
+#include "widgets/edit_undo_keys.h"
 
 class CCJFlatComboBox;
 class CFlatButton;
@@ -170,6 +171,9 @@ class CDockForm : public QWidget {
 
   CMainFrame& m_main_frame;
   std::array<QLineEdit*, kInputCount> m_edits{};
+  // Gives the edit boxes' undo and redo keys to Edit > Undo and Redo while
+  // a box has no typing of its own to take back.
+  CEditUndoKeyFilter* m_undo_keys = new CEditUndoKeyFilter(this);
   std::array<CNumericSpinCtrl*, kInputCount> m_spins{};
   std::array<QLabel*, 3> m_joint_labels{};
   QWidget* m_joint_panel = nullptr;

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "document/teskra_doc.h"
+#include "platform/desktop_program_message.h"
 #include "platform/private_folder.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
@@ -41,9 +42,13 @@ std::optional<fs::path> NewCopyFolder() {
 CMailSender::CMailSender(teskra::platform::Shell& shell, teskra::platform::Prompts& prompts)
     : m_shell(shell), m_prompts(prompts) {}
 
+std::string CMailSender::NoMailProgramMessage() {
+  return teskra::platform::MissingDesktopProgramMessage("Send by e-mail", "mail program", kMailProgram);
+}
+
 bool CMailSender::Send(CTeskraDoc& document) {
   const QString program = QStandardPaths::findExecutable(kMailProgram);
-  if (program.isEmpty()) return Fail(kNoMailProgramMessage);
+  if (program.isEmpty()) return Fail(NoMailProgramMessage());
   const std::optional<fs::path> attachment = Attachment(document);
   if (!attachment) return false;
   if (!m_shell.StartProgram(program.toStdString(), {"--attach", attachment->string()}))

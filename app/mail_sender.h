@@ -18,8 +18,7 @@ class Shell;
 class CMailSender {
  public:
   static constexpr const char* kMailProgram = "xdg-email";
-  static constexpr const char* kNoMailProgramMessage =
-      "Send by e-mail needs the desktop's mail program (xdg-email), which was not found.";
+  static std::string NoMailProgramMessage();
   static constexpr const char* kMailNotStartedMessage = "The desktop's mail program (xdg-email) could not be started.";
   static constexpr const char* kNoCopyFolderMessage = "Could not make a temporary folder for the model's copy.";
 

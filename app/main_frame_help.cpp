@@ -4,7 +4,10 @@
 
 #include "app/help_topics.h"
 #include "app/main_frame.h"
+#include "platform/desktop_program_message.h"
 
+// A page the desktop does not take (no program to open it) is named in a
+// message: pressing F1 must never leave the user with nothing at all.
 void CMainFrame::WinHelp(int help_id) {
   if (m_help_folder.empty() || !std::filesystem::is_directory(m_help_folder)) {
     ShowMessage(kHelpNotInstalledMessage);
@@ -12,5 +15,6 @@ void CMainFrame::WinHelp(int help_id) {
   }
   const CHelpPage chosen = ChooseHelpPage(m_help_folder, help_id);
   if (chosen.missing) ShowMessage(MissingHelpTopicMessage(help_id));
-  m_open_url(QUrl::fromLocalFile(QString::fromStdString(chosen.page.string())));
+  if (!m_open_url(QUrl::fromLocalFile(QString::fromStdString(chosen.page.string()))))
+    ShowMessage(teskra::platform::HandOverFailedMessage("Showing the help page " + chosen.page.filename().string()));
 }

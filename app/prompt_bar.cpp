@@ -2,11 +2,13 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "platform/text_trim.h"
 #include "widgets/control_id.h"
+#include "widgets/edit_undo_keys.h"
 
 namespace {
 
@@ -69,8 +71,11 @@ void CPromptBar::resizeEvent(QResizeEvent* event) {
 }
 
 // An empty edit claims no key before the shortcuts: a key no command takes
-// still reaches it as a key press.
+// still reaches it as a key press. With text in it, it claims the undo and
+// redo keys only for typing it can take back or bring back.
 bool CPromptBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_edit && event->type() == QEvent::ShortcutOverride && m_edit->text().isEmpty()) return true;
+  if (watched == m_edit && event->type() == QEvent::ShortcutOverride &&
+      (m_edit->text().isEmpty() || LeavesKeyToUndoCommands(*m_edit, *static_cast<QKeyEvent*>(event))))
+    return true;
   return QWidget::eventFilter(watched, event);
 }

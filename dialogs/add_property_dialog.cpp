@@ -140,7 +140,7 @@ void CAddPropertyDialog::EnableByOption() {
 
 void CAddPropertyDialog::OnBrowse() {
   std::string path = m_file_edit->text().toStdString();
-  if (!PromptOpenFileName(path, kModelFileFilter, "tkx", std::string())) return;
+  if (!PromptOpenFileName("Import Properties", path, kModelFileFilter, "tkx", std::string())) return;
   m_file_edit->setText(QString::fromStdString(path));
   m_file_edit->setCursorPosition(static_cast<int>(m_file_edit->text().size()));
   m_file_edit->setFocus();

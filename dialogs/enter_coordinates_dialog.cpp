@@ -122,7 +122,7 @@ CGraphPointArray CEnterCoordinatesDialog::KeepUnchangedRows(CGraphPointArray rea
 
 void CEnterCoordinatesDialog::OnImport() {
   std::string path;
-  if (!PromptOpenFileName(path, kImportFilter, "txt", "")) return;
+  if (!PromptOpenFileName("Import Coordinates", path, kImportFilter, "txt", "")) return;
   const CWaitCursor wait;
   CGraphPointArray rows;
   // The path as chosen: on Linux a lower-cased name is another file.
@@ -138,7 +138,7 @@ void CEnterCoordinatesDialog::OnExport() {
   CGraphPointArray rows;
   if (!m_grid->GetPoints(rows, true)) return;
   std::string path = kExportName;
-  if (!PromptSaveFileName(path, kExportFilter, "txt", "", nullptr)) return;
+  if (!PromptSaveFileName("Export Coordinates", path, kExportFilter, "txt", "", nullptr)) return;
   if (ExportBoundaryCoordinates(path, rows) != EBoundaryFileResult::kOk) {
     TellFileFailure("Could not open file for writing!");
   }

@@ -8,7 +8,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/desktop_program_message.h"
 #include "platform_qt/qt_clipboard.h"
+#include "widgets/dialog_messages.h"
 #include "widgets/flat_button.h"
 
 namespace {
@@ -37,8 +39,13 @@ CTechnicalSupportDialog::CTechnicalSupportDialog(QWidget* parent)
 
   m_contact->setText(QString("Stravik Technical Support: <a href=\"mailto:%1\">%1</a>").arg(kSupportAddress));
   m_contact->setTextInteractionFlags(Qt::TextBrowserInteraction);
-  // The link carries the report; opening it hands it to the user's mail program.
-  connect(m_contact, &QLabel::linkActivated, this, [this] { QDesktopServices::openUrl(QUrl(GetMailLink())); });
+  // The link carries the report; opening it hands it to the user's mail
+  // program, and a desktop that takes nothing is named in a message.
+  connect(m_contact, &QLabel::linkActivated, this, [this] {
+    if (QDesktopServices::openUrl(QUrl(GetMailLink()))) return;
+    TellUser(teskra::platform::HandOverFailedMessage(std::string("Writing to ") + kSupportAddress),
+             teskra::platform::MessageIcon::Error);
+  });
 
   m_edit->setReadOnly(true);
   m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -185,7 +185,7 @@ std::string CInfoViewer::GetDefaultExportName(const std::string& extension) cons
 bool CInfoViewer::SaveAsText()
 {
     std::string path = GetDefaultExportName("txt");
-    if (!PromptSaveFileName(path, kTextFilter, "txt", "", nullptr))
+    if (!PromptSaveFileName("Save Text", path, kTextFilter, "txt", "", nullptr))
         return false;
     return WriteExport(path, GetExportText().toStdString());
 }
@@ -193,7 +193,7 @@ bool CInfoViewer::SaveAsText()
 bool CInfoViewer::SaveAsRtf()
 {
     std::string path = GetDefaultExportName("rtf");
-    if (!PromptSaveFileName(path, kRtfFilter, "rtf", "", nullptr))
+    if (!PromptSaveFileName("Save Rich Text", path, kRtfFilter, "rtf", "", nullptr))
         return false;
     return WriteExport(path, m_last_rtf);
 }

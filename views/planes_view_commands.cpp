@@ -40,7 +40,7 @@ bool CPlanesView::OnExportDxf() {
   if (!IsReady()) return false;
   const std::string model = GetDocument()->GetPathName().string();
   std::string path = model.empty() ? std::string() : ReplaceFileExtension(model, "dxf");
-  if (!PromptSaveFileName(path, kDxfFilter, "dxf", "", nullptr)) return false;
+  if (!PromptSaveFileName("Export 2D DXF", path, kDxfFilter, "dxf", "", nullptr)) return false;
   CStereonetDxfWriter writer(&GetDialogPrompts());
   writer.SetSettings(m_dxf_settings);
   CDxfPropertiesPrompt dialog_prompt(this);

@@ -26,8 +26,12 @@ void CCmdUi::SetCheck(int check) {
   const bool checked = check != 0;
   m_checked = checked;
   if (m_action) {
+    // A menu draws an empty box beside any checkable item that is not
+    // checked, so an action is checkable only while it is checked: a
+    // command that is checked during its mode shows nothing once it ends.
     if (checked && !m_action->isCheckable()) m_action->setCheckable(true);
     if (m_action->isChecked() != checked) m_action->setChecked(checked);
+    if (!checked && m_action->isCheckable()) m_action->setCheckable(false);
   }
   if (m_button) {
     if (checked && !m_button->isCheckable()) m_button->setCheckable(true);

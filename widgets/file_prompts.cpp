@@ -7,7 +7,7 @@ namespace {
 
 using teskra::platform::FilePromptRequest;
 
-FilePromptRequest MakeRequest(const char* title, const std::string& proposed, const std::string& filter,
+FilePromptRequest MakeRequest(const std::string& title, const std::string& proposed, const std::string& filter,
                               const std::string& default_extension, const std::string& initial_folder) {
   FilePromptRequest request;
   request.title = title;
@@ -21,18 +21,18 @@ FilePromptRequest MakeRequest(const char* title, const std::string& proposed, co
 
 }  // namespace
 
-bool PromptOpenFileName(std::string& path, const std::string& filter, const std::string& default_extension,
+bool PromptOpenFileName(const std::string& title, std::string& path, const std::string& filter, const std::string& default_extension,
                         const std::string& initial_folder) {
   const auto chosen =
-      GetDialogPrompts().PromptOpenFile(MakeRequest("Open", path, filter, default_extension, initial_folder));
+      GetDialogPrompts().PromptOpenFile(MakeRequest(title, path, filter, default_extension, initial_folder));
   if (!chosen || chosen->empty()) return false;
   path = *chosen;
   return true;
 }
 
-bool PromptSaveFileName(std::string& path, const std::string& filter, const std::string& default_extension,
+bool PromptSaveFileName(const std::string& title, std::string& path, const std::string& filter, const std::string& default_extension,
                         const std::string& initial_folder, int* filter_index) {
-  FilePromptRequest request = MakeRequest("Save As", path, filter, default_extension, initial_folder);
+  FilePromptRequest request = MakeRequest(title, path, filter, default_extension, initial_folder);
   request.confirm_overwrite = true;
   const auto chosen = GetDialogPrompts().PromptSaveFile(request);
   if (!chosen || chosen->path.empty()) return false;
@@ -41,10 +41,10 @@ bool PromptSaveFileName(std::string& path, const std::string& filter, const std:
   return true;
 }
 
-bool PromptOpenFileNames(std::vector<std::string>& paths, const std::string& filter,
+bool PromptOpenFileNames(const std::string& title, std::vector<std::string>& paths, const std::string& filter,
                          const std::string& default_extension, const std::string& initial_folder) {
   const auto chosen =
-      GetDialogPrompts().PromptOpenFiles(MakeRequest("Open", "", filter, default_extension, initial_folder));
+      GetDialogPrompts().PromptOpenFiles(MakeRequest(title, "", filter, default_extension, initial_folder));
   if (!chosen || chosen->empty()) return false;
   paths = *chosen;
   return true;

@@ -223,6 +223,7 @@ public:
     // end slot unless it is -1) or, without ends, to the visible perimeter wedges.
     void WriteWedgeReport(CReport& report, bool restricted, bool ends, int end_slot) const;
     std::string GetSideBarSummary(int font_size, int view_kind, int end_slot) const;
+    // The label of the first formed visible wedge; empty when none is shown.
     std::string GetWedgeLabelText(int bits) const;
     std::string GetScaledWedgesText() const;
 

@@ -200,10 +200,14 @@ std::string CEnt_Wedges::GetSideBarSummary(int font_size, int view_kind, int end
     return summary;
 }
 
+// A slot stays visible when its wedge does not form (a pane that shows all
+// wedges), and such a wedge's label is only its name, "not formed wedge
+// [n]": the label is that of the first wedge that is shown, as the pane's
+// single formed wedge is.
 std::string CEnt_Wedges::GetWedgeLabelText(int bits) const
 {
     for (int slot = 0; slot <= GetLastWedgeIndex(); ++slot)
-        if (IsVisible(slot))
+        if (WedgeIsShown(slot))
             return m_wedges[static_cast<std::size_t>(slot)]->GetLabel(bits, Units(), m_host->GetJointSetList(), ",  ",
                                                                       GetDisplayOptions());
     return std::string();

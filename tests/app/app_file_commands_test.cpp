@@ -367,12 +367,12 @@ TEST_F(AppFileCommandsTest, SendByEmailStartsTheMailProgramWithTheModelAttached)
     const char* name;
     bool modified;
     std::optional<bool> stub_starts;  // nullopt: no xdg-email on PATH
-    const char* message;               // "" when the mail program starts
+    std::string message;               // "" when the mail program starts
   };
   const Row rows[] = {
       {"saved model", false, true, ""},
       {"model with changes", true, true, ""},
-      {"no mail program", false, std::nullopt, CMailSender::kNoMailProgramMessage},
+      {"no mail program", false, std::nullopt, CMailSender::NoMailProgramMessage()},
       {"mail program that cannot start", true, false, CMailSender::kMailNotStartedMessage},
   };
   const fs::path model = CopyExample("tunnel_square_three_joints.tkx", "square.tkx");
@@ -408,7 +408,7 @@ TEST_F(AppFileCommandsTest, SendByEmailStartsTheMailProgramWithTheModelAttached)
     EXPECT_EQ(document->GetPathName(), model);
     EXPECT_EQ(document->IsModified(), row.modified);
     const std::vector<std::string> messages = prompts.MessageTexts();
-    if (*row.message != '\0') {
+    if (!row.message.empty()) {
       ASSERT_EQ(prompts.records().size(), prompted + 1);
       EXPECT_EQ(messages.back(), row.message);
       continue;

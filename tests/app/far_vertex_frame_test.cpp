@@ -5,6 +5,7 @@
 // the 3D panes keep their captions over a scene that wide.
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,9 +14,13 @@
 #include <QImage>
 
 #include "dialogs/enter_coordinates_dialog.h"
+#include "document/scene/wedge_display.h"
+#include "document/scene/wedges_entity.h"
 #include "document/teskra_doc.h"
 #include "model/opening_section_entity.h"
 #include "model/view_kinds.h"
+#include "render3d/recording_backend.h"
+#include "render3d/render_backend.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/app/started_program.h"
 #include "tests/platform/temp_folder.h"
@@ -25,6 +30,7 @@
 #include "tests/widgets/widget_pictures.h"
 #include "view3d/opengl_view.h"
 #include "view3d/overlay_texts.h"
+#include "view3d/wedge_view_renderer.h"
 #include "widgets/editable_grid_ctrl.h"
 #include "widgets/flat_button.h"
 #include "widgets/font_dialog.h"
@@ -49,16 +55,42 @@ std::string FarDosFile() {
          "* Properties\n* | Metric|\n1 2.6 0\n";
 }
 
+// The example with the line of one vertex replaced, as a damaged file
+// holds it.
+std::string ExampleWithVertex(const char* example, const std::string& vertex, const std::string& damaged) {
+  std::string text = teskra::platform::ReadFileText(fs::path(TESKRA_SOURCE_DIR) / "examples" / example);
+  const std::size_t at = text.find(vertex);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) text.replace(at, vertex.size(), damaged);
+  return text;
+}
+
 // The square example with its third vertex (3, 6) moved to y = 372267; the
 // vertex stands on line 266.
 std::string FarModelFile() {
-  std::string text = teskra::platform::ReadFileText(fs::path(TESKRA_SOURCE_DIR) / "examples" /
-                                                    "tunnel_square_three_joints.tkx");
-  const std::string vertex = "    3, 6\r\n";
-  const std::size_t at = text.find(vertex);
-  EXPECT_NE(at, std::string::npos);
-  if (at != std::string::npos) text.replace(at, vertex.size(), "    3, 372267\r\n");
-  return text;
+  return ExampleWithVertex("tunnel_square_three_joints.tkx", "    3, 6\r\n", "    3, 372267\r\n");
+}
+
+// The horseshoe example with its vertex 14 moved to y = 372267; the vertex
+// stands on line 308.
+std::string FarHorseshoeFile() {
+  return ExampleWithVertex("tunnel_horseshoe_rock_bolts.tkx", "    -2.4148145657226703, 3.6470476127563023\r\n",
+                           "    -2.4148145657226703, 372267\r\n");
+}
+
+// The texts a 3D pane draws over its scene (legend, wedge name and data,
+// title), as its own renderer draws them in a pass.
+std::vector<std::string> PaneTexts(COpenGLView& pane) {
+  CRecordingRenderBackend backend;
+  {
+    const CRenderBackendScope scope(backend);
+    const qreal ratio = pane.devicePixelRatioF();
+    const CPixelRect client{0, 0, static_cast<int>(pane.width() * ratio), static_cast<int>(pane.height() * ratio)};
+    pane.GetRenderer().RenderScene(client, true, CPaneDevice{});
+  }
+  std::vector<std::string> texts;
+  for (const CRecordingRenderBackend::Text& text : backend.Texts()) texts.push_back(text.text);
+  return texts;
 }
 
 // The captions are black on the white background, drawn as bitmaps without
@@ -222,6 +254,42 @@ TEST_F(FarVertexFrameTest, TheFourPanesKeepTheirCaptionsOverAFarVertex) {
   for (int step = 0; step < 9; ++step) QTest::keyClick(active, Qt::Key_F5, Qt::ShiftModifier);
   Settle();
   check_captions("close");
+}
+
+// The damaged horseshoe opens with its warning; its four panes then named
+// "not formed wedge [1]" at their top left, where a pane names its single
+// formed wedge: the name was taken from the first visible slot, formed or
+// not. Every wedge a pane names now formed.
+TEST_F(FarVertexFrameTest, NoPaneNamesAWedgeThatDidNotForm) {
+  TESKRA_REQUIRE_GL();
+  CTeskraDoc* document = OpenByMenu("far_horseshoe.tkx", FarHorseshoeFile());
+  ASSERT_NE(document, nullptr);
+  ASSERT_FALSE(prompts.MessageTexts().empty());
+  EXPECT_NE(prompts.MessageTexts().back().find("vertex 14 of the opening section has y = 372267"), std::string::npos)
+      << prompts.MessageTexts().back();
+  CUniversalFrame* frame = ActiveFrame();
+  ASSERT_EQ(frame->GetViewKind(), kView3DWedges);
+  const std::vector<CMasterView*> panes = frame->GetStore().GetViews(kView3DWedges);
+  ASSERT_EQ(panes.size(), 4u) << "4 Views";
+  const CEnt_Wedges* wedges = document->GetWedges();
+  ASSERT_NE(wedges, nullptr);
+  int named = 0;
+  for (CMasterView* view : panes) {
+    auto* pane = dynamic_cast<COpenGLView*>(view);
+    ASSERT_NE(pane, nullptr);
+    for (const std::string& text : PaneTexts(*pane)) {
+      SCOPED_TRACE(text);
+      EXPECT_EQ(text.find("not formed"), std::string::npos);
+      const std::size_t at = text.find("wedge [");
+      if (at == std::string::npos) continue;
+      ++named;
+      const int number = std::atoi(text.c_str() + at + 7);
+      const CWedgeDisplay* wedge = wedges->GetWedge(number - 1);
+      ASSERT_NE(wedge, nullptr);
+      EXPECT_TRUE(wedge->IsFormed()) << "the named wedge formed";
+    }
+  }
+  EXPECT_GT(named, 0) << "the panes name the single formed wedge";
 }
 
 }  // namespace

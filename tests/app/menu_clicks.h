@@ -63,3 +63,16 @@ inline bool ChooseMenuBarItem(QMainWindow& window, const QString& title, const Q
   }
   return ClickMenuItem(*menu, text);
 }
+
+// The submenu under the open menu's item with that text, opened by a click
+// on the item; null when there is none or it does not show.
+inline QMenu* OpenSubmenu(QMenu& menu, const QString& text) {
+  QAction* item = MenuItem(menu, text);
+  if (item == nullptr || item->menu() == nullptr) return nullptr;
+  QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+  QMenu* submenu = item->menu();
+  // The submenu pops up after a short delay; a menu never shown before has
+  // no window to wait on until then.
+  if (!QTest::qWaitFor([submenu] { return submenu->isVisible(); })) return nullptr;
+  return QTest::qWaitForWindowExposed(submenu) ? submenu : nullptr;
+}

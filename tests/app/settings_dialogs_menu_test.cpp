@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -8,6 +13,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include "app/dock_form.h"
+#include "app/main_frame.h"
 #include "app/prompt_bar.h"
 #include "app/undo_commands.h"
 #include "dialogs/field_stress_dialog.h"
@@ -80,6 +87,20 @@ class SettingsDialogsMenuTest : public testing::Test, public MainFrameFixture {
     ASSERT_NE(Item("&Project Settings..."), nullptr);
     Item("&Project Settings...")->trigger();
     ASSERT_EQ(document->GetProjectSettings().GetTitle(), title.toStdString());
+  }
+  // F1 as the user presses it in a dialog, on whatever has its focus; then
+  // a click on the button that closes it.
+  static void PressF1AndClose(QDialog& shown, QAbstractButton* close) {
+    ASSERT_TRUE(MakeActive(shown));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_TRUE(shown.isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_F1);
+    QTest::mouseClick(close, Qt::LeftButton);
+  }
+  // The help folder the build lays out.
+  static std::filesystem::path BuiltHelpFolder() {
+    return std::filesystem::path(TESKRA_BINARY_DIR) / "share" / "teskra" / "WebHelp";
   }
   // Ctrl+Z as the user presses it: on whatever has the focus. The window is
   // made active first, as a closed dialog gives the activation back only
@@ -184,11 +205,73 @@ TEST_F(SettingsDialogsMenuTest, ThePromptLineKeepsCtrlZForItsTypedText) {
   EXPECT_NE(document->GetProjectSettings().GetTitle(), "Drift 1");
 }
 
+// The side bar's Trend box, clicked and left as it was, has no typing of
+// its own to take back: it once kept Ctrl+Z all the same, and nothing
+// happened. Now Ctrl+Z there undoes the model's last step and Ctrl+Y redoes
+// it, while a typed digit is still the box's to take back.
+TEST_F(SettingsDialogsMenuTest, CtrlZInTheUntouchedTrendBoxUndoesTheLastStep) {
+  ASSERT_TRUE(MakeActive(*main));
+  const std::string original = document->GetProjectSettings().GetTitle();
+  RetitleProject("Drift 1");
+  CDockForm* side_bar = main->GetDockForm();
+  ASSERT_NE(side_bar, nullptr);
+  QLineEdit* trend = side_bar->GetInputEdit(CDockForm::kTrend);
+  const auto click_trend = [&] {
+    ASSERT_TRUE(MakeActive(*main));
+    ASSERT_TRUE(trend->isVisible());
+    ASSERT_TRUE(trend->isEnabled());
+    QTest::mouseClick(trend, Qt::LeftButton, {}, trend->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), trend);
+  };
+  const QString shown = trend->text();
+  ASSERT_FALSE(shown.isEmpty());
+
+  click_trend();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(document->GetProjectSettings().GetTitle(), original) << "Ctrl+Z undid the last step";
+  click_trend();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(document->GetProjectSettings().GetTitle(), "Drift 1") << "Ctrl+Y redid it";
+
+  click_trend();
+  QTest::keyClick(trend, Qt::Key_End);
+  QTest::keyClick(trend, Qt::Key_5);
+  ASSERT_EQ(trend->text(), shown + "5");
+  QTest::keyClick(trend, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(trend->text(), shown) << "the typed digit is taken back";
+  EXPECT_EQ(document->GetProjectSettings().GetTitle(), "Drift 1") << "and the model's step stays";
+  // The box applies what it holds a second after the typing.
+  QTRY_VERIFY_WITH_TIMEOUT(!side_bar->GetApplyTimer().isActive(), 5000);
+}
+
+// Without a program of the desktop to hand a page to (no xdg-open on PATH,
+// no desktop named), F1 in Project Settings once did nothing visible; now a
+// message names the page and the missing program.
+TEST_F(SettingsDialogsMenuTest, F1WithoutTheDesktopsHandOverProgramNamesThePage) {
+  main->SetHelpFolder(BuiltHelpFolder());
+  teskra::platform::TempFolder no_programs;
+  teskra::platform::ScopedEnv path("PATH", no_programs.path().string());
+  std::vector<std::unique_ptr<teskra::platform::ScopedEnv>> desktop;
+  for (const char* name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                           "GNOME_DESKTOP_SESSION_ID", "BROWSER", "DEFAULT_BROWSER", "SNAP"}) {
+    desktop.push_back(std::make_unique<teskra::platform::ScopedEnv>(name, std::nullopt));
+  }
+  runner.Then([](QDialog& shown) {
+    PressF1AndClose(shown, dynamic_cast<CProjectSettingsDialog&>(shown).CancelButton());
+  });
+  ASSERT_NE(Item("&Project Settings..."), nullptr);
+  Item("&Project Settings...")->trigger();
+  EXPECT_EQ(runner.titles(), QStringList{"Project Settings"});
+  const std::vector<std::string> messages = prompts.MessageTexts();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages.front().find("Project_Settings.htm"), std::string::npos) << messages.front();
+  EXPECT_NE(messages.front().find("(xdg-open)"), std::string::npos) << messages.front();
+}
+
 // F1 in the Field Stress dialog, on whatever has its focus, asks the desktop
 // to open the dialog's page of the help folder the build lays out.
 TEST_F(SettingsDialogsMenuTest, F1InTheFieldStressDialogOpensItsHelpPage) {
-  const std::filesystem::path help = std::filesystem::path(TESKRA_BINARY_DIR) / "share" / "teskra" / "WebHelp";
-  main->SetHelpFolder(help);
+  main->SetHelpFolder(BuiltHelpFolder());
   std::vector<QUrl> opened;
   main->SetUrlOpener([&opened](const QUrl& url) {
     opened.push_back(url);
@@ -196,12 +279,7 @@ TEST_F(SettingsDialogsMenuTest, F1InTheFieldStressDialogOpensItsHelpPage) {
   });
   runner.Then([](QDialog& shown) { QTest::mouseClick(dynamic_cast<CWarningDialog&>(shown).OkButton(), Qt::LeftButton); });
   runner.Then([](QDialog& shown) {
-    ASSERT_TRUE(MakeActive(shown));
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    ASSERT_TRUE(shown.isAncestorOf(focus));
-    QTest::keyClick(focus, Qt::Key_F1);
-    QTest::mouseClick(dynamic_cast<CFieldStressDialog&>(shown).CancelButton(), Qt::LeftButton);
+    PressF1AndClose(shown, dynamic_cast<CFieldStressDialog&>(shown).CancelButton());
   });
   ASSERT_NE(Item("&Field Stress..."), nullptr);
   Item("&Field Stress...")->trigger();

@@ -23,11 +23,11 @@ TEST(FilePrompts, SaveGivesThePathAndTheChosenFilterCountedFromOne) {
   prompts.AnswerFile(std::nullopt);
   std::string path = "view";
   int filter = 0;
-  ASSERT_TRUE(PromptSaveFileName(path, kImageFilter, ".jpg", "/exports", &filter));
+  ASSERT_TRUE(PromptSaveFileName("Export Image", path, kImageFilter, ".jpg", "/exports", &filter));
   EXPECT_EQ(path, "/exports/view.bmp");
   EXPECT_EQ(filter, 2);
   const auto& request = prompts.records().at(0).file;
-  EXPECT_EQ(request.title, "Save As");
+  EXPECT_EQ(request.title, "Export Image") << "the prompt is titled with its purpose";
   EXPECT_EQ(request.file_name, "view");
   EXPECT_EQ(request.folder, "/exports");
   EXPECT_EQ(request.default_extension, "jpg");
@@ -36,7 +36,7 @@ TEST(FilePrompts, SaveGivesThePathAndTheChosenFilterCountedFromOne) {
   EXPECT_TRUE(request.confirm_overwrite);
 
   filter = 7;
-  EXPECT_FALSE(PromptSaveFileName(path, kImageFilter, "jpg", "", &filter));
+  EXPECT_FALSE(PromptSaveFileName("Export Image", path, kImageFilter, "jpg", "", &filter));
   EXPECT_EQ(path, "/exports/view.bmp") << "a cancelled prompt changes nothing";
   EXPECT_EQ(filter, 7);
 }
@@ -48,14 +48,16 @@ TEST(FilePrompts, OpenTakesOneOrSeveralFiles) {
   prompts.AnswerFiles(std::vector<std::string>{"/planes/a.obp", "/planes/b.obp"});
   prompts.AnswerFiles(std::nullopt);
   std::string path = "old.tkx";
-  ASSERT_TRUE(PromptOpenFileName(path, "Teskra Files (*.tkx)|*.tkx||", "tkx", "/models"));
+  ASSERT_TRUE(PromptOpenFileName("Import Properties", path, "Teskra Files (*.tkx)|*.tkx||", "tkx", "/models"));
   EXPECT_EQ(path, "/models/tunnel.tkx");
+  EXPECT_EQ(prompts.records().at(0).file.title, "Import Properties");
 
   std::vector<std::string> paths{"left over"};
-  ASSERT_TRUE(PromptOpenFileNames(paths, "Planes (*.obp)|*.obp||", "obp", "/planes"));
+  ASSERT_TRUE(PromptOpenFileNames("Import Planes", paths, "Planes (*.obp)|*.obp||", "obp", "/planes"));
   EXPECT_EQ(paths, (std::vector<std::string>{"/planes/a.obp", "/planes/b.obp"}));
   EXPECT_EQ(prompts.records().at(1).kind, PromptRecord::Kind::OpenFiles);
-  EXPECT_FALSE(PromptOpenFileNames(paths, "Planes (*.obp)|*.obp||", "obp", "/planes"));
+  EXPECT_EQ(prompts.records().at(1).file.title, "Import Planes");
+  EXPECT_FALSE(PromptOpenFileNames("Import Planes", paths, "Planes (*.obp)|*.obp||", "obp", "/planes"));
   EXPECT_EQ(paths.size(), 2u);
 }
 
