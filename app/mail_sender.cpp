@@ -1,12 +1,10 @@
 #include "app/mail_sender.h"
 
-#include <cstdlib>
-
 #include <QStandardPaths>
 
 #include "document/teskra_doc.h"
+#include "document/undo_files.h"
 #include "platform/desktop_program_message.h"
-#include "platform/private_folder.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 
@@ -25,16 +23,6 @@ std::string AttachmentName(const CTeskraDoc& document) {
   const std::string extension = std::string(".") + CTeskraDoc::kModelExtension;
   if (fs::path(name).extension() != extension) name += extension;
   return name;
-}
-
-// A folder of its own for each copy, so that a mail still being written
-// keeps the copy it was given when the next one is sent.
-std::optional<fs::path> NewCopyFolder() {
-  const teskra::platform::FolderResult temp = teskra::platform::PrivateTempFolder();
-  if (!temp.ok()) return std::nullopt;
-  std::string pattern = (temp.path / "mail-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return std::nullopt;
-  return fs::path(pattern);
 }
 
 }  // namespace
@@ -60,12 +48,14 @@ std::optional<fs::path> CMailSender::Attachment(CTeskraDoc& document) {
   std::error_code error;
   if (!document.IsModified() && !document.GetPathName().empty() && fs::is_regular_file(document.GetPathName(), error))
     return document.GetPathName();
-  const std::optional<fs::path> folder = NewCopyFolder();
-  if (!folder) {
+  // A folder of its own for each copy, so that a mail still being written
+  // keeps the copy it was given when the next one is sent.
+  const fs::path folder = NewHandOverFolder();
+  if (folder.empty()) {
     Fail(kNoCopyFolderMessage);
     return std::nullopt;
   }
-  const fs::path copy = *folder / AttachmentName(document);
+  const fs::path copy = folder / AttachmentName(document);
   if (!document.SaveModel(copy, false)) return std::nullopt;
   return copy;
 }

@@ -13,8 +13,9 @@ class Shell;
 // File > Send by e-mail: the desktop's mail program (`xdg-email`) opens a
 // new message with the model attached. The file on disk goes as it is; a
 // model with changes not yet saved, or never saved, goes as a copy written
-// to the private temporary folder under the model's title, so the user's
-// file and the document's path and modified flag stay as they were.
+// to this program's private temporary folder under the model's title, so the
+// user's file and the document's path and modified flag stay as they were;
+// the copies go when the program ends.
 class CMailSender {
  public:
   static constexpr const char* kMailProgram = "xdg-email";

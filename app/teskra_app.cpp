@@ -65,6 +65,8 @@ CTeskraApp::~CTeskraApp() {
   m_host.SetMainFrame(nullptr);
   m_main_frame.reset();
   for (CTeskraDoc* document : m_host.GetDocuments()) m_host.CloseDocument(*document);
+  // The copies handed to the mail program go with the program.
+  EndUndoRun();
   if (m_store) teskra::platform::SetFileNoticeListener(nullptr);
   if (GetRegistryStore() == m_store.get()) SetRegistryStore(nullptr);
 }

@@ -169,8 +169,9 @@ void RemoveFiles(const std::vector<fs::path>& files)
 }
 
 // Everything a program that no longer runs left in its folder goes but the
-// kept snapshots; the folder goes with its last file. Its lock is held
-// meanwhile, so that no program starting now takes the folder for its own.
+// kept snapshots, the copies it handed to other programs included; the
+// folder goes with its last file. Its lock is held meanwhile, so that no
+// program starting now takes the folder for its own.
 void ClearAbandonedRunFolder(const fs::path& folder, const std::vector<std::string>& keep,
                              const std::vector<std::string>& extensions)
 {
@@ -183,6 +184,7 @@ void ClearAbandonedRunFolder(const fs::path& folder, const std::vector<std::stri
         if (IsRegularFile(entry) && !IsKept(entry.path(), keep, extensions))
             stale.push_back(entry.path());
     RemoveFiles(stale);
+    RemoveHandOverFolders(folder);
     ::rmdir(folder.c_str());
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "foundation/registry/registry_key.h"
 #include "platform/file_system_calls.h"
@@ -162,6 +163,39 @@ fs::path GetUndoTempFolder(std::string* error)
     if (!own)
         own = teskra::platform::RunFolder::Make(shared, error);
     return own ? own->path() : fs::path();
+}
+
+fs::path NewHandOverFolder()
+{
+    const fs::path own = GetUndoTempFolder();
+    if (own.empty())
+        return {};
+    std::string pattern = (own / "copy-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return {};
+    return pattern;
+}
+
+void RemoveHandOverFolders(const fs::path& run_folder)
+{
+    std::error_code error;
+    std::vector<fs::path> copies;
+    for (const fs::directory_entry& entry : fs::directory_iterator(run_folder, error)) {
+        std::error_code ignored;
+        // A link is never followed out of the folder.
+        if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
+            copies.push_back(entry.path());
+    }
+    for (const fs::path& folder : copies)
+        fs::remove_all(folder, error);
+}
+
+void EndUndoRun()
+{
+    std::optional<teskra::platform::RunFolder>& own = OwnRunFolder();
+    if (own && own->IsIntact())
+        RemoveHandOverFolders(own->path());
+    own.reset();
 }
 
 fs::path MakeTimestampSnapshotName(const fs::path& folder, teskra::platform::UtcTime time,

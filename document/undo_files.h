@@ -49,6 +49,17 @@ std::filesystem::path GetUndoSharedFolder(std::string* error = nullptr);
 // cannot be made; the reason is then in `error` when given.
 std::filesystem::path GetUndoTempFolder(std::string* error = nullptr);
 
+// A new folder inside this program's own folder for a file handed to another
+// program (the copy of a model that File > Send by e-mail attaches): it goes
+// when the program ends (EndUndoRun) or, after a crash, with the rest of the
+// folder at the start-up of another. Empty when it cannot be made.
+std::filesystem::path NewHandOverFolder();
+// The program ends: the folders of handed-over files go, and so does this
+// program's own folder when nothing else is left in it.
+void EndUndoRun();
+// Removes the folders of handed-over files from a program's own folder.
+void RemoveHandOverFolders(const std::filesystem::path& run_folder);
+
 // The reason the snapshot folder cannot be used, the first time it is asked
 // for after the folder failed (once per configuration); nullopt otherwise.
 std::optional<std::string> TakeUndoFolderFailure();
@@ -93,8 +104,9 @@ void DropRecoveryFile(const std::string& path);
 // Drops every entry of the programs that no longer run, with its snapshot:
 // the user declined to recover them.
 void DropAllRecoveryFiles();
-// Deletes the files that no kept path names from the folders of programs that
-// no longer run (removing a folder left empty), and the model files that no
+// Deletes the files that no kept path names, and the folders of handed-over
+// files, from the folders of programs that no longer run (removing a folder
+// left empty), and the model files that no
 // kept path names from the shared folder itself (where earlier versions kept
 // their snapshots). The folders of running programs are left alone.
 void DeleteStaleTempFiles(const std::vector<std::string>& keep);

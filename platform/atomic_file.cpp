@@ -80,7 +80,8 @@ UniqueFd CreateTempBeside(const std::filesystem::path& target, std::filesystem::
   constexpr int kTries = 100;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     temp = target.parent_path() / TempName(target);
-    UniqueFd fd(CurrentFileSystemCalls().Open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
+    UniqueFd fd(CurrentFileSystemCalls().Open(temp.c_str(), kFlags, 0666));
     if (fd.valid() || errno != EEXIST) return fd;
   }
   errno = EEXIST;

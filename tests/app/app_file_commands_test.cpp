@@ -23,6 +23,7 @@
 #include "model/view_kinds.h"
 #include "platform/config_folder.h"
 #include "platform/recording_prompts.h"
+#include "tests/app/menu_clicks.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/qt_support/gl_required.h"
 #include "tests/qt_support/menu_path.h"
@@ -427,6 +428,42 @@ TEST_F(AppFileCommandsTest, SendByEmailStartsTheMailProgramWithTheModelAttached)
     EXPECT_EQ(teskra::platform::ReadFileText(attached), document->GetModelText());
     EXPECT_EQ(teskra::platform::ReadFileText(model), saved_text) << "the user's file stays as it was";
   }
+}
+
+// The copy of a changed model that Send by e-mail, chosen from the menu,
+// attached goes when the program ends, with its folder; the user's model
+// stays as it was.
+TEST(AppSendByEmailCopies, GoWhenTheProgramEnds) {
+  teskra::platform::TempConfigFolder config;
+  teskra::platform::TempFolder models;
+  teskra::platform::TempFolder programs;
+  teskra::platform::RecordingPrompts prompts;
+  const fs::path model = models.path() / "square.tkx";
+  fs::copy_file(Example("tunnel_square_three_joints.tkx"), model);
+  const std::string saved_text = teskra::platform::ReadFileText(model);
+  const fs::path list = WriteMailStub(programs.path(), true);
+  fs::path attached;
+  {
+    CTeskraApp app(prompts);
+    ASSERT_TRUE(app.InitInstance({QString::fromStdString(model.string())}));
+    app.GetMainFrame()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.GetMainFrame()));
+    ASSERT_EQ(app.GetDocumentHost().GetDocuments().size(), 1u);
+    CTeskraDoc& document = *app.GetDocumentHost().GetDocuments().front();
+    document.GetContent().joint_sets.GetJointSet(1)->SetDip(61.5);
+    document.SetModifiedFlag(true);
+    const teskra::platform::ScopedEnv path("PATH", programs.path().string());
+    QMenu* file = OpenMenuBarMenu(*app.GetMainFrame(), "&File");
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(ClickMenuItem(*file, "Sen&d by e-mail..."));
+    const std::vector<std::string> arguments = StubArguments(list);
+    ASSERT_EQ(arguments.size(), 2u);
+    attached = arguments[1];
+    EXPECT_EQ(teskra::platform::ReadFileText(attached), document.GetModelText());
+  }
+  EXPECT_FALSE(fs::exists(attached));
+  EXPECT_FALSE(fs::exists(attached.parent_path()));
+  EXPECT_EQ(teskra::platform::ReadFileText(model), saved_text);
 }
 
 // A model opened through File > Open shows "4 Views" with the perspective

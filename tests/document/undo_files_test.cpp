@@ -124,6 +124,35 @@ TEST_F(UndoFiles, StaleFileCleanUpKeepsRecoveredSnapshotsAndRunningProgramsFiles
     EXPECT_TRUE(Exists(own / "666666666.tkx"));
 }
 
+// The copies a program hands to the mail program live in folders inside its
+// own folder: they go when it ends, or, after a kill, at the next start-up
+// (with the rest of its folder), while a running program's copies stay.
+TEST_F(UndoFiles, HandedOverCopiesGoWhenTheProgramEndsOrAtTheStartUpAfterAKill)
+{
+    const fs::path killed_run = GetUndoTempFolder();
+    const fs::path killed_copy = NewHandOverFolder();
+    ASSERT_FALSE(killed_copy.empty());
+    EXPECT_EQ(killed_copy.parent_path(), killed_run);
+    WriteText(killed_copy / "square.tkx", "model");
+    EndRunAsIfKilled();
+
+    const fs::path own_run = GetUndoTempFolder();
+    const fs::path first = NewHandOverFolder();
+    const fs::path second = NewHandOverFolder();
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, second) << "a folder for each copy";
+    WriteText(first / "square.tkx", "model");
+    WriteText(second / "square.tkx", "model");
+    EXPECT_TRUE(ReadRecoveryFiles().empty());
+    EXPECT_FALSE(Exists(killed_run)) << "the killed program's copy went at start-up";
+    EXPECT_TRUE(Exists(first / "square.tkx")) << "a running program's copies stay";
+
+    EndUndoRun();
+    EXPECT_FALSE(Exists(first));
+    EXPECT_FALSE(Exists(second));
+    EXPECT_FALSE(Exists(own_run)) << "nothing else was left in the program's folder";
+}
+
 // The entries of a run that ended abnormally: an entry whose snapshot is
 // gone is dropped, stale files go, and the others stay (a snapshot that
 // fails to open is offered again) until dropped one by one or all at once,

@@ -193,7 +193,8 @@ TEST_F(AtomicFileTest, AGroupThatCannotBeKeptIsToldAndTheWriteStands) {
   EXPECT_EQ(ReadFileText(target_), "new");
   EXPECT_EQ(ModeOf(target_), 0664u);
   ASSERT_EQ(notices.texts.size(), 1u);
-  EXPECT_NE(notices.texts[0].find("\"" + fs::canonical(target_).string() + "\" was saved"), std::string::npos) << notices.texts[0];
+  EXPECT_NE(notices.texts[0].find("\"" + fs::canonical(target_).string() + "\" was saved"), std::string::npos)
+      << notices.texts[0];
   EXPECT_NE(notices.texts[0].find("could not keep its group \"" + NameOfGroup(before.st_gid) + "\""),
             std::string::npos)
       << notices.texts[0];

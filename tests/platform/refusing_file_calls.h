@@ -7,7 +7,10 @@
 #include <fcntl.h>
 #include <grp.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/file_notices.h"
@@ -15,13 +18,23 @@
 
 namespace teskra::platform {
 
-// A user outside every group but his own: a file's group cannot be changed.
+// A user outside the group of one file: that file's replacement (named
+// after it) cannot be given its group; with no name given, no file can.
 class NoGroupChangeCalls : public FileSystemCalls {
  public:
-  int ChangeOwner(int, uid_t, gid_t) const override {
+  explicit NoGroupChangeCalls(std::string file_name = {}) : file_name_(std::move(file_name)) {}
+  int ChangeOwner(int fd, uid_t owner, gid_t group) const override {
+    std::error_code error;
+    const std::string open_file =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error).filename().string();
+    if (!file_name_.empty() && open_file.rfind(file_name_, 0) != 0)
+      return FileSystemCalls::ChangeOwner(fd, owner, group);
     errno = EPERM;
     return -1;
   }
+
+ private:
+  std::string file_name_;
 };
 
 // A disk with no room left: nothing can be written; with `files_too` no new
