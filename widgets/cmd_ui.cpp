@@ -29,9 +29,14 @@ void CCmdUi::SetCheck(int check) {
     // A menu draws an empty box beside any checkable item that is not
     // checked, so an action is checkable only while it is checked: a
     // command that is checked during its mode shows nothing once it ends.
-    if (checked && !m_action->isCheckable()) m_action->setCheckable(true);
-    if (m_action->isChecked() != checked) m_action->setChecked(checked);
-    if (!checked && m_action->isCheckable()) m_action->setCheckable(false);
+    // An action that is not checkable reads unchecked, so unchecking is one
+    // change.
+    if (checked) {
+      if (!m_action->isCheckable()) m_action->setCheckable(true);
+      if (!m_action->isChecked()) m_action->setChecked(true);
+    } else if (m_action->isCheckable()) {
+      m_action->setCheckable(false);
+    }
   }
   if (m_button) {
     if (checked && !m_button->isCheckable()) m_button->setCheckable(true);
