@@ -2,6 +2,7 @@
 
 #include "document/combination_settings.h"
 #include "document/optimization_settings.h"
+#include "document/support_set_aside.h"
 #include "foundation/settings/field_stress_settings.h"
 #include "foundation/settings/project_settings.h"
 #include "model/bolt_property_list.h"
@@ -25,6 +26,7 @@ struct CModelContent
     CProjectSettings project_settings;
     CFieldStressSettings field_stress;
     CCombinationSettings combination;
+    CSupportSetAside set_aside;
 };
 
 // Every record equal (the bolt properties with their force diagrams).

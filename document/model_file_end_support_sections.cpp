@@ -8,6 +8,7 @@
 #include "document/model_text_writer.h"
 #include "document/model_value_ranges.h"
 #include "document/model_values.h"
+#include "document/support_set_aside.h"
 #include "foundation/text/printf_text.h"
 #include "model/end_bolt_patterns_entity.h"
 #include "model/end_support_entities.h"
@@ -95,7 +96,7 @@ void CModelFile::WriteEndBoltPattern(CModelTextWriter& out) const
         return;
     const CEndBoltPattern pattern = entity->GetPattern();
     out.SectionHeader("bolt pattern at ends", true);
-    out.Flag(2, "is installed", entity->GetInstalledFlag());
+    out.Flag(2, "is installed", entity->GetInstalledFlag() || m_content.set_aside.end_pattern_installed);
     out.Real(2, "bolt length", pattern.GetBoltLength());
     out.Real(2, "horz spacing", pattern.GetHorizontalSpacing());
     out.Real(2, "vert spacing", pattern.GetVerticalSpacing());
@@ -337,7 +338,12 @@ void CModelFile::FitEndSupport()
         if (installed && !entity->GenerateBolts(false)) {
             std::string reason = entity->GetMessage();
             std::replace(reason.begin(), reason.end(), '\n', ' ');
-            m_repairs.Add("end bolt pattern: " + reason + " The pattern was not installed.");
+            if (HasFarSectionVertex(*section)) {
+                m_content.set_aside.end_pattern_installed = true;
+                m_repairs.Add("end bolt pattern: " + reason + " The pattern is " + kSupportSetAside + ".");
+            } else {
+                m_repairs.Add("end bolt pattern: " + reason + " The pattern was not installed.");
+            }
         }
     }
 }

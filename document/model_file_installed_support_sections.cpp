@@ -9,6 +9,7 @@
 #include "document/model_value_ranges.h"
 #include "document/model_values.h"
 #include "document/section_vertex_limits.h"
+#include "document/support_set_aside.h"
 #include "foundation/text/printf_text.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/opening_section_entity.h"
@@ -50,9 +51,11 @@ void CModelFile::WriteBoltPatterns(CModelTextWriter& out) const
     if (!patterns || !m_links.opening_section)
         return;
     out.SectionHeader("start installed bolt patterns", true);
-    out.Int(2, "num", patterns->GetPatternCount());
-    for (int i = 0; i < patterns->GetPatternCount(); ++i) {
-        const CBoltPattern& pattern = *patterns->GetPattern(i);
+    // Patterns set aside from a damaged section go back where the file had them.
+    const CBoltPatternArray written = m_content.set_aside.MergeInto(patterns->GetPatterns());
+    out.Int(2, "num", static_cast<int>(written.size()));
+    for (int i = 0; i < static_cast<int>(written.size()); ++i) {
+        const CBoltPattern& pattern = written[static_cast<std::size_t>(i)];
         out.SectionHeader(FormatText("  start pattern %d", i + 1), true);
         out.Int(4, "bolt property", pattern.GetBoltPropertyIndex());
         out.Value(4, "orientation", CBoltPattern::GetOrientationName(pattern.GetOrientation()));
@@ -222,10 +225,27 @@ void CModelFile::FitBoltPatterns()
             pattern.SetBoltLength(kDefaultBoltLength);
         }
     }
-    const int before = patterns->GetPatternCount();
-    patterns->UpdatePatternsToSection(true);
-    if (patterns->GetPatternCount() < before)
-        m_repairs.Add(FormatText("installed bolt patterns: %d pattern(s) could not be placed on the opening section "
-                                 "and were removed",
-                                 before - patterns->GetPatternCount()));
+    // On a section with a far vertex a pattern fails for the vertex alone:
+    // it is set aside in its place for the mended section.
+    const bool far = HasFarSectionVertex(*section);
+    CSupportSetAside& aside = m_content.set_aside;
+    int removed = 0;
+    for (int i = patterns->GetPatternCount() - 1; i >= 0; --i) {
+        if (patterns->RegeneratePattern(i, false))
+            continue;
+        if (far)
+            aside.bolt_patterns.insert(aside.bolt_patterns.begin(), {i, *patterns->GetPattern(i)});
+        patterns->DeletePattern(i);
+        ++removed;
+    }
+    if (removed == 0)
+        return;
+    if (far)
+        m_repairs.Add(FormatText("installed bolt patterns: %d pattern(s) cannot be placed on the opening section "
+                                 "while its vertex lies that far out; each is %s",
+                                 removed, kSupportSetAside));
+    else
+        m_repairs.Add(FormatText("installed bolt patterns: %d pattern(s) could not be placed on the opening "
+                                 "section and were removed",
+                                 removed));
 }

@@ -7,6 +7,16 @@ namespace {
 
 bool Within(double value, double low, double high) { return value >= low && value <= high; }
 
+// The undo step's name: what the apply changed.
+std::string ChangeName(const CSideBarOrientation& before, const CSideBarOrientation& after)
+{
+    const bool axis = before.trend != after.trend || before.plunge != after.plunge;
+    const bool joints = before.dip != after.dip || before.dipDirection != after.dipDirection;
+    if (axis && joints)
+        return std::string(CTeskraDoc::kStepTunnelAxis) + " and " + CTeskraDoc::kStepJointOrientation;
+    return axis ? CTeskraDoc::kStepTunnelAxis : CTeskraDoc::kStepJointOrientation;
+}
+
 }  // namespace
 
 CSideBarOrientation CSideBarOrientation::Read(const CTeskraDoc& document)
@@ -40,6 +50,9 @@ bool CSideBarOrientation::IsInRange() const
 
 void CSideBarOrientation::Apply(CTeskraDoc& document, bool keepScan) const
 {
+    const CSideBarOrientation before = Read(document);
+    if (before == *this)
+        return;
     CModelContent& content = document.GetContent();
     content.project_settings.SetTrend(trend);
     content.project_settings.SetPlunge(plunge);
@@ -51,7 +64,7 @@ void CSideBarOrientation::Apply(CTeskraDoc& document, bool keepScan) const
         set->SetDipDirection(dipDirection[static_cast<std::size_t>(k)]);
     }
     document.Compute(keepScan);
-    document.ModelChangedWithoutUndo();
+    document.RecordDirectChange(ChangeName(before, *this));
 }
 
 bool ReadSideBarInput(std::string& text, double& value)

@@ -17,9 +17,11 @@ struct CSideBarOrientation {
     // Trend in [-360, 360], plunge in [-180, 180], dips in [0, 90], dip
     // directions in [0, 360], all closed.
     bool IsInRange() const;
+    bool operator==(const CSideBarOrientation&) const = default;
     // Writes the eight values into the model, computes once (keepScan keeps
-    // the orientation scan results) and marks the document modified without
-    // an undo step, so closing asks to save.
+    // the orientation scan results) and records the change as an undo step
+    // of its own, named after what changed; values equal to the model's
+    // change nothing.
     void Apply(CTeskraDoc& document, bool keepScan) const;
 };
 

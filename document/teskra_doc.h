@@ -138,10 +138,23 @@ public:
     // document's replace them, and the model is computed without an undo
     // step; false, with nothing done, when all are equal.
     bool ApplyInputData(const CInputDataRecords& records);
-    // A change written straight into the model without an undo step (the side
-    // bar's axis and joints): still marks the document modified, so closing
-    // asks to save it.
+    // A change written straight into the model whose step is still to come
+    // (a dialog's Apply, before the dialog closes): still marks the document
+    // modified, so closing asks to save it.
     void ModelChangedWithoutUndo();
+    // A change written straight into the model by no command of its own (the
+    // side bar's axis and joints, an axis picked on a plot, the study
+    // settings, a spot bolt dropped): once settled it is an undo step of its
+    // own named after what changed, so undoing a later step never takes it
+    // back with that step. A change still under way (a marker being dragged)
+    // is noted, and settles with SettleDirectChange or at the latest before
+    // an undo, a redo or a save.
+    void RecordDirectChange(const std::string& change);
+    void NoteDirectChange(const std::string& change);
+    void SettleDirectChange();
+    static constexpr const char* kStepTunnelAxis = "Tunnel Axis Orientation";
+    static constexpr const char* kStepJointOrientation = "Joint Orientation";
+    static constexpr const char* kStepStudySettings = "Tunnel Axis Plot Settings";
     // Writes what changed without an undo step into the recovery snapshot
     // and points the recovery entry there, so that a crash loses nothing the
     // title shows as unsaved. The host calls it from a timer, off the paint
@@ -233,7 +246,9 @@ public:
     // section is made counter-clockwise in the document first.
     CAnalysisInput MakeAnalysisInput();
     void CopyInputToAnalysis(CWedgeAnalysis& engine);
-    void SetTunnelAxis(double trend, double plunge);
+    // The axis picked on a plot; a marker still being dragged passes
+    // settled false (see NoteDirectChange).
+    void SetTunnelAxis(double trend, double plunge, bool settled = true);
     const COptimizationSettings& GetOptimizationSettings() const { return m_content.optimization; }
     void SetOptimizationSettings(const COptimizationSettings& settings);
     CSceneExtents GetSceneExtents() const;
@@ -475,6 +490,9 @@ private:
     // The step every commit records; returns the snapshot that was current
     // before it, whose recovery entry the caller moves on.
     std::filesystem::path PushUndoStep(const std::string& description, bool update_views, bool recompute);
+    // The snapshot part of a step, leaving every interactive command as it
+    // is; returns the snapshot that was current before it.
+    std::filesystem::path WriteUndoStep(const std::string& description);
     // The first step of a new or opened model, recorded as saved: it never
     // gets a recovery entry, so a crash during the opening offers nothing.
     void RecordUnmodifiedState(const std::string& description);
@@ -504,6 +522,9 @@ private:
     bool m_modified = false;
     // The model changed since the current undo snapshot was written.
     bool m_changed_since_snapshot = false;
+    // The name of a direct change not yet settled into its own step (empty
+    // when there is none).
+    std::string m_unsettled_change;
     // The recovery snapshot of changes without an undo step (without
     // extension; empty when there is none), whether the model changed since
     // it was written, whether the host's timer will write it, and when it

@@ -241,7 +241,7 @@ void CTeskraDoc::StoreResults(CWedgeAnalysis* engine)
     m_wedges->Rebuild(engine);
 }
 
-void CTeskraDoc::SetTunnelAxis(double trend, double plunge)
+void CTeskraDoc::SetTunnelAxis(double trend, double plunge, bool settled)
 {
     const COptimizationSettings& settings = m_content.optimization;
     if (!settings.IsAxisInRange(trend, plunge))
@@ -255,7 +255,10 @@ void CTeskraDoc::SetTunnelAxis(double trend, double plunge)
     // The picked axis shows in 3D while the pointer is still on the plot.
     RedrawOpenGLViews();
     m_host.UpdateModelessDialogs(*this);
-    ModelChangedWithoutUndo();
+    if (settled)
+        RecordDirectChange(kStepTunnelAxis);
+    else
+        NoteDirectChange(kStepTunnelAxis);
     UpdateAllViewsAndSideBar();
 }
 
@@ -264,7 +267,7 @@ void CTeskraDoc::SetOptimizationSettings(const COptimizationSettings& settings)
     if (m_content.optimization.IsEqual(settings))
         return;
     m_content.optimization = settings;
-    ModelChangedWithoutUndo();
+    RecordDirectChange(kStepStudySettings);
     RunOrientationScan();
     // A scan that was cancelled leaves no results to plot.
     RefreshViewFrames();

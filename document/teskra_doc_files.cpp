@@ -173,6 +173,7 @@ bool CTeskraDoc::OnOpenDocument(const fs::path& path, bool recovered)
 bool CTeskraDoc::OnSaveDocument(const fs::path& path)
 {
     m_host.EndInteractiveCommand();
+    SettleDirectChange();
     if (!SaveModel(path, false))
         return false;
     DiscardRecoverySnapshot();

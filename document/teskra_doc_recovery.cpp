@@ -1,6 +1,6 @@
-// The recovery snapshot of changes without an undo step (the side bar, an
-// axis picked on a plot, a modeless dialog's Apply): the undo snapshots hold
-// only committed steps, so without it a crash would lose those changes.
+// The recovery snapshot of changes whose undo step is still to come (a
+// modeless dialog's Apply, an axis marker still held): the undo snapshots
+// hold only committed steps, so without it a crash would lose those changes.
 #include <algorithm>
 #include <chrono>
 

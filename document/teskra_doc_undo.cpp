@@ -2,6 +2,7 @@
 
 #include "document/document_host.h"
 #include "document/edit_prompts.h"
+#include "document/support_set_aside.h"
 #include "document/teskra_doc.h"
 #include "document/scene/measure_line_entity.h"
 #include "document/scene/wedges_entity.h"
@@ -61,6 +62,9 @@ void CTeskraDoc::RewriteCurrentSnapshot()
 
 void CTeskraDoc::RecordUndoableAction(const std::string& description, bool update_views, bool recompute)
 {
+    // A step that mends a damaged section (the coordinate table, a vertex
+    // moved) gives it back the support the file held for it.
+    ShowMessages(InstallSupportSetAside(m_content.set_aside, *m_section, *m_bolt_patterns, *m_end_bolt_pattern));
     UpdateRecovery(PushUndoStep(description, update_views, recompute));
 }
 
@@ -77,6 +81,18 @@ fs::path CTeskraDoc::PushUndoStep(const std::string& description, bool update_vi
     const bool outer = std::exchange(m_recording_action, true);
     CancelAllModes();
     m_recording_action = outer;
+    const fs::path previous = WriteUndoStep(description);
+    if (recompute) {
+        Compute(false);
+        m_host.UpdateModelessDialogs(*this);
+    }
+    if (update_views)
+        UpdateAllViewsAndSideBar();
+    return previous;
+}
+
+fs::path CTeskraDoc::WriteUndoStep(const std::string& description)
+{
     DiscardRecoverySnapshot();
     const fs::path previous = m_undo.GetCurrentFile();
     // A step whose snapshot cannot be written is no step: undo would read an empty file.
@@ -84,12 +100,6 @@ fs::path CTeskraDoc::PushUndoStep(const std::string& description, bool update_vi
         m_undo.DropCurrentEntry();
     m_changed_since_snapshot = false;
     SetModifiedFlag(true);
-    if (recompute) {
-        Compute(false);
-        m_host.UpdateModelessDialogs(*this);
-    }
-    if (update_views)
-        UpdateAllViewsAndSideBar();
     return previous;
 }
 
@@ -110,15 +120,44 @@ void CTeskraDoc::DataChanged(bool cancel_modes)
 
 void CTeskraDoc::ModelChangedWithoutUndo()
 {
+    // The step still to come takes whatever changed, a noted change too.
+    m_unsettled_change.clear();
     m_changed_since_snapshot = true;
     SetModifiedFlag(true);
     ScheduleRecoverySnapshot();
+}
+
+// -- Direct changes
+
+void CTeskraDoc::RecordDirectChange(const std::string& change)
+{
+    NoteDirectChange(change);
+    SettleDirectChange();
+}
+
+void CTeskraDoc::NoteDirectChange(const std::string& change)
+{
+    ModelChangedWithoutUndo();
+    m_unsettled_change = change;
+}
+
+// Without its own step the change would go into the next step recorded, and
+// undoing that step would take both back. The step ends no interactive
+// command: the change was made within one (a spot bolt dropped while moving
+// bolts) or beside one (the side bar while a roll-up is open).
+void CTeskraDoc::SettleDirectChange()
+{
+    const std::string change = std::exchange(m_unsettled_change, {});
+    if (change.empty() || !m_changed_since_snapshot)
+        return;
+    UpdateRecovery(WriteUndoStep(change));
 }
 
 // -- Undo and redo
 
 void CTeskraDoc::UndoRedo(int steps, bool undo)
 {
+    SettleDirectChange();
     const fs::path previous = m_undo.GetCurrentFile();
     const fs::path path = m_undo.Step(steps, undo);
     if (!path.empty())

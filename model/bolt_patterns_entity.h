@@ -43,6 +43,7 @@ public:
 
     // -- The patterns
     int GetPatternCount() const { return static_cast<int>(m_patterns.size()); }
+    const CBoltPatternArray& GetPatterns() const { return m_patterns; }
     // The stored record itself; null for a bad index.
     CBoltPattern* GetPattern(int i);
     const CBoltPattern* GetPattern(int i) const;

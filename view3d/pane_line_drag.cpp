@@ -17,6 +17,7 @@ constexpr int kPickModeMeasure = 111;
 constexpr int kStepNone = 0;
 constexpr int kStepStart = 34;
 constexpr int kStepEnd = 35;
+constexpr const char* kStepMoveSpotBolt = "Move Spot Bolt";
 
 CPixelPoint PointOf(const CMouseAction& action)
 {
@@ -158,16 +159,22 @@ void CPaneInteraction::OnMouseMoveSpotBolts(const CMouseAction& action)
         return;
     CEnt_Wedges* wedges = document->GetWedges();
     const int code = action.GetCode();
-    if (code == kInputCancel || code == kInputDone) {
-        if (wedges != nullptr)
-            wedges->ClearMovingSpotBolt();
-        document->RecordUndoableAction("Move Spot Bolt", true, true);
-        return;
-    }
-    const CPixelPoint point = PointOf(action);
     const int step = document->GetEditStep();
     const bool dragging = step != kStepNone && m_view.HasCapture() && wedges != nullptr &&
                           wedges->GetMovingSpotBoltLine() != nullptr;
+    if (code == kInputCancel || code == kInputDone) {
+        if (wedges != nullptr)
+            wedges->ClearMovingSpotBolt();
+        // Every bolt dropped is a step of its own already; one still held
+        // stays where it was moved to.
+        if (dragging) {
+            document->Compute();
+            document->RecordDirectChange(kStepMoveSpotBolt);
+        }
+        document->CancelAllModes();
+        return;
+    }
+    const CPixelPoint point = PointOf(action);
     if (code == kInputLeftDown && HasWedges(document)) {
         if (const int grabbed = HitTestLineEnds(point, nullptr); grabbed != kStepNone) {
             m_view.SetCapture();
@@ -199,10 +206,10 @@ void CPaneInteraction::OnMouseMoveSpotBolts(const CMouseAction& action)
     } else if (code == kInputLeftUp && dragging) {
         if (step == kStepEnd)
             OnMouseDragLine(action, wedges->GetMovingBoltLine());
-        // The bolt has moved in the model: a mode ended by another command
-        // before Done must not leave the change unsaved without a word.
-        document->ModelChangedWithoutUndo();
+        // The bolt dropped is a step of its own: a mode ended by another
+        // command before Done must not leave the move to that command's step.
         document->Compute();
+        document->RecordDirectChange(kStepMoveSpotBolt);
         document->SetEditStep(kStepNone);
         m_view.SetCursorShape(kCursorArrow);
         m_view.ReleaseCapture();

@@ -199,6 +199,8 @@ void CSphereDataView::mouseReleaseEvent(QMouseEvent* event)
         ReleaseCapture();
         m_grabbed_trend_line = false;
         m_grabbed_plunge_line = false;
+        // The axis the marker was dropped on is one undo step, not one per move.
+        CMasterView::GetDocument()->SettleDirectChange();
     }
     QWidget::mouseReleaseEvent(event);
 }
@@ -245,7 +247,7 @@ void CSphereDataView::DragMarkerTo(CPixelPoint point)
         orientation->trend = document.GetTunnelTrend();
     if (m_grabbed_trend_line && !m_grabbed_plunge_line)
         orientation->plunge = document.GetTunnelPlunge();
-    document.SetTunnelAxis(orientation->trend, orientation->plunge);
+    document.SetTunnelAxis(orientation->trend, orientation->plunge, false);
     update();
 }
 

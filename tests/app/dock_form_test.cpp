@@ -123,8 +123,8 @@ TEST_F(DockFormTest, ShowsTheActiveDocumentsOrientations) {
 
 // Typing a dip starts the one-second timer; when it fires joint B has the
 // dip, the model is analysed once, the wedges and the side bar's factors of
-// safety are those of a model file with that dip, no undo step is written
-// and the document asks to be saved.
+// safety are those of a model file with that dip, one undo step named after
+// the change is written and the document asks to be saved.
 TEST_F(DockFormTest, ATypedDipIsAppliedASecondLater) {
   const std::vector<double> before = FactorsOfSafety(*document);
   const QString box_before = form->GetWedgeInformationBox()->toPlainText();
@@ -164,7 +164,8 @@ TEST_F(DockFormTest, ATypedDipIsAppliedASecondLater) {
   }
   EXPECT_NE(ListedFactors(box_before), listed);
   EXPECT_TRUE(document->IsModified());
-  EXPECT_EQ(document->GetUndoManager().GetEntryCount(), undo_entries);
+  EXPECT_EQ(document->GetUndoManager().GetEntryCount(), undo_entries + 1);
+  EXPECT_EQ(document->GetUndoManager().GetActionName(true), CTeskraDoc::kStepJointOrientation);
   EXPECT_GT(counts.updates[kViewStereonet], updates);
   EXPECT_EQ(form->GetInputEdit(CDockForm::kDip2)->text(), "60");
 }

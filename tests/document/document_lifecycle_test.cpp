@@ -104,8 +104,8 @@ TEST_F(DocumentLifecycle, AUnitWeightBeyondAnyRockIsNamedAndKeptFinite)
 
 // A section vertex 372 km out (y = 372267, from a damaged file) used to
 // open without a word, giving the roof wedge a weight of 1e13 MN. The model
-// opens with the vertex as it stands, for the user to mend in Enter
-// Coordinates, and the warning after opening names its line and value.
+// opens with the vertex as it stands, for the user to mend in Opening >
+// Coordinate Table..., and the warning after opening names its line and value.
 TEST_F(DocumentLifecycle, AVertexBeyondTheLengthLimitOpensAndIsNamed)
 {
     const auto document =

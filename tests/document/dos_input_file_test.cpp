@@ -361,7 +361,7 @@ TEST_F(DosFileTest, ScratchImportRefusesACrossingSectionWithItsReason)
 }
 
 // The older format held any coordinate; a vertex 372 km out opens as it
-// stands (Enter Coordinates mends it) with a warning after the import that
+// stands (Opening > Coordinate Table... mends it) with a warning after the import that
 // names its line and value.
 TEST_F(DosFileTest, ScratchImportNamesAVertexBeyondTheLengthLimit)
 {
@@ -375,8 +375,8 @@ TEST_F(DosFileTest, ScratchImportNamesAVertexBeyondTheLengthLimit)
     // The file's eighth line holds the third excavation line.
     EXPECT_EQ(prompts.MessageTexts()[0],
               "The DOS input file holds values that no dialog would accept:\n- line 8: vertex 3 of the opening "
-              "section has y = 372267, outside [-100000, 100000]; the vertex is kept as it stands for Enter "
-              "Coordinates to mend");
+              "section has y = 372267, outside [-100000, 100000]; the vertex is kept as it stands for Opening > "
+              "Coordinate Table... to mend");
     CPoint2DArray points;
     section.GetPoints(points);
     EXPECT_NE(std::find(points.begin(), points.end(), CPoint2D(4, 372267)), points.end());

@@ -121,7 +121,7 @@ TEST(ModelFileSectionSupport, GeometryRules)
 
 // A vertex 372 km out (y = 372267, from a damaged file) used to open
 // without a word and give the roof wedge a weight of 1e13 MN. The vertex is
-// kept as it stands, so the model opens and Enter Coordinates can mend it,
+// kept as it stands, so the model opens and the Coordinate Table can mend it,
 // and the warning names its line and value, in a model file and in an undo
 // snapshot alike; a vertex at the limit is no repair.
 TEST(ModelFileSectionSupport, AVertexBeyondTheLengthLimitIsKeptAndNamed)
@@ -135,7 +135,7 @@ TEST(ModelFileSectionSupport, AVertexBeyondTheLengthLimitIsKeptAndNamed)
     const Row rows[] = {
         {"model file", false, "    3, 372267",
          "line 8: vertex 3 of the opening section has y = 372267, outside [-100000, 100000]; the vertex is kept as "
-         "it stands for Enter Coordinates to mend"},
+         "it stands for Opening > Coordinate Table... to mend"},
         {"undo snapshot", true, "    3, 372267",
          "line 8: vertex 3 of the opening section has y = 372267, outside [-100000, 100000]"},
         {"both coordinates", false, "    -1e6, 2e5", "has x = -1000000, outside"},

@@ -1,7 +1,7 @@
-// Changes without an undo step (the side bar's apply, an axis picked on a
-// plot) used to mark the model modified without ever reaching a recovery
-// snapshot: after a kill the model came back without its last side-bar change,
-// and a model changed only in the side bar was not offered at all.
+// Changes whose undo step is still to come (a marker held while it is
+// dragged over a plot, a dialog's Apply) used to mark the model modified
+// without ever reaching a recovery snapshot: after a kill the model came back
+// without the change, and a model changed only so was not offered at all.
 
 #include <chrono>
 #include <filesystem>
@@ -13,7 +13,6 @@
 
 #include "document/recovery_entries.h"
 #include "document/registry_paths.h"
-#include "document/side_bar_orientation.h"
 #include "document/teskra_doc.h"
 #include "foundation/registry/registry_key.h"
 #include "tests/document/document_fixture.h"
@@ -37,11 +36,10 @@ protected:
         EXPECT_TRUE(document->OnOpenDocument(ExampleModel(kSquare)));
         return document;
     }
-    static void SideBarTrend(CTeskraDoc& document, double trend)
+    // The axis marker dragged to the trend and still held: no step yet.
+    static void DragTrend(CTeskraDoc& document, double trend)
     {
-        CSideBarOrientation orientation = CSideBarOrientation::Read(document);
-        orientation.trend = trend;
-        orientation.Apply(document, false);
+        document.SetTunnelAxis(trend, document.GetTunnelPlunge(), false);
     }
     // What the host's timer does once the requested delay has passed.
     void FireTimer(CTeskraDoc& document)
@@ -112,36 +110,36 @@ TEST_F(RecoverySnapshot, OpeningOrCreatingAModelNeverWritesARecoveryEntry)
     EXPECT_FALSE(HasRecoveryEntry());
 }
 
-// Input Data sets the trend to 77 (an undo step), the side bar then to 88:
+// Input Data sets the trend to 77 (an undo step), a held marker then to 88:
 // the snapshot the next start recovers holds 88.
-TEST_F(RecoverySnapshot, ASideBarChangeAfterACommitReachesTheRecoverySnapshot)
+TEST_F(RecoverySnapshot, AChangeAfterACommitReachesTheRecoverySnapshot)
 {
     const auto document = OpenSquare();
     document->GetContent().project_settings.SetTrend(77.0);
     document->RecordUndoableAction("Input Data");
-    SideBarTrend(*document, 88.0);
+    DragTrend(*document, 88.0);
     ASSERT_EQ(host.recovery_requests.size(), 1u);
     EXPECT_LE(host.recovery_requests[0].delay_ms, 1000);
     FireTimer(*document);
     EXPECT_EQ(RecoveredTrend(kSquare), 88.0);
 }
 
-// Opened and changed only in the side bar: the model is offered back.
-TEST_F(RecoverySnapshot, AModelChangedOnlyInTheSideBarIsOfferedBack)
+// Opened and changed only by a held marker: the model is offered back.
+TEST_F(RecoverySnapshot, AModelChangedOnlyByAHeldMarkerIsOfferedBack)
 {
     const auto document = OpenSquare();
-    SideBarTrend(*document, 88.0);
+    DragTrend(*document, 88.0);
     FireTimer(*document);
     EXPECT_EQ(RecoveredTrend(kSquare), 88.0);
 }
 
-// A burst of side-bar changes asks for one snapshot; the next one comes no
+// A burst of changes asks for one snapshot; the next one comes no
 // sooner than a second after it and no later than a second after the change.
 TEST_F(RecoverySnapshot, ABurstWritesOneSnapshotAndTheNextWaitsForTheSecond)
 {
     const auto document = OpenSquare();
     for (double trend : {81.0, 82.0, 83.0})
-        SideBarTrend(*document, trend);
+        DragTrend(*document, trend);
     ASSERT_EQ(host.recovery_requests.size(), 1u);
     EXPECT_EQ(host.recovery_requests[0].delay_ms, CTeskraDoc::kRecoveryDelayMs);
     FireTimer(*document);
@@ -153,7 +151,7 @@ TEST_F(RecoverySnapshot, ABurstWritesOneSnapshotAndTheNextWaitsForTheSecond)
     for (const Case row : {Case{300, 700}, Case{0, 1000}, Case{900, 200}, Case{5000, 200}}) {
         SCOPED_TRACE(row.after_ms);
         clock.Set(clock.Now() + std::chrono::milliseconds(row.after_ms));
-        SideBarTrend(*document, 84.0 + row.after_ms / 1000.0);
+        DragTrend(*document, 84.0 + row.after_ms / 1000.0);
         ASSERT_EQ(host.recovery_requests.size(), 2u);
         EXPECT_EQ(host.recovery_requests[1].delay_ms, row.delay_ms);
         FireTimer(*document);
@@ -162,33 +160,35 @@ TEST_F(RecoverySnapshot, ABurstWritesOneSnapshotAndTheNextWaitsForTheSecond)
 }
 
 // A commit, a save or the close makes the recovery snapshot needless: it
-// goes with its entry, and one entry per model is left at most.
+// goes with its entry, and one entry per model is left at most. The save
+// settles the held change into a step of its own first.
 TEST_F(RecoverySnapshot, ACommitOrASaveRetiresTheRecoverySnapshot)
 {
     {
         const auto document = OpenSquare();
-        SideBarTrend(*document, 88.0);
+        DragTrend(*document, 88.0);
         FireTimer(*document);
         EXPECT_EQ(CountSnapshotFiles(), 2) << "the open snapshot and the recovery snapshot";
         document->GetContent().joint_sets.GetJointSet(0)->SetDip(71.0);
         document->RecordUndoableAction("Joint Orientations");
         EXPECT_EQ(CountSnapshotFiles(), 2) << "the open snapshot and the step's";
 
-        SideBarTrend(*document, 89.0);
+        DragTrend(*document, 89.0);
         FireTimer(*document);
         ASSERT_TRUE(document->OnSaveDocument(folder / "saved.tkx"));
-        EXPECT_EQ(CountSnapshotFiles(), 2);
-        SideBarTrend(*document, 90.0);
+        EXPECT_EQ(CountSnapshotFiles(), 3) << "the open snapshot, the step's and the settled change's";
+        DragTrend(*document, 90.0);
         FireTimer(*document);
-        EXPECT_EQ(CountSnapshotFiles(), 3);
+        EXPECT_EQ(CountSnapshotFiles(), 4);
     }
     EXPECT_EQ(CountSnapshotFiles(), 0) << "a closed model leaves nothing";
     EndRunAsIfKilled();
     EXPECT_TRUE(ReadRecoveryFiles().empty());
 }
 
-// Undo after a side-bar change goes back to the last committed step's
-// state, and the recovery entry with it.
+// Undo while a marker is held takes back the drag, and no more: the model
+// goes back to the last committed step's state, and the recovery entry with
+// it.
 TEST_F(RecoverySnapshot, UndoMovesTheEntryBackToTheUndoSnapshots)
 {
     const auto document = OpenSquare();
@@ -196,9 +196,9 @@ TEST_F(RecoverySnapshot, UndoMovesTheEntryBackToTheUndoSnapshots)
     document->RecordUndoableAction("Input Data");
     document->GetContent().project_settings.SetTrend(78.0);
     document->RecordUndoableAction("Input Data");
-    SideBarTrend(*document, 88.0);
+    DragTrend(*document, 88.0);
     FireTimer(*document);
     document->OnEditUndo();
-    EXPECT_EQ(document->GetContent().project_settings.GetTrend(), 77.0);
-    EXPECT_EQ(RecoveredTrend(kSquare), 77.0);
+    EXPECT_EQ(document->GetContent().project_settings.GetTrend(), 78.0);
+    EXPECT_EQ(RecoveredTrend(kSquare), 78.0);
 }

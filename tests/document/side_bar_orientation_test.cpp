@@ -25,8 +25,9 @@ protected:
 
 // Joint 2 is the joint selected as B in the square example. Applying a dip
 // of 60 gives exactly the factors of safety of the same model read from a
-// file with that dip, marks the document modified and leaves the undo list.
-TEST_F(SideBarOrientationTest, ApplyGivesTheResultsOfTheEditedModelWithoutAnUndoStep)
+// file with that dip, marks the document modified and records one undo step
+// named after the change.
+TEST_F(SideBarOrientationTest, ApplyGivesTheResultsOfTheEditedModelAsOneUndoStep)
 {
     CTeskraDoc document(host);
     ASSERT_TRUE(document.OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
@@ -48,7 +49,8 @@ TEST_F(SideBarOrientationTest, ApplyGivesTheResultsOfTheEditedModelWithoutAnUndo
     EXPECT_NE(after, before);
     EXPECT_EQ(document.GetContent().joint_sets.GetJointSet(1)->GetDip(), 60.0);
     EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(document.GetUndoManager().GetEntryCount(), undoEntries);
+    EXPECT_EQ(document.GetUndoManager().GetEntryCount(), undoEntries + 1);
+    EXPECT_EQ(document.GetUndoManager().GetActionName(true), CTeskraDoc::kStepJointOrientation);
 }
 
 TEST(SideBarOrientation, RangesAreClosedAndEachValueHasItsOwn)

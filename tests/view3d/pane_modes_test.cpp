@@ -263,7 +263,9 @@ TEST_F(PaneModesTest, PickSegmentsByBandThenDone)
 
 // Moving a spot bolt of the square example: its tip dragged onto the roof
 // wedge's apex takes the apex; its collar slides on the roof under the
-// cursor; each release recomputes; Done records one undo step.
+// cursor; each release recomputes and is an undo step of its own, so a mode
+// ended by another command's step leaves no move to that step; Done then
+// records nothing more.
 class PaneSpotBoltTest : public PaneModesTest {
 protected:
     void SetUp() override
@@ -321,7 +323,11 @@ TEST_F(PaneSpotBoltTest, TipSnapsAndCollarSlidesOnTheOpening)
     Press(ProjectInPane(toe));
     ASSERT_EQ(document->GetEditStep(), 35);
     MoveTo(ProjectInPane(apex));
+    const std::size_t steps = document->GetUndoManager().GetActionList(true).size();
     Release(ProjectInPane(apex));
+    EXPECT_EQ(document->GetUndoManager().GetActionList(true).size(), steps + 1);
+    EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Move Spot Bolt");
+    EXPECT_EQ(document->GetEditMode(), kMode3DMoveSpotBolts) << "the mode goes on";
     EXPECT_EQ(document->GetEditStep(), 0);
     EXPECT_FALSE(view.HasCapture());
     for (double d : {Spot().GetRockPoint().x - apex.x, Spot().GetRockPoint().y - apex.y,
@@ -341,16 +347,22 @@ TEST_F(PaneSpotBoltTest, TipSnapsAndCollarSlidesOnTheOpening)
     EXPECT_NEAR(moved.y, roof_y, 1e-9) << "on the roof";
     EXPECT_LT(PixelsFrom(moved, cursor), 1.0) << "under the cursor";
     Release(cursor);
+    EXPECT_EQ(document->GetUndoManager().GetActionList(true).size(), steps + 2);
+    const CSpotBolt both_moved = Spot();
 
-    const std::size_t steps = document->GetUndoManager().GetActionList(true).size();
     Send(kInputDone, 0, INT_MAX, INT_MAX);
-    EXPECT_EQ(document->GetUndoManager().GetActionList(true).size(), steps + 1);
-    EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Move Spot Bolt");
+    EXPECT_EQ(document->GetUndoManager().GetActionList(true).size(), steps + 2) << "Done adds no step";
     EXPECT_EQ(document->GetEditMode(), kMode3DRotate);
+    EXPECT_EQ(Spot().GetExcavationPoint(), both_moved.GetExcavationPoint());
 
     document->OnEditUndo();
     ASSERT_EQ(document->GetSpotBolts()->GetLastIndex(), 0);
-    EXPECT_EQ(Spot().GetRockPoint(), original.GetRockPoint()) << "one step undoes both moves";
+    EXPECT_EQ(Spot().GetExcavationPoint(), original.GetExcavationPoint()) << "the collar's move undone";
+    for (double d : {Spot().GetRockPoint().x - apex.x, Spot().GetRockPoint().y - apex.y,
+                     Spot().GetRockPoint().z - apex.z})
+        EXPECT_NEAR(d, 0.0, 1e-9) << "the tip's move kept";
+    document->OnEditUndo();
+    EXPECT_EQ(Spot().GetRockPoint(), original.GetRockPoint());
     EXPECT_EQ(Spot().GetExcavationPoint(), original.GetExcavationPoint());
 }
 

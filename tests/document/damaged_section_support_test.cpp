@@ -1,0 +1,146 @@
+// The horseshoe example with its section vertex 14 moved 372 km up (y =
+// 372267), as a damaged file holds it. Its perimeter bolt pattern and its
+// end bolt pattern cannot be placed on that section (millions of bolts):
+// they used to be dropped at the opening, so that a save wrote the model
+// without them and mending the vertex did not bring them back.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "document/scene/wedges_entity.h"
+#include "document/teskra_doc.h"
+#include "foundation/text/printf_text.h"
+#include "model/bolt_patterns_entity.h"
+#include "model/end_bolt_patterns_entity.h"
+#include "model/opening_section_entity.h"
+#include "tests/document/document_fixture.h"
+
+namespace {
+
+constexpr const char* kHorseshoe = "tunnel_horseshoe_rock_bolts.tkx";
+const std::string kVertex14 = "    -2.4148145657226703, 3.6470476127563023\r\n";
+const std::string kFarVertex14 = "    -2.4148145657226703, 372267\r\n";
+
+// The lines of the section of a model text that starts with `header`, up to
+// and with the line that starts with `end`.
+std::string SectionOf(const std::string& text, const std::string& header, const std::string& end)
+{
+    const std::size_t from = text.find("\n" + header);
+    const std::size_t to = text.find("\n" + end, from);
+    EXPECT_NE(from, std::string::npos) << header;
+    EXPECT_NE(to, std::string::npos) << end;
+    if (from == std::string::npos || to == std::string::npos)
+        return {};
+    std::string section = text.substr(from, text.find('\n', to + 1) - from);
+    section.erase(std::remove(section.begin(), section.end(), '\r'), section.end());
+    return section;
+}
+
+std::string PerimeterPatterns(const std::string& text)
+{
+    return SectionOf(text, "start installed bolt patterns:", "end installed bolt patterns:");
+}
+
+std::string EndPattern(const std::string& text)
+{
+    return SectionOf(text, "bolt pattern at ends:", "end bolt pattern at ends:");
+}
+
+// The factor of safety of the wedge named "Upper Right", as the report
+// writes it.
+std::string UpperRightFactor(const CTeskraDoc& document)
+{
+    const CEnt_Wedges& wedges = *document.GetWedges();
+    for (int slot = 0; slot <= wedges.GetLastWedgeIndex(); ++slot) {
+        if (wedges.GetWedgeName(slot).starts_with("Upper Right"))
+            return FormatText("%.3f", wedges.GetWedgeResult(slot).factor_of_safety);
+    }
+    return "no Upper Right wedge";
+}
+
+class DamagedSectionSupport : public DocumentTest {
+protected:
+    std::unique_ptr<CTeskraDoc> OpenDamaged()
+    {
+        damaged = WriteExampleWithLine(kHorseshoe, kVertex14, kFarVertex14, "damaged.tkx");
+        auto document = std::make_unique<CTeskraDoc>(host);
+        EXPECT_TRUE(document->OnOpenDocument(damaged));
+        return document;
+    }
+    static bool CarriesTheSupport(const CTeskraDoc& document)
+    {
+        return document.GetBoltPatterns()->GetPatternCount() == 1 && document.GetEndBoltPattern()->GetInstalledFlag();
+    }
+    static bool CarriesNoSupport(const CTeskraDoc& document)
+    {
+        return document.GetBoltPatterns()->GetPatternCount() == 0 && !document.GetEndBoltPattern()->GetInstalledFlag();
+    }
+    std::filesystem::path damaged;
+    const std::string example = FileText(ExampleModel(kHorseshoe));
+};
+
+} // namespace
+
+// Opened, the model warns that the two patterns are kept aside until the
+// vertex is mended in Opening > Coordinate Table...; it carries neither, and
+// a save at once writes both as the file held them.
+TEST_F(DamagedSectionSupport, ASaveBeforeTheMendWritesTheSupportAsTheFileHeldIt)
+{
+    const auto document = OpenDamaged();
+    ASSERT_EQ(host.prompts.MessageTexts().size(), 1u);
+    const std::string warning = host.prompts.MessageTexts().back();
+    EXPECT_NE(warning.find("vertex 14 of the opening section has y = 372267"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("Opening > Coordinate Table..."), std::string::npos) << warning;
+    EXPECT_EQ(warning.find("Enter Coordinates"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("installed bolt patterns: 1 pattern(s)"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("end bolt pattern:"), std::string::npos) << warning;
+    EXPECT_TRUE(CarriesNoSupport(*document)) << "neither drawn nor analysed";
+
+    ASSERT_TRUE(document->OnSaveDocument(folder / "saved.tkx"));
+    const std::string saved = FileText(folder / "saved.tkx");
+    const std::string file = FileText(damaged);
+    EXPECT_EQ(PerimeterPatterns(saved), PerimeterPatterns(file));
+    EXPECT_EQ(EndPattern(saved), EndPattern(file));
+}
+
+// The vertex mended in the coordinate table: the section carries both
+// patterns again and the saved model's support is the example's, with the
+// example's factor of safety for the Upper Right wedge (1320.995, the value
+// the example itself gives). Undo sets the support aside again, Redo brings
+// it back.
+TEST_F(DamagedSectionSupport, TheMendedSectionCarriesTheSupportOfTheFileAgain)
+{
+    const auto document = OpenDamaged();
+    std::vector<CPoint2D> points;
+    const COpeningSectionEntity& section = *document->GetOpeningSection();
+    for (int i = 0; i < section.GetVertexCount(); ++i)
+        points.push_back(section.GetVertexPoint(i));
+    ASSERT_EQ(points.size(), 15u);
+    ASSERT_EQ(points[13].y, 372267.0);
+    points[13].y = 3.6470476127563023;
+    ASSERT_TRUE(document->SetOpeningSectionPoints(points));
+    EXPECT_TRUE(CarriesTheSupport(*document));
+
+    const auto reopened = SaveAndReopen(*document);
+    ASSERT_NE(reopened, nullptr);
+    const std::string saved = FileText(folder / "saved.tkx");
+    EXPECT_EQ(PerimeterPatterns(saved), PerimeterPatterns(example));
+    EXPECT_EQ(EndPattern(saved), EndPattern(example));
+    CTeskraDoc original(host);
+    ASSERT_TRUE(original.OnOpenDocument(ExampleModel(kHorseshoe)));
+    EXPECT_EQ(UpperRightFactor(original), "1320.995");
+    EXPECT_EQ(UpperRightFactor(*reopened), "1320.995");
+    EXPECT_EQ(UpperRightFactor(*document), "1320.995");
+
+    document->OnEditUndo();
+    EXPECT_EQ(document->GetOpeningSection()->GetVertexPoint(13).y, 372267.0);
+    EXPECT_TRUE(CarriesNoSupport(*document));
+    EXPECT_EQ(PerimeterPatterns(document->GetModelText()), PerimeterPatterns(FileText(damaged)));
+    EXPECT_EQ(EndPattern(document->GetModelText()), EndPattern(FileText(damaged)));
+    document->OnEditRedo();
+    EXPECT_TRUE(CarriesTheSupport(*document));
+    EXPECT_EQ(UpperRightFactor(*document), "1320.995");
+}

@@ -1,0 +1,174 @@
+// Changes written straight into the model by no command of their own (the
+// side bar's inputs, an axis picked on a plot, the study settings) once went
+// into whatever step came next: a trend typed in the side bar and then
+// "Define stresses" were one step, and Undo took both back. Each settled
+// change is now a step of its own, named after what changed.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/side_bar_orientation.h"
+#include "document/teskra_doc.h"
+#include "tests/document/document_fixture.h"
+
+namespace {
+
+constexpr const char* kSquare = "tunnel_square_three_joints.tkx";
+
+// The model's direct change and whether the model holds it.
+struct DirectChange {
+    const char* name;
+    const char* step;
+    void (*make)(CTeskraDoc&);
+    bool (*made)(const CTeskraDoc&);
+};
+
+void SideBarTrend(CTeskraDoc& document)
+{
+    CSideBarOrientation orientation = CSideBarOrientation::Read(document);
+    orientation.trend = 122.0;
+    orientation.Apply(document, false);
+}
+
+void SideBarDip(CTeskraDoc& document)
+{
+    CSideBarOrientation orientation = CSideBarOrientation::Read(document);
+    orientation.dip[1] = 60.0;
+    orientation.Apply(document, false);
+}
+
+void SmallStudy(CTeskraDoc& document)
+{
+    COptimizationSettings settings = document.GetOptimizationSettings();
+    settings.SetNumTrend(3);
+    settings.SetNumPlunge(2);
+    document.SetOptimizationSettings(settings);
+}
+
+const DirectChange kChanges[] = {
+    {"side bar trend", CTeskraDoc::kStepTunnelAxis, SideBarTrend,
+     [](const CTeskraDoc& d) { return d.GetProjectSettings().GetTrend() == 122.0; }},
+    {"side bar dip", CTeskraDoc::kStepJointOrientation, SideBarDip,
+     [](const CTeskraDoc& d) { return d.GetContent().joint_sets.GetJointSet(1)->GetDip() == 60.0; }},
+    {"axis picked on a plot", CTeskraDoc::kStepTunnelAxis, [](CTeskraDoc& d) { d.SetTunnelAxis(122.0, 5.0); },
+     [](const CTeskraDoc& d) {
+         return d.GetProjectSettings().GetTrend() == 122.0 && d.GetProjectSettings().GetPlunge() == 5.0;
+     }},
+    {"study settings", CTeskraDoc::kStepStudySettings, SmallStudy,
+     [](const CTeskraDoc& d) { return d.GetOptimizationSettings().GetNumTrend() == 3; }},
+};
+
+class DirectChangeSteps : public DocumentTest {
+protected:
+    std::unique_ptr<CTeskraDoc> OpenSquare()
+    {
+        auto document = std::make_unique<CTeskraDoc>(host);
+        EXPECT_TRUE(document->OnOpenDocument(ExampleModel(kSquare)));
+        return document;
+    }
+    // Analysis > Field Stress... with a constant stress, closed with OK.
+    static void DefineStresses(CTeskraDoc& document)
+    {
+        CFieldStressSettings stress = document.GetFieldStressSettings();
+        stress.SetStressType(kStressTypeConstant);
+        stress.SetSigma1(10.0);
+        stress.SetSigma2(6.0);
+        stress.SetSigma3(4.0);
+        const bool modified = document.IsModified();
+        ASSERT_TRUE(document.ApplyFieldStressSettings(stress));
+        document.EndAppliedSettingsEdit(true, modified, "Define stresses");
+    }
+    static bool HasStresses(const CTeskraDoc& document) { return document.GetFieldStressSettings().IsFieldStressOn(); }
+    // The steps Undo offers, the latest first.
+    static std::vector<std::string> Steps(const CTeskraDoc& document)
+    {
+        return document.GetUndoManager().GetActionList(true);
+    }
+};
+
+} // namespace
+
+// The change, then Define stresses: Undo takes back the stresses only, a
+// second Undo the change, and Redo brings both back in turn.
+TEST_F(DirectChangeSteps, UndoTakesBackOnlyTheStepItNames)
+{
+    for (const DirectChange& change : kChanges) {
+        SCOPED_TRACE(change.name);
+        const auto document = OpenSquare();
+        ASSERT_FALSE(change.made(*document));
+        change.make(*document);
+        ASSERT_TRUE(change.made(*document));
+        EXPECT_EQ(Steps(*document), std::vector<std::string>{change.step});
+        DefineStresses(*document);
+        EXPECT_EQ(Steps(*document), (std::vector<std::string>{"Define stresses", change.step}));
+
+        document->OnEditUndo();
+        EXPECT_TRUE(change.made(*document)) << "the change outlives the undo of the step after it";
+        EXPECT_FALSE(HasStresses(*document));
+        EXPECT_TRUE(document->IsModified());
+        document->OnEditUndo();
+        EXPECT_FALSE(change.made(*document));
+        EXPECT_FALSE(document->IsModified()) << "back at the opened model";
+        document->OnEditRedo();
+        EXPECT_TRUE(change.made(*document));
+        EXPECT_FALSE(HasStresses(*document));
+        document->OnEditRedo();
+        EXPECT_TRUE(change.made(*document));
+        EXPECT_TRUE(HasStresses(*document));
+    }
+}
+
+// A marker dragged over the contour plot moves the axis at every step of
+// the drag; the axis it is dropped on is one step. A drag not yet dropped
+// when Undo comes is settled first, so Undo takes back the drag and no more.
+TEST_F(DirectChangeSteps, ADragIsOneStepWhenDroppedOrUndone)
+{
+    const auto document = OpenSquare();
+    for (const double trend : {40.0, 50.0, 60.0})
+        document->SetTunnelAxis(trend, 0.0, false);
+    EXPECT_TRUE(Steps(*document).empty()) << "no step while the marker is held";
+    document->SettleDirectChange();
+    EXPECT_EQ(Steps(*document), std::vector<std::string>{CTeskraDoc::kStepTunnelAxis});
+    document->SettleDirectChange();
+    EXPECT_EQ(Steps(*document).size(), 1u) << "a drop settles once";
+
+    document->SetTunnelAxis(70.0, 0.0, false);
+    document->OnEditUndo();
+    EXPECT_EQ(document->GetProjectSettings().GetTrend(), 60.0);
+    document->OnEditUndo();
+    EXPECT_EQ(document->GetProjectSettings().GetTrend(), 30.0);
+}
+
+// A save settles a drag still held, so the saved state is a step of its own
+// and Undo after the save goes back to the state before the drag.
+TEST_F(DirectChangeSteps, ASaveSettlesAHeldDrag)
+{
+    const auto document = OpenSquare();
+    document->SetTunnelAxis(45.0, 0.0, false);
+    ASSERT_TRUE(document->OnSaveDocument(folder / "saved.tkx"));
+    EXPECT_EQ(Steps(*document).front(), CTeskraDoc::kStepTunnelAxis);
+    EXPECT_FALSE(document->IsModified());
+    document->OnEditUndo();
+    EXPECT_EQ(document->GetProjectSettings().GetTrend(), 30.0);
+    EXPECT_TRUE(document->IsModified());
+}
+
+// Values equal to the model's change nothing and record no step; a dialog's
+// Apply still waits for the step the dialog records as it closes.
+TEST_F(DirectChangeSteps, NothingChangedAndDialogAppliesRecordNoStep)
+{
+    const auto document = OpenSquare();
+    CSideBarOrientation::Read(*document).Apply(*document, false);
+    document->SetTunnelAxis(30.0, 0.0);
+    EXPECT_TRUE(Steps(*document).empty());
+    EXPECT_FALSE(document->IsModified());
+
+    CFieldStressSettings stress = document->GetFieldStressSettings();
+    stress.SetStressType(kStressTypeConstant);
+    ASSERT_TRUE(document->ApplyFieldStressSettings(stress));
+    EXPECT_TRUE(Steps(*document).empty());
+    EXPECT_TRUE(document->IsModified());
+}
