@@ -16,6 +16,7 @@
 #include "document/teskra_doc.h"
 #include "model/opening_section_entity.h"
 #include "model/view_kinds.h"
+#include "tests/app/coordinate_table_script.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/app/started_program.h"
 #include "tests/platform/temp_folder.h"
@@ -87,18 +88,6 @@ class FarVertexFrameTest : public StartedProgramTest {
     CUniversalFrame* frame = ActiveFrame();
     return frame != nullptr && frame->GetDocument().GetPathName() == path ? &frame->GetDocument() : nullptr;
   }
-  bool ChooseFromMenu(const QString& menu_title, const QString& item) {
-    QMenu* menu = OpenMenuBarMenu(*main, menu_title);
-    if (menu == nullptr) return false;
-    const QAction* action = MenuItem(*menu, item);
-    if (action == nullptr || !action->isEnabled()) {
-      menu->close();
-      return false;
-    }
-    const bool clicked = ClickMenuItem(*menu, item);
-    Settle();
-    return clicked;
-  }
 
   teskra::platform::TempFolder folder;
 };
@@ -137,11 +126,7 @@ TEST_F(FarVertexFrameTest, AFarVertexOpensWithAWarningAndIsMendedInTheCoordinate
     const std::size_t steps_before = document->GetUndoManager().GetActionList(true).size();
     prompts.AnswerMessage(MessageAnswer::Ok);  // the refusal of the far vertex
     bool shown = false;
-    dialogs.Then([&](QDialog& dialog_shown) {
-      auto& dialog = dynamic_cast<CEnterCoordinatesDialog&>(dialog_shown);
-      ASSERT_TRUE(MakeActive(dialog));
-      shown = true;
-      CEditableGridCtrl& grid = *dialog.Grid();
+    ScriptCoordinateTable(dialogs, shown, [&](CEnterCoordinatesDialog& dialog, CEditableGridCtrl& grid) {
       for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(grid.GetItemText(i + 1, 1).toDouble(), opened[i].x);
         EXPECT_EQ(grid.GetItemText(i + 1, 2).toDouble(), opened[i].y);

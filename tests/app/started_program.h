@@ -12,6 +12,7 @@
 #include "app/teskra_app.h"
 #include "app/universal_frame.h"
 #include "platform/recording_prompts.h"
+#include "tests/app/menu_clicks.h"
 #include "tests/platform/temp_folder.h"
 #include "widgets/app_registry.h"
 #include "widgets/dialog_environment.h"
@@ -54,6 +55,20 @@ class StartedProgramTest : public ::testing::Test {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     main->GetRouter().RunUpdatePass();
+  }
+  // The item of the menu bar's menu clicked, after which the program
+  // settles; false, with the menu closed, when the item is missing or grey.
+  bool ChooseFromMenu(const QString& menu_title, const QString& item) {
+    QMenu* menu = OpenMenuBarMenu(*main, menu_title);
+    if (menu == nullptr) return false;
+    const QAction* action = MenuItem(*menu, item);
+    if (action == nullptr || !action->isEnabled()) {
+      menu->close();
+      return false;
+    }
+    const bool clicked = ClickMenuItem(*menu, item);
+    Settle();
+    return clicked;
   }
 
   teskra::platform::TempConfigFolder config;
