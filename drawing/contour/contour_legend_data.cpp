@@ -22,9 +22,11 @@ int CContourLegendData::GetEntryCount() const {
   return m_interval_count + (below_minimum_entry ? 1 : 0) + (above_maximum_entry ? 1 : 0);
 }
 
+// The residue is measured against the whole range: low + i x step rounds
+// at the size of its largest term, which the range bounds near zero.
 double CContourLegendData::GetIntervalValue(int i) const {
   const double step = use_fixed_step ? fixed_step : (m_maximum - m_minimum) / m_interval_count;
-  return WithoutRoundingResidue(m_minimum + i * step, step);
+  return WithoutRoundingResidue(m_minimum + i * step, step * m_interval_count);
 }
 
 int CContourLegendData::GetEntryIndexForValue(double value) const {

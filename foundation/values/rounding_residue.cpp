@@ -4,9 +4,9 @@
 
 namespace {
 
-// Far above the residue of a sum of a few dozen terms (a few times 1e-16 of
-// the scale), far below any difference a user would mean.
-constexpr double kRelativeResidue = 1e-10;
+// Far above the residue of a sum or a product of numbers of the scale (a
+// few times 1e-16 of it), below the digits a user can mean in a double.
+constexpr double kRelativeResidue = 1e-14;
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "model/view_kinds.h"
 #include "render3d/recording_backend.h"
 #include "render3d/render_backend.h"
+#include "tests/app/coordinate_table_script.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/app/started_program.h"
 #include "tests/platform/temp_folder.h"
@@ -157,11 +158,7 @@ TEST_F(FarVertexFrameTest, AFarVertexOpensWithAWarningAndIsMendedInTheCoordinate
     const std::size_t steps_before = document->GetUndoManager().GetActionList(true).size();
     prompts.AnswerMessage(MessageAnswer::Ok);  // the refusal of the far vertex
     bool shown = false;
-    dialogs.Then([&](QDialog& dialog_shown) {
-      auto& dialog = dynamic_cast<CEnterCoordinatesDialog&>(dialog_shown);
-      ASSERT_TRUE(MakeActive(dialog));
-      shown = true;
-      CEditableGridCtrl& grid = *dialog.Grid();
+    ScriptCoordinateTable(dialogs, shown, [&](CEnterCoordinatesDialog& dialog, CEditableGridCtrl& grid) {
       for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(grid.GetItemText(i + 1, 1).toDouble(), opened[i].x);
         EXPECT_EQ(grid.GetItemText(i + 1, 2).toDouble(), opened[i].y);

@@ -585,6 +585,28 @@ TEST_F(InputDataPropertyPageTest, AFieldOutOfRangePlotsNothing) {
   EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{expected});
 }
 
+// A power curve with a, b, c and d of 1e9 each passes every field's check,
+// but (sigma + 1e9)^1e9 overflows: the Plot button opened an empty chart with
+// axes of 0 to 1 and no word. It now says the function cannot be plotted
+// for these values, and opens no chart; ordinary values still plot.
+TEST_F(InputDataPropertyPageTest, AFunctionWithoutFiniteValuesIsNotPlottedAndTheUserIsTold) {
+  ChooseModel("Power Curve");
+  for (int id : {16511, 16513, 16515, 16039}) Type(id, "1e9");
+  const std::size_t before = prompts.MessageTexts().size();
+  QTest::mouseClick(Button(16814), Qt::LeftButton);
+  EXPECT_EQ(runner.titles().size(), 0) << "no chart";
+  ASSERT_EQ(prompts.MessageTexts().size(), before + 1);
+  EXPECT_EQ(prompts.MessageTexts().back(),
+            "The Power Curve Strength Function cannot be plotted for these values: they give no finite stresses.");
+
+  for (int id : {16511, 16513, 16515, 16039}) Type(id, "1");
+  Plot([](CPlotFunctionDialog& plot) {
+    ASSERT_EQ(plot.GetPoints().size(), 51u);
+    for (const CGraphPoint& point : plot.GetPoints()) EXPECT_TRUE(std::isfinite(point.y));
+  });
+  EXPECT_EQ(prompts.MessageTexts().size(), before + 1);
+}
+
 // The last analysis' largest face stress, recorded when the roll-up opens,
 // sets the plot's upper end at twice its value: 0.35 MPa gives 0.7 MPa.
 TEST_F(InputDataPropertyPageTest, PlotReachesTwiceTheLargestFaceStress) {

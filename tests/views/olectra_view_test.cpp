@@ -11,7 +11,11 @@
 
 #include "document/optimization_data.h"
 #include "document/teskra_doc.h"
+#include "document/user_data_equations.h"
 #include "drawing/contour/colour_scale.h"
+#include "foundation/expression/quantity_source.h"
+#include "foundation/registry/registry_store_access.h"
+#include "platform/memory_registry_store.h"
 #include "model/view_kinds.h"
 #include "platform/recording_clipboard.h"
 #include "tests/views/mdi_view_fixture.h"
@@ -241,6 +245,51 @@ TEST(OlectraView, TheChosenQuantityIsPlottedAndAMissingOneGivesThePressure) {
   f.view->SetDataToPlot(99999);
   EXPECT_EQ(f.view->GetDataToPlot(), kPressure);
   EXPECT_EQ(model.z_title, data.GetDataSet(data.FindDataSet(kPressure))->GetName(true));
+}
+
+// A user equation without a value at any orientation (fos / (nf - nf) is
+// infinite or NaN everywhere) left the plunge chart with an axis of 0 to 1
+// and an empty plot that said nothing, and the surface empty as well. The
+// plunge axis keeps the study's 0 to 90, and both charts write the contour
+// view's note across their plot.
+TEST(OlectraView, AQuantityWithoutAValueKeepsTheStudysRangeAndSaysSo) {
+  teskra::platform::MemoryRegistryStore store;
+  const CRegistryStoreScope scope{&store};
+  CNameValueList equations;
+  equations.Add({"Ratio", "fos/(nf-nf)"});
+  ASSERT_TRUE(StoreUserDataEquations(equations));
+  OlectraViewFixture f(PlungeStudy());
+  ASSERT_NE(f.document.GetOptimizationData(), nullptr);
+  f.view->SetDataToPlot(kFirstEquationQuantityCode);
+  ASSERT_EQ(f.view->GetDataToPlot(), kFirstEquationQuantityCode);
+  CChart2D& chart = *f.view->GetChart2D()->GetChart();
+  EXPECT_EQ(chart.Model().note, kNoDefinedValueNote);
+  const SChartLayout& layout = chart.Chart().Layout();
+  EXPECT_EQ(layout.x_axis.minimum, 0);
+  EXPECT_EQ(layout.x_axis.maximum, 90);
+  // The note's letters against the same chart without it.
+  const SChartRect& plot = layout.plot;
+  const QRect middle(static_cast<int>(plot.left), static_cast<int>((plot.top + plot.bottom) / 2 - 12),
+                     static_cast<int>(plot.Width()), 24);
+  const int with_note = CountPixels(GrabPicture(*f.view, "olectra_view_undefined_plunge_study.png").copy(middle),
+                                    IsDarkPixel);
+  SChartModel bare = chart.Model();
+  bare.note.clear();
+  chart.SetModel(bare);
+  EXPECT_GT(with_note, CountPixels(GrabPicture(*f.view, "olectra_view_bare.png").copy(middle), IsDarkPixel) + 40)
+      << "the note is written across the plot";
+
+  OlectraViewFixture surface(TrendAndPlungeStudy());
+  surface.view->SetDataToPlot(kFirstEquationQuantityCode);
+  COptimizationChart3D& surface_chart = *surface.view->GetChart3D();
+  EXPECT_EQ(surface_chart.Model().note, kNoDefinedValueNote);
+  const QRect centre(0, surface.view->height() / 2 - 40, surface.view->width(), 80);
+  const int surface_note = CountPixels(
+      GrabPicture(*surface.view, "olectra_view_undefined_surface.png").copy(centre), IsDarkPixel);
+  surface_chart.Model().note.clear();
+  surface_chart.update();
+  EXPECT_GT(surface_note,
+            CountPixels(GrabPicture(*surface.view, "olectra_view_surface_bare.png").copy(centre), IsDarkPixel) + 40);
 }
 
 // The context menu's "Orient Tunnel" names the node under the point it

@@ -69,7 +69,7 @@ TEST(NumberFormat, NegativeZeroTextLosesItsSign)
 }
 
 // low + k x step and r cos 90 leave residues of about 1e-16 of their scale;
-// within a ten-billionth of the scale a value is zero, beyond it it stays.
+// within 1e-14 of the scale a value is zero, beyond it it stays.
 TEST(RoundingResidue, OnlyAResidueOfTheScaleBecomesZero)
 {
     const struct {
@@ -77,10 +77,11 @@ TEST(RoundingResidue, OnlyAResidueOfTheScaleBecomesZero)
         double scale;
         double kept;
     } rows[] = {
-        {-0.102 + 12 * 0.0085, 0.0085, 0.0},  // 1.38778e-17: a legend boundary
+        {-0.102 + 12 * 0.0085, 0.204, 0.0},  // 1.38778e-17: a legend boundary of that range
         {2.5 * std::cos(std::acos(-1.0) / 2), 5.0, 0.0},  // 1.53081e-16: a crown on the axis
         {-1e-9, 1e-10, -1e-9},                // a widened constant range: not a residue of its step
-        {5e-10, 10.0, 0.0},
+        {5e-14, 10.0, 0.0},
+        {1e-7, 1234567.0, 1e-7},  // a small value typed beside a large one
         {1e-8, 10.0, 1e-8},
         {0.5, 0.0, 0.5},
         {-0.0, 1.0, 0.0},
