@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QDesktopServices>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -190,7 +192,7 @@ void CMainFrame::BindCommands() {
       .On(kIdCancel, [this] { OnCancel(); })
       .On(kIdPromptHistoryBack, [this] { OnPromptHistoryBack(); })
       .On(kIdPromptHistoryForward, [this] { OnPromptHistoryForward(); })
-      .On(kIdWindowCascade, [this] { m_mdi_area->cascadeSubWindows(); })
+      .On(kIdWindowCascade, [this] { CascadeSubWindows(); })
       .On(kIdWindowTileHorizontally, [this] { TileSubWindows(false); })
       .On(kIdWindowTileVertically, [this] { TileSubWindows(true); })
       .On(kIdWindowArrangeIcons, [this] { TileSubWindows(true); })
@@ -228,6 +230,29 @@ void CMainFrame::TileSubWindows(bool side_by_side) {
       const int top = area.height() * i / count;
       window->setGeometry(0, top, area.width(), area.height() * (i + 1) / count - top);
     }
+  }
+}
+
+// Qt's own cascade gives each window its natural size, which for a window
+// of views is little more than its caption.
+void CMainFrame::CascadeSubWindows() {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* window : m_mdi_area->subWindowList()) {
+    if (!window->isMinimized()) windows.push_back(window);
+  }
+  if (windows.isEmpty()) return;
+  // The active window last, so that it lies on top.
+  if (QMdiSubWindow* active = m_mdi_area->activeSubWindow(); windows.removeOne(active)) windows.push_back(active);
+  const QSize area = m_mdi_area->viewport()->size();
+  const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front());
+  const int stepped = step * static_cast<int>(windows.size() - 1);
+  const QSize size(std::max(area.width() - stepped, area.width() / 2),
+                   std::max(area.height() - stepped, area.height() / 2));
+  for (int i = 0; i < static_cast<int>(windows.size()); ++i) {
+    QMdiSubWindow* window = windows[i];
+    window->showNormal();
+    window->setGeometry(QRect(QPoint(i * step, i * step), size));
+    window->raise();
   }
 }
 

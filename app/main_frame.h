@@ -245,6 +245,9 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // Puts the popup under the top-level menu with that title.
   void SwapMenu(const char* title, const char* popup);
   void TileSubWindows(bool side_by_side);
+  // Each window a caption's height below and right of the one before, all
+  // as large as the area leaves them once stepped, the active one on top.
+  void CascadeSubWindows();
   void ApplyPreferences(const CPreferencesDialog& dialog);
   void EnterPrintPreview(QWidget& preview);
   void LeavePrintPreview();

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 
 #include "app/app_commands.h"
 #include "app/app_printing.h"
@@ -242,9 +241,9 @@ bool CTeskraApp::OpenFrame(CTeskraDoc& document, bool new_document) {
     delete frame;
     return false;
   }
-  QMdiSubWindow* active = m_main_frame->GetMdiArea()->currentSubWindow();
-  const bool maximised = active == nullptr || active->isMaximized();
+  // Every child window opens maximised, whatever the others' state: one
+  // shown at the size it was made with is little more than a caption.
   m_main_frame->GetMdiArea()->addSubWindow(frame);
-  maximised ? frame->showMaximized() : frame->show();
+  frame->showMaximized();
   return true;
 }

@@ -1,6 +1,7 @@
 #include "app/universal_frame.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QMdiArea>
 #include <QResizeEvent>
@@ -12,6 +13,7 @@
 #include "model/view_kinds.h"
 #include "widgets/main_frame_interface.h"
 #include "widgets/master_view.h"
+#include "widgets/view_activation.h"
 #include "widgets/view_kind_registry.h"
 #include "widgets/view_layout.h"
 
@@ -196,9 +198,18 @@ void CUniversalFrame::WatchViews(const std::vector<CMasterView*>& views) {
 }
 
 bool CUniversalFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) {
-    for (CMasterView* view : m_store.GetViews(m_view_kind)) {
-      if (view->GetWidget() == watched) SetActiveView(view);
+  const bool focus = event->type() == QEvent::FocusIn;
+  const bool activates = event->type() == QEvent::MouseButtonPress ||
+                         (focus && FocusActivatesView(static_cast<QFocusEvent*>(event)->reason()));
+  if (!activates && !focus) return QMdiSubWindow::eventFilter(watched, event);
+  for (CMasterView* view : m_store.GetViews(m_view_kind)) {
+    if (view->GetWidget() != watched) continue;
+    if (activates) {
+      SetActiveView(view);
+    } else if (focus && m_active_view != nullptr && view != m_active_view) {
+      // Focus passed on while the window hid for a moment: it goes back to
+      // the active view, where Qt brings it back to when the window shows.
+      m_active_view->GetWidget()->setFocus();
     }
   }
   return QMdiSubWindow::eventFilter(watched, event);

@@ -19,6 +19,7 @@
 #include "widgets/mouse_action.h"
 #include "widgets/print_command_ids.h"
 #include "widgets/print_services.h"
+#include "widgets/view_activation.h"
 #include "widgets/view_print_commands.h"
 #include "widgets/view_print_item.h"
 
@@ -290,7 +291,7 @@ void COpenGLView::RenderCurrent()
 
 void COpenGLView::focusInEvent(QFocusEvent* event)
 {
-    if (m_splitter != nullptr && m_splitter->GetActivePane() != this) {
+    if (m_splitter != nullptr && m_splitter->GetActivePane() != this && FocusActivatesView(event->reason())) {
         m_splitter->SetActivePane(this);
         m_splitter->UpdatePanes();
     }

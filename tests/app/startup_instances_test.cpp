@@ -154,6 +154,14 @@ TEST_F(StartUpInstances, YesRecoversBothDocumentsCascadedInsteadOfTheCommandLine
   EXPECT_FALSE(windows[1]->isMaximized());
   EXPECT_GT(windows[1]->geometry().top(), windows[0]->geometry().top());
   EXPECT_GT(windows[1]->geometry().left(), windows[0]->geometry().left());
+  // Each window as large as the area leaves it once stepped, never at the
+  // few pixels of its caption; the views fill it.
+  const QSize area = app.GetMainFrame()->GetMdiArea()->viewport()->size();
+  for (QMdiSubWindow* window : windows) {
+    EXPECT_GT(window->width(), area.width() * 3 / 4);
+    EXPECT_GT(window->height(), area.height() * 3 / 4);
+    EXPECT_EQ(window->widget()->size(), window->contentsRect().size()) << "the views fill the window";
+  }
   // Recovered documents enter neither recent list.
   EXPECT_TRUE(app.GetRecentFiles().Entries().empty());
   EXPECT_TRUE(app.GetRecentFolders().Entries().empty());
