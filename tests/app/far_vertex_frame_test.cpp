@@ -87,18 +87,6 @@ class FarVertexFrameTest : public StartedProgramTest {
     CUniversalFrame* frame = ActiveFrame();
     return frame != nullptr && frame->GetDocument().GetPathName() == path ? &frame->GetDocument() : nullptr;
   }
-  bool ChooseFromMenu(const QString& menu_title, const QString& item) {
-    QMenu* menu = OpenMenuBarMenu(*main, menu_title);
-    if (menu == nullptr) return false;
-    const QAction* action = MenuItem(*menu, item);
-    if (action == nullptr || !action->isEnabled()) {
-      menu->close();
-      return false;
-    }
-    const bool clicked = ClickMenuItem(*menu, item);
-    Settle();
-    return clicked;
-  }
 
   teskra::platform::TempFolder folder;
 };

@@ -70,8 +70,8 @@ class OpeningSectionFrameTest : public StartedProgramTest {
     if (ActiveFrame()->GetViewKind() != kViewOpeningSection) return nullptr;
     return dynamic_cast<CTeskraView*>(ActiveFrame()->GetActiveView());
   }
-  // File > Import's item: the submenu opens as the pointer rests on
-  // "&Import"; null when either is missing.
+  // File > Import's item, the submenu opened from the File menu by its
+  // mnemonic; null when either is missing.
   QAction* ImportItem(QMenu*& import) {
     QMenu* file = OpenMenuBarMenu(*main, "&File");
     if (file == nullptr) {
@@ -85,9 +85,9 @@ class OpeningSectionFrameTest : public StartedProgramTest {
       return nullptr;
     }
     import = popup->menu();
-    const QPoint at = file->actionGeometry(popup).center();
-    QTest::mouseMove(file, at);
-    if (!QTest::qWaitForWindowExposed(import, 2000)) QTest::mouseClick(file, Qt::LeftButton, {}, at);
+    // The submenu's mnemonic opens it at once; a hover waits on the pointer,
+    // which the test's X server moves when it will.
+    QTest::keyClick(file, Qt::Key_I);
     if (!QTest::qWaitForWindowExposed(import)) {
       ADD_FAILURE() << "the Import submenu does not open";
       return nullptr;
@@ -98,18 +98,6 @@ class OpeningSectionFrameTest : public StartedProgramTest {
   }
   void CloseMenus() {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-  }
-  bool ChooseFromMenu(const QString& menu_title, const QString& item) {
-    QMenu* menu = OpenMenuBarMenu(*main, menu_title);
-    if (menu == nullptr) return false;
-    const QAction* action = MenuItem(*menu, item);
-    if (action == nullptr || !action->isEnabled()) {
-      menu->close();
-      return false;
-    }
-    const bool clicked = ClickMenuItem(*menu, item);
-    Settle();
-    return clicked;
   }
 };
 

@@ -12,6 +12,7 @@
 #include "app/teskra_app.h"
 #include "app/universal_frame.h"
 #include "platform/recording_prompts.h"
+#include "tests/app/menu_clicks.h"
 #include "tests/platform/temp_folder.h"
 #include "widgets/app_registry.h"
 #include "widgets/dialog_environment.h"
@@ -49,6 +50,21 @@ class StartedProgramTest : public ::testing::Test {
     ASSERT_TRUE(button->isEnabled()) << id;
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
     Settle();
+  }
+  // The menu bar's menu opened by a click and its item clicked, after which
+  // the program settles; false, with the menu closed, when the item is
+  // missing or disabled.
+  bool ChooseFromMenu(const QString& menu_title, const QString& item) {
+    QMenu* menu = OpenMenuBarMenu(*main, menu_title);
+    if (menu == nullptr) return false;
+    const QAction* action = MenuItem(*menu, item);
+    if (action == nullptr || !action->isEnabled()) {
+      menu->close();
+      return false;
+    }
+    const bool clicked = ClickMenuItem(*menu, item);
+    Settle();
+    return clicked;
   }
   void Settle() {
     QCoreApplication::processEvents();
