@@ -31,6 +31,12 @@ const CPoint2DArray kSquare{{-3, 0}, {3, 0}, {3, 6}, {-3, 6}};
 class SupportSheetTest : public testing::Test {
  protected:
   void Show(CSupportSheet& sheet) { ASSERT_TRUE(MakeActive(sheet)); }
+  // Shotcrete half a day old (kind 6: 0.6 / D MPa) added on its page.
+  static void AddYoungestShotcrete(CSupportSheet& sheet) {
+    ClickTab(sheet.Tabs(), 2);
+    QTest::mouseClick(sheet.ShotcretePage()->AddSupportButton(), Qt::LeftButton);
+    ClickRow(sheet.ShotcretePage()->List(), 6);
+  }
   std::string LastMessage() const {
     return prompts.records().empty() ? std::string() : prompts.records().back().message.text;
   }
@@ -236,9 +242,7 @@ TEST_F(SupportSheetTest, ImperialUnits) {
 TEST_F(SupportSheetTest, TypedDiameterCountsAfterAPause) {
   CSupportSheet sheet("Support Pressure", kSquare);
   Show(sheet);
-  ClickTab(sheet.Tabs(), 2);
-  QTest::mouseClick(sheet.ShotcretePage()->AddSupportButton(), Qt::LeftButton);
-  ClickRow(sheet.ShotcretePage()->List(), 6);
+  AddYoungestShotcrete(sheet);
   // 0.6 / 6 = 0.1 MPa.
   EXPECT_EQ(sheet.ResultEdit()->text(), "0.100");
 
@@ -270,9 +274,7 @@ TEST_F(SupportSheetTest, TypedDiameterCountsAfterAPause) {
 TEST_F(SupportSheetTest, AnUnusableDiameterIsRefusedOnLeavingTheFieldAndAtOk) {
   CSupportSheet sheet("Support Pressure", kSquare);
   Show(sheet);
-  ClickTab(sheet.Tabs(), 2);
-  QTest::mouseClick(sheet.ShotcretePage()->AddSupportButton(), Qt::LeftButton);
-  ClickRow(sheet.ShotcretePage()->List(), 6);
+  AddYoungestShotcrete(sheet);
   // 0.6 / 6 = 0.1 MPa.
   ASSERT_EQ(sheet.ResultEdit()->text(), "0.100");
   const char* kMessage = "Tunnel diameter must be a positive number";
