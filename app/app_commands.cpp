@@ -111,7 +111,10 @@ void RegisterAppCommands(CAppRegistry& registry) {
   AddStandardToolbar(menus);
   AddOpenDropDown(menus);
   AddMenuItems(menus, "6003/&File", {kIdFileNew, kIdFileOpen, kIdFileClose, kIdFileSave, kIdFileSaveAs, 0});
-  // The exports are the active view's: enabled where the view answers them.
+  // The import and the exports are the active view's: enabled where the view
+  // answers them.
+  menus.AddPopup("6003/&File", "6003/&File/&Import", "&Import");
+  menus.AddCommand("6003/&File/&Import", kIdImportDxf);
   menus.AddPopup("6003/&File", "6003/&File/&Export", "&Export");
   AddMenuItems(menus, "6003/&File/&Export", {kIdExportDxf, kCommandExportDxf3D, kIdExportImage});
   AddMenuItems(menus, "6003/&File",

@@ -1,5 +1,8 @@
 #include "dialogs/support_sheet.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,18 +18,30 @@
 #include "widgets/control_id.h"
 #include "widgets/flat_button.h"
 #include "widgets/guarded_tab_bar.h"
+#include "widgets/whole_text.h"
 
 namespace {
 
 constexpr int kRockboltsTab = 0;
 constexpr int kSteelsetsTab = 1;
 constexpr int kShotcreteTab = 2;
-constexpr int kResultEditWidth = 70;
+constexpr int kNumberEditWidth = 70;
+constexpr const char* kDiameterMessage = "Tunnel diameter must be a positive number";
 
 QLineEdit* MakeNumberEdit(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
-  edit->setFixedWidth(kResultEditWidth);
+  edit->setFixedWidth(kNumberEditWidth);
   return edit;
+}
+
+// A total cut at the field's edge reads as another number ("64819.336" of
+// 27664819.336): the field grows with its text (the sheet with it), and its
+// tip holds the text as well.
+void ShowWholeText(QLineEdit& edit, const QString& text) {
+  edit.setText(text);
+  edit.setToolTip(text);
+  edit.setFixedWidth(std::max(kNumberEditWidth, LineEditWidthForText(edit, text)));
+  edit.setCursorPosition(0);
 }
 
 }  // namespace
@@ -59,6 +74,7 @@ CSupportSheet::CSupportSheet(const QString& caption, const CPoint2DArray& sectio
   connect(&m_diameter_timer, &QTimer::timeout, this, &CSupportSheet::RecalculateFromDiameter);
   connect(m_diameter_edit, &QLineEdit::textEdited, &m_diameter_timer, qOverload<>(&QTimer::start));
   connect(m_diameter_edit, &QLineEdit::editingFinished, this, &CSupportSheet::OnDiameterEditingFinished);
+  connect(qApp, &QApplication::focusChanged, this, &CSupportSheet::OnFocusChanged);
   m_ok->setDefault(true);
   connect(m_ok, &QPushButton::clicked, this, &CSupportSheet::accept);
   connect(m_cancel, &QPushButton::clicked, this, &CSupportSheet::reject);
@@ -82,7 +98,9 @@ CSupportSheet::CSupportSheet(const QString& caption, const CPoint2DArray& sectio
   if (const std::optional<double> diameter = EquivalentDiameter(section_points)) m_estimate.SetDiameter(*diameter);
 }
 
-CSupportSheet::~CSupportSheet() = default;
+// The focus moves while the dialog's widgets go; by then this sheet is
+// no longer one to ask.
+CSupportSheet::~CSupportSheet() { disconnect(qApp, nullptr, this, nullptr); }
 
 CSupportRockboltsPage* CSupportSheet::RockboltsPage() const {
   return static_cast<CSupportRockboltsPage*>(m_pages[kRockboltsTab]);
@@ -147,11 +165,13 @@ void CSupportSheet::UpdateTabIcons() {
 void CSupportSheet::ShowResult() {
   const double total = m_estimate.IsAnyPartEnabled() ? m_estimate.GetMaxSupportPressure() : 0.0;
   m_result = ShownEstimateNumber(total);
-  m_result_edit->setText(QString::fromStdString(FormatEstimateNumber(total)));
+  ShowWholeText(*m_result_edit, QString::fromStdString(FormatEstimateNumber(total)));
 }
 
 void CSupportSheet::Recalculate() {
   ShowResult();
+  // A typed diameter that was refused stays for the user to mend.
+  if (m_diameter_edit->isModified() && !TypedDiameter()) return;
   m_diameter_edit->setText(QString::fromStdString(FormatEstimateNumber(m_estimate.GetDiameter())));
 }
 
@@ -171,8 +191,24 @@ void CSupportSheet::RecalculateFromDiameter() {
 
 void CSupportSheet::OnDiameterEditingFinished() {
   if (m_diameter_timer.isActive()) RecalculateFromDiameter();
-  // Leaving the edit with text that did not count shows the diameter in use again.
-  if (!TypedDiameter()) m_diameter_edit->setText(QString::fromStdString(FormatEstimateNumber(m_estimate.GetDiameter())));
+}
+
+void CSupportSheet::OnFocusChanged(QWidget* old_focus, QWidget* new_focus) {
+  if (old_focus != m_diameter_edit || new_focus == nullptr || new_focus->window() != this) return;
+  if (new_focus == m_ok || new_focus == m_cancel) return;
+  CheckTypedDiameter();
+}
+
+bool CSupportSheet::CheckTypedDiameter() {
+  if (TypedDiameter()) return true;
+  // Already being told: the message itself may move the focus.
+  if (m_refusing_diameter) return false;
+  m_refusing_diameter = true;
+  m_diameter_edit->setFocus(Qt::OtherFocusReason);
+  m_diameter_edit->selectAll();
+  ShowEstimatorInputError(kDiameterMessage);
+  m_refusing_diameter = false;
+  return false;
 }
 
 // -- Pages
@@ -189,6 +225,7 @@ void CSupportSheet::OnTabSelected(int index) { m_stack->setCurrentIndex(index); 
 
 void CSupportSheet::accept() {
   if (m_diameter_timer.isActive()) RecalculateFromDiameter();
+  if (!CheckTypedDiameter()) return;
   if (!LeaveActivePage()) return;
   for (CSupportSheetPage* page : m_pages) {
     if (!page->Validate(false)) return;

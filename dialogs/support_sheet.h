@@ -88,9 +88,18 @@ class CSupportSheet : public QDialog {
   // The diameter typed when it is a number above 0: the capacities need
   // one, so anything else keeps the diameter in use.
   std::optional<double> TypedDiameter() const;
-  // A typed diameter that counts becomes D; the total follows.
+  // A typed diameter that counts becomes D; the total follows. The typing
+  // pause comes here too, so it never refuses: "0" is on its way to "0.0001".
   void RecalculateFromDiameter();
   void OnDiameterEditingFinished();
+  // Leaving the diameter for another control of the sheet refuses a text
+  // that cannot count; the OK and Cancel buttons are left to refuse or
+  // drop it themselves, and a focus leaving the sheet (a message, another
+  // window) is no choice of the user's.
+  void OnFocusChanged(QWidget* old_focus, QWidget* new_focus);
+  // True when the typed diameter can count; otherwise the input error, the
+  // focus back in the edit with its text, as typed, selected for mending.
+  bool CheckTypedDiameter();
   void ShowResult();
   bool LeaveActivePage();
   void OnTabSelected(int index);
@@ -99,6 +108,7 @@ class CSupportSheet : public QDialog {
   CSupportEstimate m_estimate;
   double m_result = 0.0;
   bool m_initialised = false;
+  bool m_refusing_diameter = false;
   std::array<CSupportSheetPage*, 3> m_pages{};
   CGuardedTabBar* m_tabs;
   QStackedWidget* m_stack;

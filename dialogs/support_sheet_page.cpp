@@ -25,6 +25,11 @@ constexpr const char* kInputErrorTitle = "Input Error";
 
 }  // namespace
 
+void ShowEstimatorInputError(const char* message) {
+  GetDialogPrompts().ShowMessage(
+      {message, kInputErrorTitle, teskra::platform::MessageButtons::Ok, teskra::platform::MessageIcon::Error});
+}
+
 CSupportSheetPage::CSupportSheetPage(CSupportSheet& sheet, const QString& title)
     : QWidget(nullptr),
       m_list(new COneChoiceList(this)),
@@ -100,8 +105,7 @@ bool CSupportSheetPage::Refuse(QWidget* focus, const char* message, bool quiet) 
   if (quiet) return false;
   m_sheet.SetActivePage(*this);
   focus->setFocus(Qt::OtherFocusReason);
-  GetDialogPrompts().ShowMessage({message, kInputErrorTitle, teskra::platform::MessageButtons::Ok,
-                                  teskra::platform::MessageIcon::Error});
+  ShowEstimatorInputError(message);
   return false;
 }
 

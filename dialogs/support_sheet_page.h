@@ -13,6 +13,9 @@ class QLineEdit;
 class QPixmap;
 class QVBoxLayout;
 
+// The estimator's refusal of a typed value: the message as an input error.
+void ShowEstimatorInputError(const char* message);
+
 // One page of the support pressure estimator: an "Add Support" switch for
 // its part of the estimate, the part's choices, and a picture. The page
 // edits the sheet's estimate directly and has the sheet show the new total

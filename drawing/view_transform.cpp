@@ -127,6 +127,13 @@ CWorldRect CViewTransform::GetWorldRect() const {
   return {origin.x, origin.y, origin.x + size.width, origin.y - size.height};
 }
 
+CWorldRect CViewTransform::GetVisibleWorldRect() const {
+  const CPixelRect screen = GetScreenRect();
+  const CPoint2D top_left = ScreenToWorld(screen.left, screen.top);
+  const CPoint2D bottom_right = ScreenToWorld(screen.right, screen.bottom);
+  return {top_left.x, top_left.y, bottom_right.x, bottom_right.y};
+}
+
 // Truncates toward zero, adds the origin and keeps the result in range: far
 // points clamp to +-300000 (so device calls stay in range), and even without
 // the clamp a point never overflows an int.

@@ -123,7 +123,12 @@ class CViewTransform {
   void SetScreenFromView(CViewServices* view, const CMargins* margins = nullptr);
   void SetKeepAspect(bool keep);
   void SetWorldRect(double x1, double y1, double x2, double y2);
+  // The rectangle last asked for; it fits inside the screen, which may show
+  // more of one axis (the aspect is kept, and the screen may have been
+  // resized since).
   CWorldRect GetWorldRect() const;
+  // The rectangle the screen shows, corner to corner.
+  CWorldRect GetVisibleWorldRect() const;
   CPixelPoint WorldToScreen(double x, double y) const;
   CPixelPoint WorldToScreen(const CPoint2D& p) const { return WorldToScreen(p.x, p.y); }
   CPoint2D ScreenToWorld(double px, double py) const;

@@ -278,7 +278,9 @@ void CTeskraViewInput::OnCoordinateTable()
 }
 
 // Outside drawing the table edits the section there is: its vertices in
-// order, the first not repeated at the end.
+// order, the first not repeated at the end. Rows the document does not take
+// (the user keeps the outline, or the section is refused) come back in the
+// table for the correction rather than being lost; Cancel ends it.
 void CTeskraViewInput::EditSectionCoordinates()
 {
     if (!m_document.HasOpeningSection())
@@ -288,7 +290,14 @@ void CTeskraViewInput::EditSectionCoordinates()
     std::vector<CPoint2D> points;
     for (int i = 0; i < section.GetVertexCount(); ++i)
         points.push_back(section.GetVertexPoint(i));
-    const std::optional<std::vector<CPoint2D>> rows = m_coordinate_table(points);
-    if (rows && m_document.SetOpeningSectionPoints(*rows))
-        ZoomExtents(true);
+    std::vector<CPoint2D> shown = points;
+    while (std::optional<std::vector<CPoint2D>> rows = m_coordinate_table(shown)) {
+        if (*rows == points)
+            return;
+        if (m_document.SetOpeningSectionPoints(*rows)) {
+            ZoomExtents(true);
+            return;
+        }
+        shown = std::move(*rows);
+    }
 }

@@ -170,10 +170,13 @@ void CTeskraView::OnDeleteOpeningSection()
         document.DeleteOpeningSection();
 }
 
+// The dialog offers what the view shows. The rectangle last asked for is
+// not it: the view was resized since (a new model's view zooms before its
+// window takes its size), and the kept aspect shows more of one axis.
 void CTeskraView::OnViewLimits()
 {
     CViewTransform& viewport = m_input->GetViewport();
-    const CWorldRect visible = viewport.GetWorldRect();
+    const CWorldRect visible = viewport.GetVisibleWorldRect();
     CViewLimitsDialog dialog(this);
     dialog.SetMinX(std::min(visible.left, visible.right));
     dialog.SetMinY(std::min(visible.top, visible.bottom));

@@ -4,8 +4,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 
 #include "widgets/flat_combo_box.h"
@@ -18,6 +21,9 @@ constexpr int kLabelInset = 2;
 constexpr int kIconGap = 4;
 // Room on either side of an item's text in the drop-down list.
 constexpr int kListItemMargin = 4;
+// A line edit keeps this much room on either side of its text, inside the
+// style's contents rectangle and its text margins.
+constexpr int kLineEditTextInset = 2;
 
 QStyleOptionViewItem ItemOption(const QAbstractItemView& view) {
   QStyleOptionViewItem option;
@@ -89,4 +95,20 @@ bool IsCellTextCut(const QAbstractItemView& view, const QModelIndex& index) {
   QStyleOptionViewItem option = ItemOption(view);
   option.rect = cell;
   return view.itemDelegateForIndex(index)->sizeHint(option, index).width() > cell.width();
+}
+
+// A line edit scrolls its text once the text's width, rounded, and the
+// cursor's pixel after it exceed its room.
+int LineEditWidthForText(const QLineEdit& edit, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.rect = edit.rect();
+  option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+  const QMargins margins = edit.textMargins();
+  const int room = contents.width() - margins.left() - margins.right() - 2 * kLineEditTextInset;
+  const int needed = qRound(QFontMetricsF(edit.font()).horizontalAdvance(text)) + 1;
+  return edit.width() - room + needed;
 }

@@ -2,12 +2,15 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QLineEdit;
 class QModelIndex;
+class QString;
 
-// How much of its text a combo box or a list cell shows, measured the way
-// each draws it (the style's edit field for a plain combo box, the flat
-// boxes' own area left of the arrow, the item delegate for a cell), so that
-// the program can widen what cuts a text or offer the whole text as a tip.
+// How much of its text a combo box, a list cell or a line edit shows,
+// measured the way each draws it (the style's edit field for a plain combo
+// box, the flat boxes' own area left of the arrow, the item delegate for a
+// cell, the style's contents rectangle for an edit), so that the program can
+// widen what cuts a text or offer the whole text as a tip.
 
 // The pixels the closed box gives its current item's text.
 int ComboTextRoom(const QComboBox& combo);
@@ -24,3 +27,6 @@ bool IsComboTextCut(const QComboBox& combo);
 
 // Whether the cell cuts its text (elided or clipped).
 bool IsCellTextCut(const QAbstractItemView& view, const QModelIndex& index);
+
+// The edit's width at which it shows the whole text without scrolling it.
+int LineEditWidthForText(const QLineEdit& edit, const QString& text);

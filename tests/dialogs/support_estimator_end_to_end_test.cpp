@@ -1,3 +1,7 @@
+#include <utility>
+
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -86,9 +90,10 @@ TEST_F(SupportEstimatorEndToEnd, EstimateBecomesThePressureAndIsKept) {
   EXPECT_EQ(kept.GetShotcrete().GetKind(), 6);
   EXPECT_EQ(kept.GetDiameter(), 6.0);
 
-  // Reopened, the sheet shows the same parts. A diameter of 0 is not taken:
-  // D and the total stay. With the bolt row cleared the bolts count nothing
-  // (0.1 MPa of shotcrete is left), and OK refuses the incomplete page.
+  // Reopened, the sheet shows the same parts. A diameter of 0 is refused on
+  // leaving the field, which keeps it for mending: D and the total stay.
+  // With the bolt row cleared the bolts count nothing (0.1 MPa of shotcrete
+  // is left), and OK refuses the incomplete page.
   const std::optional<CNewPressureChoice> again = RunAddPressure(
       [this](CSupportSheet& sheet) {
         CSupportRockboltsPage* bolts = sheet.RockboltsPage();
@@ -102,8 +107,12 @@ TEST_F(SupportEstimatorEndToEnd, EstimateBecomesThePressureAndIsKept) {
 
         ::TypeInto(sheet.DiameterEdit(), "0");
         bolts->List()->setFocus();
-        EXPECT_EQ(sheet.DiameterEdit()->text(), "6");
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back(), "Tunnel diameter must be a positive number");
+        EXPECT_EQ(sheet.DiameterEdit()->text(), "0");
         EXPECT_EQ(sheet.ResultEdit()->text(), "0.454");
+        ::TypeInto(sheet.DiameterEdit(), "6");
+        bolts->List()->setFocus();
 
         ClickCheckBox(bolts->List(), 0);
         EXPECT_EQ(sheet.ResultEdit()->text(), "0.100");
@@ -172,6 +181,64 @@ TEST_F(SupportEstimatorEndToEnd, UnitsFollowTheModel) {
   }
 }
 
+// The dark pixels of the text a line edit shows in the picture: the first
+// and last column that holds one, inside the edit's frame.
+std::pair<int, int> TextColumns(const QImage& picture, const QLineEdit& edit, const QWidget& window) {
+  const QRect inside = QRect(edit.mapTo(&window, QPoint(0, 0)), edit.size()).adjusted(3, 3, -3, -3);
+  int first = -1;
+  int last = -1;
+  for (int x = inside.left(); x <= inside.right(); ++x) {
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      if (picture.pixelColor(x, y).lightness() >= 96) continue;
+      if (first < 0) first = x;
+      last = x;
+      break;
+    }
+  }
+  return {first, last};
+}
+
+// A tunnel diameter of 0.1 mm under a metre of concrete (kind 0:
+// C = 57.8, k = 0.92) gives 57.8 x 0.0001^-0.92 = 57.8 x 10^3.68
+// = 57.8 x 4786.3009 = 276648.19 MPa, x 100 = 27664819.336 t/m2. The field
+// showed "64819.336", its first digits cut at its edge: it shows the whole
+// number (its tip too), and Add Pressure gets it as shown. The diameter is
+// typed with a pause after "0", which raises no message.
+TEST_F(SupportEstimatorEndToEnd, ALargeTotalShowsWholeAndReachesAddPressure) {
+  document->GetContent().project_settings.SetUnitSystem(kUnitsMetricTonnes, false);
+  const QString kTotal = "27664819.336";
+  int text_width = 0;
+  std::pair<int, int> columns;
+  const std::optional<CNewPressureChoice> chosen = RunAddPressure(
+      [&](CSupportSheet& sheet) {
+        ClickTab(sheet.Tabs(), 2);
+        QTest::mouseClick(sheet.ShotcretePage()->AddSupportButton(), Qt::LeftButton);
+        ClickRow(sheet.ShotcretePage()->List(), 0);
+        const std::size_t messages = Messages().size();
+        ::TypeInto(sheet.DiameterEdit(), "0");
+        QTest::qWait(CSupportSheet::kDiameterDelayMs + 300);
+        QTest::keyClicks(sheet.DiameterEdit(), ".0001");
+        ClickRow(sheet.ShotcretePage()->List(), 0);
+        EXPECT_EQ(Messages().size(), messages);
+        ASSERT_EQ(sheet.ResultEdit()->text(), kTotal);
+        EXPECT_EQ(sheet.ResultEdit()->toolTip(), kTotal);
+        QCoreApplication::processEvents();
+        const QImage picture = GrabPicture(sheet, "support_sheet_large_total.png");
+        text_width = sheet.ResultEdit()->fontMetrics().tightBoundingRect(kTotal).width();
+        columns = TextColumns(picture, *sheet.ResultEdit(), sheet);
+        QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+      },
+      [&](CAddPressureDialog& d) {
+        EXPECT_EQ(d.PressureEdit()->text(), kTotal);
+        QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+      });
+  ASSERT_GE(columns.first, 0) << "the field shows text";
+  // Cut at the field's edge, the text's pixels would span less than the text.
+  EXPECT_GE(columns.second - columns.first + 1, text_width - 2) << "the whole number is drawn";
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->pressure, 27664819.336);
+  EXPECT_TRUE(runner.AllStepsUsed());
+}
 
 // A spacing or a tunnel diameter so small that the total runs beyond what a
 // support pressure can hold (5.78e+277 MPa of the stiffest shotcrete at

@@ -31,6 +31,12 @@ const CPoint2DArray kSquare{{-3, 0}, {3, 0}, {3, 6}, {-3, 6}};
 class SupportSheetTest : public testing::Test {
  protected:
   void Show(CSupportSheet& sheet) { ASSERT_TRUE(MakeActive(sheet)); }
+  // Shotcrete half a day old (kind 6: 0.6 / D MPa) added on its page.
+  static void AddYoungestShotcrete(CSupportSheet& sheet) {
+    ClickTab(sheet.Tabs(), 2);
+    QTest::mouseClick(sheet.ShotcretePage()->AddSupportButton(), Qt::LeftButton);
+    ClickRow(sheet.ShotcretePage()->List(), 6);
+  }
   std::string LastMessage() const {
     return prompts.records().empty() ? std::string() : prompts.records().back().message.text;
   }
@@ -232,14 +238,11 @@ TEST_F(SupportSheetTest, ImperialUnits) {
 }
 
 // A typed diameter counts one second after the last keystroke, or at once
-// when the edit is left; one that is no number above 0 keeps the diameter
-// in use, and leaving the edit shows that diameter again.
+// when the edit is left.
 TEST_F(SupportSheetTest, TypedDiameterCountsAfterAPause) {
   CSupportSheet sheet("Support Pressure", kSquare);
   Show(sheet);
-  ClickTab(sheet.Tabs(), 2);
-  QTest::mouseClick(sheet.ShotcretePage()->AddSupportButton(), Qt::LeftButton);
-  ClickRow(sheet.ShotcretePage()->List(), 6);
+  AddYoungestShotcrete(sheet);
   // 0.6 / 6 = 0.1 MPa.
   EXPECT_EQ(sheet.ResultEdit()->text(), "0.100");
 
@@ -251,14 +254,6 @@ TEST_F(SupportSheetTest, TypedDiameterCountsAfterAPause) {
   // 0.6 / 12 = 0.05 MPa.
   EXPECT_EQ(sheet.ResultEdit()->text(), "0.050");
 
-  for (const char* typed : {"0", "-4", "abc", "inf"}) {
-    SCOPED_TRACE(typed);
-    TypeInto(sheet.DiameterEdit(), typed);
-    sheet.OkButton()->setFocus();
-    EXPECT_EQ(sheet.ResultEdit()->text(), "0.050");
-    EXPECT_EQ(sheet.DiameterEdit()->text(), "12");
-  }
-
   TypeInto(sheet.DiameterEdit(), "3");
   QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
   EXPECT_FALSE(sheet.isVisible());
@@ -268,6 +263,58 @@ TEST_F(SupportSheetTest, TypedDiameterCountsAfterAPause) {
   sheet.CopyEstimateTo(kept);
   EXPECT_EQ(kept.GetDiameter(), 3.0);
   EXPECT_EQ(kept.GetShotcrete().GetKind(), 6);
+}
+
+// A diameter that cannot count (no number, not finite, not above 0) used
+// to be put back silently. Leaving the field for another one (a click on
+// the result) or OK refuses it with the input error; the field keeps the
+// text as typed, selected, with the focus, and the diameter in use and the
+// total stay. A pause while typing refuses nothing: "0" is on its way to
+// "0.0001", which counts once the field is left.
+TEST_F(SupportSheetTest, AnUnusableDiameterIsRefusedOnLeavingTheFieldAndAtOk) {
+  CSupportSheet sheet("Support Pressure", kSquare);
+  Show(sheet);
+  AddYoungestShotcrete(sheet);
+  // 0.6 / 6 = 0.1 MPa.
+  ASSERT_EQ(sheet.ResultEdit()->text(), "0.100");
+  const char* kMessage = "Tunnel diameter must be a positive number";
+  for (const char* typed : {"-5", "0", "abc", "nan", "1e400", "inf"}) {
+    SCOPED_TRACE(typed);
+    const std::size_t before = prompts.records().size();
+    TypeInto(sheet.DiameterEdit(), typed);
+    QTest::mouseClick(sheet.ResultEdit(), Qt::LeftButton);
+    ASSERT_EQ(prompts.records().size(), before + 1) << "refused on leaving the field";
+    EXPECT_EQ(prompts.records().back().message.text, kMessage);
+    EXPECT_EQ(prompts.records().back().message.caption, "Input Error");
+    EXPECT_EQ(prompts.records().back().message.icon, MessageIcon::Error);
+    EXPECT_EQ(sheet.DiameterEdit()->text(), typed) << "kept for mending";
+    EXPECT_EQ(sheet.DiameterEdit()->selectedText(), typed);
+    EXPECT_TRUE(sheet.DiameterEdit()->hasFocus());
+    EXPECT_EQ(sheet.ResultEdit()->text(), "0.100");
+
+    QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    ASSERT_EQ(prompts.records().size(), before + 2) << "refused at OK, once";
+    EXPECT_EQ(prompts.records().back().message.text, kMessage);
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.DiameterEdit()->text(), typed);
+    EXPECT_TRUE(sheet.DiameterEdit()->hasFocus());
+  }
+
+  const std::size_t before = prompts.records().size();
+  TypeInto(sheet.DiameterEdit(), "0");
+  QTest::qWait(CSupportSheet::kDiameterDelayMs + 300);
+  EXPECT_FALSE(sheet.DiameterTimer().isActive()) << "the pause has passed";
+  QTest::keyClicks(sheet.DiameterEdit(), ".0001");
+  QTest::mouseClick(sheet.ResultEdit(), Qt::LeftButton);
+  EXPECT_EQ(prompts.records().size(), before) << "no message while typing";
+  // 0.6 / 0.0001 = 6000 MPa.
+  EXPECT_EQ(sheet.ResultEdit()->text(), "6000");
+  QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+  EXPECT_FALSE(sheet.isVisible());
+  EXPECT_EQ(sheet.GetMaxSupportPressure(), 6000.0);
+  CSupportEstimate kept;
+  sheet.CopyEstimateTo(kept);
+  EXPECT_EQ(kept.GetDiameter(), 0.0001);
 }
 
 // Reopened on the document's last estimate, the sheet shows its parts, its

@@ -1,0 +1,232 @@
+// The opening-section view's dialogs and menu items in the program's main
+// window, worked as a user works them: the coordinate table of the Opening
+// menu, View Limits of the View menu and File > Import > Import DXF....
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app_commands.h"
+#include "dialogs/enter_coordinates_dialog.h"
+#include "dialogs/view_limits_dialog.h"
+#include "document/teskra_doc.h"
+#include "model/opening_section_entity.h"
+#include "model/view_kinds.h"
+#include "tests/app/menu_clicks.h"
+#include "tests/app/started_program.h"
+#include "tests/platform/temp_folder.h"
+#include "tests/widgets/active_window.h"
+#include "tests/widgets/grid_clicks.h"
+#include "widgets/editable_grid_ctrl.h"
+#include "views/teskra_view.h"
+#include "views/teskra_view_input.h"
+#include "widgets/flat_button.h"
+
+namespace {
+
+using teskra::platform::MessageAnswer;
+
+const QString kToSection = "&Switch to Opening Section View";
+const QString kCoordinateTable = "Coordinate Table...";
+const QString kImportDxf = "Import &DXF...";
+
+// A 10 m square drift as four lines on the layer the import looks for.
+std::string SquareDxf() {
+  std::string text = "  0\nSECTION\n  2\nENTITIES\n";
+  const CPoint2D corners[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  for (int i = 0; i < 4; ++i) {
+    const CPoint2D& a = corners[i];
+    const CPoint2D& b = corners[(i + 1) % 4];
+    text += "  0\nLINE\n  8\nEXCAVATION\n 10\n" + std::to_string(a.x) + "\n 20\n" + std::to_string(a.y) +
+            "\n 11\n" + std::to_string(b.x) + "\n 21\n" + std::to_string(b.y) + "\n";
+  }
+  return text + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+std::vector<CPoint2D> SectionPoints(const CTeskraDoc& document) {
+  std::vector<CPoint2D> points;
+  const COpeningSectionEntity& section = *document.GetOpeningSection();
+  for (int i = 0; i < section.GetVertexCount(); ++i) points.push_back(section.GetVertexPoint(i));
+  return points;
+}
+
+// The cells' texts of the table's rows up to the first empty one.
+std::vector<std::pair<QString, QString>> TableRows(const CEditableGridCtrl& grid) {
+  std::vector<std::pair<QString, QString>> rows;
+  for (int row = 1; row < grid.GetRowCount() && !grid.GetItemText(row, 1).isEmpty(); ++row)
+    rows.emplace_back(grid.GetItemText(row, 1), grid.GetItemText(row, 2));
+  return rows;
+}
+
+class OpeningSectionFrameTest : public StartedProgramTest {
+ protected:
+  // The active window's view, switched to the opening section by the Opening
+  // menu where it shows another view.
+  CTeskraView* SectionView() {
+    if (ActiveFrame()->GetViewKind() != kViewOpeningSection && !ChooseFromMenu("&Opening", kToSection)) return nullptr;
+    if (ActiveFrame()->GetViewKind() != kViewOpeningSection) return nullptr;
+    return dynamic_cast<CTeskraView*>(ActiveFrame()->GetActiveView());
+  }
+  // File > Import's item, the submenu opened from the File menu by its
+  // mnemonic; null when either is missing.
+  QAction* ImportItem(QMenu*& import) {
+    QMenu* file = OpenMenuBarMenu(*main, "&File");
+    if (file == nullptr) {
+      ADD_FAILURE() << "no File menu";
+      return nullptr;
+    }
+    QAction* popup = MenuItem(*file, "&Import");
+    if (popup == nullptr || popup->menu() == nullptr) {
+      ADD_FAILURE() << "no Import submenu in " << MenuItemTexts(*file).join(", ").toStdString();
+      file->close();
+      return nullptr;
+    }
+    import = popup->menu();
+    // The submenu's mnemonic opens it at once; a hover waits on the pointer,
+    // which the test's X server moves when it will.
+    QTest::keyClick(file, Qt::Key_I);
+    if (!QTest::qWaitForWindowExposed(import)) {
+      ADD_FAILURE() << "the Import submenu does not open";
+      return nullptr;
+    }
+    QAction* item = MenuItem(*import, kImportDxf);
+    if (item == nullptr) ADD_FAILURE() << "Import holds " << MenuItemTexts(*import).join(", ").toStdString();
+    return item;
+  }
+  void CloseMenus() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  }
+};
+
+// A row added in the coordinate table makes a new outline, which the user is
+// asked about first. No used to close the table and lose the typed rows; it
+// shows the table again with them, where OK and Yes then take the new
+// outline as one step.
+TEST_F(OpeningSectionFrameTest, NoToANewOutlineShowsTheTableAgainWithTheTypedRows) {
+  ASSERT_TRUE(ChooseFromMenu("&Opening", kToSection));
+  ASSERT_EQ(ActiveFrame()->GetViewKind(), kViewOpeningSection);
+  CTeskraDoc& document = ActiveFrame()->GetDocument();
+  const std::vector<CPoint2D> opened = SectionPoints(document);
+  ASSERT_EQ(opened.size(), 4u);
+  // The fifth vertex 1 m outside the middle of the closing edge: the section
+  // runs counter-clockwise, so the outside is to the right of that edge.
+  const CPoint2D a = opened.back();
+  const CPoint2D b = opened.front();
+  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  const CPoint2D fifth((a.x + b.x) / 2 + (b.y - a.y) / length, (a.y + b.y) / 2 - (b.x - a.x) / length);
+  const std::size_t steps_before = document.GetUndoManager().GetActionList(true).size();
+
+  prompts.AnswerMessage(MessageAnswer::No);
+  prompts.AnswerMessage(MessageAnswer::Yes);
+  std::vector<std::pair<QString, QString>> typed;
+  std::vector<std::pair<QString, QString>> shown_again;
+  dialogs.Then([&](QDialog& shown) {
+    auto& dialog = dynamic_cast<CEnterCoordinatesDialog&>(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    CEditableGridCtrl& grid = *dialog.Grid();
+    TypeCell(grid, 5, 1, QString::number(fifth.x, 'g', 17));
+    TypeCell(grid, 5, 2, QString::number(fifth.y, 'g', 17));
+    typed = TableRows(grid);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  dialogs.Then([&](QDialog& shown) {
+    auto& dialog = dynamic_cast<CEnterCoordinatesDialog&>(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    shown_again = TableRows(*dialog.Grid());
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  ASSERT_TRUE(ChooseFromMenu("&Opening", kCoordinateTable));
+
+  ASSERT_EQ(typed.size(), 5u);
+  EXPECT_EQ(shown_again, typed) << "the table comes back with the five rows as typed";
+  ASSERT_EQ(prompts.MessageTexts().size(), 2u);
+  EXPECT_NE(prompts.MessageTexts().front().find("Replace the outline?"), std::string::npos);
+  const std::vector<CPoint2D> now = SectionPoints(document);
+  ASSERT_EQ(now.size(), 5u);
+  EXPECT_NE(std::find(now.begin(), now.end(), fifth), now.end());
+  const std::vector<std::string> steps = document.GetUndoManager().GetActionList(true);
+  ASSERT_EQ(steps.size(), steps_before + 1) << "No recorded nothing; Yes one step";
+  EXPECT_EQ(steps.front(), "Edit Opening Section");
+  EXPECT_TRUE(prompts.AllAnswersUsed());
+  EXPECT_TRUE(dialogs.AllStepsUsed());
+}
+
+// View Limits shows the rectangle the view shows: on a new model it showed
+// a minimum y of 7.253 while the view and its ruler ran from about -33 to
+// 43. Each limit equals the world point at the view's corner, cut to three
+// decimals, on a new model as on the opened example.
+TEST_F(OpeningSectionFrameTest, ViewLimitsShowTheRectangleTheViewShows) {
+  for (const char* model : {"opened", "new"}) {
+    SCOPED_TRACE(model);
+    if (std::string(model) == "new") ClickButton(0, kIdFileNew);
+    CTeskraView* view = SectionView();
+    ASSERT_NE(view, nullptr);
+    Settle();
+    CViewTransform& viewport = view->GetInput().GetViewport();
+    const CPoint2D top_left = viewport.ScreenToWorld(0, 0);
+    const CPoint2D bottom_right = viewport.ScreenToWorld(view->width(), view->height());
+    QStringList shown;
+    dialogs.Then([&](QDialog& dialog_shown) {
+      auto& dialog = dynamic_cast<CViewLimitsDialog&>(dialog_shown);
+      ASSERT_TRUE(MakeActive(dialog));
+      for (const QLineEdit* edit : {dialog.MinXEdit(), dialog.MinYEdit(), dialog.MaxXEdit(), dialog.MaxYEdit()})
+        shown << edit->text();
+      QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(ChooseFromMenu("&View", "View &Limits..."));
+    ASSERT_EQ(shown.size(), 4);
+    const double expected[] = {top_left.x, bottom_right.y, bottom_right.x, top_left.y};
+    const char* names[] = {"minimum x", "minimum y", "maximum x", "maximum y"};
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(names[i]);
+      bool read = false;
+      const double value = shown[i].toDouble(&read);
+      ASSERT_TRUE(read) << shown[i].toStdString();
+      EXPECT_NEAR(value, CViewLimitsDialog::CutToThreeDecimals(expected[i]), 1e-9);
+    }
+    EXPECT_TRUE(dialogs.AllStepsUsed());
+  }
+}
+
+// The section view's File menu offers Import > Import DXF..., enabled as the
+// Opening menu's item is: while the model has no section. A click on it asks
+// for the DXF file, whose section the model then takes.
+TEST_F(OpeningSectionFrameTest, FileImportImportsTheSectionFromADxfFile) {
+  ClickButton(0, kIdFileNew);
+  ASSERT_NE(SectionView(), nullptr);
+  CTeskraDoc& document = ActiveFrame()->GetDocument();
+  ASSERT_FALSE(document.HasOpeningSection());
+  const teskra::platform::TempFolder folder;
+  const std::filesystem::path dxf = folder.path() / "square.dxf";
+  teskra::platform::WriteFileText(dxf, SquareDxf());
+  prompts.AnswerFile(dxf.string());
+
+  QMenu* import = nullptr;
+  QAction* item = ImportItem(import);
+  ASSERT_NE(item, nullptr) << "File > Import > Import DXF...";
+  ASSERT_TRUE(item->isEnabled());
+  const std::size_t records = prompts.records().size();
+  ASSERT_TRUE(ClickMenuItem(*import, kImportDxf));
+  CloseMenus();
+  Settle();
+  ASSERT_EQ(prompts.records().size(), records + 1);
+  const teskra::platform::PromptRecord& asked = prompts.records().back();
+  EXPECT_EQ(asked.kind, teskra::platform::PromptRecord::Kind::OpenFile);
+  EXPECT_EQ(asked.file.default_extension, "dxf");
+  ASSERT_FALSE(asked.file.filters.empty());
+  EXPECT_EQ(asked.file.filters.front().description, "DXF Files (*.dxf)");
+  EXPECT_TRUE(prompts.AllAnswersUsed());
+  ASSERT_TRUE(document.HasOpeningSection()) << "the section comes from the file";
+  EXPECT_EQ(SectionPoints(document).size(), 4u);
+  EXPECT_EQ(document.GetUndoManager().GetActionName(true), "Import DXF");
+
+  item = ImportItem(import);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->isEnabled()) << "a model with a section imports none";
+  CloseMenus();
+}
+
+}  // namespace
