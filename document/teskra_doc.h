@@ -237,6 +237,9 @@ public:
     // The move starts afresh from `base`: base and last applied both there.
     void BeginVertexMove(const CPoint2D& base);
     void MoveSelectedVerticesTo(const CPoint2D& position);
+    // Ends the move as one "Move vertices" step; false, with the reason and
+    // no step, when the moved section is not one a model may hold.
+    bool CommitVertexMove(std::string& reason);
     CPoint2D GetMoveBasePoint() const { return m_move_base; }
     CPoint2D GetMoveLastApplied() const { return m_move_last_applied; }
 

@@ -177,6 +177,15 @@ void CTeskraDoc::MoveSelectedVerticesTo(const CPoint2D& position)
     m_move_last_applied = position;
 }
 
+bool CTeskraDoc::CommitVertexMove(std::string& reason)
+{
+    if (!ValidateOpeningSection(reason))
+        return false;
+    m_bolt_patterns->UpdatePatternsToSection(true);
+    RecordUndoableAction("Move vertices");
+    return true;
+}
+
 void CTeskraDoc::ReplaceSectionVertices(const COpeningSectionEntity& scratch)
 {
     m_section->RemoveAllVertices();

@@ -13,7 +13,6 @@
 #include "drawing/vtr_database.h"
 #include "foundation/geometry/tolerance.h"
 #include "foundation/settings/decimal_places.h"
-#include "model/bolt_patterns_entity.h"
 #include "model/opening_section_entity.h"
 #include "views/teskra_view_input.h"
 
@@ -247,13 +246,10 @@ bool CTeskraViewInput::OnMoveText(const std::string& text)
 void CTeskraViewInput::CommitMove()
 {
     std::string reason;
-    if (!m_document.ValidateOpeningSection(reason)) {
+    if (!m_document.CommitVertexMove(reason)) {
         ShowMessage(kMoveRefused + reason);
         UpdateViews();
-        return;
     }
-    m_document.GetBoltPatterns()->UpdatePatternsToSection(true);
-    m_document.RecordUndoableAction("Move vertices");
 }
 
 std::string CTeskraViewInput::GetMoveMeasurement() const

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -106,22 +108,63 @@ TEST_F(DamagedSectionSupport, ASaveBeforeTheMendWritesTheSupportAsTheFileHeldIt)
     EXPECT_EQ(EndPattern(saved), EndPattern(file));
 }
 
-// The vertex mended in the coordinate table: the section carries both
-// patterns again and the saved model's support is the example's, with the
-// example's factor of safety for the Upper Right wedge (1320.995, the value
-// the example itself gives). Undo sets the support aside again, Redo brings
-// it back.
-TEST_F(DamagedSectionSupport, TheMendedSectionCarriesTheSupportOfTheFileAgain)
+// The two commands that mend the vertex, each as its document operation: the
+// Coordinate Table's rows, and Move Vertices shifting the selected vertex 14
+// by the step from where it is to where the example has it (so its y may
+// differ from the example's in the last bits).
+namespace {
+
+struct Mend {
+    const char* name;
+    bool (*apply)(CTeskraDoc& document);
+};
+
+void PrintTo(const Mend& mend, std::ostream* out)
 {
-    const auto document = OpenDamaged();
+    *out << mend.name;
+}
+
+const CPoint2D kExampleVertex14{-2.4148145657226703, 3.6470476127563023};
+
+bool MendInCoordinateTable(CTeskraDoc& document)
+{
     std::vector<CPoint2D> points;
-    const COpeningSectionEntity& section = *document->GetOpeningSection();
+    const COpeningSectionEntity& section = *document.GetOpeningSection();
     for (int i = 0; i < section.GetVertexCount(); ++i)
         points.push_back(section.GetVertexPoint(i));
-    ASSERT_EQ(points.size(), 15u);
-    ASSERT_EQ(points[13].y, 372267.0);
-    points[13].y = 3.6470476127563023;
-    ASSERT_TRUE(document->SetOpeningSectionPoints(points));
+    points[13] = kExampleVertex14;
+    return document.SetOpeningSectionPoints(points);
+}
+
+bool MendByMoveVertices(CTeskraDoc& document)
+{
+    COpeningSectionEntity& section = *document.GetOpeningSection();
+    section.ClearVertexSelection();
+    section.SetVertexSelection(13, true, false);
+    document.BeginVertexMove(section.GetVertexPoint(13));
+    document.MoveSelectedVerticesTo(kExampleVertex14);
+    std::string reason;
+    const bool committed = document.CommitVertexMove(reason);
+    EXPECT_TRUE(reason.empty()) << reason;
+    return committed;
+}
+
+class MendedSectionSupport : public DamagedSectionSupport, public testing::WithParamInterface<Mend> {};
+
+} // namespace
+
+// The vertex mended: the section carries both patterns again and the saved
+// model's support is the example's, with the example's factor of safety for
+// the Upper Right wedge (1320.995, the value the unmodified example itself
+// gives). Undo sets the support aside again, Redo brings it back.
+TEST_P(MendedSectionSupport, TheMendedSectionCarriesTheSupportOfTheFileAgain)
+{
+    const auto document = OpenDamaged();
+    const COpeningSectionEntity& section = *document->GetOpeningSection();
+    ASSERT_EQ(section.GetVertexCount(), 15);
+    ASSERT_EQ(section.GetVertexPoint(13).y, 372267.0);
+    ASSERT_TRUE(GetParam().apply(*document));
+    EXPECT_NEAR(section.GetVertexPoint(13).y, kExampleVertex14.y, 1e-9);
     EXPECT_TRUE(CarriesTheSupport(*document));
 
     const auto reopened = SaveAndReopen(*document);
@@ -144,3 +187,8 @@ TEST_F(DamagedSectionSupport, TheMendedSectionCarriesTheSupportOfTheFileAgain)
     EXPECT_TRUE(CarriesTheSupport(*document));
     EXPECT_EQ(UpperRightFactor(*document), "1320.995");
 }
+
+INSTANTIATE_TEST_SUITE_P(ByEitherCommand, MendedSectionSupport,
+                         testing::Values(Mend{"CoordinateTable", MendInCoordinateTable},
+                                         Mend{"MoveVertices", MendByMoveVertices}),
+                         [](const testing::TestParamInfo<Mend>& info) { return std::string(info.param.name); });
