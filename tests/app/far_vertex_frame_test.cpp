@@ -112,13 +112,8 @@ class FarVertexFrameTest : public StartedProgramTest {
   CTeskraDoc* OpenByMenu(const std::string& name, const std::string& text) {
     const fs::path path = folder.path() / name;
     teskra::platform::WriteFileText(path, text);
-    prompts.AnswerFiles(std::vector<std::string>{path.string()});
     prompts.AnswerMessage(MessageAnswer::Ok);
-    QMenu* file = OpenMenuBarMenu(*main, "&File");
-    if (file == nullptr || !ClickMenuItem(*file, "&Open...")) return nullptr;
-    Settle();
-    CUniversalFrame* frame = ActiveFrame();
-    return frame != nullptr && frame->GetDocument().GetPathName() == path ? &frame->GetDocument() : nullptr;
+    return OpenFromFileMenu(path.string());
   }
 
   teskra::platform::TempFolder folder;

@@ -53,14 +53,9 @@ class ReadableNumbersFrameTest : public StartedProgramTest {
 // table says so; Cancel leaves the vertex as the file had it.
 TEST_F(ReadableNumbersFrameTest, TheCoordinateTableShowsTheCrownOnTheAxisAsZero) {
   const std::string path = Example("tunnel_horseshoe_rock_bolts.tkx").toStdString();
-  prompts.AnswerFiles(std::vector<std::string>{path});
-  QMenu* file = OpenMenuBarMenu(*main, "&File");
-  ASSERT_NE(file, nullptr);
-  ASSERT_TRUE(ClickMenuItem(*file, "&Open..."));
-  Settle();
-  ASSERT_NE(ActiveFrame(), nullptr);
-  CTeskraDoc& document = ActiveFrame()->GetDocument();
-  ASSERT_EQ(fs::path(document.GetPathName()).filename(), "tunnel_horseshoe_rock_bolts.tkx");
+  CTeskraDoc* opened = OpenFromFileMenu(path);
+  ASSERT_NE(opened, nullptr);
+  CTeskraDoc& document = *opened;
   ASSERT_TRUE(ChooseFromMenu("&Opening", "&Switch to Opening Section View"));
   bool shown = false;
   ScriptCoordinateTable(dialogs, shown, [](CEnterCoordinatesDialog& dialog, CEditableGridCtrl& grid) {

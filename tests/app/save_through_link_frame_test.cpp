@@ -44,14 +44,9 @@ TEST_F(SaveThroughLinkFrameTest, CtrlSOnAModelOpenedThroughALinkSavesTheSharedFi
   ASSERT_EQ(::stat(real.c_str(), &shared_before), 0);
   fs::create_symlink("../shared/real.tkx", link);
 
-  prompts.AnswerFiles(std::vector<std::string>{link.string()});
-  QMenu* file = OpenMenuBarMenu(*main, "&File");
-  ASSERT_NE(file, nullptr);
-  ASSERT_TRUE(ClickMenuItem(*file, "&Open..."));
-  Settle();
-  ASSERT_NE(ActiveFrame(), nullptr);
-  CTeskraDoc& document = ActiveFrame()->GetDocument();
-  ASSERT_EQ(document.GetPathName(), link);
+  CTeskraDoc* opened = OpenFromFileMenu(link.string());
+  ASSERT_NE(opened, nullptr);
+  CTeskraDoc& document = *opened;
 
   // The tunnel's trend typed into the side bar, as a user types it.
   QLineEdit* trend = main->GetDockForm()->GetInputEdit(CDockForm::kTrend);

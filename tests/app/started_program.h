@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/teskra_app.h"
 #include "app/universal_frame.h"
+#include "document/teskra_doc.h"
 #include "platform/recording_prompts.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/platform/temp_folder.h"
@@ -60,6 +61,17 @@ class StartedProgramTest : public ::testing::Test {
     const bool chosen = ChooseMenuBarItem(*main, menu_title, item);
     Settle();
     return chosen;
+  }
+  // File > Open clicked with the path chosen in the Open prompt; the
+  // opened model, or null when the active window holds another.
+  CTeskraDoc* OpenFromFileMenu(const std::string& path) {
+    prompts.AnswerFiles(std::vector<std::string>{path});
+    QMenu* file = OpenMenuBarMenu(*main, "&File");
+    if (file == nullptr || !ClickMenuItem(*file, "&Open...")) return nullptr;
+    Settle();
+    CUniversalFrame* frame = ActiveFrame();
+    if (frame == nullptr || frame->GetDocument().GetPathName() != std::filesystem::path(path)) return nullptr;
+    return &frame->GetDocument();
   }
   void Settle() {
     QCoreApplication::processEvents();
