@@ -193,7 +193,8 @@ TEST_F(TunnelAxisPlotSettingsTest, TheRangeTypeShowsItsOwnControls) {
 // OK hands the copy to the document: unchanged settings start no scan, and
 // Cancel changes nothing; changed ones replace the document's and scan the
 // new grid (3 x 2 samples of plunge 0-90 and trend 0-360: 0, 180, 360 by
-// 0, 90), without an undo step.
+// 0, 90), as one undo step of their own, so that undoing a later step never
+// takes them back with it.
 TEST_F(TunnelAxisPlotSettingsTest, OnlyChangedSettingsReachTheDocumentAndScan) {
   const std::vector<std::string> undo = UndoSteps();
   Then<Dialog>([](Dialog& dialog) { QTest::mouseClick(dialog.OkButton(), Qt::LeftButton); });
@@ -208,6 +209,7 @@ TEST_F(TunnelAxisPlotSettingsTest, OnlyChangedSettingsReachTheDocumentAndScan) {
   EXPECT_FALSE(RunTunnelAxisPlotSettings(*document, nullptr));
   EXPECT_EQ(Settings().GetNumTrend(), 37);
   EXPECT_EQ(host.progress_ends, 0);
+  EXPECT_EQ(UndoSteps(), undo) << "unchanged settings and Cancel record nothing";
 
   Then<Dialog>([](Dialog& dialog) {
     Type(dialog, Dialog::kGridTrendIntervals, "2");
@@ -224,7 +226,9 @@ TEST_F(TunnelAxisPlotSettingsTest, OnlyChangedSettingsReachTheDocumentAndScan) {
   EXPECT_EQ(document->GetOptimizationData()->GetTrendCount(), 3);
   EXPECT_EQ(document->GetOptimizationData()->GetPlungeCount(), 3);
   EXPECT_EQ(host.progress_ends, 1);
-  EXPECT_EQ(UndoSteps(), undo);
+  std::vector<std::string> stepped = undo;
+  stepped.insert(stepped.begin(), "Tunnel Axis Plot Settings");
+  EXPECT_EQ(UndoSteps(), stepped);
 }
 
 // "Defaults..." stores the defaults at once: the values typed, or the
