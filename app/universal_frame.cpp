@@ -206,7 +206,7 @@ bool CUniversalFrame::eventFilter(QObject* watched, QEvent* event) {
     if (view->GetWidget() != watched) continue;
     if (activates) {
       SetActiveView(view);
-    } else if (focus && m_active_view != nullptr && view != m_active_view) {
+    } else if (m_active_view != nullptr && view != m_active_view) {
       // Focus passed on while the window hid for a moment: it goes back to
       // the active view, where Qt brings it back to when the window shows.
       m_active_view->GetWidget()->setFocus();

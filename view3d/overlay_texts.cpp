@@ -4,6 +4,7 @@
 #include "document/scene/wedge_scene_host.h"
 #include "document/scene/wedges_entity.h"
 #include "document/teskra_doc.h"
+#include "drawing/contour/contour_interval.h"
 #include "drawing/view_transform.h"
 #include "foundation/settings/bolt_failure_modes.h"
 #include "foundation/settings/field_stress_names.h"
@@ -11,7 +12,6 @@
 #include "foundation/units/unit_system.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -49,22 +49,13 @@ std::string StressValue(const CTeskraDoc& document, double value)
     return document.GetDisplayOptions().m_decimal_places.FormatValue(kQuantityForce, value);
 }
 
-// A range widened around one value (by a billionth of it, at least 1e-9, on
-// each side, as ComputeContourInterval does for a constant quantity): its
-// boundaries differ by nothing the model holds, and more decimals would
-// only print the widening ("-0.0000000010").
-bool IsWidenedConstant(const CContourLegendData& legend)
-{
-    const double low = legend.GetMinimum(), high = legend.GetMaximum();
-    const double widening = std::max(1e-9, (std::fabs(low) + std::fabs(high)) * 1e-9);
-    return high - low <= 2.0 * widening * (1.0 + 1e-6);
-}
-
 // The legend's boundaries with the fewest decimals, from `decimals` up, at
 // which no boundary reads like a neighbour of another value.
 std::vector<std::string> BoundaryTexts(const CContourLegendData& legend, int decimals)
 {
-    const bool constant = IsWidenedConstant(legend);
+    // A range widened around one value: more decimals would only print the
+    // widening ("-0.0000000010").
+    const bool constant = IsWidenedContourRange(legend.GetMinimum(), legend.GetMaximum());
     const int count = legend.GetEntryCount() + 1;
     std::vector<double> values;
     for (int i = 0; i < count; ++i)

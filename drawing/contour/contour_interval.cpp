@@ -9,6 +9,12 @@ namespace {
 
 bool IsUsableValue(double value) { return std::isfinite(value) && value != DBL_MAX; }
 
+constexpr double kContourTolerance = 1e-9;
+
+double RangeTolerance(double minimum, double maximum, double relative_tolerance) {
+  return std::max(relative_tolerance, (std::fabs(minimum) + std::fabs(maximum)) * relative_tolerance);
+}
+
 // The power of ten at or just below the step.
 double PowerOfTenBelow(double step) {
   const double exponent = step < 1.0 ? std::trunc(std::log10(step) - 0.99999)
@@ -22,8 +28,7 @@ bool RoundRangeToInterval(double& minimum, double& maximum, double& interval, in
                           double relative_tolerance, bool round_degenerate) {
   if (n < 1 || !IsUsableValue(minimum) || !IsUsableValue(maximum)) return false;
   if (maximum < minimum) std::swap(minimum, maximum);
-  const double tolerance =
-      std::max(relative_tolerance, (std::fabs(minimum) + std::fabs(maximum)) * relative_tolerance);
+  const double tolerance = RangeTolerance(minimum, maximum, relative_tolerance);
   double step = (maximum - minimum) / n;
   if (std::fabs(step) < tolerance) {
     maximum += tolerance;
@@ -45,5 +50,11 @@ bool RoundRangeToInterval(double& minimum, double& maximum, double& interval, in
 }
 
 bool ComputeContourInterval(double& minimum, double& maximum, double& interval, int n) {
-  return RoundRangeToInterval(minimum, maximum, interval, n, 1e-9, false);
+  return RoundRangeToInterval(minimum, maximum, interval, n, kContourTolerance, false);
+}
+
+// The widened ends give back the tolerance they were moved by to within
+// the rounding of the widening itself.
+bool IsWidenedContourRange(double minimum, double maximum) {
+  return std::fabs(maximum - minimum) <= 2.0 * RangeTolerance(minimum, maximum, kContourTolerance) * (1.0 + 1e-6);
 }

@@ -9,6 +9,10 @@
 // by it on both sides.
 bool ComputeContourInterval(double& minimum, double& maximum, double& interval, int n);
 
+// Whether the range is one ComputeContourInterval widened around a single
+// value: its ends differ by nothing the values held.
+bool IsWidenedContourRange(double minimum, double maximum);
+
 // The rounding behind ComputeContourInterval with its relative tolerance
 // (at least the same value absolute); with `round_degenerate` a widened range
 // is rounded like any other.
