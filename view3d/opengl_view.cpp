@@ -158,12 +158,6 @@ COpenGLView::COpenGLView(CTeskraDoc& document, IMainFrame* main_frame, QWidget* 
     Bind(&document, main_frame);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    // A pane squeezed to nothing and given its size back gets a new
-    // framebuffer of the old size, which Qt 6.4 does not hand to the window
-    // that composes the panes: the pane stays black on screen. Kept at a
-    // pixel at least, a pane that a maximised neighbour squeezes out still
-    // changes size both ways, and its picture follows.
-    setMinimumSize(1, 1);
     m_backend.SetTextFunctions(
         [this](const std::string& text) {
             const QSize extent = m_text_lists.Extent(text);

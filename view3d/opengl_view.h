@@ -2,6 +2,7 @@
 
 #include "drawing/view_services.h"
 #include "render3d/gl_project.h"
+#include "view3d/framebuffer_hand_over.h"
 #include "view3d/gl_render_backend.h"
 #include "view3d/pane_interaction.h"
 #include "view3d/wedge_view_renderer.h"
@@ -187,6 +188,7 @@ private:
     COpenGLSplitterWndBase* m_splitter = nullptr;
     CPaneInteraction m_interaction;
     QTimer m_rotation_timer;
+    CFramebufferHandOver m_hand_over{*this};
     const CAppRegistry* m_registry = nullptr;
     QPoint m_context_point{INT_MAX, INT_MAX};
     // The spot bolt a right click selected for the time of its menu.

@@ -1,8 +1,10 @@
-// The 3D panes as the X server shows them. A pane that a double click had
-// squeezed out of its layout came back black on screen: its framebuffer was
-// made again at the size it had before, and the window went on composing
-// the old one. Each check reads the main window's pixels from the X server
-// and compares every shown pane with the picture the pane itself draws.
+// The 3D panes as the X server shows them. A pane whose framebuffer was made
+// again at the size it already had came back black on screen, while the
+// window went on composing the old one: after a double click had squeezed it
+// out of its layout and given it back, or after the window was resized and
+// given its size back while another view showed. Each check reads the main
+// window's pixels from the X server and compares every shown pane with the
+// picture the pane itself draws.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +18,8 @@
 #include <string>
 
 #include "app/main_frame.h"
+#include "app/mdi_tab_bar.h"
+#include "app/mdi_tab_manager.h"
 #include "app/universal_frame.h"
 #include "app/view_selection.h"
 #include "document/teskra_doc.h"
@@ -187,6 +191,48 @@ TEST_P(ShownPanes, UnitsChangedAndUndoneShowEveryPane) {
   Undo();
   ClickButton(1, kIdView3DWedgeView);
   ExpectEveryPaneShown(kView3DWedges, "units_undone_switched");
+}
+
+// The main window made smaller and given its old size back while the Info
+// Viewer shows: the hidden panes are laid out at the size they had before,
+// and back in the 3D Wedge View each of them shows the model.
+TEST_P(ShownPanes, AWindowResizedAndBackBehindAnotherViewShowsEveryPane) {
+  ClickButton(1, kIdViewInfoViewer);
+  const QSize size = main->size();
+  main->resize(size - QSize(240, 160));
+  Settle();
+  main->resize(size);
+  Settle();
+  ClickButton(1, kIdView3DWedgeView);
+  ExpectEveryPaneShown(kView3DWedges, "resized_behind");
+}
+
+// Two models, each behind its tab. While the second is in front the window
+// is made smaller and given its size back; a click on the first model's tab
+// brings its panes back, each showing its model, and so does the way back.
+TEST_P(ShownPanes, ATabSwitchShowsEveryPane) {
+  CUniversalFrame* first = ActiveFrame();
+  const char* other = std::string(GetParam()).find("square") != std::string::npos ? "tunnel_horseshoe_rock_bolts.tkx"
+                                                                                    : "tunnel_square_three_joints.tkx";
+  ASSERT_NE(OpenFromFileMenu(Example(other).toStdString()), nullptr);
+  CUniversalFrame* second = ActiveFrame();
+  ASSERT_NE(second, first);
+  const QSize size = main->size();
+  main->resize(size - QSize(240, 160));
+  Settle();
+  main->resize(size);
+  Settle();
+
+  CMdiTabBar& tabs = *main->GetTabManager().GetTabBar();
+  ASSERT_TRUE(tabs.isVisible());
+  ASSERT_EQ(tabs.count(), 2);
+  for (CUniversalFrame* frame : {first, second}) {
+    const int index = tabs.currentIndex() == 0 ? 1 : 0;
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
+    Settle();
+    ASSERT_EQ(ActiveFrame(), frame);
+    ExpectEveryPaneShown(kView3DWedges, frame == first ? "tab_first" : "tab_second");
+  }
 }
 
 // "8 Views": a pane with its wedge filled the layout and gave it back; the
