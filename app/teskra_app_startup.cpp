@@ -2,7 +2,6 @@
 // welcome dialog, and the About box of the Help menu) and the recovery of a
 // run that did not end cleanly.
 
-#include <QMetaObject>
 #include <QString>
 
 #include "app/build_info.h"
@@ -13,7 +12,6 @@
 #include "app/version_strings.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/welcome_dialog.h"
-#include "app/app_commands.h"
 #include "document/registry_paths.h"
 #include "document/teskra_doc.h"
 #include "document/undo_files.h"
@@ -90,11 +88,6 @@ bool CTeskraApp::RecoverDocuments() {
     if (OpenRecoveredDocument(file) == nullptr) continue;
     DropRecoveryFile(file.path);
     any = true;
-  }
-  if (files.size() > 1) {
-    QMetaObject::invokeMethod(
-        m_main_frame.get(), [main = m_main_frame.get()] { main->RouteCommand(kIdWindowCascade); },
-        Qt::QueuedConnection);
   }
   return any;
 }

@@ -131,9 +131,10 @@ class StartUpInstances : public ::testing::Test {
 };
 
 // Two documents of a run that died, and a model on the command line: Yes
-// brings both back as "… (Recovered)", cascaded, and the model of the
-// command line does not open; their old snapshots and entries are gone.
-TEST_F(StartUpInstances, YesRecoversBothDocumentsCascadedInsteadOfTheCommandLine) {
+// brings both back as "… (Recovered)", each in a maximised window as every
+// model opens, and the model of the command line does not open; their old
+// snapshots and entries are gone.
+TEST_F(StartUpInstances, YesRecoversBothDocumentsMaximisedInsteadOfTheCommandLine) {
   const fs::path left = LeaveSnapshot("101010101", ModelText(kSquare), "Left.tkx");
   const fs::path right = LeaveSnapshot("202020202", ModelText(kHorseshoe), "Right.tkx");
   teskra::platform::RecordingPrompts prompts;
@@ -147,19 +148,16 @@ TEST_F(StartUpInstances, YesRecoversBothDocumentsCascadedInsteadOfTheCommandLine
     EXPECT_TRUE(document->GetPathName().empty());
     EXPECT_TRUE(document->IsModified());
   }
-  // Cascaded: neither fills the area, the second lies below and right of the first.
-  const QList<QMdiSubWindow*> windows = app.GetMainFrame()->GetMdiArea()->subWindowList();
+  // Each window fills the area, never at the few pixels of its caption, and
+  // its views fill the window.
+  const QMdiArea& area = *app.GetMainFrame()->GetMdiArea();
+  const QList<QMdiSubWindow*> windows = area.subWindowList();
   ASSERT_EQ(windows.size(), 2);
-  EXPECT_FALSE(windows[0]->isMaximized());
-  EXPECT_FALSE(windows[1]->isMaximized());
-  EXPECT_GT(windows[1]->geometry().top(), windows[0]->geometry().top());
-  EXPECT_GT(windows[1]->geometry().left(), windows[0]->geometry().left());
-  // Each window as large as the area leaves it once stepped, never at the
-  // few pixels of its caption; the views fill it.
-  const QSize area = app.GetMainFrame()->GetMdiArea()->viewport()->size();
   for (QMdiSubWindow* window : windows) {
-    EXPECT_GT(window->width(), area.width() * 3 / 4);
-    EXPECT_GT(window->height(), area.height() * 3 / 4);
+    app.GetMainFrame()->GetMdiArea()->setActiveSubWindow(window);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(window->size(), area.viewport()->size());
     EXPECT_EQ(window->widget()->size(), window->contentsRect().size()) << "the views fill the window";
   }
   // Recovered documents enter neither recent list.
