@@ -13,6 +13,7 @@
 #include "document/registry_paths.h"
 #include "document/teskra_doc.h"
 #include "foundation/registry/registry_key.h"
+#include "platform/page_hand_over.h"
 #include "platform/prompts.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/dialog_environment.h"
@@ -45,9 +46,17 @@ void CTeskraApp::RegisterCommands() {
             dialog.SetBuildDate(kBuildDate);
             RunModal(dialog);
           })
-      .On(kIdHomePage, [this] { m_shell.OpenUrl(kHomePage); })
+      .On(kIdHomePage,
+          [this] {
+            teskra::platform::HandOverPage(m_shell, m_prompts, kHomePage,
+                                           std::string("Showing the home page ") + kHomePage);
+          })
       .OnUpdate(kIdHomePage, [](CCmdUi& ui) { ui.Enable(*kHomePage != '\0'); })
-      .On(kIdUpdateHistory, [this] { m_shell.OpenUrl(kUpdateHistoryPage); })
+      .On(kIdUpdateHistory,
+          [this] {
+            teskra::platform::HandOverPage(m_shell, m_prompts, kUpdateHistoryPage,
+                                           std::string("Showing the update history ") + kUpdateHistoryPage);
+          })
       .OnUpdate(kIdUpdateHistory, [](CCmdUi& ui) { ui.Enable(*kUpdateHistoryPage != '\0'); });
   for (const auto& [id, bits] : {std::pair{kIdDeveloperWorkStation, kDeveloperWorkStationBit},
                                  std::pair{kIdDeveloperAll, kDeveloperAllBit}}) {

@@ -13,6 +13,7 @@
 #include "document/document_host.h"
 #include "foundation/registry/registry_key.h"
 #include "platform/clock.h"
+#include "platform/page_hand_over.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 #include "widgets/dialog_environment.h"
@@ -166,8 +167,12 @@ bool CUpdateChecker::StartUpdateCheck(bool manual) {
   return true;
 }
 
+void CUpdateChecker::ShowPage(const std::string& address, const std::string& what) {
+  teskra::platform::HandOverPage(m_services.url_opener, m_services.prompts, address, "Showing " + what + " " + address);
+}
+
 void CUpdateChecker::RunUpdaterProgram() {
-  if (!m_history_address.empty()) m_services.url_opener.OpenUrl(m_history_address);
+  if (!m_history_address.empty()) ShowPage(m_history_address, "the update history");
 }
 
 bool CUpdateChecker::IsOwnAddress(const QUrl& url) const {
@@ -250,10 +255,10 @@ void CUpdateChecker::HandleAnswer(const std::string& first_line) {
 
 void CUpdateChecker::OfferUpdate(const QUrl& page) {
   CUpdateAvailableDialog dialog(m_history_address,
-                                [this](const std::string& address) { m_services.url_opener.OpenUrl(address); });
+                                [this](const std::string& address) { ShowPage(address, "the update history"); });
   if (RunModal(dialog) != QDialog::Accepted) return;
   switch (dialog.GetChoice()) {
-    case CUpdateAvailableDialog::kInstallNow: m_services.url_opener.OpenUrl(page.toString().toStdString()); break;
+    case CUpdateAvailableDialog::kInstallNow: ShowPage(page.toString().toStdString(), "the new version's page"); break;
     case CUpdateAvailableDialog::kNotifyAgain: SetNextUpdateCheck(dialog.GetDays()); break;
     case CUpdateAvailableDialog::kDontShowAgain: SetAutomaticUpdateCheck(false); break;
   }

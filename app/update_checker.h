@@ -93,6 +93,9 @@ class CUpdateChecker : public QObject {
   void OnFinished();
   void HandleAnswer(const std::string& first_line);
   void OfferUpdate(const QUrl& page);
+  // Hands the page to the desktop; `what` names it in the message when
+  // nothing takes it.
+  void ShowPage(const std::string& address, const std::string& what);
   // The page a "YES_UPDATE" line offers, when it is an acceptable address.
   std::optional<QUrl> OfferedPage(const std::string& line) const;
   bool IsOwnAddress(const QUrl& url) const;

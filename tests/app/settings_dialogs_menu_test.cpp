@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
 #include <vector>
 
 #include <QAbstractButton>
@@ -25,6 +23,7 @@
 #include "dialogs/warning_dialog.h"
 #include "document/undo_files.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/app/without_desktop_programs.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/widgets/active_window.h"
 #include "views/views_registration.h"
@@ -249,13 +248,7 @@ TEST_F(SettingsDialogsMenuTest, CtrlZInTheUntouchedTrendBoxUndoesTheLastStep) {
 // message names the page and the missing program.
 TEST_F(SettingsDialogsMenuTest, F1WithoutTheDesktopsHandOverProgramNamesThePage) {
   main->SetHelpFolder(BuiltHelpFolder());
-  teskra::platform::TempFolder no_programs;
-  teskra::platform::ScopedEnv path("PATH", no_programs.path().string());
-  std::vector<std::unique_ptr<teskra::platform::ScopedEnv>> desktop;
-  for (const char* name : {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                           "GNOME_DESKTOP_SESSION_ID", "BROWSER", "DEFAULT_BROWSER", "SNAP"}) {
-    desktop.push_back(std::make_unique<teskra::platform::ScopedEnv>(name, std::nullopt));
-  }
+  const WithoutDesktopPrograms no_desktop;
   runner.Then([](QDialog& shown) {
     PressF1AndClose(shown, dynamic_cast<CProjectSettingsDialog&>(shown).CancelButton());
   });

@@ -1,0 +1,17 @@
+#pragma once
+// A page handed to the desktop at the user's request: when no program of the
+// desktop takes it, the user reads which page it was and what is missing,
+// instead of a click that does nothing.
+
+#include <string>
+
+namespace teskra::platform {
+
+class Prompts;
+class Shell;
+
+// Opens `url`; when nothing took it, says so with `purpose` naming the page
+// ("Showing the home page https://…"). True when the desktop took it.
+bool HandOverPage(Shell& shell, Prompts& prompts, const std::string& url, const std::string& purpose);
+
+}  // namespace teskra::platform
