@@ -114,6 +114,7 @@ void CTeskraDoc::DeleteOpeningSection()
     m_end_bolt_pattern->ClearBolts();
     m_end_shotcrete->RemoveAllLayers();
     m_end_pressure->SetApplied(false);
+    m_content.set_aside = {};
     RecordUndoableAction("Delete Opening Section");
     // Windows on a 3D, support or plot view fall back to the section.
     RefreshViewFrames();

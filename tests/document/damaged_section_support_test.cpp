@@ -108,6 +108,25 @@ TEST_F(DamagedSectionSupport, ASaveBeforeTheMendWritesTheSupportAsTheFileHeldIt)
     EXPECT_EQ(EndPattern(saved), EndPattern(file));
 }
 
+// Delete Opening Section removes every support, the support kept aside
+// too: nothing is said about patterns that could not be placed, and Undo
+// brings the damaged section back with its support
+// kept aside again.
+TEST_F(DamagedSectionSupport, DeletingTheSectionDropsTheSupportKeptAside)
+{
+    const auto document = OpenDamaged();
+    document->RecordUndoableAction("Open");
+    const std::size_t warnings = host.prompts.MessageTexts().size();
+    document->DeleteOpeningSection();
+    EXPECT_EQ(host.prompts.MessageTexts().size(), warnings) << host.prompts.MessageTexts().back();
+    EXPECT_TRUE(CarriesNoSupport(*document));
+
+    document->OnEditUndo();
+    EXPECT_TRUE(CarriesNoSupport(*document)) << "the far vertex is back: the support is kept aside again";
+    ASSERT_TRUE(document->OnSaveDocument(folder / "undone.tkx"));
+    EXPECT_EQ(PerimeterPatterns(FileText(folder / "undone.tkx")), PerimeterPatterns(FileText(damaged)));
+}
+
 // The two commands that mend the vertex, each as its document operation: the
 // Coordinate Table's rows, and Move Vertices shifting the selected vertex 14
 // by the step from where it is to where the example has it (so its y may
