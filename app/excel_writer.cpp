@@ -42,8 +42,9 @@ std::size_t CharacterCount(const std::string& text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// A temporary name beside the target for the workbook being built; no reader
-// ever sees half a workbook.
+// A temporary name beside the target for the workbook being built:
+// libxlsxwriter writes only to a named file, whose bytes then replace the
+// target in one step.
 std::string TemporaryPathBeside(const std::string& target) {
   return (std::filesystem::path(target).parent_path() /
           (teskra::platform::AtomicWriteTempPrefix(target) + std::to_string(::getpid()) + ".xlsx"))
@@ -199,11 +200,15 @@ bool CExcelWriter::WriteWorkbook(const std::string& path) const {
     }
   }
   const bool closed = workbook_close(workbook) == LXW_NO_ERROR;
+  std::error_code ignored;
+  if (!written || !closed) {
+    std::filesystem::remove(temporary, ignored);
+    return false;
+  }
   // The finished workbook replaces the file by the one routine every file
   // goes through, which keeps a link a link and the file's mode and group.
   const teskra::platform::FileRead finished = teskra::platform::ReadWholeFile(temporary);
-  std::error_code ignored;
   std::filesystem::remove(temporary, ignored);
-  return written && closed && finished.status == teskra::platform::FileRead::Status::Ok &&
+  return finished.status == teskra::platform::FileRead::Status::Ok &&
          teskra::platform::WriteFileAtomically(path, finished.content);
 }

@@ -210,13 +210,19 @@ void CMainFrame::BindCommands() {
   BindRollupCommands();
 }
 
-// Side by side: each window as high as the area and an equal share of its
-// width; otherwise one above the other, each as wide as the area.
-void CMainFrame::TileSubWindows(bool side_by_side) {
+// The child windows the Window commands arrange: all but the minimised.
+QList<QMdiSubWindow*> CMainFrame::ArrangeableSubWindows() const {
   QList<QMdiSubWindow*> windows;
   for (QMdiSubWindow* window : m_mdi_area->subWindowList()) {
     if (!window->isMinimized()) windows.push_back(window);
   }
+  return windows;
+}
+
+// Side by side: each window as high as the area and an equal share of its
+// width; otherwise one above the other, each as wide as the area.
+void CMainFrame::TileSubWindows(bool side_by_side) {
+  QList<QMdiSubWindow*> windows = ArrangeableSubWindows();
   if (windows.isEmpty()) return;
   const QSize area = m_mdi_area->viewport()->size();
   const int count = static_cast<int>(windows.size());
@@ -236,10 +242,7 @@ void CMainFrame::TileSubWindows(bool side_by_side) {
 // Qt's own cascade gives each window its natural size, which for a window
 // of views is little more than its caption.
 void CMainFrame::CascadeSubWindows() {
-  QList<QMdiSubWindow*> windows;
-  for (QMdiSubWindow* window : m_mdi_area->subWindowList()) {
-    if (!window->isMinimized()) windows.push_back(window);
-  }
+  QList<QMdiSubWindow*> windows = ArrangeableSubWindows();
   if (windows.isEmpty()) return;
   // The active window last, so that it lies on top.
   if (QMdiSubWindow* active = m_mdi_area->activeSubWindow(); windows.removeOne(active)) windows.push_back(active);

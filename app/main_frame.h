@@ -244,6 +244,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void ShowMenuBar(bool document_open);
   // Puts the popup under the top-level menu with that title.
   void SwapMenu(const char* title, const char* popup);
+  QList<QMdiSubWindow*> ArrangeableSubWindows() const;
   void TileSubWindows(bool side_by_side);
   // Each window a caption's height below and right of the one before, all
   // as large as the area leaves them once stepped, the active one on top.

@@ -4,7 +4,7 @@
 
 #include "app/help_topics.h"
 #include "app/main_frame.h"
-#include "platform/desktop_program_message.h"
+#include "platform/page_hand_over.h"
 
 // A page the desktop does not take (no program to open it) is named in a
 // message: pressing F1 must never leave the user with nothing at all.
@@ -16,5 +16,5 @@ void CMainFrame::WinHelp(int help_id) {
   const CHelpPage chosen = ChooseHelpPage(m_help_folder, help_id);
   if (chosen.missing) ShowMessage(MissingHelpTopicMessage(help_id));
   if (!m_open_url(QUrl::fromLocalFile(QString::fromStdString(chosen.page.string()))))
-    ShowMessage(teskra::platform::HandOverFailedMessage("Showing the help page " + chosen.page.filename().string()));
+    teskra::platform::TellHandOverFailed(m_prompts, "Showing the help page " + chosen.page.filename().string());
 }

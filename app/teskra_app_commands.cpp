@@ -48,14 +48,12 @@ void CTeskraApp::RegisterCommands() {
           })
       .On(kIdHomePage,
           [this] {
-            teskra::platform::HandOverPage(m_shell, m_prompts, kHomePage,
-                                           std::string("Showing the home page ") + kHomePage);
+            teskra::platform::HandOverPage(m_shell, m_prompts, kHomePage, "the home page");
           })
       .OnUpdate(kIdHomePage, [](CCmdUi& ui) { ui.Enable(*kHomePage != '\0'); })
       .On(kIdUpdateHistory,
           [this] {
-            teskra::platform::HandOverPage(m_shell, m_prompts, kUpdateHistoryPage,
-                                           std::string("Showing the update history ") + kUpdateHistoryPage);
+            teskra::platform::HandOverPage(m_shell, m_prompts, kUpdateHistoryPage, "the update history");
           })
       .OnUpdate(kIdUpdateHistory, [](CCmdUi& ui) { ui.Enable(*kUpdateHistoryPage != '\0'); });
   for (const auto& [id, bits] : {std::pair{kIdDeveloperWorkStation, kDeveloperWorkStationBit},

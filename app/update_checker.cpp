@@ -168,7 +168,7 @@ bool CUpdateChecker::StartUpdateCheck(bool manual) {
 }
 
 void CUpdateChecker::ShowPage(const std::string& address, const std::string& what) {
-  teskra::platform::HandOverPage(m_services.url_opener, m_services.prompts, address, "Showing " + what + " " + address);
+  teskra::platform::HandOverPage(m_services.url_opener, m_services.prompts, address, what);
 }
 
 void CUpdateChecker::RunUpdaterProgram() {

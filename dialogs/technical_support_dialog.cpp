@@ -8,9 +8,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "platform/desktop_program_message.h"
+#include "platform/page_hand_over.h"
 #include "platform_qt/qt_clipboard.h"
-#include "widgets/dialog_messages.h"
+#include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
 
 namespace {
@@ -43,8 +43,7 @@ CTechnicalSupportDialog::CTechnicalSupportDialog(QWidget* parent)
   // program, and a desktop that takes nothing is named in a message.
   connect(m_contact, &QLabel::linkActivated, this, [this] {
     if (QDesktopServices::openUrl(QUrl(GetMailLink()))) return;
-    TellUser(teskra::platform::HandOverFailedMessage(std::string("Writing to ") + kSupportAddress),
-             teskra::platform::MessageIcon::Error);
+    teskra::platform::TellHandOverFailed(GetDialogPrompts(), std::string("Writing to ") + kSupportAddress);
   });
 
   m_edit->setReadOnly(true);

@@ -43,9 +43,9 @@ struct CChoosing {
         if (can_be_taken && IsExcavationLayer(chain.layer)) {
             Take(chain);
             excavation = true;
-        } else if (can_be_taken && chain.closed && !choice.found) {
+        } else if (can_be_taken && chain.closed && !choice.IsFound()) {
             Take(chain);
-        } else if (!choice.found) {
+        } else if (!choice.IsFound()) {
             earlier_layers.emplace(DxfLayerKey(chain.layer));
         }
     }
@@ -53,7 +53,6 @@ struct CChoosing {
     void Take(const CDxfChain& chain)
     {
         choice.chain = chain;
-        choice.found = true;
     }
 
     // Read whole, the dropped entity might have formed or joined the chain
@@ -62,7 +61,7 @@ struct CChoosing {
     {
         if (dropped.layer.empty())
             return false;
-        if (IsExcavationLayer(dropped.layer) || !choice.found)
+        if (IsExcavationLayer(dropped.layer) || !choice.IsFound())
             return true;
         if (DxfLayersMatch(dropped.layer, choice.chain.layer))
             return true;
@@ -88,7 +87,7 @@ CDxfSectionChoice ChooseDxfSection(CDxfFile& file, double limit)
             return choice;
         }
     }
-    if (choice.found)
+    if (choice.IsFound())
         choice.refusal = FindDxfPointBeyond(choice.chain, limit);
     return choice;
 }

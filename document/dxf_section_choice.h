@@ -8,12 +8,14 @@ class CDxfFile;
 
 // The chain of a drawing that becomes the opening section.
 struct CDxfSectionChoice {
-    bool found = false;
     CDxfChain chain;
     // Why the drawing cannot give its section ("" when it can): the chain
     // taken has a point beyond the limit, or an entity left out for a value
     // that is not a finite number might have been (part of) the section.
     std::string refusal;
+
+    // A chain was taken: only one that can bound an area ever is.
+    bool IsFound() const { return !chain.points.empty(); }
 };
 
 // Takes the first chain on a layer whose name starts with "EXCAVATION" (any

@@ -67,15 +67,14 @@ bool CDxfSectionExchange::ReadOpeningSection()
     const CDxfSectionChoice choice = ChooseDxfSection(*this, kMaxModelLength);
     if (!choice.refusal.empty())
         return Refuse(kDxfSectionRefusedMessage + choice.refusal);
-    const CPoint2DArray& taken = choice.chain.points;
-    if (taken.size() < 3) {
+    if (!choice.IsFound()) {
         std::string reason = kDxfSectionNotFoundMessage;
         if (!GetReadError().empty())
             reason += "\n\n" + GetReadError();
         return Refuse(reason);
     }
     m_section->RemoveAllVertices();
-    for (const CPoint2D& p : taken)
+    for (const CPoint2D& p : choice.chain.points)
         m_section->AppendPoint(p.x, p.y);
     if (m_section->IsClockwise())
         m_section->SetCounterClockwise(true);

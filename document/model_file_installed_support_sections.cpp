@@ -228,24 +228,18 @@ void CModelFile::FitBoltPatterns()
     // On a section with a far vertex a pattern fails for the vertex alone:
     // it is set aside in its place for the mended section.
     const bool far = HasFarSectionVertex(*section);
-    CSupportSetAside& aside = m_content.set_aside;
-    int removed = 0;
-    for (int i = patterns->GetPatternCount() - 1; i >= 0; --i) {
-        if (patterns->RegeneratePattern(i, false))
-            continue;
-        if (far)
-            aside.bolt_patterns.insert(aside.bolt_patterns.begin(), {i, *patterns->GetPattern(i)});
-        patterns->DeletePattern(i);
-        ++removed;
-    }
+    const std::vector<std::pair<int, CBoltPattern>> failing = patterns->UpdatePatternsToSection(true);
+    const int removed = static_cast<int>(failing.size());
     if (removed == 0)
         return;
-    if (far)
+    if (far) {
+        m_content.set_aside.bolt_patterns = failing;
         m_repairs.Add(FormatText("installed bolt patterns: %d pattern(s) cannot be placed on the opening section "
                                  "while its vertex lies that far out; each is %s",
                                  removed, kSupportSetAside));
-    else
+    } else {
         m_repairs.Add(FormatText("installed bolt patterns: %d pattern(s) could not be placed on the opening "
                                  "section and were removed",
                                  removed));
+    }
 }

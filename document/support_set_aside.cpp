@@ -34,12 +34,11 @@ std::vector<std::string> InstallSupportSetAside(CSupportSetAside& aside, const C
     const CSupportSetAside taken = std::exchange(aside, {});
     if (!taken.bolt_patterns.empty()) {
         patterns.SetPatterns(taken.MergeInto(patterns.GetPatterns()));
-        const int before = patterns.GetPatternCount();
-        patterns.UpdatePatternsToSection(true);
-        if (patterns.GetPatternCount() < before)
+        const auto removed = patterns.UpdatePatternsToSection(true);
+        if (!removed.empty())
             notes.push_back(FormatText("%d bolt pattern(s) of the damaged model could not be placed on the mended "
                                        "opening section and were removed",
-                                       before - patterns.GetPatternCount()));
+                                       static_cast<int>(removed.size())));
     }
     if (taken.end_pattern_installed) {
         end_pattern.SetInstalled(true);

@@ -155,6 +155,7 @@ public:
     static constexpr const char* kStepTunnelAxis = "Tunnel Axis Orientation";
     static constexpr const char* kStepJointOrientation = "Joint Orientation";
     static constexpr const char* kStepStudySettings = "Tunnel Axis Plot Settings";
+    static constexpr const char* kStepMoveSpotBolt = "Move Spot Bolt";
     // Writes what changed without an undo step into the recovery snapshot
     // and points the recovery entry there, so that a crash loses nothing the
     // title shows as unsaved. The host calls it from a timer, off the paint

@@ -129,10 +129,12 @@ void CTeskraDoc::ModelChangedWithoutUndo()
 
 // -- Direct changes
 
+// Its step is written at once, so no recovery snapshot of the change is
+// scheduled only to be discarded.
 void CTeskraDoc::RecordDirectChange(const std::string& change)
 {
-    NoteDirectChange(change);
-    SettleDirectChange();
+    m_unsettled_change.clear();
+    UpdateRecovery(WriteUndoStep(change));
 }
 
 void CTeskraDoc::NoteDirectChange(const std::string& change)

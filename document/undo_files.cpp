@@ -17,6 +17,10 @@ using teskra::platform::UtcFields;
 
 namespace {
 
+// The start of every hand-over folder's name: only these folders are ever
+// removed from a run folder.
+constexpr const char* kHandOverFolderPrefix = "copy-";
+
 CUndoFileSettings& Settings()
 {
     static CUndoFileSettings settings;
@@ -170,7 +174,7 @@ fs::path NewHandOverFolder()
     const fs::path own = GetUndoTempFolder();
     if (own.empty())
         return {};
-    std::string pattern = (own / "copy-XXXXXX").string();
+    std::string pattern = (own / (std::string(kHandOverFolderPrefix) + "XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr)
         return {};
     return pattern;
@@ -183,7 +187,8 @@ void RemoveHandOverFolders(const fs::path& run_folder)
     for (const fs::directory_entry& entry : fs::directory_iterator(run_folder, error)) {
         std::error_code ignored;
         // A link is never followed out of the folder.
-        if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
+        if (entry.is_directory(ignored) && !entry.is_symlink(ignored) &&
+            entry.path().filename().string().starts_with(kHandOverFolderPrefix))
             copies.push_back(entry.path());
     }
     for (const fs::path& folder : copies)

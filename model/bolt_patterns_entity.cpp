@@ -122,11 +122,16 @@ bool CEnt_BoltPatterns::ExportBoltsForAnalysis(int i, CInstalledBolt& record)
 
 // -- Following the section
 
-void CEnt_BoltPatterns::UpdatePatternsToSection(bool delete_failing)
+std::vector<std::pair<int, CBoltPattern>> CEnt_BoltPatterns::UpdatePatternsToSection(bool delete_failing)
 {
-    for (int i = GetPatternCount() - 1; i >= 0; --i)
-        if (!RegeneratePattern(i, false) && delete_failing)
-            DeletePattern(i);
+    std::vector<std::pair<int, CBoltPattern>> removed;
+    for (int i = GetPatternCount() - 1; i >= 0; --i) {
+        if (RegeneratePattern(i, false) || !delete_failing)
+            continue;
+        removed.insert(removed.begin(), {i, m_patterns[static_cast<size_t>(i)]});
+        DeletePattern(i);
+    }
+    return removed;
 }
 
 void CEnt_BoltPatterns::OnSectionVertexInserted(int index, int last, double split)

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drawing/entity.h"
 #include "drawing/point_entity.h"
@@ -69,7 +71,10 @@ public:
     bool ExportBoltsForAnalysis(int i, CInstalledBolt& record);
 
     // -- Following the section
-    void UpdatePatternsToSection(bool delete_failing);
+    // Regenerates every pattern on the section; with `delete_failing` the
+    // patterns that no longer fit go, and come back with their places, in
+    // the list's order.
+    std::vector<std::pair<int, CBoltPattern>> UpdatePatternsToSection(bool delete_failing);
     void OnSectionVertexInserted(int index, int last, double split) override;
     bool OnSectionVertexDeleted(int index, int last) override;
     void OnSectionMoved() override { UpdatePatternsToSection(false); }

@@ -6,12 +6,16 @@
 
 namespace teskra::platform {
 
-bool HandOverPage(Shell& shell, Prompts& prompts, const std::string& url, const std::string& purpose) {
-  if (shell.OpenUrl(url)) return true;
+void TellHandOverFailed(Prompts& prompts, const std::string& purpose) {
   MessageRequest request;
   request.text = HandOverFailedMessage(purpose);
   request.icon = MessageIcon::Error;
   prompts.ShowMessage(request);
+}
+
+bool HandOverPage(Shell& shell, Prompts& prompts, const std::string& url, const std::string& what) {
+  if (shell.OpenUrl(url)) return true;
+  TellHandOverFailed(prompts, "Showing " + what + " " + url);
   return false;
 }
 

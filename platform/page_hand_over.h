@@ -10,8 +10,13 @@ namespace teskra::platform {
 class Prompts;
 class Shell;
 
-// Opens `url`; when nothing took it, says so with `purpose` naming the page
-// ("Showing the home page https://…"). True when the desktop took it.
-bool HandOverPage(Shell& shell, Prompts& prompts, const std::string& url, const std::string& purpose);
+// The error message for what the desktop did not take; `purpose` names it
+// ("Showing the help page Project_Settings.htm").
+void TellHandOverFailed(Prompts& prompts, const std::string& purpose);
+
+// Opens `url`; when nothing took it, says so, naming the page as `what` and
+// its address ("Showing the home page https://…"). True when the desktop
+// took it.
+bool HandOverPage(Shell& shell, Prompts& prompts, const std::string& url, const std::string& what);
 
 }  // namespace teskra::platform

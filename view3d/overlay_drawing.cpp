@@ -7,6 +7,7 @@
 #include "render3d/gl_draw.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -91,15 +92,17 @@ bool CWedgeViewRenderer::DrawLegendList(const CPixelRect& client)
         DrawWindowText(client, entry.swatch ? kTextAfterSwatch : kMargin, y, entry.text);
         if (!entry.swatch)
             continue;
-        DrawSwatch(client, y, entry.band_colours.empty() ? std::vector<COLORREF>{entry.colour} : entry.band_colours,
-                   pixels);
+        const std::span<const COLORREF> colours = entry.band_colours.empty()
+                                                      ? std::span<const COLORREF>(&entry.colour, 1)
+                                                      : std::span<const COLORREF>(entry.band_colours);
+        DrawSwatch(client, y, colours, pixels);
     }
     return DrawStressRangeLines(client);
 }
 
 // The colours side by side, each as wide as the others, together one
 // swatch wide.
-void CWedgeViewRenderer::DrawSwatch(const CPixelRect& client, int y, const std::vector<COLORREF>& colours,
+void CWedgeViewRenderer::DrawSwatch(const CPixelRect& client, int y, std::span<const COLORREF> colours,
                                     std::vector<float>& pixels)
 {
     const CDisplayOptions& options = m_document->GetDisplayOptions();

@@ -17,7 +17,6 @@ constexpr int kPickModeMeasure = 111;
 constexpr int kStepNone = 0;
 constexpr int kStepStart = 34;
 constexpr int kStepEnd = 35;
-constexpr const char* kStepMoveSpotBolt = "Move Spot Bolt";
 
 CPixelPoint PointOf(const CMouseAction& action)
 {
@@ -169,7 +168,7 @@ void CPaneInteraction::OnMouseMoveSpotBolts(const CMouseAction& action)
         // stays where it was moved to.
         if (dragging) {
             document->Compute();
-            document->RecordDirectChange(kStepMoveSpotBolt);
+            document->RecordDirectChange(CTeskraDoc::kStepMoveSpotBolt);
         }
         document->CancelAllModes();
         return;
@@ -209,7 +208,7 @@ void CPaneInteraction::OnMouseMoveSpotBolts(const CMouseAction& action)
         // The bolt dropped is a step of its own: a mode ended by another
         // command before Done must not leave the move to that command's step.
         document->Compute();
-        document->RecordDirectChange(kStepMoveSpotBolt);
+        document->RecordDirectChange(CTeskraDoc::kStepMoveSpotBolt);
         document->SetEditStep(kStepNone);
         m_view.SetCursorShape(kCursorArrow);
         m_view.ReleaseCapture();

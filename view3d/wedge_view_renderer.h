@@ -10,6 +10,7 @@
 #include "view3d/overlay_texts.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 class CTeskraDoc;
@@ -86,7 +87,7 @@ public:
     // -- Parts of the pass (overlay_drawing.cpp, triad_and_north_arrow.cpp)
     void DrawOverlays(const CPixelRect& client, COLORREF background, bool active);
     bool DrawLegendList(const CPixelRect& client);
-    void DrawSwatch(const CPixelRect& client, int y, const std::vector<COLORREF>& colours, std::vector<float>& pixels);
+    void DrawSwatch(const CPixelRect& client, int y, std::span<const COLORREF> colours, std::vector<float>& pixels);
     bool DrawStressRangeLines(const CPixelRect& client);
     void DrawAxesTriad(const CPixelRect& client, const CPaneDevice& device);
     void DrawNorthArrow(const CPixelRect& client, const CPaneDevice& device);

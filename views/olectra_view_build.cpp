@@ -204,8 +204,8 @@ void COlectraView::BuildSingleAxis(COptimizationData& data) {
   const COptimizationDataSet* plotted = data.GetCurrentSet();
   if (plotted != nullptr && !plotted->HasDefinedValue()) {
     description.note = kNoDefinedValueNote;
-    description.x_minimum = along_trend ? settings.GetTrendMin() : settings.GetPlungeMin();
-    description.x_maximum = along_trend ? settings.GetTrendMax() : settings.GetPlungeMax();
+    description.fixed_x_range = along_trend ? std::pair{settings.GetTrendMin(), settings.GetTrendMax()}
+                                            : std::pair{settings.GetPlungeMin(), settings.GetPlungeMax()};
   }
   m_chart_2d->SetChartData(description);
   m_chart_2d->SetContext(GetDocument(), &m_data_to_plot);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/colour_ref.h"
@@ -24,11 +26,10 @@ struct CChartDescription {
   std::string y_title;
   std::string header;
   std::string footer;
-  // Why the chart shows no data, written over the plot; with it the x axis
-  // keeps the study's range (x_minimum to x_maximum), which no point marks.
+  // Why the chart shows no data, written over the plot.
   std::string note;
-  double x_minimum = 0;
-  double x_maximum = 1;
+  // The x axis's range where no point marks it (the study's range).
+  std::optional<std::pair<double, double>> fixed_x_range;
   bool grey_scale = false;
   bool bubbles = false;
   int bubble_style = 1;

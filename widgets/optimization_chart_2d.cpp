@@ -69,7 +69,8 @@ SChartModel COptimizationChart2D::MakeModel() const {
   model.header = m_description.header;
   model.footer = m_description.footer;
   model.note = m_description.note;
-  if (!model.note.empty()) model.x_axis = {model.x_axis.title, true, m_description.x_minimum, m_description.x_maximum};
+  if (const auto& range = m_description.fixed_x_range)
+    model.x_axis = {model.x_axis.title, true, range->first, range->second};
   model.background = kChartWhite;
   model.plot_background = m_description.grey_scale ? kChartWhite : kChartPlotBackground;
   model.bubbles = {m_description.bubbles, m_description.minimum_bubble_size, m_description.maximum_bubble_size};

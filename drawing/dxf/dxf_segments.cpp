@@ -172,7 +172,8 @@ CSourcedPath ReadPolyline(const std::vector<CDxfRecord>& records, std::size_t fi
     const auto point = GivenPoint(record, "VERTEX", 10, 20);
     if (!point) continue;
     const CDxfGroup* bulge = record.Find(42);
-    vertices.push_back({*point, record.Number(42).value_or(0.0),
+    const double bulge_value = bulge ? teskra::platform::ParseDouble(bulge->value).value_or(0.0) : 0.0;
+    vertices.push_back({*point, bulge_value,
                         {"VERTEX", record.line, 0, 0, bulge ? bulge->line : 0}});
   }
   if (vertices.size() < 2) return {};
@@ -213,8 +214,7 @@ void ReadEntity(const std::vector<CDxfRecord>& records, std::size_t first, std::
       AppendPath(path, head.Text(8), result.segments);
       return;
     }
-    reason = head.name + " at line " + std::to_string(head.line) +
-             ": the points of its curve are not finite numbers";
+    reason = DescribeNonFiniteCurve(head);
   }
   result.dropped.push_back({std::move(reason), head.Text(8), result.segments.size()});
 }

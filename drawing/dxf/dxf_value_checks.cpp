@@ -70,10 +70,14 @@ std::string FindNonFiniteDxfValue(const std::vector<CDxfRecord>& records, std::s
   return {};
 }
 
+std::string DescribeNonFiniteCurve(const CDxfRecord& entity) {
+  return Entity(entity.name, entity.line) + ": the points of its curve are not finite numbers";
+}
+
 std::string FindDxfPointBeyond(const CDxfChain& chain, double limit) {
   for (std::size_t k = 0; k < chain.points.size(); ++k) {
     const CPoint2D& p = chain.points[k];
-    const CDxfPointSource source = k < chain.sources.size() ? chain.sources[k] : CDxfPointSource{};
+    const CDxfPointSource& source = chain.sources[k];
     if (!Within(p.x, limit)) return DescribeBeyond(source, "x", p.x, source.x_line, limit);
     if (!Within(p.y, limit)) return DescribeBeyond(source, "y", p.y, source.y_line, limit);
   }

@@ -17,6 +17,10 @@
 std::string FindNonFiniteDxfValue(const std::vector<CDxfRecord>& records, std::size_t first,
                                   std::size_t last);
 
+// Why an entity whose values are all finite still gives no finite points
+// (an arc's values overflow on the way to its points).
+std::string DescribeNonFiniteCurve(const CDxfRecord& entity);
+
 // Why the chain's points do not all lie within `limit` of the origin on both
 // axes, "" when they do: the first point beyond, named by its entity and by
 // the group or bulge that gives it.

@@ -20,7 +20,7 @@ TEST(PageHandOver, APageNobodyTakesIsNamedWithTheMissingProgram) {
     shell.succeed = row.taken;
     RecordingPrompts prompts;
     const std::string page = "https://example.org/teskra/history.html";
-    EXPECT_EQ(HandOverPage(shell, prompts, page, "Showing the update history " + page), row.taken);
+    EXPECT_EQ(HandOverPage(shell, prompts, page, "the update history"), row.taken);
     EXPECT_EQ(shell.opened_urls, std::vector<std::string>{page});
     if (row.taken) {
       EXPECT_TRUE(prompts.MessageTexts().empty());
