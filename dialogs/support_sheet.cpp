@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,10 @@ constexpr int kSteelsetsTab = 1;
 constexpr int kShotcreteTab = 2;
 constexpr int kNumberEditWidth = 70;
 constexpr const char* kDiameterMessage = "Tunnel diameter must be a positive number";
+
+bool IsKeyboardMove(Qt::FocusReason reason) {
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
 
 QLineEdit* MakeNumberEdit(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
@@ -95,12 +100,24 @@ CSupportSheet::CSupportSheet(const QString& caption, const CPoint2DArray& sectio
   setTabOrder(m_diameter_edit, m_ok);
   setTabOrder(m_ok, m_cancel);
 
-  if (const std::optional<double> diameter = EquivalentDiameter(section_points)) m_estimate.SetDiameter(*diameter);
+  if (const std::optional<double> diameter = EquivalentDiameter(section_points)) {
+    // The section's diameter is the program's own figure, shown with three
+    // decimals, and the one shown is the one used ("10" for 9.99962); one
+    // so small that three decimals would show 0 is used and shown unrounded.
+    const double shown = ShownEstimateNumber(*diameter);
+    m_estimate.SetDiameter(shown > 0.0 ? shown : *diameter);
+  }
+  m_diameter_edit->installEventFilter(this);
 }
 
-// The focus moves while the dialog's widgets go; by then this sheet is
-// no longer one to ask.
-CSupportSheet::~CSupportSheet() { disconnect(qApp, nullptr, this, nullptr); }
+// The focus moves while the dialog's widgets go (the diameter field, losing
+// it, says its editing is finished); by then this sheet is no longer one to
+// ask.
+CSupportSheet::~CSupportSheet() {
+  disconnect(qApp, nullptr, this, nullptr);
+  m_diameter_edit->disconnect(this);
+  m_diameter_edit->removeEventFilter(this);
+}
 
 CSupportRockboltsPage* CSupportSheet::RockboltsPage() const {
   return static_cast<CSupportRockboltsPage*>(m_pages[kRockboltsTab]);
@@ -172,7 +189,7 @@ void CSupportSheet::Recalculate() {
   ShowResult();
   // A typed diameter that was refused stays for the user to mend.
   if (m_diameter_edit->isModified() && !TypedDiameter()) return;
-  m_diameter_edit->setText(QString::fromStdString(FormatEstimateNumber(m_estimate.GetDiameter())));
+  m_diameter_edit->setText(QString::fromStdString(FormatEstimateDiameter(m_estimate.GetDiameter())));
 }
 
 // -- The diameter
@@ -193,9 +210,18 @@ void CSupportSheet::OnDiameterEditingFinished() {
   if (m_diameter_timer.isActive()) RecalculateFromDiameter();
 }
 
+bool CSupportSheet::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_diameter_edit && event->type() == QEvent::FocusOut)
+    m_diameter_left_by_keyboard = IsKeyboardMove(static_cast<QFocusEvent*>(event)->reason());
+  return QDialog::eventFilter(watched, event);
+}
+
 void CSupportSheet::OnFocusChanged(QWidget* old_focus, QWidget* new_focus) {
   if (old_focus != m_diameter_edit || new_focus == nullptr || new_focus->window() != this) return;
-  if (new_focus == m_ok || new_focus == m_cancel) return;
+  // A press on OK or Cancel moves the focus before the button acts: OK
+  // checks the field itself, and Cancel must never be stopped by it. Tab
+  // onto either is a move out of the field like any other.
+  if (!m_diameter_left_by_keyboard && (new_focus == m_ok || new_focus == m_cancel)) return;
   CheckTypedDiameter();
 }
 

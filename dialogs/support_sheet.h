@@ -82,6 +82,11 @@ class CSupportSheet : public QDialog {
   // sheet takes its size from them.
   void setVisible(bool visible) override;
 
+ protected:
+  // Notes how the focus leaves the diameter field: by Tab or Backtab, or
+  // otherwise (a mouse press, a shortcut, another window).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void OnInitDialog();
   void SetPressureUnit(int unit, const QString& label);
@@ -93,9 +98,9 @@ class CSupportSheet : public QDialog {
   void RecalculateFromDiameter();
   void OnDiameterEditingFinished();
   // Leaving the diameter for another control of the sheet refuses a text
-  // that cannot count; the OK and Cancel buttons are left to refuse or
-  // drop it themselves, and a focus leaving the sheet (a message, another
-  // window) is no choice of the user's.
+  // that cannot count; a mouse press on OK or Cancel leaves the button to
+  // refuse or drop it itself, and a focus leaving the sheet (a message,
+  // another window) is no choice of the user's.
   void OnFocusChanged(QWidget* old_focus, QWidget* new_focus);
   // True when the typed diameter can count; otherwise the input error, the
   // focus back in the edit with its text, as typed, selected for mending.
@@ -109,6 +114,7 @@ class CSupportSheet : public QDialog {
   double m_result = 0.0;
   bool m_initialised = false;
   bool m_refusing_diameter = false;
+  bool m_diameter_left_by_keyboard = false;
   std::array<CSupportSheetPage*, 3> m_pages{};
   CGuardedTabBar* m_tabs;
   QStackedWidget* m_stack;

@@ -8,6 +8,13 @@
 namespace {
 
 constexpr double kFixedNotationLimit = 1e15;
+// Enough significant digits for any double to read back unchanged.
+constexpr int kRoundTripDigits = 17;
+
+bool ReadsBackAs(const std::string& text, double value) {
+  double read = 0.0;
+  return ParseDouble(text, read) && read == value;
+}
 
 }  // namespace
 
@@ -24,4 +31,11 @@ double ShownEstimateNumber(double value) {
   double shown = value;
   ParseDouble(FormatEstimateNumber(value), shown);
   return shown;
+}
+
+std::string FormatEstimateDiameter(double diameter) {
+  std::string text = FormatEstimateNumber(diameter);
+  for (int digits = 1; !ReadsBackAs(text, diameter) && digits <= kRoundTripDigits; ++digits)
+    text = FormatText("%.*g", digits, diameter);
+  return text;
 }

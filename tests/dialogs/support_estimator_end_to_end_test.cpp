@@ -240,6 +240,54 @@ TEST_F(SupportEstimatorEndToEnd, ALargeTotalShowsWholeAndReachesAddPressure) {
   EXPECT_TRUE(runner.AllStepsUsed());
 }
 
+// The same tiny diameter typed before Add Support, without a pause: the
+// recalculation showed it as "0" and OK refused it as no positive number.
+// It stays "0.0001" and Add Pressure gets 27664819.336 t/m2 (derived
+// above). Reopened, "-5" left by Tab (onto OK) is refused; "-5" then a
+// mouse press on Cancel closes the sheet without a word, and Add Pressure
+// keeps its pressure.
+TEST_F(SupportEstimatorEndToEnd, ATinyDiameterIsTakenAndTabChecksItButCancelDoesNot) {
+  document->GetContent().project_settings.SetUnitSystem(kUnitsMetricTonnes, false);
+  const std::optional<CNewPressureChoice> chosen = RunAddPressure(
+      [this](CSupportSheet& sheet) {
+        ClickTab(sheet.Tabs(), 2);
+        ::TypeInto(sheet.DiameterEdit(), "0.0001");
+        QTest::mouseClick(sheet.ShotcretePage()->AddSupportButton(), Qt::LeftButton);
+        EXPECT_EQ(CheckedRows(sheet.ShotcretePage()->List()), std::vector<int>{0}) << "the 1000 mm lining";
+        EXPECT_EQ(sheet.DiameterEdit()->text(), "0.0001");
+        QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+        EXPECT_FALSE(sheet.isVisible());
+        EXPECT_TRUE(Messages().empty()) << Messages().back();
+      },
+      [](CAddPressureDialog& d) {
+        EXPECT_EQ(d.PressureEdit()->text(), "27664819.336");
+        QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+      });
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->pressure, 27664819.336);
+  EXPECT_EQ(document->GetSupportEstimate().GetDiameter(), 0.0001);
+
+  const std::optional<CNewPressureChoice> again = RunAddPressure(
+      [this](CSupportSheet& sheet) {
+        EXPECT_EQ(sheet.DiameterEdit()->text(), "0.0001");
+        ::TypeInto(sheet.DiameterEdit(), "-5");
+        QTest::keyClick(sheet.DiameterEdit(), Qt::Key_Tab);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages().back(), "Tunnel diameter must be a positive number");
+        EXPECT_TRUE(sheet.DiameterEdit()->hasFocus());
+        QTest::mouseClick(sheet.CancelButton(), Qt::LeftButton);
+        EXPECT_FALSE(sheet.isVisible());
+        EXPECT_EQ(Messages().size(), 1u) << "Cancel checks nothing";
+      },
+      [](CAddPressureDialog& d) {
+        EXPECT_EQ(d.PressureEdit()->text(), "0.1");
+        QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
+      });
+  EXPECT_FALSE(again);
+  EXPECT_TRUE(runner.AllStepsUsed());
+  EXPECT_EQ(document->GetSupportEstimate().GetDiameter(), 0.0001);
+}
+
 // A spacing or a tunnel diameter so small that the total runs beyond what a
 // support pressure can hold (5.78e+277 MPa of the stiffest shotcrete at
 // D = 1e-300, infinity from bolts at a spacing of 1e-200) is refused on

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include "dialogs/support_sheet.h"
 #include "dialogs/support_sheet_pages.h"
 #include "dialogs/support_sheet_text.h"
+#include "foundation/text/edit_number.h"
 #include "platform/recording_prompts.h"
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/dialogs/support_sheet_clicks.h"
@@ -62,6 +64,29 @@ TEST(SupportSheetText, ThreeDecimalsOrNone) {
   EXPECT_EQ(ShownEstimateNumber(9.99962), 10.0);
 }
 
+// A diameter reads back as the one in use. With three decimals always,
+// 0.0001 showed "0", which OK then refused as no positive number, and a
+// typed 6.12345 came back as 6.123 while 6.12345 was used.
+TEST(SupportSheetText, DiameterReadsBackAsTheOneInUse) {
+  const struct {
+    double value;
+    const char* text;
+  } rows[] = {{6.0, "6"},           {7.5, "7.500"},         {0.454, "0.454"},   {0.0001, "0.0001"},
+              {0.0004, "0.0004"},   {6.12345, "6.12345"},   {1e-300, "1e-300"}, {1234.5678, "1234.5678"},
+              {0.0005, "0.0005"},   {12345.0, "12345"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.value);
+    EXPECT_EQ(FormatEstimateDiameter(row.value), row.text);
+  }
+  // Values whose shortest text is long.
+  for (const double value : {1.0 / 3.0, 0.1 + 0.2, 2.0 / 3e-5, 9.999619230641714}) {
+    SCOPED_TRACE(value);
+    double read = 0.0;
+    ASSERT_TRUE(ParseDouble(FormatEstimateDiameter(value), read));
+    EXPECT_EQ(read, value);
+  }
+}
+
 CPoint2DArray ClosedRegularPolygon(int sides, double radius) {
   CPoint2DArray points;
   for (int i = 0; i <= sides; ++i) {
@@ -82,7 +107,7 @@ TEST_F(SupportSheetTest, OpensWithTheEquivalentDiameterAndNoSupport) {
       {"6 m square", kSquare, "6"},
       // 4 x 60 / 32 = 7.5, counter-clockwise, no closing point.
       {"10 x 6 rectangle", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, "7.500"},
-      // 2 r cos(π/n) = 10 cos(0.5°) = 9.99962, shown as 10.
+      // 2 r cos(π/n) = 10 cos(0.5°) = 9.99962, shown as 10 and used as shown.
       {"360-gon of radius 5, closed", ClosedRegularPolygon(360, 5.0), "10"},
       // No area: the estimate's own diameter of 1.
       {"two points", {{0, 0}, {4, 0}}, "1"},
@@ -93,6 +118,11 @@ TEST_F(SupportSheetTest, OpensWithTheEquivalentDiameterAndNoSupport) {
     Show(sheet);
     EXPECT_EQ(sheet.windowTitle(), "Support Pressure");
     EXPECT_EQ(sheet.DiameterEdit()->text(), row.diameter);
+    CSupportEstimate used;
+    sheet.CopyEstimateTo(used);
+    double shown = 0.0;
+    ASSERT_TRUE(ParseDouble(row.diameter, shown));
+    EXPECT_EQ(used.GetDiameter(), shown) << "the diameter shown is the one in use";
     EXPECT_EQ(sheet.ResultEdit()->text(), "0");
     EXPECT_TRUE(sheet.ResultEdit()->isReadOnly());
     EXPECT_EQ(sheet.ResultLabel()->text(), "Max. Support Pressure (MPa) :");
@@ -315,6 +345,66 @@ TEST_F(SupportSheetTest, AnUnusableDiameterIsRefusedOnLeavingTheFieldAndAtOk) {
   CSupportEstimate kept;
   sheet.CopyEstimateTo(kept);
   EXPECT_EQ(kept.GetDiameter(), 0.0001);
+}
+
+// A diameter below 0.0005 showed "0" after the next recalculation (Add
+// Support here), and OK then refused "0", a value the user never typed.
+TEST_F(SupportSheetTest, ATinyDiameterStaysShownAndOkTakesIt) {
+  CSupportSheet sheet("Support Pressure", kSquare);
+  Show(sheet);
+  TypeInto(sheet.DiameterEdit(), "0.0001");
+  AddYoungestShotcrete(sheet);
+  EXPECT_EQ(sheet.DiameterEdit()->text(), "0.0001");
+  // 0.6 / 0.0001 = 6000 MPa.
+  EXPECT_EQ(sheet.ResultEdit()->text(), "6000");
+  QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+  EXPECT_FALSE(sheet.isVisible());
+  EXPECT_TRUE(prompts.records().empty()) << LastMessage();
+  EXPECT_EQ(sheet.GetMaxSupportPressure(), 6000.0);
+  CSupportEstimate kept;
+  sheet.CopyEstimateTo(kept);
+  EXPECT_EQ(kept.GetDiameter(), 0.0001);
+}
+
+// A move out of the diameter field by the keyboard checks it wherever the
+// focus goes: Tab onto OK used to pass an unusable diameter without a word.
+// A mouse press on Cancel, Esc and the close box leave without a check.
+TEST_F(SupportSheetTest, KeyboardMovesOutOfTheDiameterCheckItButCancellingNeverDoes) {
+  const struct {
+    const char* name;
+    std::function<void(CSupportSheet&)> act;
+    bool refused;
+  } rows[] = {
+      {"Tab onto OK", [](CSupportSheet& sheet) { QTest::keyClick(sheet.DiameterEdit(), Qt::Key_Tab); }, true},
+      {"Backtab onto the result",
+       [](CSupportSheet& sheet) { QTest::keyClick(sheet.DiameterEdit(), Qt::Key_Backtab); }, true},
+      {"mouse on Cancel",
+       [](CSupportSheet& sheet) { QTest::mouseClick(sheet.CancelButton(), Qt::LeftButton); }, false},
+      {"Esc", [](CSupportSheet& sheet) { QTest::keyClick(sheet.DiameterEdit(), Qt::Key_Escape); }, false},
+      {"close box", [](CSupportSheet& sheet) { sheet.close(); }, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CSupportSheet sheet("Support Pressure", kSquare);
+    Show(sheet);
+    AddYoungestShotcrete(sheet);
+    const std::size_t before = prompts.records().size();
+    TypeInto(sheet.DiameterEdit(), "-5");
+    row.act(sheet);
+    if (row.refused) {
+      ASSERT_EQ(prompts.records().size(), before + 1);
+      EXPECT_EQ(LastMessage(), "Tunnel diameter must be a positive number");
+      EXPECT_TRUE(sheet.isVisible());
+      EXPECT_TRUE(sheet.DiameterEdit()->hasFocus());
+      EXPECT_EQ(sheet.DiameterEdit()->selectedText(), "-5");
+      // 0.6 / 6 = 0.1 MPa: D stays.
+      EXPECT_EQ(sheet.ResultEdit()->text(), "0.100");
+    } else {
+      EXPECT_EQ(prompts.records().size(), before) << LastMessage();
+      EXPECT_FALSE(sheet.isVisible());
+      EXPECT_EQ(sheet.result(), QDialog::Rejected);
+    }
+  }
 }
 
 // Reopened on the document's last estimate, the sheet shows its parts, its
