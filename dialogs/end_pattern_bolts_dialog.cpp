@@ -107,6 +107,8 @@ bool CEndPatternBoltsDialog::PlacePattern() { return Entity().IsInstalled(); }
 
 std::string CEndPatternBoltsDialog::GetEntityMessage() const { return Entity().GetMessage(); }
 
+std::string CEndPatternBoltsDialog::GetNewPatternRefusal() const { return Entity().GetSpacingRefusal(m_pattern); }
+
 void CEndPatternBoltsDialog::FinishEntityEdit() { Entity().ClearEditFlag(); }
 
 bool CEndPatternBoltsDialog::CancelEntityEdit() { return Entity().CancelEdit(); }

@@ -51,6 +51,7 @@ class CEndPatternBoltsDialog : public CSupportPatternDialog {
   bool PutCopyIntoEntity() override;
   bool PlacePattern() override;
   std::string GetEntityMessage() const override;
+  std::string GetNewPatternRefusal() const override;
   void FinishEntityEdit() override;
   bool CancelEntityEdit() override;
   const char* GetEditStepName() const override { return "Edit bolt pattern on ends"; }

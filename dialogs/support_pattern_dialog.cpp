@@ -32,7 +32,13 @@ void CSupportPatternDialog::OnApply() {
 
 void CSupportPatternDialog::accept() {
   if (!ReadControls()) return;
-  if (m_edit) {
+  if (!m_edit) {
+    const std::string refusal = GetNewPatternRefusal();
+    if (!refusal.empty()) {
+      ShowDialogMessage(refusal);
+      return;
+    }
+  } else {
     if (!ApplyToEntity()) return;
     FinishEntityEdit();
     m_document->RecordUndoableAction(GetEditStepName(), true, false);

@@ -12,7 +12,8 @@ class CTeskraDoc;
 // Cancel puts back what the entity saved when the edit began, and the
 // adjust button hands the placed pattern to the view to move with the
 // mouse. A pattern that cannot be placed is refused with the entity's
-// message, and the refusal stands while the pattern stays as it was.
+// message, and the refusal stands while the pattern stays as it was; a new
+// pattern that could be placed nowhere is refused at OK with the same words.
 class CSupportPatternDialog : public CTipsDialog {
   Q_OBJECT
 
@@ -38,6 +39,9 @@ class CSupportPatternDialog : public CTipsDialog {
   // when it cannot be.
   virtual bool PlacePattern() = 0;
   virtual std::string GetEntityMessage() const = 0;
+  // Adding, why the copy could be placed nowhere, which OK refuses before
+  // the view asks for a place; empty when it may be placed somewhere.
+  virtual std::string GetNewPatternRefusal() const { return {}; }
   // The edit accepted (OK) and abandoned (Cancel; true when the entity had
   // to put something back).
   virtual void FinishEntityEdit() = 0;

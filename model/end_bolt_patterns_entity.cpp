@@ -1,5 +1,6 @@
 #include "model/end_bolt_patterns_entity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/polygon.h"
@@ -21,6 +22,30 @@ double StepsTo(double distance, double spacing)
 {
     const double steps = std::trunc(distance / spacing);
     return steps > 0.0 ? steps : 0.0;
+}
+
+// Why spacings h and v cannot make a lattice of columns x rows points, or
+// null when they can.
+const char* SpacingProblem(double h, double v, double columns, double rows)
+{
+    if (!(h > 0.0) || !(v > 0.0) || !std::isfinite(h) || !std::isfinite(v))
+        return kBadSpacingMessage;
+    if (!(columns * rows <= kMaxEndBolts))
+        return kTooManyBoltsMessage;
+    return nullptr;
+}
+
+// The fewest grid lines any centre puts across an extent: from a centre
+// inside it, the whole steps to either edge add up to at least
+// floor(extent / spacing) - 1, and the centre's own line is one more
+// (never fewer than that one); a centre outside it adds steps. The steps
+// are counted in floating point, where an extent of exactly n spacings may
+// give n - 1 on each side of a centre on a grid line: the quotient is taken
+// a hair smaller, so that no spacing is refused that some centre places.
+double FewestLines(double extent, double spacing)
+{
+    constexpr double kRoundingAllowance = 1e-9;
+    return std::max(1.0, std::floor(extent / spacing * (1.0 - kRoundingAllowance)));
 }
 
 } // namespace
@@ -58,17 +83,22 @@ void CEnt_Ends_BoltPatterns::AddBolt(const CPoint2D& point)
 
 bool CEnt_Ends_BoltPatterns::CheckSpacings(double columns, double rows)
 {
-    const double h = m_pattern.GetHorizontalSpacing();
-    const double v = m_pattern.GetVerticalSpacing();
-    if (!(h > 0.0) || !(v > 0.0) || !std::isfinite(h) || !std::isfinite(v)) {
-        m_message = kBadSpacingMessage;
-        return false;
-    }
-    if (!(columns * rows <= kMaxEndBolts)) {
-        m_message = kTooManyBoltsMessage;
-        return false;
-    }
-    return true;
+    const char* problem =
+        SpacingProblem(m_pattern.GetHorizontalSpacing(), m_pattern.GetVerticalSpacing(), columns, rows);
+    if (problem)
+        m_message = problem;
+    return problem == nullptr;
+}
+
+std::string CEnt_Ends_BoltPatterns::GetSpacingRefusal(const CEndBoltPattern& pattern) const
+{
+    if (!m_section || !m_section->HasExtents())
+        return {};
+    const double h = pattern.GetHorizontalSpacing();
+    const double v = pattern.GetVerticalSpacing();
+    const char* problem = SpacingProblem(h, v, FewestLines(m_section->GetRight() - m_section->GetLeft(), h),
+                                         FewestLines(m_section->GetTop() - m_section->GetBottom(), v));
+    return problem ? problem : std::string();
 }
 
 bool CEnt_Ends_BoltPatterns::GenerateBolts(bool quick)

@@ -56,6 +56,11 @@ public:
     // keeps a centre within the tolerance); the bolts are cleared until the
     // next generation.
     void LoadPattern(const CEndBoltPattern& pattern, bool installed);
+    // What every centre would give for the pattern's spacings alone in the
+    // section (spacings not above 0, more than kMaxEndBolts on an end), or
+    // empty when some centre may place it: spacings refused wherever the
+    // centre goes are refused before a centre is asked for.
+    std::string GetSpacingRefusal(const CEndBoltPattern& pattern) const;
     // The property the pattern names; null for none.
     const CBoltProperty* GetProperty() const;
 

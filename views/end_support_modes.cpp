@@ -65,10 +65,15 @@ bool CEndSupportInput::OnInstallInput(int code, int x, int y)
         return false;
     CEnt_Ends_BoltPatterns& pattern = *document.GetEndBoltPattern();
     pattern.DragCentre(GetDatabase(), GetViewport(), point);
-    if (code != kInputMouseMove && pattern.ApplyPreview())
-        document.RecordUndoableAction("Install bolt pattern on ends");
     if (code == kInputMouseMove)
         ShowStatusPoint(point, kStatusCodeSupport);
+    else if (pattern.ApplyPreview())
+        document.RecordUndoableAction("Install bolt pattern on ends");
+    else {
+        // A centre where the pattern installs nothing says why; the preview
+        // and the mode stay for another centre, or Esc.
+        ShowMessage(pattern.GetMessage());
+    }
     UpdateViews();
     return true;
 }

@@ -191,6 +191,67 @@ TEST_F(EndBoltLattice, BadSpacingsAreRefused)
     EXPECT_TRUE(Install(Pattern({5, 3}, 0.1, 0.1)));
 }
 
+// Spacings are judged before a centre is chosen: refused only when every
+// centre would refuse them, so a refusal never turns away spacings some
+// centre could place. Over the 10 x 6 section a centre inside puts at least
+// floor(10 / h) columns and floor(6 / v) rows on the grid (the whole steps
+// to both edges add up to at least floor(extent / spacing) - 1, plus the
+// centre's own line); a centre outside puts more.
+TEST_F(EndBoltLattice, SpacingsRefusedBeforeTheCentreAreRefusedAtEveryCentre)
+{
+    const std::string kTooMany =
+        "The bolt spacing is too small: more than 10000 bolts would be installed on each end.";
+    struct Row {
+        const char* name;
+        double h;
+        double v;
+        std::string refusal;
+        bool some_centre_has_too_many;
+    };
+    const Row rows[] = {
+        {"1 x 1", 1.0, 1.0, "", false},
+        {"no horizontal spacing", 0.0, 1.0, "The horizontal and vertical bolt spacing must be greater than zero.",
+         false},
+        // 1000 x 600 at the least.
+        {"0.01 x 0.01", 0.01, 0.01, kTooMany, true},
+        // 10 / 0.0999 = 100.1 and 6 / 0.0599 = 100.17: 100 x 100 = 10000
+        // at the least, allowed; 101 x 101 = 10201 at some centres, and
+        // those centres refuse it.
+        {"at the limit", 0.0999, 0.0599, "", true},
+        // 10 / 0.099 = 101.01: 101 x 100 = 10100 at the least.
+        {"just over", 0.099, 0.0599, kTooMany, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CEndBoltPattern pattern = Pattern({5, 3}, row.h, row.v);
+        EXPECT_EQ(entity.GetSpacingRefusal(pattern), row.refusal);
+        bool some_centre_places = false;
+        bool some_centre_has_too_many = false;
+        // Centres inside the section and all round it; where spacings are
+        // allowed, until both kinds of centre are found (a lattice of 10000
+        // takes its time).
+        const auto both_found = [&] { return row.refusal.empty() && some_centre_places && some_centre_has_too_many; };
+        for (double x = -3.0; x <= 13.0 && !both_found(); x += 0.737) {
+            for (double y = -3.0; y <= 9.0 && !both_found(); y += 0.613) {
+                CEndBoltPattern placed = pattern;
+                placed.SetCentre({x, y});
+                const bool installed = Install(placed);
+                if (!row.refusal.empty()) {
+                    ASSERT_FALSE(installed) << x << ", " << y;
+                    ASSERT_EQ(entity.GetMessage(), row.refusal) << x << ", " << y;
+                }
+                some_centre_places = some_centre_places || installed;
+                some_centre_has_too_many = some_centre_has_too_many || entity.GetMessage() == kTooMany;
+            }
+        }
+        EXPECT_EQ(some_centre_places, row.refusal.empty());
+        EXPECT_EQ(some_centre_has_too_many, row.some_centre_has_too_many);
+    }
+    CEnt_Ends_BoltPatterns without_section;
+    EXPECT_EQ(without_section.GetSpacingRefusal(Pattern({5, 3}, 0.01, 0.01)), "")
+        << "without a section the placement says why";
+}
+
 TEST_F(EndBoltLattice, PropertyProtocolAndReport)
 {
     properties.SetSize(3);

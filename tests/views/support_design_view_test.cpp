@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "dialogs/bolt_properties_dialog.h"
+#include "dialogs/end_pattern_bolts_dialog.h"
 #include "document/edit_modes.h"
 #include "document/scene/wedges_entity.h"
 #include "drawing/input_codes.h"
@@ -26,7 +27,9 @@
 #include "model/support_pressure_entity.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/document/document_fixture.h"
+#include "tests/dialogs/dialog_clicks.h"
 #include "tests/qt_support/recording_main_frame.h"
+#include "tests/widgets/active_window.h"
 #include "tests/widgets/widget_pictures.h"
 #include "views/end_support_view.h"
 #include "views/section_command_ids.h"
@@ -468,6 +471,108 @@ TEST_F(ProgramSupportViews, TheProgramsDialogsPlaceSupport)
     EXPECT_TRUE(runner.AllStepsUsed());
     EXPECT_EQ(runner.unscripted_count(), 0);
     GrabPicture(*view, "support_design_program_dialogs.png");
+}
+
+// The end pattern's dialogs answered as a user answers them: a typed
+// spacing and a click on a button.
+class ProgramEndPatternViews : public ProgramSupportViews
+{
+protected:
+    void SetUp() override
+    {
+        ProgramSupportViews::SetUp();
+        ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
+        ShowView<CEndSupportView>(kViewEndSupportDesigner);
+        ShowWholeUnits();
+    }
+    // The next end pattern dialog gets both spacings typed and OK clicked;
+    // it is still open afterwards when OK was refused, and then cancelled.
+    void AnswerWithSpacing(const char* spacing, bool* stayed_open = nullptr)
+    {
+        runner.Then([spacing, stayed_open](QDialog& dialog) {
+            auto& pattern = dynamic_cast<CEndPatternBoltsDialog&>(dialog);
+            ASSERT_TRUE(MakeActive(pattern));
+            TypeInto(pattern.HorizontalEdit(), spacing);
+            TypeInto(pattern.VerticalEdit(), spacing);
+            QTest::mouseClick(pattern.OkButton(), Qt::LeftButton);
+            if (stayed_open)
+                *stayed_open = pattern.isVisible();
+            if (pattern.isVisible())
+                QTest::mouseClick(pattern.CancelButton(), Qt::LeftButton);
+        });
+    }
+    std::string LastStep() const
+    {
+        const CUndoManager& undo = document->GetUndoManager();
+        return undo.GetEntry(undo.GetCurrentIndex())->description;
+    }
+    std::vector<std::string> Messages() const { return host.prompts.MessageTexts(); }
+
+    CScriptedModalRunner runner;
+    CScopedDialogEnvironment environment{&host.prompts, runner.AsRunner()};
+};
+
+// Spacings of 0.05 over the square example (6 x 6) put at least 119 x 119 =
+// 14161 bolts on each end wherever the centre goes. Add Pattern took them
+// and then no centre did anything; its OK refuses them with the words Edit
+// Pattern uses for the same spacings, and nothing is recorded.
+TEST_F(ProgramEndPatternViews, AddPatternRefusesTooManyBoltsAtOkAsEditPatternDoes)
+{
+    const std::string kTooMany = "The bolt spacing is too small: more than 10000 bolts would be installed on each end.";
+    const std::string step_before = LastStep();
+    bool stayed_open = false;
+    AnswerWithSpacing("0.05", &stayed_open);
+    ASSERT_TRUE(Enabled(kIdInstallEndPattern));
+    EXPECT_TRUE(view->OnCommand(kIdInstallEndPattern));
+    EXPECT_TRUE(runner.AllStepsUsed());
+    EXPECT_TRUE(stayed_open);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kTooMany});
+    EXPECT_EQ(document->GetEditMode(), kEditModeNone);
+    EXPECT_EQ(LastStep(), step_before);
+    EXPECT_FALSE(document->GetEndBoltPattern()->GetInstalledFlag());
+
+    // A pattern of 1 x 1 placed at (0, 3), then edited to 0.05: the same words.
+    AnswerWithSpacing("1");
+    EXPECT_TRUE(view->OnCommand(kIdInstallEndPattern));
+    ASSERT_EQ(document->GetEditMode(), kEditModeInstallEndPattern);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, PixelOf(0, 3));
+    ASSERT_EQ(LastStep(), "Install bolt pattern on ends");
+    AnswerWithSpacing("0.05", &stayed_open);
+    EXPECT_TRUE(view->OnCommand(kIdEditEndPattern));
+    EXPECT_TRUE(runner.AllStepsUsed());
+    EXPECT_TRUE(stayed_open);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kTooMany, kTooMany}));
+    EXPECT_EQ(LastStep(), "Install bolt pattern on ends");
+    EXPECT_EQ(runner.unscripted_count(), 0);
+}
+
+// A centre where the new pattern puts no bolt inside the section used to do
+// nothing at all. Spacings of 10 about (5, 3) make one grid point, the
+// centre, outside the square (x from -3 to 3): the entity's message, no
+// step, and the mode still waits for a centre; (0, 3) then installs it.
+TEST_F(ProgramEndPatternViews, ACentreThatInstallsNothingSaysSoAndWaitsForAnother)
+{
+    AnswerWithSpacing("10");
+    EXPECT_TRUE(view->OnCommand(kIdInstallEndPattern));
+    ASSERT_EQ(document->GetEditMode(), kEditModeInstallEndPattern);
+    const std::string step_before = LastStep();
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, PixelOf(5, 3));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"No bolts installed inside the Opening Section.\nCheck "
+                                                   "horizontal and/or vertical bolt spacing"});
+    EXPECT_EQ(LastStep(), step_before);
+    EXPECT_FALSE(document->GetEndBoltPattern()->GetInstalledFlag());
+    EXPECT_EQ(document->GetEditMode(), kEditModeInstallEndPattern);
+    EXPECT_EQ(document->GetEditStep(), kStepEndPatternCentre);
+
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, PixelOf(0, 3));
+    EXPECT_EQ(LastStep(), "Install bolt pattern on ends");
+    EXPECT_EQ(document->GetEndBoltPattern()->GetBoltPoints(), (CPoint2DArray{{0, 3}}));
+    EXPECT_EQ(document->GetEditMode(), kEditModeNone);
+    EXPECT_EQ(Messages().size(), 1u);
+    // The one bolt shows at (0, 3), none at the refused centre.
+    const QImage picture = GrabPicture(*view, "end_pattern_placed_after_refused_centre.png");
+    EXPECT_NE(picture.pixelColor(PixelOf(0, 3)), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(PixelOf(5, 3)), QColor(Qt::white));
 }
 
 // Bolt Properties on a picked pattern opens the dialog on the pattern's
