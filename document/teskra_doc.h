@@ -519,6 +519,9 @@ private:
     // the supports follow it.
     void ReplaceSectionVertices(const COpeningSectionEntity& scratch);
     bool AskToReplaceSectionOutline() const;
+    // The step of a command that changed the section: the support kept aside
+    // from the model file goes back where the new section carries it.
+    void RecordSectionChange(const std::string& description);
 
     IDocumentHost& m_host;
     std::string m_title = "Untitled";
