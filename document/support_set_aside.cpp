@@ -33,6 +33,11 @@ void CSupportSetAside::RemapBoltProperties(const PropertyIndexTable& old_indices
         pattern.SetBoltPropertyIndex(RemapPropertyIndex(old_indices, pattern.GetBoltPropertyIndex()));
 }
 
+void CSupportSetAside::OnSectionVertexDeleted(int index, int last)
+{
+    std::erase_if(bolt_patterns, [&](auto& kept) { return kept.second.OnVertexDeleted(index, last); });
+}
+
 std::string DescribePatternsKeptAside(int count, bool far_vertex)
 {
     return FormatText("%s%d pattern(s) %s; each is %s", kPatternsKeptAsideHead, count,

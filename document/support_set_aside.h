@@ -33,6 +33,9 @@ struct CSupportSetAside {
     // a renumbering as the placed ones do.
     void MarkUsedBoltProperties(PropertyUsedFlags& flags, int end_pattern_property) const;
     void RemapBoltProperties(const PropertyIndexTable& old_indices);
+    // The section lost the vertex at `index` (of `last` + 1): the patterns
+    // follow it as the placed ones do, and those on a segment it bounded go.
+    void OnSectionVertexDeleted(int index, int last);
 };
 
 // The reader's notes on support kept aside: how each begins, the reason

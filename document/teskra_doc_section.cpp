@@ -142,16 +142,19 @@ bool CTeskraDoc::DeleteSelectedVertices()
     const CSectionSupportEntities live = GetSectionSupportEntities();
     auto before = std::make_unique<CSupportEntityBackup>();
     before->Capture(live);
+    const CSupportSetAside aside = m_content.set_aside;
     for (int i = count - 1; i >= 0; --i) {
-        if (m_section->IsVertexSelected(i))
-            m_section->DeleteVertex(i);
+        const int last = m_section->GetLastIndex();
+        if (m_section->IsVertexSelected(i) && m_section->DeleteVertex(i))
+            m_content.set_aside.OnSectionVertexDeleted(i, last);
     }
     std::string reason;
     if (ValidateOpeningSection(reason)) {
-        RecordUndoableAction("Delete Vertices");
+        RecordSectionChange("Delete Vertices");
         return true;
     }
     before->Restore(live);
+    m_content.set_aside = aside;
     ShowMessage("Cannot delete vertice(s) due to the following reason:\n  - " + reason);
     return false;
 }

@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kHorseshoe = "tunnel_horseshoe_rock_bolts.tkx";
 const std::string kVertex14 = "    -2.4148145657226703, 3.6470476127563023\r\n";
 const std::string kFarVertex14 = "    -2.4148145657226703, 372267\r\n";
-const std::string kHighVertex14 = "    -2.4148145657226703, 21388\r\n";
+const std::string kVertex6 = "    1.7677669529663689, 4.767766952966369\r\n";
 
 // The lines of the section of a model text that starts with `header`, up to
 // and with the line that starts with `end`.
@@ -70,9 +70,9 @@ std::string UpperRightFactor(const CTeskraDoc& document)
 
 class DamagedSectionSupport : public DocumentTest {
 protected:
-    std::unique_ptr<CTeskraDoc> OpenDamaged(const std::string& vertex14 = kFarVertex14)
+    std::unique_ptr<CTeskraDoc> OpenDamaged()
     {
-        damaged = WriteExampleWithLine(kHorseshoe, kVertex14, vertex14, "damaged.tkx");
+        damaged = WriteExampleWithLine(kHorseshoe, kVertex14, kFarVertex14, "damaged.tkx");
         auto document = std::make_unique<CTeskraDoc>(host);
         EXPECT_TRUE(document->OnOpenDocument(damaged));
         return document;
@@ -311,4 +311,58 @@ TEST_F(DamagedSectionSupport, TheSupportKeptAsideKeepsItsBoltPropertyInUse)
     const auto document = OpenDamaged();
     ASSERT_TRUE(CarriesNoSupport(*document));
     EXPECT_EQ(document->MakeBoltPropertyIndexTable(), PropertyIndexTable{0});
+}
+
+// The support kept aside follows the vertices the section loses, as the
+// placed support does: the far vertex 14 deleted (Delete Vertices) takes the
+// pattern's end from segment 14 to segment 13 and installs both patterns,
+// as deleting that vertex of the example itself leaves them.
+TEST_F(DamagedSectionSupport, DeletingTheFarVertexInstallsTheSupportOnTheSegmentsLeft)
+{
+    const auto delete_vertex14 = [](CTeskraDoc& document) {
+        COpeningSectionEntity& section = *document.GetOpeningSection();
+        section.ClearVertexSelection();
+        section.SetVertexSelection(13, true, false);
+        return document.DeleteSelectedVertices();
+    };
+    CTeskraDoc original(host);
+    ASSERT_TRUE(original.OnOpenDocument(ExampleModel(kHorseshoe)));
+    ASSERT_TRUE(delete_vertex14(original));
+    ASSERT_TRUE(CarriesTheSupport(original));
+
+    const auto document = OpenDamaged();
+    ASSERT_TRUE(delete_vertex14(*document));
+    EXPECT_TRUE(CarriesTheSupport(*document));
+    const std::string text = document->GetModelText();
+    EXPECT_NE(PerimeterPatterns(text).find("vertex end: 13"), std::string::npos) << PerimeterPatterns(text);
+    EXPECT_EQ(PerimeterPatterns(text), PerimeterPatterns(original.GetModelText()));
+    EXPECT_EQ(EndPattern(text), EndPattern(original.GetModelText()));
+}
+
+// A damaged file whose section repeats its vertex 6: the reader keeps the
+// pattern aside on the 16 vertices (segments 1 to 15), and the opening then
+// drops the repeated vertex. The pattern kept aside follows, so a save writes
+// it on the segments of the 15 vertices saved; it used to keep segment 15,
+// which the saved section lacks, and the saved model lost it on reopening.
+TEST_F(DamagedSectionSupport, TheSupportKeptAsideFollowsARepeatedVertexRemovedAtTheOpening)
+{
+    std::string text = FileText(ExampleModel(kHorseshoe));
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{kVertex14, kFarVertex14},
+                                   {kVertex6, kVertex6 + kVertex6},
+                                   {"  numvert: 15\r\n", "  numvert: 16\r\n"},
+                                   {"    vertex end: 14\r\n", "    vertex end: 15\r\n"}}) {
+        const std::size_t at = text.find(from, text.find("start installed bolt patterns:"));
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    WriteText(folder / "repeated.tkx", text);
+    CTeskraDoc document(host);
+    ASSERT_TRUE(document.OnOpenDocument(folder / "repeated.tkx"));
+    ASSERT_EQ(document.GetOpeningSection()->GetVertexCount(), 15);
+    EXPECT_TRUE(CarriesNoSupport(document));
+    damaged = WriteExampleWithLine(kHorseshoe, kVertex14, kFarVertex14, "damaged.tkx");
+    ExpectTheFileSupportWritten(document);
+    ASSERT_TRUE(MendByMoveVertices(document));
+    EXPECT_TRUE(CarriesTheSupport(document));
+    EXPECT_EQ(PerimeterPatterns(document.GetModelText()), PerimeterPatterns(example));
 }
