@@ -1,7 +1,6 @@
 // The spot bolt and tunnel-end support sections of the model file (the end
 // bolt lattice, shotcrete and pressure on the ends), and their fit to the
 // opening section after a read.
-#include <algorithm>
 
 #include "document/model_file.h"
 #include "document/model_repair_limits.h"
@@ -335,15 +334,11 @@ void CModelFile::FitEndSupport()
         const bool installed = entity->GetInstalledFlag();
         entity->LoadPattern(pattern, installed);
         entity->SetSection(section);
+        // An installed pattern the section cannot carry is kept aside, as
+        // the perimeter patterns are.
         if (installed && !entity->GenerateBolts(false)) {
-            std::string reason = entity->GetMessage();
-            std::replace(reason.begin(), reason.end(), '\n', ' ');
-            if (HasFarSectionVertex(*section)) {
-                m_content.set_aside.end_pattern_installed = true;
-                m_repairs.Add("end bolt pattern: " + reason + " The pattern is " + kSupportSetAside + ".");
-            } else {
-                m_repairs.Add("end bolt pattern: " + reason + " The pattern was not installed.");
-            }
+            m_content.set_aside.end_pattern_installed = true;
+            m_repairs.Add(DescribeEndPatternKeptAside(HasFarSectionVertex(*section), entity->GetMessage()));
         }
     }
 }

@@ -178,6 +178,7 @@ bool CModelFile::ReadGeometry()
 
 void CModelFile::PostLoadFixup()
 {
+    m_content.set_aside = {};
     FitPerimeterLayers();
     FitBoltPatterns();
     FitEndSupport();
@@ -225,21 +226,13 @@ void CModelFile::FitBoltPatterns()
             pattern.SetBoltLength(kDefaultBoltLength);
         }
     }
-    // On a section with a far vertex a pattern fails for the vertex alone:
-    // it is set aside in its place for the mended section.
-    const bool far = HasFarSectionVertex(*section);
+    // A pattern the section read cannot carry is the file's all the same
+    // (its section may be damaged, or mended in steps): it is kept aside in
+    // its place for the first section it fits. On a section with a far
+    // vertex it fails for the vertex alone, and the note says so.
     const std::vector<std::pair<int, CBoltPattern>> failing = patterns->UpdatePatternsToSection(true);
-    const int removed = static_cast<int>(failing.size());
-    if (removed == 0)
+    if (failing.empty())
         return;
-    if (far) {
-        m_content.set_aside.bolt_patterns = failing;
-        m_repairs.Add(FormatText("installed bolt patterns: %d pattern(s) cannot be placed on the opening section "
-                                 "while its vertex lies that far out; each is %s",
-                                 removed, kSupportSetAside));
-    } else {
-        m_repairs.Add(FormatText("installed bolt patterns: %d pattern(s) could not be placed on the opening "
-                                 "section and were removed",
-                                 removed));
-    }
+    m_content.set_aside.bolt_patterns = failing;
+    m_repairs.Add(DescribePatternsKeptAside(static_cast<int>(failing.size()), HasFarSectionVertex(*section)));
 }

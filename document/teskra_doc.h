@@ -472,8 +472,9 @@ private:
     // Two consecutive section vertices closer than this are one.
     static constexpr double kCoincidentTolerance = 1e-6;
     // False, with the message shown, when the section would keep fewer than
-    // three distinct vertices.
-    bool RemoveCoincidentSectionVertices();
+    // three distinct vertices. The patterns kept aside follow the vertices
+    // removed.
+    bool RemoveCoincidentSectionVertices(CSupportSetAside& aside);
     void ShowMessage(const std::string& text) const;
     // Several messages of one run in one box; nothing when there are none.
     void ShowMessages(const std::vector<std::string>& messages) const;
@@ -519,6 +520,9 @@ private:
     // the supports follow it.
     void ReplaceSectionVertices(const COpeningSectionEntity& scratch);
     bool AskToReplaceSectionOutline() const;
+    // The step of a command that changed the section: the support kept aside
+    // from the model file goes back where the new section carries it.
+    void RecordSectionChange(const std::string& description);
 
     IDocumentHost& m_host;
     std::string m_title = "Untitled";

@@ -27,6 +27,7 @@ PropertyIndexTable CTeskraDoc::MakeBoltPropertyIndexTable() const
     m_bolt_patterns->MarkUsedBoltProperties(flags);
     m_end_bolt_pattern->MarkUsedBoltProperties(flags);
     m_spot_bolts->MarkUsedBoltProperties(flags);
+    m_content.set_aside.MarkUsedBoltProperties(flags, m_end_bolt_pattern->GetPattern().GetBoltProperty());
     return CBoltPropertyList::BuildIndexTable(flags);
 }
 
@@ -41,6 +42,7 @@ bool CTeskraDoc::CommitBoltProperties(const CBoltPropertyList& edited, const Pro
     m_bolt_patterns->RemapBoltProperties(old_indices);
     m_end_bolt_pattern->RemapBoltProperties(old_indices);
     m_spot_bolts->RemapBoltProperties(old_indices);
+    m_content.set_aside.RemapBoltProperties(old_indices);
     RecordUndoableAction("Bolt Properties");
     return true;
 }

@@ -36,7 +36,7 @@ bool CTeskraDoc::ExportDosFile(const std::filesystem::path& path)
     others.support_installed = m_bolt_patterns->GetPatternCount() > 0 || m_shotcrete_layers->GetItemCount() > 0 ||
                                m_pressures->GetItemCount() > 0 || !m_spot_bolts->GetSpotBolts().empty() ||
                                m_end_bolt_pattern->GetInstalledFlag() || m_end_shotcrete->GetLayerCount() > 0 ||
-                               m_end_pressure->IsApplied();
+                               m_end_pressure->IsApplied() || !m_content.set_aside.IsEmpty();
     others.seismic_enabled = m_content.seismic.IsEnabled();
     others.field_stress_on = m_content.field_stress.GetStressType() != 0;
     file.SetOtherInputs(others);

@@ -36,7 +36,7 @@ bool CTeskraDoc::ImportOpeningSectionDxf(const std::filesystem::path& path)
     if (!ReadDxfSectionIntoScratch(path.string(), scratch, &m_host.GetPrompts(), error, m_host.GetDxfReadSettings()))
         return false;
     ReplaceSectionVertices(scratch);
-    RecordUndoableAction("Import DXF");
+    RecordSectionChange("Import DXF");
     return true;
 }
 

@@ -61,7 +61,7 @@ std::optional<std::string> CTeskraDoc::ReadModel(const fs::path& path, bool snap
         error = file.GetErrorMessage();
     else if (snapshot && file.EndsEarly())  // the program writes every section of a snapshot
         error = CModelFile::kMessageDamaged;
-    else if (!RemoveCoincidentSectionVertices())
+    else if (!RemoveCoincidentSectionVertices(file.m_content.set_aside))
         error = std::string("Cannot load opening section:\n  - ") + kSectionTooFewVertices;
     else
         m_content = file.m_content;
@@ -88,9 +88,40 @@ bool CTeskraDoc::LoadModel(const fs::path& path, bool snapshot)
     return true;
 }
 
-bool CTeskraDoc::RemoveCoincidentSectionVertices()
+namespace {
+
+// A copy of the section that notes each vertex its clean-up deletes, as the
+// section tells the placed support of each.
+class CVertexDeletionLog : public CPolygon
+{
+public:
+    explicit CVertexDeletionLog(const CPolygon& section)
+    {
+        SetMinVertices(section.GetMinVertices());
+        for (int i = 0; i < section.GetVertexCount(); ++i) {
+            CPolyVertex vertex;
+            AppendVertex(section.GetVertex(vertex, i));
+        }
+    }
+    bool DeleteVertex(int i) override
+    {
+        deletions.emplace_back(i, GetLastIndex());
+        return CPolygon::DeleteVertex(i);
+    }
+    std::vector<std::pair<int, int>> deletions;  // index, last index before
+};
+
+} // namespace
+
+bool CTeskraDoc::RemoveCoincidentSectionVertices(CSupportSetAside& aside)
 {
     bool refused = false;
+    if (!aside.bolt_patterns.empty()) {
+        CVertexDeletionLog log(*m_section);
+        log.RemoveCoincidentVertices(&refused, kCoincidentTolerance);
+        for (const auto& [index, last] : log.deletions)
+            aside.OnSectionVertexDeleted(index, last);
+    }
     m_section->RemoveCoincidentVertices(&refused, kCoincidentTolerance);
     return !refused;
 }

@@ -5,6 +5,7 @@
 #include "document/document_host.h"
 #include "document/opening_section_validation.h"
 #include "document/support_entity_backup.h"
+#include "document/support_set_aside.h"
 #include "document/teskra_doc.h"
 #include "drawing/draw_polyline_entity.h"
 #include "model/end_support_entities.h"
@@ -48,7 +49,7 @@ bool CTeskraDoc::AddOpeningSection()
         return false;
     }
     m_section->UpdateSupports();
-    RecordUndoableAction("Draw Opening Section");
+    RecordSectionChange("Draw Opening Section");
     return true;
 }
 
@@ -84,8 +85,17 @@ bool CTeskraDoc::SetOpeningSectionPoints(const std::vector<CPoint2D>& points)
     } else {
         ReplaceSectionVertices(typed);
     }
-    RecordUndoableAction("Edit Opening Section");
+    RecordSectionChange("Edit Opening Section");
     return true;
+}
+
+// Only these steps install it: any other step leaves the section as the
+// reader found it, and Undo or a reopened save reads the support aside again
+// with the section it does not fit.
+void CTeskraDoc::RecordSectionChange(const std::string& description)
+{
+    ShowMessages(InstallSupportSetAside(m_content.set_aside, *m_bolt_patterns, *m_end_bolt_pattern));
+    RecordUndoableAction(description);
 }
 
 // Rows added or taken out make a new outline, which keeps no spot bolt and
@@ -132,16 +142,19 @@ bool CTeskraDoc::DeleteSelectedVertices()
     const CSectionSupportEntities live = GetSectionSupportEntities();
     auto before = std::make_unique<CSupportEntityBackup>();
     before->Capture(live);
+    const CSupportSetAside aside = m_content.set_aside;
     for (int i = count - 1; i >= 0; --i) {
-        if (m_section->IsVertexSelected(i))
-            m_section->DeleteVertex(i);
+        const int last = m_section->GetLastIndex();
+        if (m_section->IsVertexSelected(i) && m_section->DeleteVertex(i))
+            m_content.set_aside.OnSectionVertexDeleted(i, last);
     }
     std::string reason;
     if (ValidateOpeningSection(reason)) {
-        RecordUndoableAction("Delete Vertices");
+        RecordSectionChange("Delete Vertices");
         return true;
     }
     before->Restore(live);
+    m_content.set_aside = aside;
     ShowMessage("Cannot delete vertice(s) due to the following reason:\n  - " + reason);
     return false;
 }
@@ -183,7 +196,7 @@ bool CTeskraDoc::CommitVertexMove(std::string& reason)
     if (!ValidateOpeningSection(reason))
         return false;
     m_bolt_patterns->UpdatePatternsToSection(true);
-    RecordUndoableAction("Move vertices");
+    RecordSectionChange("Move vertices");
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "document/document_host.h"
 #include "document/edit_prompts.h"
-#include "document/support_set_aside.h"
 #include "document/teskra_doc.h"
 #include "document/scene/measure_line_entity.h"
 #include "document/scene/wedges_entity.h"
@@ -62,9 +61,6 @@ void CTeskraDoc::RewriteCurrentSnapshot()
 
 void CTeskraDoc::RecordUndoableAction(const std::string& description, bool update_views, bool recompute)
 {
-    // A step that mends a damaged section (the coordinate table, a vertex
-    // moved) gives it back the support the file held for it.
-    ShowMessages(InstallSupportSetAside(m_content.set_aside, *m_section, *m_bolt_patterns, *m_end_bolt_pattern));
     UpdateRecovery(PushUndoStep(description, update_views, recompute));
 }
 

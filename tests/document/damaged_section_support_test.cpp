@@ -2,7 +2,10 @@
 // 372267), as a damaged file holds it. Its perimeter bolt pattern and its
 // end bolt pattern cannot be placed on that section (millions of bolts):
 // they used to be dropped at the opening, so that a save wrote the model
-// without them and mending the vertex did not bring them back.
+// without them and mending the vertex did not bring them back. At y = 21388
+// the vertex is within the length limit, yet neither pattern fits (42 km of
+// perimeter at 1 m, 14000 rows of the 1.5 m end lattice): a mend through
+// that section used to drop both for good.
 
 #include <algorithm>
 #include <memory>
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "document/scene/wedges_entity.h"
+#include "document/support_set_aside.h"
 #include "document/teskra_doc.h"
 #include "foundation/text/printf_text.h"
 #include "model/bolt_patterns_entity.h"
@@ -25,6 +29,7 @@ namespace {
 constexpr const char* kHorseshoe = "tunnel_horseshoe_rock_bolts.tkx";
 const std::string kVertex14 = "    -2.4148145657226703, 3.6470476127563023\r\n";
 const std::string kFarVertex14 = "    -2.4148145657226703, 372267\r\n";
+const std::string kVertex6 = "    1.7677669529663689, 4.767766952966369\r\n";
 
 // The lines of the section of a model text that starts with `header`, up to
 // and with the line that starts with `end`.
@@ -72,6 +77,15 @@ protected:
         EXPECT_TRUE(document->OnOpenDocument(damaged));
         return document;
     }
+    // The document writes the perimeter and end patterns as the damaged file
+    // holds them.
+    void ExpectTheFileSupportWritten(const CTeskraDoc& document) const
+    {
+        const std::string text = document.GetModelText();
+        const std::string file = FileText(damaged);
+        EXPECT_EQ(PerimeterPatterns(text), PerimeterPatterns(file));
+        EXPECT_EQ(EndPattern(text), EndPattern(file));
+    }
     static bool CarriesTheSupport(const CTeskraDoc& document)
     {
         return document.GetBoltPatterns()->GetPatternCount() == 1 && document.GetEndBoltPattern()->GetInstalledFlag();
@@ -97,8 +111,13 @@ TEST_F(DamagedSectionSupport, ASaveBeforeTheMendWritesTheSupportAsTheFileHeldIt)
     EXPECT_NE(warning.find("vertex 14 of the opening section has y = 372267"), std::string::npos) << warning;
     EXPECT_NE(warning.find("Opening > Coordinate Table..."), std::string::npos) << warning;
     EXPECT_EQ(warning.find("Enter Coordinates"), std::string::npos) << warning;
-    EXPECT_NE(warning.find("installed bolt patterns: 1 pattern(s)"), std::string::npos) << warning;
-    EXPECT_NE(warning.find("end bolt pattern:"), std::string::npos) << warning;
+    EXPECT_NE(warning.find(std::string("installed bolt patterns: 1 pattern(s) ") + kFarVertexReason),
+              std::string::npos)
+        << warning;
+    // The end pattern too is kept aside for the vertex, not for its spacing.
+    EXPECT_NE(warning.find(std::string("end bolt pattern: the pattern ") + kFarVertexReason), std::string::npos)
+        << warning;
+    EXPECT_EQ(warning.find("spacing"), std::string::npos) << warning;
     EXPECT_TRUE(CarriesNoSupport(*document)) << "neither drawn nor analysed";
 
     ASSERT_TRUE(document->OnSaveDocument(folder / "saved.tkx"));
@@ -136,6 +155,7 @@ namespace {
 struct Mend {
     const char* name;
     bool (*apply)(CTeskraDoc& document);
+    int steps;  // undo steps the mend records
 };
 
 void PrintTo(const Mend& mend, std::ostream* out)
@@ -155,17 +175,28 @@ bool MendInCoordinateTable(CTeskraDoc& document)
     return document.SetOpeningSectionPoints(points);
 }
 
-bool MendByMoveVertices(CTeskraDoc& document)
+bool MoveVertex14To(CTeskraDoc& document, const CPoint2D& to)
 {
     COpeningSectionEntity& section = *document.GetOpeningSection();
     section.ClearVertexSelection();
     section.SetVertexSelection(13, true, false);
     document.BeginVertexMove(section.GetVertexPoint(13));
-    document.MoveSelectedVerticesTo(kExampleVertex14);
+    document.MoveSelectedVerticesTo(to);
     std::string reason;
     const bool committed = document.CommitVertexMove(reason);
     EXPECT_TRUE(reason.empty()) << reason;
     return committed;
+}
+
+bool MendByMoveVertices(CTeskraDoc& document) { return MoveVertex14To(document, kExampleVertex14); }
+
+// Halfway first, to where the vertex is within the limit but the support
+// still does not fit.
+const CPoint2D kHighVertex14At{kExampleVertex14.x, 21388.0};
+
+bool MendByMoveVerticesInTwoSteps(CTeskraDoc& document)
+{
+    return MoveVertex14To(document, kHighVertex14At) && MoveVertex14To(document, kExampleVertex14);
 }
 
 class MendedSectionSupport : public DamagedSectionSupport, public testing::WithParamInterface<Mend> {};
@@ -175,16 +206,25 @@ class MendedSectionSupport : public DamagedSectionSupport, public testing::WithP
 // The vertex mended: the section carries both patterns again and the saved
 // model's support is the example's, with the example's factor of safety for
 // the Upper Right wedge (1320.995, the value the unmodified example itself
-// gives). Undo sets the support aside again, Redo brings it back.
+// gives); the mend says what it installed. Undo sets the support aside
+// again, at every step of the mend, Redo brings it back.
 TEST_P(MendedSectionSupport, TheMendedSectionCarriesTheSupportOfTheFileAgain)
 {
     const auto document = OpenDamaged();
     const COpeningSectionEntity& section = *document->GetOpeningSection();
     ASSERT_EQ(section.GetVertexCount(), 15);
     ASSERT_EQ(section.GetVertexPoint(13).y, 372267.0);
+    const std::size_t warnings = host.prompts.MessageTexts().size();
     ASSERT_TRUE(GetParam().apply(*document));
     EXPECT_NEAR(section.GetVertexPoint(13).y, kExampleVertex14.y, 1e-9);
     EXPECT_TRUE(CarriesTheSupport(*document));
+    ASSERT_EQ(host.prompts.MessageTexts().size(), warnings + 1) << "one report, at the step that installs";
+    const std::string report = host.prompts.MessageTexts().back();
+    EXPECT_NE(report.find("1 bolt pattern(s) kept aside from the model file were installed"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("The end bolt pattern kept aside from the model file was installed"), std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("still"), std::string::npos) << report;
 
     const auto reopened = SaveAndReopen(*document);
     ASSERT_NE(reopened, nullptr);
@@ -197,17 +237,132 @@ TEST_P(MendedSectionSupport, TheMendedSectionCarriesTheSupportOfTheFileAgain)
     EXPECT_EQ(UpperRightFactor(*reopened), "1320.995");
     EXPECT_EQ(UpperRightFactor(*document), "1320.995");
 
-    document->OnEditUndo();
+    for (int step = 0; step < GetParam().steps; ++step) {
+        SCOPED_TRACE(step);
+        document->OnEditUndo();
+        EXPECT_GT(document->GetOpeningSection()->GetVertexPoint(13).y, 21000.0);
+        EXPECT_TRUE(CarriesNoSupport(*document));
+        ExpectTheFileSupportWritten(*document);
+    }
     EXPECT_EQ(document->GetOpeningSection()->GetVertexPoint(13).y, 372267.0);
-    EXPECT_TRUE(CarriesNoSupport(*document));
-    EXPECT_EQ(PerimeterPatterns(document->GetModelText()), PerimeterPatterns(FileText(damaged)));
-    EXPECT_EQ(EndPattern(document->GetModelText()), EndPattern(FileText(damaged)));
-    document->OnEditRedo();
+    for (int step = 0; step < GetParam().steps; ++step)
+        document->OnEditRedo();
     EXPECT_TRUE(CarriesTheSupport(*document));
     EXPECT_EQ(UpperRightFactor(*document), "1320.995");
+    EXPECT_EQ(host.prompts.MessageTexts().size(), warnings + 1) << "undo and redo read the support, silently";
 }
 
 INSTANTIATE_TEST_SUITE_P(ByEitherCommand, MendedSectionSupport,
-                         testing::Values(Mend{"CoordinateTable", MendInCoordinateTable},
-                                         Mend{"MoveVertices", MendByMoveVertices}),
+                         testing::Values(Mend{"CoordinateTable", MendInCoordinateTable, 1},
+                                         Mend{"MoveVertices", MendByMoveVertices, 1},
+                                         Mend{"MoveVerticesInTwoSteps", MendByMoveVerticesInTwoSteps, 2}),
                          [](const testing::TestParamInfo<Mend>& info) { return std::string(info.param.name); });
+
+// The vertex moved part of the way, to y = 21388: within the limit, but the
+// section carries neither pattern. The support stays aside unchanged, and
+// silently, through that step, through a step that leaves the section alone,
+// and through a save and a reopening, whose warning now gives each pattern's
+// own reason; the reopened model's first section the support fits gets it.
+TEST_F(DamagedSectionSupport, ASectionTheSupportDoesNotFitKeepsItAsideUntilOneItFits)
+{
+    const auto document = OpenDamaged();
+    document->RecordUndoableAction("Open");
+    const std::size_t warnings = host.prompts.MessageTexts().size();
+    ASSERT_TRUE(MoveVertex14To(*document, kHighVertex14At));
+    EXPECT_EQ(host.prompts.MessageTexts().size(), warnings) << host.prompts.MessageTexts().back();
+    EXPECT_TRUE(CarriesNoSupport(*document));
+    ExpectTheFileSupportWritten(*document);
+
+    CProjectSettings settings = document->GetContent().project_settings;
+    settings.SetTitle("Halfway");
+    document->GetContent().project_settings = settings;
+    document->RecordUndoableAction("Project Settings");
+    EXPECT_EQ(host.prompts.MessageTexts().size(), warnings) << host.prompts.MessageTexts().back();
+    EXPECT_TRUE(CarriesNoSupport(*document));
+    ExpectTheFileSupportWritten(*document);
+
+    ASSERT_TRUE(document->OnSaveDocument(folder / "halfway.tkx"));
+    CTeskraDoc reopened(host);
+    ASSERT_TRUE(reopened.OnOpenDocument(folder / "halfway.tkx"));
+    ASSERT_EQ(host.prompts.MessageTexts().size(), warnings + 1);
+    const std::string warning = host.prompts.MessageTexts().back();
+    EXPECT_NE(warning.find(std::string("installed bolt patterns: 1 pattern(s) cannot be placed on the opening "
+                                       "section; each is ") +
+                           kSupportSetAside),
+              std::string::npos)
+        << warning;
+    EXPECT_NE(warning.find("end bolt pattern: The bolt spacing is too small"), std::string::npos) << warning;
+    EXPECT_EQ(warning.find(kFarVertexReason), std::string::npos) << warning;
+    EXPECT_TRUE(CarriesNoSupport(reopened));
+    EXPECT_EQ(PerimeterPatterns(reopened.GetModelText()), PerimeterPatterns(FileText(damaged)));
+    EXPECT_EQ(EndPattern(reopened.GetModelText()), EndPattern(FileText(damaged)));
+
+    ASSERT_TRUE(MendByMoveVertices(reopened));
+    EXPECT_TRUE(CarriesTheSupport(reopened));
+    EXPECT_EQ(PerimeterPatterns(reopened.GetModelText()), PerimeterPatterns(example));
+    EXPECT_EQ(EndPattern(reopened.GetModelText()), EndPattern(example));
+    EXPECT_EQ(UpperRightFactor(reopened), "1320.995");
+}
+
+// The bolt property of the patterns kept aside stays in use: the Bolt
+// Properties dialog may not delete it from under them.
+TEST_F(DamagedSectionSupport, TheSupportKeptAsideKeepsItsBoltPropertyInUse)
+{
+    const auto document = OpenDamaged();
+    ASSERT_TRUE(CarriesNoSupport(*document));
+    EXPECT_EQ(document->MakeBoltPropertyIndexTable(), PropertyIndexTable{0});
+}
+
+// The support kept aside follows the vertices the section loses, as the
+// placed support does: the far vertex 14 deleted (Delete Vertices) takes the
+// pattern's end from segment 14 to segment 13 and installs both patterns,
+// as deleting that vertex of the example itself leaves them.
+TEST_F(DamagedSectionSupport, DeletingTheFarVertexInstallsTheSupportOnTheSegmentsLeft)
+{
+    const auto delete_vertex14 = [](CTeskraDoc& document) {
+        COpeningSectionEntity& section = *document.GetOpeningSection();
+        section.ClearVertexSelection();
+        section.SetVertexSelection(13, true, false);
+        return document.DeleteSelectedVertices();
+    };
+    CTeskraDoc original(host);
+    ASSERT_TRUE(original.OnOpenDocument(ExampleModel(kHorseshoe)));
+    ASSERT_TRUE(delete_vertex14(original));
+    ASSERT_TRUE(CarriesTheSupport(original));
+
+    const auto document = OpenDamaged();
+    ASSERT_TRUE(delete_vertex14(*document));
+    EXPECT_TRUE(CarriesTheSupport(*document));
+    const std::string text = document->GetModelText();
+    EXPECT_NE(PerimeterPatterns(text).find("vertex end: 13"), std::string::npos) << PerimeterPatterns(text);
+    EXPECT_EQ(PerimeterPatterns(text), PerimeterPatterns(original.GetModelText()));
+    EXPECT_EQ(EndPattern(text), EndPattern(original.GetModelText()));
+}
+
+// A damaged file whose section repeats its vertex 6: the reader keeps the
+// pattern aside on the 16 vertices (segments 1 to 15), and the opening then
+// drops the repeated vertex. The pattern kept aside follows, so a save writes
+// it on the segments of the 15 vertices saved; it used to keep segment 15,
+// which the saved section lacks, and the saved model lost it on reopening.
+TEST_F(DamagedSectionSupport, TheSupportKeptAsideFollowsARepeatedVertexRemovedAtTheOpening)
+{
+    std::string text = FileText(ExampleModel(kHorseshoe));
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{kVertex14, kFarVertex14},
+                                   {kVertex6, kVertex6 + kVertex6},
+                                   {"  numvert: 15\r\n", "  numvert: 16\r\n"},
+                                   {"    vertex end: 14\r\n", "    vertex end: 15\r\n"}}) {
+        const std::size_t at = text.find(from, text.find("start installed bolt patterns:"));
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    WriteText(folder / "repeated.tkx", text);
+    CTeskraDoc document(host);
+    ASSERT_TRUE(document.OnOpenDocument(folder / "repeated.tkx"));
+    ASSERT_EQ(document.GetOpeningSection()->GetVertexCount(), 15);
+    EXPECT_TRUE(CarriesNoSupport(document));
+    damaged = WriteExampleWithLine(kHorseshoe, kVertex14, kFarVertex14, "damaged.tkx");
+    ExpectTheFileSupportWritten(document);
+    ASSERT_TRUE(MendByMoveVertices(document));
+    EXPECT_TRUE(CarriesTheSupport(document));
+    EXPECT_EQ(PerimeterPatterns(document.GetModelText()), PerimeterPatterns(example));
+}
