@@ -1,7 +1,7 @@
 #include "dialogs/enter_coordinates_dialog.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -79,9 +79,6 @@ void CEnterCoordinatesDialog::GetPoints(std::vector<CPoint2D>& points) const {
 bool CEnterCoordinatesDialog::OnInitDialog() {
   CTipsDialog::OnInitDialog();
   m_grid->SetPoints(m_rows, false);
-  m_shown.clear();
-  for (int row = 1; row <= static_cast<int>(m_rows.size()); ++row)
-    m_shown.emplace_back(m_grid->GetItemText(row, 1), m_grid->GetItemText(row, 2));
   // The focus goes to the first empty row, where typing goes on.
   m_grid->AppendRows(kEmptyRows);
   return true;
@@ -89,9 +86,7 @@ bool CEnterCoordinatesDialog::OnInitDialog() {
 
 void CEnterCoordinatesDialog::accept() {
   CGraphPointArray rows;
-  if (!m_grid->GetPoints(rows, true)) return;
-  rows = KeepUnchangedRows(std::move(rows));
-  if (!AreWithinModelExtent(rows)) return;
+  if (!m_grid->GetPoints(rows, true) || !AreWithinModelExtent(rows)) return;
   m_rows = std::move(rows);
   QDialog::accept();
 }
@@ -111,15 +106,6 @@ bool CEnterCoordinatesDialog::AreWithinModelExtent(const CGraphPointArray& rows)
   return true;
 }
 
-CGraphPointArray CEnterCoordinatesDialog::KeepUnchangedRows(CGraphPointArray read) const {
-  const std::size_t kept = std::min(read.size(), m_shown.size());
-  for (std::size_t i = 0; i < kept; ++i) {
-    const int row = static_cast<int>(i) + 1;
-    if (m_shown[i] == std::pair(m_grid->GetItemText(row, 1), m_grid->GetItemText(row, 2))) read[i] = m_rows[i];
-  }
-  return read;
-}
-
 void CEnterCoordinatesDialog::OnImport() {
   std::string path;
   if (!PromptOpenFileName("Import Coordinates", path, kImportFilter, "txt", "")) return;
@@ -130,7 +116,6 @@ void CEnterCoordinatesDialog::OnImport() {
     TellFileFailure("Could not open file");
     return;
   }
-  m_shown.clear();
   m_grid->SetPoints(rows, true);
 }
 

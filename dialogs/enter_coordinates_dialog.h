@@ -1,9 +1,6 @@
 #pragma once
 
-#include <utility>
 #include <vector>
-
-#include <QString>
 
 #include "drawing/graph_point.h"
 #include "foundation/geometry/point2d.h"
@@ -17,8 +14,10 @@ class CFlatButton;
 // coordinates text file. The table shows the points given and 100 empty rows
 // below them; OK reads the rows down to the first empty one and stays open
 // on a cell that is no number or lies beyond the coordinates a model keeps. The rows change only on OK. The table shows
-// six significant digits; a row left as it was shown keeps its point
-// exactly, so opening the table and pressing OK never moves a vertex.
+// six significant digits; a cell left as it was shown keeps its value
+// exactly, typed over or not the other cell of its row, so opening the table
+// and pressing OK never moves a vertex, and typing one coordinate rounds no
+// other.
 class CEnterCoordinatesDialog : public CTipsDialog {
   Q_OBJECT
 
@@ -54,17 +53,11 @@ class CEnterCoordinatesDialog : public CTipsDialog {
   bool OnInitDialog() override;
 
  private:
-  // The rows read, each replaced by the given point where its cells still
-  // show what they showed at first.
-  CGraphPointArray KeepUnchangedRows(CGraphPointArray read) const;
   // Every point within the coordinates a model file keeps; the first cell
   // beyond them is told with the range message and opened again.
   bool AreWithinModelExtent(const CGraphPointArray& rows) const;
 
   CGraphPointArray m_rows;
-  // The texts of the given points' cells as first shown; emptied when an
-  // import replaces the table.
-  std::vector<std::pair<QString, QString>> m_shown;
   int m_option_flag = 1;
   CEditableGridCtrl* m_grid;
   CFlatButton* m_import;

@@ -87,6 +87,14 @@ public:
     // brings its values in unchecked): such reads take every finite value,
     // so that an undo gives back exactly the model that was saved.
     void SetRangesChecked(bool checked) { m_check_ranges = checked; }
+    // An undo step gives back every value it changed, and some of them have
+    // no key in a saved model: the field stress's contour count ("contour
+    // count" in the stresses section), the Scale Wedges dialog's last wedge
+    // ("wedge to scale") and the limits typed for entries left unticked
+    // (scale info blocks with "enabled: no"). Snapshots carry them inside
+    // those sections; saved models stay as they always were. The reader
+    // takes the keys from any file.
+    void SetSnapshot(bool snapshot) { m_snapshot = snapshot; }
 
     CModelContent m_content;
     CModelLinks m_links;
@@ -183,6 +191,7 @@ private:
     CModelTextReader m_reader;
     CModelRepairLog m_repairs;
     bool m_check_ranges = true;
+    bool m_snapshot = false;
     bool m_ends_early = false;
     // The section the text ended in, and the sections missing after it.
     std::string m_cut_section;

@@ -6,6 +6,7 @@
 #include "document/model_text_writer.h"
 #include "document/model_value_ranges.h"
 #include "document/model_values.h"
+#include "document/wedge_selection.h"
 #include "foundation/text/printf_text.h"
 #include "model/scale_data_type.h"
 #include "model/scale_wedge_settings.h"
@@ -200,25 +201,33 @@ void CModelFile::WriteScaleWedgeInfo(CModelTextWriter& out) const
         const CWedgeScaleInfo& info = *settings->GetInfo(i);
         for (int type = kFirstScaleDataType; type <= kLastScaleDataType; ++type) {
             const CScaleEntry& entry = info.GetScaleEntry(type);
-            if (!entry.IsEnabled() || GetScaleDataTypeName(type).empty())
+            // A limit typed and left unticked waits for its tick; only a
+            // snapshot keeps it.
+            const bool kept = m_snapshot && entry.GetScaledValue() != DBL_MAX;
+            if ((!entry.IsEnabled() && !kept) || GetScaleDataTypeName(type).empty())
                 continue;
             out.SectionHeader("  scale info", true);
             out.Value(6, "wedge selection", info.GetWedgeFlags().ToText());
             out.Value(6, "data type", GetScaleDataTypeName(type));
             out.Real(6, "scaled value", entry.GetScaledValue());
+            if (!entry.IsEnabled())
+                out.Flag(6, "enabled", false);
             out.SectionHeader("  end scale info", false);
         }
     }
+    if (m_snapshot)
+        out.Value(2, "wedge to scale", GetWedgeSelectionText(settings->GetWedgeSelection()));
     out.SectionHeader("end scale wedge info", true);
 }
 
-// The file lists every enabled target, so the reader first disables them all:
-// a target switched on in the settings and absent from the file (an undo back
+// The file lists every enabled target (a snapshot also the limits left
+// unticked, with "enabled: no"), so the reader first disables them all: a
+// target switched on in the settings and absent from the file (an undo back
 // to a snapshot taken before it was added) must not survive the read.
 bool CModelFile::ReadScaleWedgeInfo()
 {
-    static const std::vector<std::string> kBlock{"scale info"};
-    static const std::vector<std::string> kKeys{"wedge selection", "data type", "scaled value"};
+    static const std::vector<std::string> kBlock{"scale info", "wedge to scale"};
+    static const std::vector<std::string> kKeys{"wedge selection", "data type", "scaled value", "enabled"};
     CScaleWedgeSettings* settings = m_links.scale_wedge_settings;
     if (!settings)
         return true;
@@ -229,18 +238,32 @@ bool CModelFile::ReadScaleWedgeInfo()
         }
     }
     std::string line;
-    while (m_reader.FindSection(kBlock, line, "end scale wedge info") == 0) {
+    for (int found; (found = m_reader.FindSection(kBlock, line, "end scale wedge info")) >= 0;) {
+        if (found == 1) {
+            const std::string text = GetModelValueText(line, "wedge to scale");
+            const int code = ParseWedgeSelection(text);
+            if (GetWedgeSelectionText(code) == text)
+                settings->SetWedgeSelection(code);
+            else
+                m_repairs.Add(FormatText("line %zu: wedge to scale \"%s\" names no wedge; \"%s\" is kept",
+                                         m_reader.GetLineNumber(), text.c_str(),
+                                         GetWedgeSelectionText(settings->GetWedgeSelection()).c_str()));
+            continue;
+        }
         const std::size_t blockLine = m_reader.GetLineNumber();
         std::string wedges;
         std::string dataType;
         double value = DBL_MAX;
+        bool enabled = true;
         for (int key; (key = m_reader.FindSection(kKeys, line, "end scale info")) >= 0;) {
             if (key == 0)
                 wedges = GetModelValueText(line, "wedge selection");
             else if (key == 1)
                 dataType = GetModelValueText(line, "data type");
-            else
+            else if (key == 2)
                 value = Fields().Real(line, "scaled value", value, model_range::kNonNegative);
+            else
+                enabled = Fields().Flag(line, "enabled", enabled);
         }
         CWedgeFlags flags;
         const int type = ParseScaleDataType(dataType);
@@ -254,7 +277,7 @@ bool CModelFile::ReadScaleWedgeInfo()
             if (!info.GetWedgeFlags().IsEqual(flags))
                 continue;
             CScaleEntry& entry = *info.EditScaleEntry(type);
-            entry.SetEnabled(true);
+            entry.SetEnabled(enabled);
             entry.SetScaledValue(value);
             break;
         }

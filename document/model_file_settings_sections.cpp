@@ -127,6 +127,8 @@ void CModelFile::WriteStresses(CModelTextWriter& out) const
     out.Flag(2, "apply pressures as BCs", stress.GetApplyPressuresAsBoundaryConditions());
     out.Value(2, "contour data type", ContourDataRegistryName(stress.GetContourDataType()));
     out.Flag(2, "report stressed fs", stress.GetReportStressedFS());
+    if (m_snapshot)
+        out.Int(2, "contour count", stress.GetContourCount());
     out.Line("end stresses:");
 }
 
@@ -155,6 +157,7 @@ enum EStressKey
     kApplyPressures,
     kContourType,
     kReportStressedFs,
+    kContourCount,
 };
 
 const std::vector<std::string> kStressKeys{
@@ -162,7 +165,7 @@ const std::vector<std::string> kStressKeys{
     "sigma3 magnitude", "sigma3 trend",     "sigma3 plunge",    "ground elevation",       "major stress trend",
     "major horz ratio", "minor horz ratio", "Young's modulus",  "Poisson ratio",          "num elements",
     "num joint sample points", "element type", "matrix solution technique", "apply pressures as BCs",
-    "contour data type", "report stressed fs"};
+    "contour data type", "report stressed fs", "contour count"};
 
 using RealGetter = double (CFieldStressSettings::*)() const;
 using RealSetter = void (CFieldStressSettings::*)(double);
@@ -251,6 +254,9 @@ bool CModelFile::ReadStresses()
             break;
         case kReportStressedFs:
             stress.SetReportStressedFS(Fields().Flag(line, name, stress.GetReportStressedFS()));
+            break;
+        case kContourCount:  // any count: the legend takes its own for one it cannot draw
+            stress.SetContourCount(Fields().Int(line, name, stress.GetContourCount()));
             break;
         default:
             break;

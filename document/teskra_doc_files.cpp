@@ -134,11 +134,14 @@ std::string CTeskraDoc::GetModelText() const
     return file.WriteText(m_host.GetVersionText());
 }
 
+// Its one caller writes the recovery snapshot, which holds, as every
+// snapshot does, the values a step records that a saved model has no key for.
 bool CTeskraDoc::WriteModelFile(const fs::path& path, std::string* error) const
 {
     CModelFile file;
     file.m_content = m_content;
     file.m_links = const_cast<CTeskraDoc*>(this)->MakeModelLinks();
+    file.SetSnapshot(true);
     if (file.Write(path, m_host.GetVersionText()))
         return true;
     if (error != nullptr)
@@ -148,10 +151,13 @@ bool CTeskraDoc::WriteModelFile(const fs::path& path, std::string* error) const
 
 bool CTeskraDoc::SaveModel(const fs::path& path, bool snapshot)
 {
-    std::string error;
-    if (WriteModelFile(path, &error))
+    CModelFile file;
+    file.m_content = m_content;
+    file.m_links = MakeModelLinks();
+    file.SetSnapshot(snapshot);
+    if (file.Write(path, m_host.GetVersionText()))
         return true;
-    ShowMessage(snapshot ? kMessageUndoSave : error);
+    ShowMessage(snapshot ? kMessageUndoSave : file.GetErrorMessage());
     return false;
 }
 

@@ -132,13 +132,17 @@ void CEditableGridCtrl::FillRows(const CGraphPointArray& points, bool empty_rows
   SetRowCount(1);
   SetRowCount(rows + 1);
   // A vertex on an axis computed as radius x cos 90 degrees reads 0, not
-  // 1.53081e-16 (the Coordinate Table keeps the exact value of a row left
-  // as shown).
+  // 1.53081e-16. Each cell keeps its exact value beside the six digits it
+  // shows, and gives it back while it still shows them, whatever is typed
+  // in the other cell of its row: OK on the Coordinate Table moves no vertex
+  // that was not typed over.
   const double extent = ExtentOf(points);
   for (int i = 0; i < static_cast<int>(points.size()); ++i) {
     const CGraphPoint& point = points[static_cast<std::size_t>(i)];
-    SetRowTexts(i + 1, ValueText(WithoutRoundingResidue(point.x, extent)),
-                ValueText(WithoutRoundingResidue(point.y, extent)));
+    for (const auto& [col, value] : {std::pair{kXColumn, point.x}, std::pair{kYColumn, point.y}}) {
+      SetItemNumber(i + 1, col, value, ValueText(WithoutRoundingResidue(value, extent)));
+      SetItemFormat(i + 1, col, kCentred);
+    }
   }
   NumberRows(1);
   setUpdatesEnabled(true);
@@ -169,7 +173,7 @@ void CEditableGridCtrl::NumberRows(int first_row) {
 }
 
 bool CEditableGridCtrl::ReadValue(int row, int col, double& value, bool report) {
-  if (GetCellNumber(row, col, value, false)) return true;
+  if (GetShownNumber(row, col, value) || GetCellNumber(row, col, value, false)) return true;
   if (report) ReportCellError(row, col, "Please enter a number");
   return false;
 }

@@ -44,9 +44,11 @@ class CEditableGridCtrl : public CGridCtrl {
   void SetPoints(const CGraphPointArray& points, bool empty_rows);
   void SetPoints2D(const std::vector<CPoint2D>& points, bool empty_rows);
   // Reads the rows from the top down to the first row whose two cells are
-  // empty. A row with one empty cell or a cell that is no number (read with
-  // the program's strict rule) fails, reported on that cell when asked; the
-  // points read before it stay in the output.
+  // empty. A cell that still shows the value SetPoints gave it reads as that
+  // value to the last digit; any other cell is read from its text. A row with
+  // one empty cell or a cell that is no number (read with the program's
+  // strict rule) fails, reported on that cell when asked; the points read
+  // before it stay in the output.
   bool GetPoints(CGraphPointArray& points, bool report);
   bool GetPoints2D(std::vector<CPoint2D>& points, bool report);
   // Writes point `index` (from 0) and brings its row into view, selected.

@@ -15,16 +15,24 @@
 #include "app/dock_form.h"
 #include "app/prompt_bar.h"
 #include "app/view_selection.h"
+#include "dialogs/advanced_stress_dialog.h"
 #include "dialogs/field_stress_dialog.h"
+#include "dialogs/scale_wedges_dialog.h"
 #include "dialogs/tunnel_axis_plot_settings_dialog.h"
 #include "dialogs/warning_dialog.h"
+#include "document/scene/wedges_entity.h"
 #include "document/teskra_doc.h"
+#include "document/wedge_selection.h"
+#include "model/scale_data_type.h"
 #include "model/view_kinds.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/app/started_program.h"
+#include "tests/dialogs/dialog_clicks.h"
+#include "tests/dialogs/settings_dialog_fixture.h"
 #include "tests/widgets/active_window.h"
 #include "widgets/flat_button.h"
 #include "widgets/master_view.h"
+#include "widgets/wedge_image_combo.h"
 
 namespace {
 
@@ -58,9 +66,12 @@ class DirectChangeUndoFrameTest : public StartedProgramTest {
   bool ChooseFromMenu(const QString& menu_title, const QString& item) {
     return ChooseFromMenu(menu_title, [&item](const QString& text) { return text == item; });
   }
-  // Edit > Undo, whatever step it names.
+  // Edit > Undo and Edit > Redo, whatever step they name.
   bool Undo() {
     return ChooseFromMenu("&Edit", [](const QString& text) { return text.startsWith("&Undo"); });
+  }
+  bool Redo() {
+    return ChooseFromMenu("&Edit", [](const QString& text) { return text.startsWith("&Redo"); });
   }
 
   // The user selects the trend's text, types over it and clicks the prompt
@@ -77,26 +88,64 @@ class DirectChangeUndoFrameTest : public StartedProgramTest {
     Settle();
   }
 
-  // Analysis > Field Stress...: the warning first, then a constant stress
-  // with sigma 1 of 20, OK.
-  void DefineStresses() {
+  // Analysis > Field Stress... past its warning; `step` works the dialog.
+  void OpenFieldStress(const std::function<void(CFieldStressDialog&)>& step) {
     dialogs.Then([](QDialog& shown) {
       ASSERT_TRUE(MakeActive(shown));
       QTest::mouseClick(dynamic_cast<CWarningDialog&>(shown).OkButton(), Qt::LeftButton);
     });
-    dialogs.Then([](QDialog& shown) {
+    dialogs.Then([step](QDialog& shown) {
       auto& dialog = dynamic_cast<CFieldStressDialog&>(shown);
       ASSERT_TRUE(MakeActive(dialog));
+      step(dialog);
+    });
+    ASSERT_TRUE(ChooseFromMenu("&Analysis", "&Field Stress..."));
+    ASSERT_TRUE(dialogs.AllStepsUsed());
+  }
+  // The Advanced button of the open Field Stress dialog; `step` works the
+  // Advanced dialog.
+  void OpenAdvanced(CFieldStressDialog& dialog, const std::function<void(CAdvancedStressDialog&)>& step) {
+    dialogs.Then([step](QDialog& shown) {
+      auto& advanced = dynamic_cast<CAdvancedStressDialog&>(shown);
+      ASSERT_TRUE(MakeActive(advanced));
+      step(advanced);
+    });
+    QTest::mouseClick(dialog.AdvancedButton(), Qt::LeftButton);
+  }
+  // Field Stress > Advanced: the number of intervals it shows; both closed
+  // with Cancel.
+  QString ShownIntervals() {
+    QString shown;
+    OpenFieldStress([&](CFieldStressDialog& dialog) {
+      OpenAdvanced(dialog, [&shown](CAdvancedStressDialog& advanced) {
+        shown = advanced.IntervalEdit()->text();
+        QTest::mouseClick(advanced.CancelButton(), Qt::LeftButton);
+      });
+      QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+    });
+    return shown;
+  }
+
+  // Analysis > Field Stress...: the warning first, then a constant stress
+  // with sigma 1 of 20, OK. With `intervals`, Advanced first: Sigma One
+  // contoured in that many intervals, OK.
+  void DefineStresses(const char* intervals = nullptr) {
+    OpenFieldStress([this, intervals](CFieldStressDialog& dialog) {
       QCheckBox* use = dialog.UseStressesBox();
       QTest::mouseClick(use, Qt::LeftButton, {}, QPoint(6, use->height() / 2));
       ASSERT_TRUE(use->isChecked());
       QLineEdit* sigma1 = dialog.Edit(CFieldStressDialog::kSigma1);
       sigma1->selectAll();
       QTest::keyClicks(sigma1, "20");
+      if (intervals != nullptr) {
+        OpenAdvanced(dialog, [intervals](CAdvancedStressDialog& advanced) {
+          ChooseListItem(advanced.ContourDataList(), "Sigma One");
+          TypeInto(advanced.IntervalEdit(), intervals);
+          QTest::mouseClick(advanced.OkButton(), Qt::LeftButton);
+        });
+      }
       QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
-    ASSERT_TRUE(ChooseFromMenu("&Analysis", "&Field Stress..."));
-    ASSERT_TRUE(dialogs.AllStepsUsed());
     ASSERT_TRUE(HasStresses());
     ASSERT_EQ(Document().GetUndoManager().GetActionName(true), "Define stresses");
   }
@@ -183,4 +232,78 @@ TEST_F(DirectChangeUndoFrameTest, UndoAfterTheStudySettingsTakesBackOnlyTheStres
   ASSERT_TRUE(Undo());
   EXPECT_EQ(Document().GetOptimizationSettings().GetNumTrend(), 37);
   EXPECT_FALSE(HasStresses());
+}
+
+// Field Stress with Sigma One contoured in 40 intervals, then a side-bar
+// trend. The contour count has no key in a saved model, and Undo of the
+// trend read the snapshot back without it: the 3D legend and Field Stress >
+// Advanced fell back to 16. Each snapshot now carries the count of its step.
+TEST_F(DirectChangeUndoFrameTest, UndoAndRedoGiveBackTheContourIntervalsOfEachStep) {
+  DefineStresses("40");
+  TypeTrend("125");
+  ASSERT_EQ(Document().GetUndoManager().GetActionName(true), CTeskraDoc::kStepTunnelAxis);
+  const auto legend_bands = [this] { return Document().GetWedges()->GetStressLegend().GetEntryCount(); };
+  ASSERT_EQ(legend_bands(), 40);
+
+  ASSERT_TRUE(Undo());
+  EXPECT_NE(Document().GetTunnelTrend(), 125.0);
+  EXPECT_EQ(legend_bands(), 40);
+  EXPECT_EQ(ShownIntervals(), "40");
+  ASSERT_TRUE(Undo());
+  EXPECT_FALSE(HasStresses());
+  EXPECT_EQ(ShownIntervals(), "16") << "the count before Define stresses";
+  ASSERT_TRUE(Redo());
+  EXPECT_EQ(legend_bands(), 40);
+  EXPECT_EQ(ShownIntervals(), "40");
+  ASSERT_TRUE(Redo());
+  EXPECT_EQ(Document().GetTunnelTrend(), 125.0);
+  EXPECT_EQ(legend_bands(), 40);
+  EXPECT_EQ(ShownIntervals(), "40");
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+}
+
+// Analysis > Scale Wedges...: a wedge chosen, its volume limited and Apply,
+// then the limit unticked and OK. Then a side-bar trend, and Undo: the
+// dialog opens on the wedge chosen, and the unticked limit is still there.
+TEST_F(DirectChangeUndoFrameTest, TheScaleWedgesChoiceAndAnUntickedLimitSurviveTheUndoOfAnotherStep) {
+  constexpr int kVolumeRow = kScaleWedgeVolume - 1;
+  int slot = -1;
+  dialogs.Then([&slot](QDialog& shown) {
+    auto& dialog = dynamic_cast<CScaleWedgesDialog&>(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    CWedgeImageCombo* list = dialog.WedgeList();
+    for (int i = 0; i < list->count() && slot < 0; ++i)
+      if (!list->IsItemDisabled(i) && list->itemData(i).toInt() != kWedgeSelectionAll) slot = list->itemData(i).toInt();
+    ASSERT_GE(slot, 0) << "a wedge formed";
+    ChooseListItem(list, list->itemText(list->findData(slot)));
+    ClickIndicator(dialog.RowBox(kVolumeRow));
+    TypeInto(dialog.ScalingEdit(kVolumeRow), "0.75");
+    QTest::mouseClick(dialog.ApplyButton(), Qt::LeftButton);
+    ClickIndicator(dialog.RowBox(kVolumeRow));
+    ASSERT_FALSE(dialog.RowBox(kVolumeRow)->isChecked());
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  ASSERT_TRUE(ChooseFromMenu("&Analysis", "&Scale Wedges..."));
+  ASSERT_TRUE(dialogs.AllStepsUsed());
+  ASSERT_EQ(Document().GetUndoManager().GetActionName(true), "Scale Wedges");
+  const auto volume = [this, &slot] {
+    return Document().GetScaleWedgeSettings().GetInfo(slot)->GetScaleEntry(kScaleWedgeVolume);
+  };
+  ASSERT_EQ(volume().GetScaledValue(), 0.75);
+  TypeTrend("125");
+
+  ASSERT_TRUE(Undo());
+  EXPECT_NE(Document().GetTunnelTrend(), 125.0);
+  EXPECT_EQ(volume().GetScaledValue(), 0.75);
+  EXPECT_FALSE(volume().IsEnabled());
+  int shown_slot = -1;
+  dialogs.Then([&shown_slot](QDialog& shown) {
+    auto& dialog = dynamic_cast<CScaleWedgesDialog&>(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    shown_slot = dialog.WedgeList()->GetSelectedData();
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+  });
+  ASSERT_TRUE(ChooseFromMenu("&Analysis", "&Scale Wedges..."));
+  ASSERT_TRUE(dialogs.AllStepsUsed());
+  EXPECT_EQ(shown_slot, slot) << "the dialog opens on the wedge chosen last";
 }

@@ -21,6 +21,8 @@
 #include "model/view_kinds.h"
 #include "tests/app/coordinate_table_script.h"
 #include "tests/app/started_program.h"
+#include "tests/platform/temp_folder.h"
+#include "tests/widgets/grid_clicks.h"
 #include "tests/qt_support/gl_required.h"
 #include "tests/widgets/widget_pictures.h"
 #include "view3d/opengl_view.h"
@@ -33,6 +35,13 @@ namespace fs = std::filesystem;
 
 class ReadableNumbersFrameTest : public StartedProgramTest {
  protected:
+  // File > Open of the horseshoe example, on its opening section view; the
+  // model, or null.
+  CTeskraDoc* OpenHorseshoeSection() {
+    CTeskraDoc* opened = OpenFromFileMenu(Example("tunnel_horseshoe_rock_bolts.tkx").toStdString());
+    if (opened == nullptr || !ChooseFromMenu("&Opening", "&Switch to Opening Section View")) return nullptr;
+    return opened;
+  }
   // What the X server shows of the widget: a part of the main window's
   // picture.
   QImage OnScreen(QWidget& widget, const std::string& name) {
@@ -52,11 +61,9 @@ class ReadableNumbersFrameTest : public StartedProgramTest {
 // showed "1.53081e-16". Next to a section 11 m wide that is 0, and the
 // table says so; Cancel leaves the vertex as the file had it.
 TEST_F(ReadableNumbersFrameTest, TheCoordinateTableShowsTheCrownOnTheAxisAsZero) {
-  const std::string path = Example("tunnel_horseshoe_rock_bolts.tkx").toStdString();
-  CTeskraDoc* opened = OpenFromFileMenu(path);
+  CTeskraDoc* opened = OpenHorseshoeSection();
   ASSERT_NE(opened, nullptr);
   CTeskraDoc& document = *opened;
-  ASSERT_TRUE(ChooseFromMenu("&Opening", "&Switch to Opening Section View"));
   bool shown = false;
   ScriptCoordinateTable(dialogs, shown, [](CEnterCoordinatesDialog& dialog, CEditableGridCtrl& grid) {
     int crowns = 0;
@@ -80,6 +87,45 @@ TEST_F(ReadableNumbersFrameTest, TheCoordinateTableShowsTheCrownOnTheAxisAsZero)
   for (int i = 0; i < section.GetVertexCount(); ++i)
     kept = kept || section.GetVertexPoint(i) == CPoint2D(1.5308084989341916e-16, 5.5);
   EXPECT_TRUE(kept) << "Cancel changes no vertex";
+}
+
+// Row 6 of the horseshoe example's Coordinate Table shows "1.76777" and
+// "4.76777". Its Y retyped in full and OK once saved the row's X rounded to
+// those six digits (1.76777 for 1.7677669529663689), and the Upper Right
+// wedge's factor of safety became 1321.019 instead of the example's
+// 1320.995. The X left as shown keeps its value to the last digit.
+TEST_F(ReadableNumbersFrameTest, TypingOneCoordinateOfARowKeepsTheOtherExact) {
+  CTeskraDoc* opened = OpenHorseshoeSection();
+  ASSERT_NE(opened, nullptr);
+  CTeskraDoc& document = *opened;
+  bool shown = false;
+  ScriptCoordinateTable(dialogs, shown, [](CEnterCoordinatesDialog& dialog, CEditableGridCtrl& grid) {
+    EXPECT_EQ(grid.GetItemText(6, 1), "1.76777");
+    EXPECT_EQ(grid.GetItemText(6, 2), "4.76777");
+    TypeCell(grid, 6, 2, "4.767766952966369");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  ASSERT_TRUE(ChooseFromMenu("&Opening", "Coordinate Table..."));
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(dialogs.AllStepsUsed());
+
+  const teskra::platform::TempFolder saved_folder;
+  const fs::path saved = saved_folder.path() / "horseshoe.tkx";
+  prompts.AnswerFile(saved.string(), 0);
+  ASSERT_TRUE(ChooseFromMenu("&File", "Save &As..."));
+  ASSERT_TRUE(prompts.AllAnswersUsed());
+  const std::string text = teskra::platform::ReadFileText(saved);
+  EXPECT_NE(text.find("\r\n    1.7677669529663689, 4.767766952966369\r\n"), std::string::npos)
+      << text.substr(text.find("geometry:"));
+  const CEnt_Wedges& wedges = *document.GetWedges();
+  bool found = false;
+  for (int slot = 0; slot <= wedges.GetLastWedgeIndex(); ++slot) {
+    if (!wedges.GetWedgeName(slot).starts_with("Upper Right")) continue;
+    found = true;
+    EXPECT_EQ(QString::asprintf("%.3f", wedges.GetWedgeResult(slot).factor_of_safety), "1320.995");
+  }
+  EXPECT_TRUE(found) << "the Upper Right wedge";
 }
 
 // Sixty stress intervals ran the 3D legend past the bottom of the pane, over

@@ -234,6 +234,66 @@ TEST(EditableGridCtrl, ReadingStopsAtTheFirstEmptyRow) {
   EXPECT_TRUE(points.prompts.records().empty());
 }
 
+// The table shows six digits; a cell left as shown reads back to the last
+// digit whether or not the other cell of its row was typed, and keeps doing
+// so when rows are inserted or deleted above it. Typed, pasted or cut cells
+// read what they show. The horseshoe example's vertex 6 (1.7677669529663689,
+// 4.767766952966369) shows "1.76777" and "4.76777"; reading those texts would
+// move the vertex by 3e-6 m.
+TEST(EditableGridCtrl, ACellLeftAsShownKeepsItsExactValue) {
+  const CGraphPoint vertex{1.7677669529663689, 4.767766952966369};
+  const CGraphPoint crown{1.5308084989341916e-16, 5.5};
+  struct Case {
+    const char* name;
+    std::function<void(PointGrid&)> change;
+    CGraphPointArray read;
+  };
+  const Case cases[] = {
+      {"nothing typed", [](PointGrid&) {}, {vertex, crown}},
+      {"the other cell of the row typed",
+       [](PointGrid& p) { TypeCell(p.grid, 1, 2, "4.767766952966369"); },
+       {{vertex.x, 4.767766952966369}, crown}},
+      {"a cell typed over with other digits",
+       [](PointGrid& p) { TypeCell(p.grid, 1, 1, "1.8"); },
+       {{1.8, vertex.y}, crown}},
+      {"a row inserted above",
+       [](PointGrid& p) {
+         p.grid.SetFocusCell(1, 1);
+         p.Click(kIdInsertRow);
+         TypeCell(p.grid, 1, 1, "0");
+         TypeCell(p.grid, 1, 2, "7");
+       },
+       {{0, 7}, vertex, crown}},
+      {"a row deleted above",
+       [](PointGrid& p) {
+         p.ClickRowNumber(1);
+         p.prompts.AnswerMessage(MessageAnswer::Yes);
+         p.Click(kIdDeleteRow);
+       },
+       {crown}},
+      {"a cell pasted into",
+       [](PointGrid& p) {
+         p.clipboard.SetText("2.5", "");
+         p.grid.SetFocusCell(2, 2);
+         p.Click(kIdPaste);
+       },
+       {vertex, {crown.x, 2.5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PointGrid points;
+    points.grid.SetPoints({vertex, crown}, false);
+    points.grid.AppendRows(3);
+    points.Show();
+    EXPECT_EQ(points.grid.GetItemText(1, 1), "1.76777");
+    EXPECT_EQ(points.grid.GetItemText(2, 1), "0") << "the rounding residue of the crown on the axis";
+    c.change(points);
+    CGraphPointArray read;
+    ASSERT_TRUE(points.grid.GetPoints(read, true));
+    EXPECT_EQ(read, c.read);
+  }
+}
+
 // Which commands a state allows, in the toolbar's order: select all, cut,
 // copy, paste, insert, delete, append.
 struct EnableRow {
