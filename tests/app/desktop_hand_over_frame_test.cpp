@@ -65,7 +65,7 @@ class DesktopHandOverFrameTest : public StartedProgramTest {
       QTest::keyClick(focus, Qt::Key_F1);
       QTest::mouseClick(dynamic_cast<CProjectSettingsDialog&>(shown).CancelButton(), Qt::LeftButton);
     });
-    ASSERT_TRUE(ChooseFromMenu("&Analysis", "&Project Settings..."));
+    ASSERT_TRUE(ChooseFromMenu("&Analysis", "Project Settings..."));
   }
   void SupportLink() {
     dialogs.Then(ClickSupportLinkAndClose);
