@@ -44,18 +44,23 @@ bool RunDeveloperPromptCommand(CTeskraDoc* document, const std::string& text, co
     CompareFolders(context);
     return true;
   }
-  CShellLauncher launcher(document, text, context.shell);
+  CShellLauncher launcher(document, text, context.shell, context.prompts);
   return launcher.OpenInEditor() || launcher.OpenFolder();
 }
 
-void RegisterDeveloperFileCommands(CAppRegistry& registry, teskra::platform::Shell& shell) {
+void RegisterDeveloperFileCommands(CAppRegistry& registry, teskra::platform::Shell& shell,
+                                   teskra::platform::Prompts& prompts) {
   registry.Commands().Add({kIdDeveloperOpenInWordPad, "Open in WordPad", {}, "Open the model file in an editor", {}, {}});
   registry.Commands().Add({kIdDeveloperWindowsExplorer, "Windows Explorer", {}, "Open the model's folder", {}, {}});
   const auto has_path = [](CTeskraDoc& document, CCmdUi& ui) { ui.Enable(!document.GetPathName().empty()); };
   registry.DocumentCommands()
-      .On(kIdDeveloperOpenInWordPad, [&shell](CTeskraDoc& document) { CShellLauncher(&document, "write", shell).OpenInEditor(); })
+      .On(kIdDeveloperOpenInWordPad, [&shell, &prompts](CTeskraDoc& document) {
+        CShellLauncher(&document, "write", shell, prompts).OpenInEditor();
+      })
       .OnUpdate(kIdDeveloperOpenInWordPad, has_path)
-      .On(kIdDeveloperWindowsExplorer, [&shell](CTeskraDoc& document) { CShellLauncher(&document, "explorer", shell).OpenFolder(); })
+      .On(kIdDeveloperWindowsExplorer, [&shell, &prompts](CTeskraDoc& document) {
+        CShellLauncher(&document, "explorer", shell, prompts).OpenFolder();
+      })
       .OnUpdate(kIdDeveloperWindowsExplorer, has_path);
 }
 

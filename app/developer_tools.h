@@ -31,8 +31,9 @@ bool RunDeveloperPromptCommand(CTeskraDoc* document, const std::string& text, co
 
 // Developer > File > Open in WordPad and Windows Explorer: the document's
 // file in the user's editor and its folder, enabled when the document has a
-// path.
-void RegisterDeveloperFileCommands(CAppRegistry& registry, teskra::platform::Shell& shell);
+// path; what the desktop or the editor refuses is told through `prompts`.
+void RegisterDeveloperFileCommands(CAppRegistry& registry, teskra::platform::Shell& shell,
+                                   teskra::platform::Prompts& prompts);
 
 // The switches of work in progress: bit 1 shows it on developer work
 // stations, bit 2 to all developers.

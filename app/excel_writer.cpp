@@ -9,11 +9,11 @@
 
 #include <xlsxwriter.h>
 
-#include <QUrl>
-
 #include "platform/atomic_file.h"
+#include "platform/page_hand_over.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "platform_qt/qt_shell.h"
 
 namespace {
 
@@ -91,7 +91,10 @@ bool CExcelWriter::SetUserControl(bool user_control) {
     ReportUnwritable();
     return false;
   }
-  m_shell.OpenUrl(QUrl::fromLocalFile(QString::fromStdString(m_path)).toString().toStdString());
+  // The workbook is written; a desktop that cannot show it is only told.
+  m_shell.OpenUrl(LocalFileUrl(m_path), m_show_messages ? teskra::platform::TellWhenHandOverFails(
+                                                              m_prompts, {"Opening the workbook " + m_path})
+                                                        : teskra::platform::StartReport{});
   return true;
 }
 

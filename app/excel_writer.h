@@ -38,7 +38,8 @@ class CExcelWriter {
   bool Start(const std::string& proposed_path);
   const std::string& GetPath() const { return m_path; }
   // With true: writes the workbook and opens it for the user. False when it
-  // could not be written.
+  // could not be written; a desktop that does not take it is told (with
+  // messages on) once the shell knows.
   bool SetUserControl(bool user_control);
 
   void WriteText(const std::string& text, const CCellRange& range);

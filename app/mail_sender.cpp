@@ -5,6 +5,7 @@
 #include "document/teskra_doc.h"
 #include "document/undo_files.h"
 #include "platform/desktop_program_message.h"
+#include "platform/page_hand_over.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
 
@@ -34,14 +35,19 @@ std::string CMailSender::NoMailProgramMessage() {
   return teskra::platform::MissingDesktopProgramMessage("Send by e-mail", "mail program", kMailProgram);
 }
 
-bool CMailSender::Send(CTeskraDoc& document) {
+void CMailSender::Send(CTeskraDoc& document) {
   const QString program = QStandardPaths::findExecutable(kMailProgram);
-  if (program.isEmpty()) return Fail(NoMailProgramMessage());
+  if (program.isEmpty()) {
+    Fail(NoMailProgramMessage());
+    return;
+  }
   const std::optional<fs::path> attachment = Attachment(document);
-  if (!attachment) return false;
-  if (!m_shell.StartProgram(program.toStdString(), {"--attach", attachment->string()}))
-    return Fail(kMailNotStartedMessage);
-  return true;
+  if (!attachment) return;
+  teskra::platform::HandOverNotice notice;
+  notice.purpose = "Sending " + attachment->filename().string() + " by e-mail";
+  notice.not_started = kMailNotStartedMessage;
+  m_shell.StartProgram(program.toStdString(), {"--attach", attachment->string()},
+                       teskra::platform::TellWhenHandOverFails(m_prompts, std::move(notice)));
 }
 
 std::optional<fs::path> CMailSender::Attachment(CTeskraDoc& document) {
@@ -60,10 +66,4 @@ std::optional<fs::path> CMailSender::Attachment(CTeskraDoc& document) {
   return copy;
 }
 
-bool CMailSender::Fail(const std::string& text) {
-  teskra::platform::MessageRequest request;
-  request.text = text;
-  request.icon = teskra::platform::MessageIcon::Error;
-  m_prompts.ShowMessage(request);
-  return false;
-}
+void CMailSender::Fail(const std::string& text) { teskra::platform::ShowHandOverError(m_prompts, text); }

@@ -15,7 +15,9 @@ class Shell;
 // model with changes not yet saved, or never saved, goes as a copy written
 // to this program's private temporary folder under the model's title, so the
 // user's file and the document's path and modified flag stay as they were;
-// the copies go when the program ends.
+// the copies go when the program ends. A mail program that cannot be found or
+// started, that the desktop lacks (xdg-email's status 3), or that fails is
+// named in a message, the last two once the shell knows.
 class CMailSender {
  public:
   static constexpr const char* kMailProgram = "xdg-email";
@@ -25,15 +27,14 @@ class CMailSender {
 
   CMailSender(teskra::platform::Shell& shell, teskra::platform::Prompts& prompts);
 
-  // False when nothing was handed to the mail program; the user has been
-  // told why.
-  bool Send(CTeskraDoc& document);
+  // Hands the model to the mail program; what goes wrong is told the user.
+  void Send(CTeskraDoc& document);
 
  private:
   // The file to attach; nullopt when the copy could not be written (the
   // document said why).
   std::optional<std::filesystem::path> Attachment(CTeskraDoc& document);
-  bool Fail(const std::string& text);
+  void Fail(const std::string& text);
 
   teskra::platform::Shell& m_shell;
   teskra::platform::Prompts& m_prompts;

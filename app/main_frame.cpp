@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include <QDesktopServices>
 #include <QEvent>
+#include <QUrl>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QCloseEvent>
@@ -51,8 +51,7 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
       m_registry(registry),
       m_prompts(prompts),
       m_mdi_area(new QMdiArea(this)),
-      m_router(registry.Commands(), registry.DocumentCommands()),
-      m_open_url([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      m_router(registry.Commands(), registry.DocumentCommands()) {
   setWindowTitle(kTitle);
   setAcceptDrops(true);
   resize(1024, 768);

@@ -10,11 +10,11 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QUrl>
 
 #include "app/app_preferences.h"
 #include "app/mdi_tab_manager.h"
 #include "app/prompt_history.h"
+#include "platform_qt/qt_shell.h"
 #include "widgets/command_map.h"
 #include "widgets/command_router.h"
 #include "widgets/main_frame_interface.h"
@@ -62,8 +62,6 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   static constexpr int kIdPreferences = 44087;
   // The two toolbars' items in the menu table.
   static constexpr const char* kToolbarNames[2] = {"toolbar 6019", "toolbar 6002"};
-
-  using UrlOpener = std::function<bool(const QUrl&)>;
 
   CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompts, QWidget* parent = nullptr);
   ~CMainFrame() override;
@@ -151,10 +149,11 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // The joint panes of the active document (the idle pass calls it).
   void UpdateJointPanes();
 
-  // -- Help: the folder of the pages, and what opens a page (the desktop's
-  // browser unless a test says otherwise).
+  // -- Help: the folder of the pages, and the shell that hands a page to the
+  // desktop (the window's own unless the application or a test gives one,
+  // which must outlive the window).
   void SetHelpFolder(const std::filesystem::path& folder) { m_help_folder = folder; }
-  void SetUrlOpener(UrlOpener opener) { m_open_url = std::move(opener); }
+  void SetShell(teskra::platform::Shell& shell) { m_shell = &shell; }
 
   // -- Prompt line
   // The words the developer's tools take from the prompt line (the results
@@ -301,7 +300,8 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   QPointer<CUndoListWnd> m_undo_list;
   CMdiTabManager m_tabs;
   std::filesystem::path m_help_folder;
-  UrlOpener m_open_url;
+  CQtShell m_own_shell;
+  teskra::platform::Shell* m_shell = &m_own_shell;
   PromptWordHandler m_developer_words;
   bool m_elevation_water_warned = false;
   bool m_gravity_stress_warned = false;

@@ -7,19 +7,15 @@
 #include <vector>
 
 #include <QDir>
-#include <QUrl>
 
 #include "document/teskra_doc.h"
-#include "platform/shell.h"
+#include "platform/page_hand_over.h"
+#include "platform_qt/qt_shell.h"
 
 namespace {
 
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
   return strncasecmp(text.c_str(), prefix, std::char_traits<char>::length(prefix)) == 0;
-}
-
-std::string FileUrl(const std::string& path) {
-  return QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString();
 }
 
 // The user's editor as a program and its arguments: the words of $VISUAL or
@@ -38,8 +34,9 @@ std::vector<std::string> EditorCommand() {
 
 }  // namespace
 
-CShellLauncher::CShellLauncher(const CTeskraDoc* document, std::string word, teskra::platform::Shell& shell)
-    : m_document(document), m_word(std::move(word)), m_shell(shell) {}
+CShellLauncher::CShellLauncher(const CTeskraDoc* document, std::string word, teskra::platform::Shell& shell,
+                               teskra::platform::Prompts& prompts)
+    : m_document(document), m_word(std::move(word)), m_shell(shell), m_prompts(prompts) {}
 
 bool CShellLauncher::OpenFolder() {
   if (m_document == nullptr) return false;
@@ -50,7 +47,8 @@ bool CShellLauncher::OpenFolder() {
   if (!explorer && !(strcasecmp(m_word.c_str(), "folder") == 0 && has_folder)) return false;
   // Without a folder of its own the document's folder is the user's home.
   const std::string folder = has_folder ? path.substr(0, slash) : QDir::homePath().toStdString();
-  m_shell.OpenUrl(FileUrl(folder));
+  m_shell.OpenUrl(LocalFileUrl(folder),
+                  teskra::platform::TellWhenHandOverFails(m_prompts, {"Showing the folder " + folder}));
   return true;
 }
 
@@ -68,12 +66,18 @@ bool CShellLauncher::OpenInEditor() {
 
   std::vector<std::string> command = EditorCommand();
   if (command.empty()) {
-    m_shell.OpenUrl(FileUrl(target));
+    m_shell.OpenUrl(LocalFileUrl(target), teskra::platform::TellWhenHandOverFails(m_prompts, {"Opening " + target}));
     return true;
   }
   const std::string program = command.front();
   std::vector<std::string> arguments(command.begin() + 1, command.end());
   arguments.push_back(target);
-  m_shell.StartProgram(program, arguments);
+  // The user's own editor: any status but 0 is its failure.
+  teskra::platform::HandOverNotice notice;
+  notice.purpose = "Opening " + target + " in " + program;
+  notice.not_started =
+      notice.purpose + " failed: the editor " + program + " (from $VISUAL or $EDITOR) could not be started.";
+  notice.desktop_program = false;
+  m_shell.StartProgram(program, arguments, teskra::platform::TellWhenHandOverFails(m_prompts, std::move(notice)));
   return true;
 }

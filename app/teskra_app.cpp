@@ -136,7 +136,7 @@ void CTeskraApp::CreateMainFrame() {
   // After the menu bar's menus: the views put their items into them.
   RegisterViews(m_registry);
   RegisterUpdateCommands(m_registry);
-  RegisterDeveloperFileCommands(m_registry, m_shell);
+  RegisterDeveloperFileCommands(m_registry, *m_shell, m_prompts);
   if (m_developer.menu) RegisterDeveloperMenu(m_registry);
   RegisterSettingsCommands(m_registry, MainWindowSettingsPlaces());
   RegisterPreferencesCommand(m_registry);
@@ -144,10 +144,10 @@ void CTeskraApp::CreateMainFrame() {
   RegisterTunnelAxisPlotSettingsCommand(m_registry);
   RegisterUserDataCommand(m_registry);
   m_update_checker = std::make_unique<CUpdateChecker>(
-      CUpdateChecker::Services{m_host, m_clock, m_store.get(), m_prompts, m_shell}, ConfiguredUpdateHost());
+      CUpdateChecker::Services{m_host, m_clock, m_store.get(), m_prompts, *m_shell}, ConfiguredUpdateHost());
   AddUpdateCommandHandlers(m_commands, *m_update_checker);
   m_main_frame = std::make_unique<CMainFrame>(m_registry, m_prompts);
-  if (m_url_opener) m_main_frame->SetUrlOpener(m_url_opener);
+  m_main_frame->SetShell(*m_shell);
   m_main_frame->setWindowIcon(QIcon(MakeProgramIcon(kMainWindowIconSize)));
   if (m_developer.menu) {
     m_main_frame->SetAppTitle(QString::fromStdString(
@@ -166,7 +166,7 @@ void CTeskraApp::CreateMainFrame() {
   m_main_frame->GetRouter().SetApplicationTarget(&m_commands);
   m_main_frame->SetDeveloperPromptWords([this](CTeskraDoc* document, const std::string& text) {
     return RunDeveloperPromptCommand(document, text,
-                                     {m_prompts, m_shell, m_main_frame.get(), m_host.GetVersionText(),
+                                     {m_prompts, *m_shell, m_main_frame.get(), m_host.GetVersionText(),
                                       [this] { NewDocument(); }});
   });
   m_main_frame->SetFileDropHandler([this](const std::vector<std::string>& files) { OpenFiles(files); });

@@ -6,7 +6,6 @@
 
 #include <QPointer>
 #include <QStringList>
-#include <QUrl>
 
 #include "app/app_document_host.h"
 #include "app/command_line.h"
@@ -79,9 +78,12 @@ class CTeskraApp {
   // The splash while it is on the screen; null once it went or when none came.
   CSplashWindow* GetSplash() const { return m_splash.data(); }
 
-  // What opens help pages and web addresses (the desktop's browser unless a
-  // test says otherwise); set before InitInstance.
-  void SetUrlOpener(std::function<bool(const QUrl&)> opener) { m_url_opener = std::move(opener); }
+  // What hands pages, files, folders and mails to the desktop and starts
+  // programs: the desktop's own unless a test gives one, set before
+  // InitInstance, that outlives the application.
+  void SetShell(teskra::platform::Shell& shell) { m_shell = &shell; }
+  // The desktop's shell, which watches the programs it started.
+  const CQtShell& GetDesktopShell() const { return m_desktop_shell; }
   // Runs on the printing as soon as start-up made it (a test's PDF printer
   // and scripted print dialogs); set before InitInstance.
   void SetPrintingSetUp(std::function<void(CAppPrinting&)> set_up) { m_printing_set_up = std::move(set_up); }
@@ -167,7 +169,9 @@ class CTeskraApp {
   CAppDocumentHost m_host;
   CAppRegistry m_registry;
   teskra::platform::SystemClock m_clock;
-  CQtShell m_shell;
+  // Before everything that hands over: a report may come until it goes.
+  CQtShell m_desktop_shell;
+  teskra::platform::Shell* m_shell = &m_desktop_shell;
   std::unique_ptr<CUpdateChecker> m_update_checker;
   CCommandMap m_commands;  // the application's own commands
   CViewSelection m_view_selection{m_host, [this](CTeskraDoc& document) { return OpenFrame(document, false); }};
@@ -185,6 +189,5 @@ class CTeskraApp {
   bool m_handed_over = false;
   int m_exit_status = 1;
   CDeveloperSwitches m_developer;
-  std::function<bool(const QUrl&)> m_url_opener;
   std::function<void(CAppPrinting&)> m_printing_set_up;
 };

@@ -44,16 +44,17 @@ void CTeskraApp::RegisterCommands() {
             dialog.SetProgramName("Teskra");
             dialog.SetVersionText(GetVersionLabel(true, true));
             dialog.SetBuildDate(kBuildDate);
+            dialog.SetShell(*m_shell);
             RunModal(dialog);
           })
       .On(kIdHomePage,
           [this] {
-            teskra::platform::HandOverPage(m_shell, m_prompts, kHomePage, "the home page");
+            teskra::platform::HandOverPage(*m_shell, m_prompts, kHomePage, "the home page");
           })
       .OnUpdate(kIdHomePage, [](CCmdUi& ui) { ui.Enable(*kHomePage != '\0'); })
       .On(kIdUpdateHistory,
           [this] {
-            teskra::platform::HandOverPage(m_shell, m_prompts, kUpdateHistoryPage, "the update history");
+            teskra::platform::HandOverPage(*m_shell, m_prompts, kUpdateHistoryPage, "the update history");
           })
       .OnUpdate(kIdUpdateHistory, [](CCmdUi& ui) { ui.Enable(*kUpdateHistoryPage != '\0'); });
   for (const auto& [id, bits] : {std::pair{kIdDeveloperWorkStation, kDeveloperWorkStationBit},
@@ -86,7 +87,7 @@ void CTeskraApp::RegisterCommands() {
   on_document(kIdFileSaveAs, [this](CTeskraDoc& document) { DoSave(document, true); });
   on_document(kIdFileSendMail, [this](CTeskraDoc& document) {
     m_main_frame->EndInteractiveCommand();
-    CMailSender(m_shell, m_prompts).Send(document);
+    CMailSender(*m_shell, m_prompts).Send(document);
   });
 }
 

@@ -1,6 +1,5 @@
 #include "dialogs/technical_support_dialog.h"
 
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 
 #include "platform/page_hand_over.h"
 #include "platform_qt/qt_clipboard.h"
+#include "platform_qt/qt_shell.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
 
@@ -39,12 +39,7 @@ CTechnicalSupportDialog::CTechnicalSupportDialog(QWidget* parent)
 
   m_contact->setText(QString("Stravik Technical Support: <a href=\"mailto:%1\">%1</a>").arg(kSupportAddress));
   m_contact->setTextInteractionFlags(Qt::TextBrowserInteraction);
-  // The link carries the report; opening it hands it to the user's mail
-  // program, and a desktop that takes nothing is named in a message.
-  connect(m_contact, &QLabel::linkActivated, this, [this] {
-    if (QDesktopServices::openUrl(QUrl(GetMailLink()))) return;
-    teskra::platform::TellHandOverFailed(GetDialogPrompts(), std::string("Writing to ") + kSupportAddress);
-  });
+  connect(m_contact, &QLabel::linkActivated, this, &CTechnicalSupportDialog::OnMailLink);
 
   m_edit->setReadOnly(true);
   m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -110,6 +105,18 @@ QString CTechnicalSupportDialog::GetMailLink() const {
   const QByteArray body = QUrl::toPercentEncoding(QString::fromStdString(m_report));
   return QString("mailto:%1?subject=%2&body=%3")
       .arg(kSupportAddress, QString::fromLatin1(subject), QString::fromLatin1(body));
+}
+
+// The link carries the report; opening it hands it to the user's mail
+// program, and a desktop that takes nothing is named in a message.
+void CTechnicalSupportDialog::OnMailLink() {
+  if (m_shell == nullptr) {
+    m_own_shell = std::make_unique<CQtShell>();
+    m_shell = m_own_shell.get();
+  }
+  m_shell->OpenUrl(GetMailLink().toStdString(),
+                   teskra::platform::TellWhenHandOverFails(GetDialogPrompts(),
+                                                           {std::string("Writing to ") + kSupportAddress}));
 }
 
 void CTechnicalSupportDialog::OnCopy() {

@@ -7,9 +7,11 @@
 #include <QString>
 
 #include "dialogs/system_report.h"
+#include "platform/shell.h"
 
 class CClipboard;
 class CFlatButton;
+class CQtShell;
 class QLabel;
 class QPlainTextEdit;
 
@@ -35,6 +37,10 @@ class CTechnicalSupportDialog : public QDialog {
   void SetSystemInfo(const ISystemInfo* info) { m_system_info = info; }
   // Where Copy puts the report; the system clipboard when not set.
   void SetClipboard(CClipboard* clipboard) { m_clipboard = clipboard; }
+  // What hands the mail link to the desktop: the application's shell, which
+  // outlives the dialog and so can still report a refusal after it closed;
+  // a shell of the dialog's own when not set.
+  void SetShell(teskra::platform::Shell& shell) { m_shell = &shell; }
 
   // The report, lines ended by "\r\n", built when the dialog is first shown.
   const std::string& GetReport() const { return m_report; }
@@ -46,6 +52,8 @@ class CTechnicalSupportDialog : public QDialog {
   QLabel* ContactLink() const { return m_contact; }
 
   void OnCopy();
+  // The link clicked: the mail goes to the desktop's program for it.
+  void OnMailLink();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -63,6 +71,8 @@ class CTechnicalSupportDialog : public QDialog {
   std::unique_ptr<CSystemInfo> m_own_system_info;
   CClipboard* m_clipboard = nullptr;
   std::unique_ptr<CClipboard> m_own_clipboard;
+  teskra::platform::Shell* m_shell = nullptr;
+  std::unique_ptr<CQtShell> m_own_shell;
   QLabel* m_contact;
   QPlainTextEdit* m_edit;
   CFlatButton* m_copy;

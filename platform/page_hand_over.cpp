@@ -1,22 +1,25 @@
 #include "platform/page_hand_over.h"
 
-#include "platform/desktop_program_message.h"
 #include "platform/prompts.h"
-#include "platform/shell.h"
 
 namespace teskra::platform {
 
-void TellHandOverFailed(Prompts& prompts, const std::string& purpose) {
+void ShowHandOverError(Prompts& prompts, const std::string& text) {
   MessageRequest request;
-  request.text = HandOverFailedMessage(purpose);
+  request.text = text;
   request.icon = MessageIcon::Error;
   prompts.ShowMessage(request);
 }
 
-bool HandOverPage(Shell& shell, Prompts& prompts, const std::string& url, const std::string& what) {
-  if (shell.OpenUrl(url)) return true;
-  TellHandOverFailed(prompts, "Showing " + what + " " + url);
-  return false;
+StartReport TellWhenHandOverFails(Prompts& prompts, HandOverNotice notice) {
+  return [&prompts, notice = std::move(notice)](const StartOutcome& outcome) {
+    if (const std::optional<std::string> text = HandOverOutcomeMessage(notice, outcome))
+      ShowHandOverError(prompts, *text);
+  };
+}
+
+void HandOverPage(Shell& shell, Prompts& prompts, const std::string& url, const std::string& what) {
+  shell.OpenUrl(url, TellWhenHandOverFails(prompts, {"Showing " + what + " " + url}));
 }
 
 }  // namespace teskra::platform

@@ -17,6 +17,7 @@
 #include "document/model_text_writer.h"
 #include "document/undo_files.h"
 #include "dialogs/input_data_rollup.h"
+#include "platform/shell.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/dialogs/dialog_clicks.h"
@@ -373,17 +374,17 @@ TEST_F(InputDataRollupTest, TheSideBarIsReadOnlyWhileTheRollUpShows) {
 TEST_F(InputDataRollupTest, HelpOpensThePageOfTheTabInFront) {
   teskra::platform::TempFolder pages;
   main->SetHelpFolder(pages.path());
-  std::vector<std::string> opened;
-  main->SetUrlOpener([&opened](const QUrl& url) {
-    opened.push_back(std::filesystem::path(url.toLocalFile().toStdString()).filename().string());
-    return true;
-  });
+  teskra::platform::RecordingShell shell;
+  main->SetShell(shell);
   CInputDataRollup* rollup = Open();
   CRollupCaption* caption = rollup->GetCaption();
   const QPoint help = caption->GetButtonRect(CRollupCaption::kHelp).center();
   QTest::mouseClick(caption, Qt::LeftButton, {}, help);
   rollup->GetTabBar()->setCurrentIndex(CInputDataRollup::kJointOrientationsPage);
   QTest::mouseClick(caption, Qt::LeftButton, {}, help);
+  std::vector<std::string> opened;
+  for (const std::string& url : shell.opened_urls)
+    opened.push_back(QUrl(QString::fromStdString(url)).fileName().toStdString());
   EXPECT_EQ(opened, (std::vector<std::string>{"Input_Data.htm", "Joint_Orientations.htm"}));
   rollup->GetCancelButton()->click();
 }

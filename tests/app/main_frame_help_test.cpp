@@ -9,6 +9,7 @@
 #include "app/help_topics.h"
 #include "app/main_frame.h"
 #include "platform/recording_prompts.h"
+#include "platform/shell.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/widgets/active_window.h"
 #include "widgets/app_registry.h"
@@ -85,15 +86,13 @@ TEST(MainFrameHelp, EachIdOpensItsPageOrSaysWhyNot) {
     SCOPED_TRACE(row.id);
     teskra::platform::RecordingPrompts prompts;
     CMainFrame frame(registry, prompts);
-    std::vector<QUrl> opened;
-    frame.SetUrlOpener([&opened](const QUrl& url) {
-      opened.push_back(url);
-      return true;
-    });
+    teskra::platform::RecordingShell shell;
+    frame.SetShell(shell);
     frame.SetHelpFolder(help);
     frame.WinHelp(row.id);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened.front(), QUrl::fromLocalFile(QString::fromStdString((help / row.page).string())));
+    ASSERT_EQ(shell.opened_urls.size(), 1u);
+    EXPECT_EQ(QUrl(QString::fromStdString(shell.opened_urls.front())),
+              QUrl::fromLocalFile(QString::fromStdString((help / row.page).string())));
     const std::vector<std::string> messages =
         std::string(row.message).empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message};
     EXPECT_EQ(prompts.MessageTexts(), messages);
@@ -102,11 +101,11 @@ TEST(MainFrameHelp, EachIdOpensItsPageOrSaysWhyNot) {
 
   teskra::platform::RecordingPrompts prompts;
   CMainFrame frame(registry, prompts);
-  bool opened = false;
-  frame.SetUrlOpener([&opened](const QUrl&) { return opened = true; });
+  teskra::platform::RecordingShell shell;
+  frame.SetShell(shell);
   frame.SetHelpFolder(program.path() / "NoHelpHere");
   frame.WinHelp(10029);
-  EXPECT_FALSE(opened);
+  EXPECT_TRUE(shell.opened_urls.empty());
   EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{kHelpNotInstalledMessage});
 }
 

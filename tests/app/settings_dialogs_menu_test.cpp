@@ -22,6 +22,7 @@
 #include "dialogs/settings_dialog_commands.h"
 #include "dialogs/warning_dialog.h"
 #include "document/undo_files.h"
+#include "platform/shell.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/app/without_desktop_programs.h"
 #include "tests/platform/temp_folder.h"
@@ -265,11 +266,8 @@ TEST_F(SettingsDialogsMenuTest, F1WithoutTheDesktopsHandOverProgramNamesThePage)
 // to open the dialog's page of the help folder the build lays out.
 TEST_F(SettingsDialogsMenuTest, F1InTheFieldStressDialogOpensItsHelpPage) {
   main->SetHelpFolder(BuiltHelpFolder());
-  std::vector<QUrl> opened;
-  main->SetUrlOpener([&opened](const QUrl& url) {
-    opened.push_back(url);
-    return true;
-  });
+  teskra::platform::RecordingShell shell;
+  main->SetShell(shell);
   runner.Then([](QDialog& shown) { QTest::mouseClick(dynamic_cast<CWarningDialog&>(shown).OkButton(), Qt::LeftButton); });
   runner.Then([](QDialog& shown) {
     PressF1AndClose(shown, dynamic_cast<CFieldStressDialog&>(shown).CancelButton());
@@ -277,9 +275,10 @@ TEST_F(SettingsDialogsMenuTest, F1InTheFieldStressDialogOpensItsHelpPage) {
   ASSERT_NE(Item("&Field Stress..."), nullptr);
   Item("&Field Stress...")->trigger();
   EXPECT_EQ(runner.titles(), (QStringList{"Warning", "Field Stress"}));
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened.front().fileName(), "Field_Stress.htm");
-  EXPECT_TRUE(std::filesystem::is_regular_file(opened.front().toLocalFile().toStdString()));
+  ASSERT_EQ(shell.opened_urls.size(), 1u);
+  const QUrl opened(QString::fromStdString(shell.opened_urls.front()));
+  EXPECT_EQ(opened.fileName(), "Field_Stress.htm");
+  EXPECT_TRUE(std::filesystem::is_regular_file(opened.toLocalFile().toStdString()));
   EXPECT_TRUE(prompts.MessageTexts().empty());
 }
 

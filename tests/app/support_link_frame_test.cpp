@@ -3,36 +3,18 @@
 // address and the program that is missing.
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
-#include <QLabel>
-#include <QTest>
-
 #include "dialogs/technical_support_dialog.h"
 #include "tests/app/started_program.h"
 #include "tests/app/without_desktop_programs.h"
+#include "tests/dialogs/support_link_clicks.h"
 
 namespace {
 
 class SupportLinkFrameTest : public StartedProgramTest {};
 
-// The middle of the address in the contact line, where a user clicks.
-QPoint AddressPoint(const QLabel& label) {
-  const QFontMetrics metrics(label.font());
-  const QString address = CTechnicalSupportDialog::kSupportAddress;
-  const int before = metrics.horizontalAdvance(label.text().section('<', 0, 0));
-  return {label.contentsRect().left() + before + metrics.horizontalAdvance(address) / 2,
-          label.contentsRect().center().y()};
-}
-
 TEST_F(SupportLinkFrameTest, TheEMailLinkWithoutTheDesktopsProgramNamesTheAddress) {
   const WithoutDesktopPrograms no_desktop;
-  dialogs.Then([](QDialog& shown) {
-    auto& dialog = dynamic_cast<CTechnicalSupportDialog&>(shown);
-    QLabel& link = *dialog.ContactLink();
-    ASSERT_TRUE(link.isVisible());
-    QTest::mouseClick(&link, Qt::LeftButton, {}, AddressPoint(link));
-    dialog.accept();
-  });
+  dialogs.Then(ClickSupportLinkAndClose);
   ASSERT_TRUE(ChooseFromMenu("&Help", "&Technical Support..."));
   ASSERT_TRUE(dialogs.AllStepsUsed());
   const std::vector<std::string> messages = prompts.MessageTexts();

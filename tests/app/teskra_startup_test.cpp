@@ -15,6 +15,7 @@
 #include "platform/config_folder.h"
 #include "platform/file_registry_store.h"
 #include "platform/recording_prompts.h"
+#include "platform/shell.h"
 #include "tests/app/initial_view_preference.h"
 #include "tests/platform/temp_folder.h"
 #include "app/splash_window.h"
@@ -108,13 +109,10 @@ TEST(TeskraStartUp, WelcomeDialogFirstThenTheSplashAndWithAModelNeither) {
   {
     SCOPED_TRACE("fresh profile, no model");
     teskra::platform::RecordingPrompts prompts;
+    teskra::platform::RecordingShell shell;
     CTeskraApp app(prompts);
     app.GetDocumentHost().SetProgramFolder(data.path().string());
-    QList<QUrl> opened;
-    app.SetUrlOpener([&opened](const QUrl& url) {
-      opened << url;
-      return true;
-    });
+    app.SetShell(shell);
     CScriptedModalRunner runner;
     runner.Then([](QDialog& dialog) {
       auto& welcome = static_cast<CWelcomeDialog&>(dialog);
@@ -126,8 +124,10 @@ TEST(TeskraStartUp, WelcomeDialogFirstThenTheSplashAndWithAModelNeither) {
     EXPECT_EQ(runner.titles(), QStringList{"Welcome to Teskra 3.0"});
     EXPECT_EQ(app.GetSplash(), nullptr);
     EXPECT_TRUE(app.GetMainFrame()->isMaximized());
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened.front().toLocalFile().endsWith("WebHelp/Teskra/Movie__Getting_Started.htm"));
+    ASSERT_EQ(shell.opened_urls.size(), 1u);
+    EXPECT_TRUE(QUrl(QString::fromStdString(shell.opened_urls.front()))
+                    .toLocalFile()
+                    .endsWith("WebHelp/Teskra/Movie__Getting_Started.htm"));
   }
   {
     SCOPED_TRACE("declined, no model");

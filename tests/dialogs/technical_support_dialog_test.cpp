@@ -7,6 +7,10 @@
 
 #include "dialogs/technical_support_dialog.h"
 #include "platform/recording_clipboard.h"
+#include "platform/recording_prompts.h"
+#include "platform/shell.h"
+#include "tests/dialogs/support_link_clicks.h"
+#include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
 
 namespace {
@@ -125,6 +129,31 @@ TEST(TechnicalSupport, TheMailLinkCarriesTheWholeReport) {
   const QUrlQuery query(link);
   EXPECT_EQ(query.queryItemValue("subject"), "Technical_Support");
   EXPECT_EQ(query.queryItemValue("body", QUrl::FullyDecoded).toStdString(), dialog.GetReport());
+}
+
+// A click on the address hands the mail, the report as its body, to the
+// shell the dialog is given; what the shell tells (here the desktop's "no
+// program for it") names the address.
+TEST(TechnicalSupport, TheLinkClickedHandsTheMailToTheShell) {
+  CGivenSystem system = FullSystem();
+  teskra::platform::RecordingShell shell;
+  shell.outcomes = {teskra::platform::StartOutcome::EndedWith(3)};
+  teskra::platform::RecordingPrompts prompts;
+  CScopedDialogEnvironment environment(&prompts, {});
+  std::string link;
+  {
+    CTechnicalSupportDialog dialog;
+    dialog.SetSystemInfo(&system);
+    dialog.SetShell(shell);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    link = dialog.GetMailLink().toStdString();
+    ClickSupportLinkAndClose(dialog);
+  }
+  EXPECT_EQ(shell.opened_urls, std::vector<std::string>{link});
+  EXPECT_EQ(prompts.MessageTexts(),
+            std::vector<std::string>{std::string("Writing to ") + CTechnicalSupportDialog::kSupportAddress +
+                                     ": the desktop has no program for it."});
 }
 
 }  // namespace
