@@ -68,7 +68,6 @@ void CTeskraApp::OnAppAbout() {
   about.SetCopyrightText(QString::fromStdString(GetProgramCopyright()));
   about.SetIcon(MakeProgramIcon(CAboutDialog::kIconSize));
   about.SetWebAddress(kHomePage);
-  about.SetMailAddress(kSupportMail);
   RunModal(about);
 }
 
