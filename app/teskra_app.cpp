@@ -115,8 +115,11 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
   if (IsFirstInstance()) {
     m_channel.Listen([this](const QStringList& files) { OnFilesFromAnotherLaunch(files); });
   }
-  // Recovered documents replace the command line's file in this run.
-  const bool recovered = IsFirstInstance() && RecoverDocuments();
+  // Recovered documents replace the command line's file in this run. A
+  // start beside a running program offers them too: only runs that died
+  // leave unlocked run folders, so the running program's models are never
+  // among them.
+  const bool recovered = RecoverDocuments();
   if (!recovered && !ProcessCommandLine(command_line.files)) return false;
   InitUpdateCheckerAtStartUp(*m_update_checker, "Teskra 3.0");
   if (!file_given) ShowWelcomeDialog();

@@ -24,9 +24,13 @@ namespace {
 constexpr const char* kWelcomeDeclinedValue = "GettingStartedScreen";
 constexpr int kGettingStartedMovieTopic = 10064;
 constexpr int kGettingStartedTopic = 10063;
+// The run folders tell a run that died from one that still runs, so any
+// start, beside a running program too, offers what the dead runs left; the
+// question says so, since another window of the program may be open.
 constexpr const char* kRecoverQuestion =
     "Previous instance of Teskra did not terminate correctly. Do you wish to recover unsaved file(s) you have been "
-    "working on?\n\nNOTE: If you select No, you will not be able to recover these files at a later time";
+    "working on?\n\nNOTE: If you select No, you will not be able to recover these files at a later time"
+    "\n\nOnly the files of a Teskra that has ended are offered; a Teskra that is still running keeps its own.";
 
 }  // namespace
 
@@ -68,7 +72,6 @@ void CTeskraApp::OnAppAbout() {
   about.SetCopyrightText(QString::fromStdString(GetProgramCopyright()));
   about.SetIcon(MakeProgramIcon(CAboutDialog::kIconSize));
   about.SetWebAddress(kHomePage);
-  about.SetMailAddress(kSupportMail);
   RunModal(about);
 }
 

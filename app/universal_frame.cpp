@@ -9,6 +9,7 @@
 
 #include "app/app_document_host.h"
 #include "app/program_pictures.h"
+#include "app/stay_on_top_item.h"
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
 #include "widgets/main_frame_interface.h"
@@ -48,6 +49,7 @@ CUniversalFrame::CUniversalFrame(CAppDocumentHost& host, const CViewKindRegistry
   connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
     if (m_active_view != nullptr) m_active_view->GetWidget()->setFocus();
   });
+  UseStayOnTopItemMarkedOnlyWhileOn(*this);
   m_host.AddFrame(m_document, this);
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "dialogs/technical_support_dialog.h"
 #include "widgets/flat_button.h"
 
 namespace {
@@ -18,10 +19,20 @@ QLabel* MakeLink(QWidget* parent) {
   return label;
 }
 
-// The link's text is the address itself; an empty address leaves the place empty.
+// The link's text is the address itself.
 QString LinkMarkup(const QString& target, const QString& shown) {
-  if (shown.isEmpty()) return {};
   return QString("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), shown.toHtmlEscaped());
+}
+
+// A caption and its link on one line, in a widget of their own so that the
+// line can be left out whole.
+QWidget* MakeContactLine(const char* caption, QLabel* link, QWidget* parent) {
+  auto* line = new QWidget(parent);
+  auto* layout = new QHBoxLayout(line);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new QLabel(caption, line));
+  layout->addWidget(link, 1);
+  return line;
 }
 
 }  // namespace
@@ -48,14 +59,14 @@ CAboutDialog::CAboutDialog(QWidget* parent)
   auto* contact = new QGroupBox("Contact", this);
   auto* contact_lines = new QVBoxLayout(contact);
   contact_lines->addWidget(new QLabel("Stravik", contact));
-  auto* web_line = new QHBoxLayout;
-  web_line->addWidget(new QLabel("Web site:", contact));
-  web_line->addWidget(m_web, 1);
-  auto* mail_line = new QHBoxLayout;
-  mail_line->addWidget(new QLabel("E-mail:", contact));
-  mail_line->addWidget(m_mail, 1);
-  contact_lines->addLayout(web_line);
-  contact_lines->addLayout(mail_line);
+  m_web_line = MakeContactLine("Web site:", m_web, contact);
+  contact_lines->addWidget(m_web_line);
+  contact_lines->addWidget(MakeContactLine("E-mail:", m_mail, contact));
+  // The mailbox is the one the Technical Support dialog writes to; the web
+  // site line stays out until a build names a home page.
+  const QString mail = CTechnicalSupportDialog::kSupportAddress;
+  m_mail->setText(LinkMarkup("mailto:" + mail, mail));
+  SetWebAddress({});
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -72,9 +83,9 @@ CAboutDialog::CAboutDialog(QWidget* parent)
 void CAboutDialog::SetVersionText(const QString& text) { m_version->setText(text); }
 void CAboutDialog::SetBuildText(const QString& text) { m_build->setText(text); }
 void CAboutDialog::SetCopyrightText(const QString& text) { m_copyright->setText(text); }
-void CAboutDialog::SetWebAddress(const QString& address) { m_web->setText(LinkMarkup(address, address)); }
-void CAboutDialog::SetMailAddress(const QString& address) {
-  m_mail->setText(LinkMarkup("mailto:" + address, address));
+void CAboutDialog::SetWebAddress(const QString& address) {
+  m_web->setText(address.isEmpty() ? QString() : LinkMarkup(address, address));
+  m_web_line->setHidden(address.isEmpty());
 }
 
 void CAboutDialog::paintEvent(QPaintEvent* event) {

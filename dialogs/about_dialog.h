@@ -8,7 +8,7 @@ class CFlatButton;
 class QLabel;
 
 // "About Teskra": the program's icon, version, build date and copyright, and
-// how to reach the maker (web site and support mail as links). The About
+// how to reach the maker (web site and support mailbox as links). The About
 // command fills the texts before it runs the box.
 class CAboutDialog : public QDialog {
   Q_OBJECT
@@ -26,14 +26,15 @@ class CAboutDialog : public QDialog {
   void SetBuildText(const QString& text);
   void SetCopyrightText(const QString& text);
   void SetIcon(const QPixmap& icon) { m_icon = icon; }
-  // The maker's web site and support mailbox; an empty address shows no link.
+  // The maker's web site; an empty address leaves the line out.
   void SetWebAddress(const QString& address);
-  void SetMailAddress(const QString& address);
 
   QLabel* VersionLabel() const { return m_version; }
   QLabel* BuildLabel() const { return m_build; }
   QLabel* CopyrightLabel() const { return m_copyright; }
   QLabel* WebLink() const { return m_web; }
+  // The "Web site:" line, hidden while there is no address.
+  QWidget* WebLine() const { return m_web_line; }
   QLabel* MailLink() const { return m_mail; }
   CFlatButton* OkButton() const { return m_ok; }
 
@@ -46,6 +47,7 @@ class CAboutDialog : public QDialog {
   QLabel* m_build;
   QLabel* m_copyright;
   QLabel* m_web;
+  QWidget* m_web_line = nullptr;
   QLabel* m_mail;
   CFlatButton* m_ok;
 };

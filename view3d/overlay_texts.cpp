@@ -4,7 +4,7 @@
 #include "document/scene/wedge_scene_host.h"
 #include "document/scene/wedges_entity.h"
 #include "document/teskra_doc.h"
-#include "drawing/contour/contour_interval.h"
+#include "drawing/contour/boundary_texts.h"
 #include "drawing/view_transform.h"
 #include "foundation/settings/bolt_failure_modes.h"
 #include "foundation/settings/field_stress_names.h"
@@ -53,24 +53,10 @@ std::string StressValue(const CTeskraDoc& document, double value)
 // which no boundary reads like a neighbour of another value.
 std::vector<std::string> BoundaryTexts(const CContourLegendData& legend, int decimals)
 {
-    // A range widened around one value: more decimals would only print the
-    // widening ("-0.0000000010").
-    const bool constant = IsWidenedContourRange(legend.GetMinimum(), legend.GetMaximum());
-    const int count = legend.GetEntryCount() + 1;
     std::vector<double> values;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i <= legend.GetEntryCount(); ++i)
         values.push_back(legend.GetIntervalValue(i));
-    std::vector<std::string> texts;
-    for (int places = std::clamp(decimals, 0, kMaxDecimals);; ++places) {
-        texts.clear();
-        for (double value : values)
-            texts.push_back(WithoutNegativeZero(FormatNumber(places, value)));
-        bool distinct = true;
-        for (std::size_t i = 1; i < texts.size() && distinct; ++i)
-            distinct = texts[i] != texts[i - 1] || values[i] == values[i - 1];
-        if (distinct || constant || places >= kMaxDecimals)
-            return texts;
-    }
+    return DistinctBoundaryTexts(values, decimals, [](int places, double value) { return FormatNumber(places, value); });
 }
 
 }  // namespace
@@ -189,6 +175,12 @@ void AddStressIntervalEntries(COverlayLegendList& list, const CContourLegendData
     const int bands = legend.GetEntryCount();
     if (rows < 1 || bands < 1)
         return;
+    // One value throughout: its colour keyed once, with that value.
+    if (const std::optional<double> value = legend.GetSingleValue()) {
+        list.push_back({true, options.MapColour(legend.GetEntryForValue(*value).colour),
+                        WithoutNegativeZero(FormatNumber(decimals, *value)), {}});
+        return;
+    }
     const int per_line = (bands + rows - 1) / rows;
     const std::vector<std::string> bounds = BoundaryTexts(legend, decimals);
     for (int first = 0; first < bands; first += per_line) {

@@ -22,7 +22,13 @@ QString GetItemText(const QWidget* item) {
 
 void SetItemText(QWidget* item, const QString& text) {
   if (item == nullptr) return;
-  if (auto* edit = qobject_cast<QLineEdit*>(item)) return edit->setText(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(item)) {
+    edit->setText(text);
+    // A text too long for the box shows its start, as a number is read,
+    // not its last digits; one being typed keeps its caret at the end.
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
+    return;
+  }
   if (auto* label = qobject_cast<QLabel*>(item)) return label->setText(text);
   if (auto* button = qobject_cast<QAbstractButton*>(item)) return button->setText(text);
   if (auto* group = qobject_cast<QGroupBox*>(item)) return group->setTitle(text);

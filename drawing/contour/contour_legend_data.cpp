@@ -1,9 +1,27 @@
 #include "drawing/contour/contour_legend_data.h"
 
 #include <cctype>
+#include <cmath>
 
+#include "drawing/contour/boundary_texts.h"
+#include "drawing/contour/contour_interval.h"
 #include "foundation/text/number_format.h"
 #include "foundation/values/rounding_residue.h"
+
+namespace {
+
+// The format with its precision set to `places`: "%.3g" at 5 is "%.5g".
+std::string WithPrecision(const std::string& format, int places) {
+  return "%." + std::to_string(places) + format.back();
+}
+
+// The precision a plain number format prints with: printf's 6 when none is given.
+int PrecisionOf(const std::string& format) {
+  const std::size_t point = format.find('.');
+  return point == std::string::npos ? 6 : std::stoi(format.substr(point + 1));
+}
+
+}  // namespace
 
 bool IsPlainNumberFormat(const std::string& format) {
   if (format.size() < 2 || format.front() != '%') return false;
@@ -46,8 +64,19 @@ CLegendFillEntry CContourLegendData::GetEntry(int index) const {
   return fills[static_cast<std::size_t>(index)];
 }
 
-std::string CContourLegendData::FormatBoundary(int index) const {
-  return WithoutNegativeZero(FormatDouble(m_number_format, GetIntervalValue(index)));
+std::vector<std::string> CContourLegendData::FormatBoundaries() const {
+  std::vector<double> values;
+  for (int i = 0; i <= GetEntryCount(); ++i) values.push_back(GetIntervalValue(i));
+  const std::string& format = m_number_format;
+  return DistinctBoundaryTexts(values, PrecisionOf(format), [&format](int places, double value) {
+    return FormatDouble(WithPrecision(format, places), value);
+  });
+}
+
+std::optional<double> CContourLegendData::GetSingleValue() const {
+  if (use_fixed_step) return std::nullopt;
+  if (m_minimum != m_maximum && !IsWidenedContourRange(m_minimum, m_maximum)) return std::nullopt;
+  return WithoutRoundingResidue(0.5 * (m_minimum + m_maximum), std::fabs(m_minimum) + std::fabs(m_maximum));
 }
 
 bool CContourLegendData::SetNumberFormat(const std::string& format) {

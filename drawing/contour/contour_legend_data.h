@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,13 @@ class CContourLegendData {
   CLegendFillEntry GetEntryForValue(double value) const;
   // Fill entry `index`; a default entry when there is none.
   CLegendFillEntry GetEntry(int index) const;
-  // Boundary `index` printed with the number format, never as "-0.00".
-  std::string FormatBoundary(int index) const;
+  // The boundaries printed with the number format, never as "-0.00", its
+  // precision raised where two neighbours would read alike.
+  std::vector<std::string> FormatBoundaries() const;
+  // The one value a range of no width, or one widened around a single value,
+  // stands for; a legend of it keys that value once instead of printing the
+  // widening ("-1e-09 ... 1e-09") or the same number at every boundary.
+  std::optional<double> GetSingleValue() const;
 
   // Only one %e, %f or %g conversion with an optional precision, nothing
   // else: false, and the format kept, for anything other.

@@ -5,6 +5,7 @@
 #include "drawing/scoped_gdi.h"
 #include "drawing/system_colours.h"
 #include "drawing/view_transform.h"
+#include "foundation/text/number_format.h"
 
 namespace {
 
@@ -118,18 +119,29 @@ void CEnt_ContourLegend::DrawSwatches(CDrawingSurface& dc, const CViewTransform&
   dc.Rectangle(area);
 }
 
+// The labels and where each stands, as k of n along the swatches: every
+// boundary, or the one value of a range without width in the middle.
+std::vector<CEnt_ContourLegend::Label> CEnt_ContourLegend::Labels() const {
+  const int n = m_data.GetEntryCount();
+  if (const std::optional<double> value = m_data.GetSingleValue()) {
+    return {{1, 2, WithoutNegativeZero(FormatDouble(m_data.GetNumberFormat(), *value))}};
+  }
+  const std::vector<std::string> texts = m_data.FormatBoundaries();
+  std::vector<Label> labels;
+  for (int k = 0; k <= n; ++k) labels.push_back({k, n, texts[static_cast<std::size_t>(k)]});
+  return labels;
+}
+
 // Horizontal labels sit centred above their boundary; one that would touch
 // the label before it is left out, so crowded legends stay readable.
 void CEnt_ContourLegend::DrawLabels(CDrawingSurface& dc, const CPixelRect& area) const {
-  const int n = m_data.GetEntryCount();
-  if (n < 1) return;
+  if (m_data.GetEntryCount() < 1) return;
   int last_right = 0;
-  for (int k = 0; k <= n; ++k) {
-    const std::string text = m_data.horizontal ? std::string(" ").append(m_data.FormatBoundary(k)).append(" ")
-                                               : m_data.FormatBoundary(k);
+  for (const Label& label : Labels()) {
+    const std::string text = m_data.horizontal ? " " + label.text + " " : label.text;
     const CPixelSize size = dc.GetTextExtent(text);
     if (m_data.horizontal) {
-      const int x = Fraction(area.left, k, n, area.Width());
+      const int x = Fraction(area.left, label.k, label.n, area.Width());
       CPixelRect at{x - size.cx / 2, area.top - size.cy, x - size.cx / 2 + size.cx, area.top};
       // An end label wider than the margin beside the swatches stays inside
       // the frame, where nothing beside the legend (the ruler's band) covers it.
@@ -138,7 +150,7 @@ void CEnt_ContourLegend::DrawLabels(CDrawingSurface& dc, const CPixelRect& area)
       dc.DrawText(text, at, kTextSingleLine | kTextNoClip | kTextBottom);
       last_right = at.right;
     } else {
-      const int y = Fraction(area.top, k, n, area.Height());
+      const int y = Fraction(area.top, label.k, label.n, area.Height());
       CPixelRect at{area.right, y - size.cy / 2, area.right + size.cx, y - size.cy / 2 + size.cy};
       dc.DrawText(text, at, kTextSingleLine | kTextNoClip | kTextVCenter);
     }

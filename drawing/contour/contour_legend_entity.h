@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "drawing/contour/contour_legend_data.h"
 #include "drawing/entity.h"
 
@@ -20,6 +23,14 @@ class CEnt_ContourLegend : public CEntity {
     m_box = {left, top, right, bottom};
   }
   const CPixelRect& GetScreenBox() const { return m_box; }
+
+  // A value label and where it stands: k of n along the swatches.
+  struct Label {
+    int k;
+    int n;
+    std::string text;
+  };
+  std::vector<Label> Labels() const;
 
  private:
   void DrawFrame(CDrawingSurface& dc, const CViewTransform& viewport) const;

@@ -54,7 +54,7 @@ std::string CDecimalPlaces::GetFormat(int code) const
 
 std::string CDecimalPlaces::FormatValue(int code, double value) const
 {
-    return FormatNumber(GetDecimals(code), value);
+    return WithoutNegativeZero(FormatNumber(GetDecimals(code), value));
 }
 
 std::string CDecimalPlaces::FormatLabelledValue(int code, const std::string& label, double value,

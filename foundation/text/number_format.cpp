@@ -66,12 +66,13 @@ std::string WithoutNegativeZero(std::string text)
 
 std::string FormatLabelledNumber(int decimals, double value, const std::string& label, const char* unit)
 {
-    return label + FormatNumber(decimals, value) + (unit ? unit : "");
+    return label + WithoutNegativeZero(FormatNumber(decimals, value)) + (unit ? unit : "");
 }
 
 std::string FormatTriple(const std::string& format, const CPoint3D& point)
 {
-    return FormatDouble(format, point.x) + ", " + FormatDouble(format, point.y) + ", " + FormatDouble(format, point.z);
+    const auto shown = [&format](double value) { return WithoutNegativeZero(FormatDouble(format, value)); };
+    return shown(point.x) + ", " + shown(point.y) + ", " + shown(point.z);
 }
 
 std::string FormatNumberSmart(double value, int decimals, bool trim)

@@ -23,9 +23,9 @@ std::string FormatNumber(int decimals, double value);
 // A printed number whose digits are all zero loses its minus sign: a value
 // just below zero reads "0.00", not "-0.00".
 std::string WithoutNegativeZero(std::string text);
-// label + the number + unit (unit may be null).
+// label + the number + unit (unit may be null); no "-0.00".
 std::string FormatLabelledNumber(int decimals, double value, const std::string& label, const char* unit);
-// The three coordinates, each with the format, joined by ", ".
+// The three coordinates, each with the format, joined by ", "; no "-0.00".
 std::string FormatTriple(const std::string& format, const CPoint3D& point);
 // decimals -1 (or below): "%g". Otherwise fixed with that many decimals, or
 // the exponent form when "%g" would use one; trim drops trailing zeros and a

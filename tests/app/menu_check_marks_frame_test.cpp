@@ -213,4 +213,27 @@ TEST_F(MenuCheckMarksFrameTest, OnlyTheCheckedItemsShowAMark) {
   }
 }
 
+// The child window's own menu (the window's menu, also opened by a right
+// click on its tab) follows the same rule: "Stay on Top" shows no empty box
+// while it is off, and a mark once it is chosen; chosen again, the mark goes.
+TEST_F(MenuCheckMarksFrameTest, TheChildWindowMenuShowsAMarkOnlyWhileItsWindowStaysOnTop) {
+  CUniversalFrame* frame = ActiveFrame();
+  ASSERT_NE(frame, nullptr);
+  QMenu* menu = frame->systemMenu();
+  ASSERT_NE(menu, nullptr);
+  UseRecorder(*menu);
+  const QString stay = "Stay on &Top";
+  for (const bool on : {false, true, false}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    menu->popup(frame->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    Settle();
+    ASSERT_NE(MenuItem(*menu, stay), nullptr);
+    ExpectDrawn(*menu, on ? std::set<QString>{stay} : std::set<QString>{});
+    EXPECT_EQ(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+    ASSERT_TRUE(ClickMenuItem(*menu, stay));
+    Settle();
+  }
+}
+
 }  // namespace

@@ -44,7 +44,8 @@ constexpr const char* kSquare = "tunnel_square_three_joints.tkx";
 constexpr const char* kHorseshoe = "tunnel_horseshoe_rock_bolts.tkx";
 constexpr const char* kRecoverQuestion =
     "Previous instance of Teskra did not terminate correctly. Do you wish to recover unsaved file(s) you have been "
-    "working on?\n\nNOTE: If you select No, you will not be able to recover these files at a later time";
+    "working on?\n\nNOTE: If you select No, you will not be able to recover these files at a later time"
+    "\n\nOnly the files of a Teskra that has ended are offered; a Teskra that is still running keeps its own.";
 
 QString Example(const char* name) { return QString(TESKRA_SOURCE_DIR) + "/examples/" + name; }
 
@@ -207,10 +208,12 @@ TEST_F(StartUpInstances, ADamagedSnapshotIsOfferedAgainUntilNo) {
   }
 }
 
-// While another process holds the instance lock, a start never offers
-// recovery and leaves the entries alone; with nobody answering on the
-// socket it goes on with its file as the first instance would.
-TEST_F(StartUpInstances, ASecondInstanceNeverOffersRecovery) {
+// While another program runs (another process holds the instance lock), a
+// start still offers what a run that died left: its run folder is no longer
+// locked, so the offer can only hold the dead run's models. With nobody
+// answering on the socket it goes on as the first instance would, and Yes
+// brings the dead run's model back in place of the command line's.
+TEST_F(StartUpInstances, ASecondProgramOffersWhatARunThatDiedLeft) {
   const fs::path left = LeaveSnapshot("101010101", ModelText(kSquare), "Left.tkx");
   const teskra::platform::FolderResult folder = teskra::platform::PrivateRuntimeFolder();
   ASSERT_TRUE(folder.ok()) << folder.error;
@@ -219,13 +222,14 @@ TEST_F(StartUpInstances, ASecondInstanceNeverOffersRecovery) {
   ASSERT_EQ(holder.ReadLine(), "held");
 
   teskra::platform::RecordingPrompts prompts;
+  prompts.AnswerMessage(MessageAnswer::Yes);
   CTeskraApp app(prompts);
-  ASSERT_TRUE(app.InitInstance({Example(kSquare)}));
+  ASSERT_TRUE(app.InitInstance({Example(kHorseshoe)}));
   EXPECT_FALSE(app.IsFirstInstance());
   EXPECT_FALSE(app.HandedOver());
-  EXPECT_TRUE(prompts.MessageTexts().empty());
-  EXPECT_EQ(Titles(app), std::vector<std::string>{kSquare});
-  EXPECT_TRUE(fs::exists(WithExtension(left, "tkx")));
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{kRecoverQuestion});
+  EXPECT_EQ(Titles(app), std::vector<std::string>{"Left (Recovered)"});
+  EXPECT_FALSE(fs::exists(WithExtension(left, "tkx")));
   holder.Kill();
 }
 

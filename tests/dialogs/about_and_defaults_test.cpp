@@ -8,6 +8,7 @@
 
 #include "dialogs/about_dialog.h"
 #include "dialogs/set_defaults_dialog.h"
+#include "dialogs/technical_support_dialog.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
@@ -60,8 +61,9 @@ TEST(SetDefaultsDialog, CaptionTextAndChoiceFollowTheCallerAndTheButtons) {
 }
 
 // The About box shows the texts it was given, links the web site and the
-// support mailbox, and paints the program's icon 13 pixels in from the top
-// left corner.
+// support mailbox the Technical Support dialog writes to, and paints the
+// program's icon 13 pixels in from the top left corner. Without a web site
+// the line is left out instead of showing a caption with nothing after it.
 TEST(AboutDialog, ShowsTheTextsTheLinksAndTheIcon) {
   QPixmap icon(32, 32);
   icon.fill(QColor(200, 30, 30));
@@ -71,7 +73,6 @@ TEST(AboutDialog, ShowsTheTextsTheLinksAndTheIcon) {
   about.SetCopyrightText("Copyright \u00a9 1993-2005 Stravik");
   about.SetIcon(icon);
   about.SetWebAddress("https://stravik.example");
-  about.SetMailAddress("support@stravik.example");
   about.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
   EXPECT_EQ(about.windowTitle(), "About Teskra");
@@ -79,7 +80,11 @@ TEST(AboutDialog, ShowsTheTextsTheLinksAndTheIcon) {
   EXPECT_EQ(about.BuildLabel()->text(), "Build date: Sep  3 2005 14:05:09");
   EXPECT_EQ(about.CopyrightLabel()->text(), "Copyright \u00a9 1993-2005 Stravik");
   EXPECT_TRUE(about.WebLink()->text().contains("href=\"https://stravik.example\""));
-  EXPECT_TRUE(about.MailLink()->text().contains("href=\"mailto:support@stravik.example\""));
+  const QString mailbox = CTechnicalSupportDialog::kSupportAddress;
+  EXPECT_FALSE(mailbox.isEmpty());
+  EXPECT_TRUE(about.MailLink()->text().contains("href=\"mailto:" + mailbox + "\""));
+  EXPECT_TRUE(about.MailLink()->text().contains(">" + mailbox + "<"));
+  EXPECT_TRUE(about.WebLine()->isVisible());
   EXPECT_TRUE(about.MailLink()->openExternalLinks());
 
   const QImage picture = GrabPicture(about, "about_dialog.png");
@@ -90,9 +95,11 @@ TEST(AboutDialog, ShowsTheTextsTheLinksAndTheIcon) {
   // The texts stand right of the icon, clear of it.
   EXPECT_GT(about.VersionLabel()->mapTo(&about, QPoint(0, 0)).x(), 13 + 32);
 
-  // An empty address shows no link.
+  // An empty address leaves the line out, caption and all.
   about.SetWebAddress("");
   EXPECT_TRUE(about.WebLink()->text().isEmpty());
+  EXPECT_FALSE(about.WebLine()->isVisible());
+  EXPECT_TRUE(about.MailLink()->isVisible());
   QTest::mouseClick(about.OkButton(), Qt::LeftButton);
   EXPECT_EQ(about.result(), QDialog::Accepted);
 }

@@ -5,12 +5,14 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "document/contour_plot_entity.h"
 #include "document/optimization_data.h"
 #include "drawing/contour/contour_legend_data.h"
+#include "drawing/contour/contour_legend_entity.h"
 #include "foundation/geometry/polygon_measure.h"
 #include "foundation/settings/display_options.h"
 #include "model/view_kinds.h"
@@ -420,8 +422,8 @@ TEST_F(ContourPlot, LegendTakesTheSetsTitleRangeAndTheScalesColours)
 // (t = 130); 24 intervals round it to a step of 0.0085 from -0.102
 // (ComputeContourInterval: step 0.2 / 24 = 0.00833, power 0.001, h = 8.5),
 // so boundary 12 is -0.102 + 12 x 0.0085, which is 0, not 1.38778e-17. A
-// constant 0 keeps its range widened by 1e-9 on each side, and every label
-// of the two-decimal format reads "0.00", none "-0.00".
+// constant 0 keeps its range widened by 1e-9 on each side, and its legend
+// shows the one value "0.00" once, not "-0.00" nor the widening.
 TEST_F(ContourPlot, LegendLabelsShowNoRoundingResidue)
 {
     constexpr int kUserData = 8218;
@@ -441,18 +443,24 @@ TEST_F(ContourPlot, LegendLabelsShowNoRoundingResidue)
     ASSERT_EQ(legend.GetIntervalCount(), 24);
     EXPECT_NEAR(legend.GetMinimum(), -0.102, 1e-12);
     EXPECT_NEAR(legend.GetMaximum(), 0.102, 1e-12);
-    EXPECT_EQ(legend.FormatBoundary(0), "-0.102");
-    EXPECT_EQ(legend.FormatBoundary(12), "0");
-    EXPECT_EQ(legend.FormatBoundary(13), "0.0085");
-    for (int k = 0; k <= 24; ++k)
-        EXPECT_EQ(legend.FormatBoundary(k).find("e-"), std::string::npos) << k << ": " << legend.FormatBoundary(k);
+    const std::vector<std::string> boundaries = legend.FormatBoundaries();
+    ASSERT_EQ(boundaries.size(), 25u);
+    EXPECT_EQ(boundaries[0], "-0.102");
+    EXPECT_EQ(boundaries[12], "0");
+    EXPECT_EQ(boundaries[13], "0.0085");
+    for (const std::string& boundary : boundaries)
+        EXPECT_EQ(boundary.find("e-"), std::string::npos) << boundary;
 
     data.SelectQuantity(kConstant, true);
     data.FillLegendForCurrent(legend);
     EXPECT_DOUBLE_EQ(legend.GetMinimum(), -1e-9) << "the widened range stays";
     EXPECT_DOUBLE_EQ(legend.GetMaximum(), 1e-9);
-    for (int k = 0; k <= 24; ++k)
-        EXPECT_EQ(legend.FormatBoundary(k), "0.00") << k;
+    EXPECT_EQ(legend.GetSingleValue(), 0.0) << "keyed as the one value it stands for";
+    CEnt_ContourLegend drawn;
+    drawn.SetData(legend);
+    const std::vector<CEnt_ContourLegend::Label> labels = drawn.Labels();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "0.00");
 }
 
 // A set that no cell defines (an equation that divides by zero everywhere)

@@ -3,6 +3,9 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "drawing/contour/colour_scale.h"
 #include "drawing/contour/contour_legend_data.h"
@@ -87,6 +90,44 @@ TEST(ColourScaleTest, ValueRangeIsOrderedAndUnusableEndsRefused) {
   }
 }
 
+// Boundaries finer than the format's precision get the digits that tell
+// neighbours apart: 0.050 to 0.062 in 4 bands of 0.003 with "%.2f" would
+// read 0.05, 0.05, 0.06, 0.06, 0.06; three decimals give every boundary. A range widened around one
+// value ("%g" around 0 gives -1e-09 and 1e-09) stands for that one value.
+TEST(ContourLegendDataTest, BoundariesReadApartAndAWidenedRangeIsOneValue) {
+  const struct {
+    const char* name;
+    const char* format;
+    double minimum;
+    double maximum;
+    int intervals;
+    std::vector<std::string> boundaries;
+    std::optional<double> single;
+  } rows[] = {
+      {"two decimals too few", "%.2f", 0.05, 0.062, 4, {"0.050", "0.053", "0.056", "0.059", "0.062"}, std::nullopt},
+      {"two decimals enough", "%.2f", 0.0, 1.0, 4, {"0.00", "0.25", "0.50", "0.75", "1.00"}, std::nullopt},
+      {"significant digits", "%.3g", 1000.0, 1001.0, 2, {"1000", "1000.5", "1001"}, std::nullopt},
+      {"widened around zero", "%g", -1e-9, 1e-9, 4, {}, 0.0},
+      {"widened around pi", "%.2f", 3.14 - 6.28e-9, 3.14 + 6.28e-9, 16, {}, 3.14},
+      {"no width", "%.2f", 5.0, 5.0, 3, {}, 5.0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CContourLegendData legend;
+    ASSERT_TRUE(legend.SetNumberFormat(row.format));
+    legend.SetMinimum(row.minimum);
+    legend.SetMaximum(row.maximum);
+    ASSERT_TRUE(legend.SetIntervalCount(row.intervals));
+    const std::optional<double> single = legend.GetSingleValue();
+    ASSERT_EQ(single.has_value(), row.single.has_value());
+    if (single) {
+      EXPECT_NEAR(*single, *row.single, 1e-12);
+    } else {
+      EXPECT_EQ(legend.FormatBoundaries(), row.boundaries);
+    }
+  }
+}
+
 TEST(ContourLegendDataTest, EntriesBoundariesAndLookup) {
   CContourLegendData legend;
   legend.SetMinimum(0);
@@ -96,9 +137,11 @@ TEST(ContourLegendDataTest, EntriesBoundariesAndLookup) {
   legend.above_maximum_entry = true;
   EXPECT_EQ(legend.GetEntryCount(), 7);
   // 8 boundaries, the last two beyond the maximum.
-  EXPECT_EQ(legend.FormatBoundary(0), "0");
-  EXPECT_EQ(legend.FormatBoundary(5), "10");
-  EXPECT_EQ(legend.FormatBoundary(7), "14");
+  const std::vector<std::string> boundaries = legend.FormatBoundaries();
+  ASSERT_EQ(boundaries.size(), 8u);
+  EXPECT_EQ(boundaries[0], "0");
+  EXPECT_EQ(boundaries[5], "10");
+  EXPECT_EQ(boundaries[7], "14");
   EXPECT_EQ(legend.GetEntryIndexForValue(0), 0);
   EXPECT_EQ(legend.GetEntryIndexForValue(-3), 0);
   EXPECT_EQ(legend.GetEntryIndexForValue(2), 0);

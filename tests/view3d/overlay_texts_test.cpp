@@ -68,7 +68,7 @@ TEST(OverlayTexts, BaseColourIsBlackOnLightAndWhiteOnDarkBackgrounds)
 // 0.08 / 12 = 0.00667 would read "-0.01 to -0.01" and "0.01 to 0.01" with two
 // decimals; one more tells every boundary from its neighbours (-0.020,
 // -0.013, -0.007, 0.000, ..., 0.060). Decimals enough already stay as they
-// are, and a range of no width cannot be told apart by any.
+// are, and a range of no width is keyed once with its one value.
 TEST(OverlayTexts, StressBandsGetTheDecimalsThatTellNeighboursApart)
 {
     struct Row {
@@ -84,7 +84,6 @@ TEST(OverlayTexts, StressBandsGetTheDecimalsThatTellNeighboursApart)
         {"finer than two decimals", -0.02, 0.06, 12, 2, "-0.020 to -0.013", "0.053 to 0.060"},
         {"two decimals enough", 0.0, 120.0, 12, 2, "0.00 to 10.00", "110.00 to 120.00"},
         {"none asked, one needed", 0.0, 1.0, 5, 0, "0.0 to 0.2", "0.8 to 1.0"},
-        {"no width", 5.0, 5.0, 3, 2, "5.00 to 5.00", "5.00 to 5.00"},
     };
     const CDisplayOptions options;
     for (const Row& row : rows) {
@@ -103,9 +102,7 @@ TEST(OverlayTexts, StressBandsGetTheDecimalsThatTellNeighboursApart)
             labels.insert(entry.text);
             EXPECT_TRUE(entry.swatch);
         }
-        if (row.minimum != row.maximum) {
-            EXPECT_EQ(labels.size(), list.size()) << "every band its own label";
-        }
+        EXPECT_EQ(labels.size(), list.size()) << "every band its own label";
     }
 }
 
@@ -194,19 +191,43 @@ TEST(OverlayTexts, StressBandsMoreThanTheLinesShareLinesEvenly)
     EXPECT_EQ(list[19].text, "11.40 to 12.00");
 }
 
-// The stress legend of a quantity that is 0 everywhere keeps its widened
-// range (-1e-9 to 1e-9) and reads "0.00" throughout, never "-0.00".
-TEST(OverlayTexts, AConstantStressReadsZeroWithoutASign)
+// The stress legend of a quantity that is the same everywhere keeps its
+// range widened around that value (0 +- 1e-9; 3.14 +- 6.28e-9, the
+// tolerance relative to the value) and keys the value once, in the colour of
+// the band that holds it, instead of sixteen rows "3.14 to 3.14" or a "-0.00".
+TEST(OverlayTexts, AConstantStressIsKeyedOnceWithItsValue)
 {
-    CContourLegendData legend;
-    legend.SetMinimum(-1e-9);
-    legend.SetMaximum(1e-9);
-    ASSERT_TRUE(legend.SetIntervalCount(4));
-    COverlayLegendList list;
-    AddStressIntervalEntries(list, legend, 2, CDisplayOptions(), 26);
-    ASSERT_EQ(list.size(), 4u);
-    for (const COverlayLegendEntry& entry : list)
-        EXPECT_EQ(entry.text, "0.00 to 0.00");
+    const struct {
+        const char* name;
+        double minimum;
+        double maximum;
+        int bands;
+        const char* text;
+    } rows[] = {
+        {"zero", -1e-9, 1e-9, 4, "0.00"},
+        {"pi", 3.14 - 6.28e-9, 3.14 + 6.28e-9, 16, "3.14"},
+        {"no width", 5.0, 5.0, 3, "5.00"},
+    };
+    const CDisplayOptions options;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CContourLegendData legend;
+        legend.SetMinimum(row.minimum);
+        legend.SetMaximum(row.maximum);
+        ASSERT_TRUE(legend.SetIntervalCount(row.bands));
+        for (int band = 0; band < row.bands; ++band) {
+            CLegendFillEntry fill;
+            fill.Set(static_cast<COLORREF>(band + 1), 0, true);
+            legend.fills.Add(fill);
+        }
+        COverlayLegendList list;
+        AddStressIntervalEntries(list, legend, 2, options, 26);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].text, row.text);
+        EXPECT_TRUE(list[0].swatch);
+        const COLORREF middle = static_cast<COLORREF>(legend.GetEntryIndexForValue(0.5 * (row.minimum + row.maximum)) + 1);
+        EXPECT_EQ(list[0].colour, options.MapColour(middle));
+    }
 }
 
 }  // namespace

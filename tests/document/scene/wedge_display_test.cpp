@@ -224,6 +224,33 @@ TEST_F(WedgeDisplayText, ItemsFollowTheirBitsAndCaptions)
     }
 }
 
+// A component that is zero but for rounding in the analysis (a sliding
+// direction along an axis comes out as -1e-17) prints as 0, not as "-0.000":
+// the report and the side bar would otherwise show a sign that means nothing.
+TEST_F(WedgeDisplayText, NumbersZeroButForRoundingShowNoSign)
+{
+    const struct {
+        const char* what;
+        int bits;
+        const char* text;
+    } rows[] = {
+        {"direction", kWedgeInfoDirectionENU, "Sliding Direction (E,N,U): 0.000, 0.600, -0.800"},
+        {"normal forces", kWedgeInfoNormalForces, "Joint Normal Forces: 1) 0.000 t,  4) 12.500 t,  3) 0.000 t"},
+        {"trend and plunge", kWedgeInfoTrendPlunge, "Sliding Direction (trend, plunge): 0, 53"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CWedgeResult result = ResultWithBase({});
+        result.failure_mode = 4;
+        result.factor_of_safety = 2.0;
+        result.global_points.points[CWedgePointSet::kSlidingDirection] = CPoint3D(-1e-17, 0.6, -0.8);
+        result.sliding_trend = -1e-12;
+        result.sliding_plunge = 53.13;
+        result.joint_normal_forces = {-4e-10, 12.5, -0.0};
+        EXPECT_EQ(row.text, Label(result, row.bits));
+    }
+}
+
 TEST_F(WedgeDisplayText, ReportItemsComeInReportOrderWithLongCaptions)
 {
     CWedgeResult result = ResultWithBase({});
