@@ -42,7 +42,6 @@ class CloseWindowFrameTest : public StartedProgramTest {
   CMainFrame& Main() { return *main; }
   bool Choose(const QString& menu, const QString& item) { return ChooseFromMenu(menu, item); }
 
-
  protected:
   void SetUp() override {
     TESKRA_REQUIRE_GL();
