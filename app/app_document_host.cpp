@@ -94,6 +94,14 @@ void CAppDocumentHost::RemoveFrame(CTeskraDoc& document, CUniversalFrame* frame)
   if (record->frames.empty() && !record->closing) CloseDocument(document);
 }
 
+bool CAppDocumentHost::CanCloseFrame(CTeskraDoc& document, const CUniversalFrame* frame) {
+  const Record* record = Find(document);
+  if (record == nullptr || record->closing) return true;
+  const bool last = std::all_of(record->frames.begin(), record->frames.end(),
+                                [frame](const CUniversalFrame* other) { return other == frame; });
+  return !last || !m_save_modified || m_save_modified(document);
+}
+
 std::vector<CUniversalFrame*> CAppDocumentHost::GetFrames(const CTeskraDoc& document) const {
   const Record* record = Find(document);
   return record == nullptr ? std::vector<CUniversalFrame*>{} : record->frames;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,12 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   void AddFrame(CTeskraDoc& document, CUniversalFrame* frame);
   // Without frames left the document closes.
   void RemoveFrame(CTeskraDoc& document, CUniversalFrame* frame);
+  // Asked before a document's last window closes, however the user closes
+  // it: true when the model may go (saved, or its changes given up). Without
+  // a question every window may close.
+  void SetSaveModifiedQuery(std::function<bool(CTeskraDoc&)> query) { m_save_modified = std::move(query); }
+  // Any window but the document's last may close; the last one asks.
+  bool CanCloseFrame(CTeskraDoc& document, const CUniversalFrame* frame);
   std::vector<CUniversalFrame*> GetFrames(const CTeskraDoc& document) const;
   void AttachView(CTeskraDoc& document, CMasterView* view);
   void DetachView(CTeskraDoc& document, CMasterView* view);
@@ -115,6 +122,7 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   teskra::platform::Prompts& m_prompts;
   IMainFrame* m_main_frame = nullptr;
   std::vector<Record> m_records;
+  std::function<bool(CTeskraDoc&)> m_save_modified;
   bool m_elevation_water_warned = false;
   bool m_gravity_stress_warned = false;
   CDocumentProgress m_progress;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAction>
+#include <QKeySequence>
 #include <QEvent>
 #include <QUrl>
 #include <QMdiArea>
@@ -66,6 +68,14 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
   // The shortcuts of every command work wherever the focus is in the window;
   // dialogs are windows of their own and keep their Enter and Esc.
   for (QAction* action : registry.Commands().Actions()) addAction(action);
+  // Ctrl+W (and Ctrl+F4) closes the active model window however it is
+  // reached, as its window menu's Close does.
+  auto* close_window = new QAction(this);
+  close_window->setShortcuts(QKeySequence::Close);
+  connect(close_window, &QAction::triggered, this, [this] {
+    if (QMdiSubWindow* window = m_mdi_area->currentSubWindow()) window->close();
+  });
+  addAction(close_window);
   new CNavigationKeyGuard(this);
   CWholeTextGuard::Install();
   m_router.SetMdiArea(m_mdi_area);

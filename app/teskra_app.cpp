@@ -176,6 +176,7 @@ void CTeskraApp::CreateMainFrame() {
   m_host.SetMainFrame(m_main_frame.get());
   m_view_selection.SetMainFrame(m_main_frame.get());
   m_main_frame->SetCloseQuery([this] { return CloseAllDocuments(); });
+  m_host.SetSaveModifiedQuery([this](CTeskraDoc& document) { return SaveModified(document); });
 }
 
 bool CTeskraApp::ProcessCommandLine(const QStringList& files) {

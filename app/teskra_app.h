@@ -112,6 +112,9 @@ class CTeskraApp {
   // more to come, "Continue opening files?"; false when the user said No.
   bool OpenFiles(const std::vector<std::string>& files);
   void OnExampleFolder();
+  // "Save changes to <title>?" for a modified document; Yes saves it. False
+  // when the user cancelled or the save failed: the document must stay.
+  bool SaveModified(CTeskraDoc& document);
   // Asks to save a modified document first; false when the user cancelled
   // or the save failed, and the document stays.
   bool CloseDocumentAsking(CTeskraDoc& document);

@@ -205,16 +205,19 @@ bool CTeskraApp::DoSave(CTeskraDoc& document, bool save_as) {
   return true;
 }
 
+bool CTeskraApp::SaveModified(CTeskraDoc& document) {
+  if (!document.IsModified()) return true;
+  teskra::platform::MessageRequest question;
+  question.text = "Save changes to " + document.GetTitle() + "?";
+  question.buttons = MessageButtons::YesNoCancel;
+  question.icon = teskra::platform::MessageIcon::Question;
+  const MessageAnswer answer = m_prompts.ShowMessage(question);
+  if (answer == MessageAnswer::Cancel) return false;
+  return answer != MessageAnswer::Yes || DoSave(document, false);
+}
+
 bool CTeskraApp::CloseDocumentAsking(CTeskraDoc& document) {
-  if (document.IsModified()) {
-    teskra::platform::MessageRequest question;
-    question.text = "Save changes to " + document.GetTitle() + "?";
-    question.buttons = MessageButtons::YesNoCancel;
-    question.icon = teskra::platform::MessageIcon::Question;
-    const MessageAnswer answer = m_prompts.ShowMessage(question);
-    if (answer == MessageAnswer::Cancel) return false;
-    if (answer == MessageAnswer::Yes && !DoSave(document, false)) return false;
-  }
+  if (!SaveModified(document)) return false;
   m_host.CloseDocument(document);
   return true;
 }

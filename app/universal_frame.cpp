@@ -1,9 +1,12 @@
 #include "app/universal_frame.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QMdiArea>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QStackedWidget>
 
@@ -43,6 +46,12 @@ CUniversalFrame::CUniversalFrame(CAppDocumentHost& host, const CViewKindRegistry
       m_last_optimization_kind(kViewNone) {
   setWidget(m_stack);
   setAttribute(Qt::WA_DeleteOnClose);
+  // Every window's menu offers Close with Ctrl+W; as keys of the whole main
+  // window each would claim them and none would get them once two windows
+  // are open. The main window's own Ctrl+W closes the active one.
+  if (QMenu* menu = systemMenu()) {
+    for (QAction* action : menu->actions()) action->setShortcutContext(Qt::WidgetShortcut);
+  }
   // An activated window gives the focus to its first pane unless one of
   // its views holds it; the frame's active view (the perspective pane of
   // "4 Views") takes it first, however the window was made or reached.
@@ -200,18 +209,12 @@ void CUniversalFrame::WatchViews(const std::vector<CMasterView*>& views) {
 }
 
 bool CUniversalFrame::eventFilter(QObject* watched, QEvent* event) {
-  const bool focus = event->type() == QEvent::FocusIn;
   const bool activates = event->type() == QEvent::MouseButtonPress ||
-                         (focus && FocusActivatesView(static_cast<QFocusEvent*>(event)->reason()));
-  if (!activates && !focus) return QMdiSubWindow::eventFilter(watched, event);
-  for (CMasterView* view : m_store.GetViews(m_view_kind)) {
-    if (view->GetWidget() != watched) continue;
-    if (activates) {
-      SetActiveView(view);
-    } else if (m_active_view != nullptr && view != m_active_view) {
-      // Focus passed on while the window hid for a moment: it goes back to
-      // the active view, where Qt brings it back to when the window shows.
-      m_active_view->GetWidget()->setFocus();
+                         (event->type() == QEvent::FocusIn &&
+                          FocusActivatesView(static_cast<QFocusEvent*>(event)->reason()));
+  if (activates) {
+    for (CMasterView* view : m_store.GetViews(m_view_kind)) {
+      if (view->GetWidget() == watched) SetActiveView(view);
     }
   }
   return QMdiSubWindow::eventFilter(watched, event);
@@ -254,6 +257,36 @@ void CUniversalFrame::OnFramesActivated(CUniversalFrame* activated, CUniversalFr
 bool CUniversalFrame::OnCommand(int) { return false; }
 
 bool CUniversalFrame::OnUpdateCommand(CCmdUi&) { return false; }
+
+// A child window keeps Tab among its own widgets, and a layout offers Tab
+// only its active pane: the keyboard could never leave the window. The step
+// goes along the main window's chain instead, past other windows' widgets.
+bool CUniversalFrame::focusNextPrevChild(bool next) {
+  QWidget* start = QApplication::focusWidget();
+  if (start == nullptr || start->window() != window()) start = this;
+  QWidget* candidate = start;
+  while (true) {
+    candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+    if (candidate == nullptr || candidate == start) return false;
+    if ((candidate->focusPolicy() & Qt::TabFocus) == 0 || !candidate->isVisible() || !candidate->isEnabled() ||
+        candidate->focusProxy() != nullptr || candidate->window() != window()) {
+      continue;
+    }
+    QWidget* owner = candidate;
+    while (owner != nullptr && qobject_cast<QMdiSubWindow*>(owner) == nullptr) owner = owner->parentWidget();
+    if (owner == candidate || (owner != nullptr && owner != this)) continue;
+    candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+}
+
+void CUniversalFrame::closeEvent(QCloseEvent* event) {
+  if (!m_host.CanCloseFrame(m_document, this)) {
+    event->ignore();
+    return;
+  }
+  QMdiSubWindow::closeEvent(event);
+}
 
 void CUniversalFrame::resizeEvent(QResizeEvent* event) {
   QMdiSubWindow::resizeEvent(event);

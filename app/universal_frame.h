@@ -68,7 +68,15 @@ class CUniversalFrame : public QMdiSubWindow, public IViewFrame {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Every way of closing the window ends here (the X, the window menu and
+  // its Ctrl+W, the tab's menu, a view's own Close): the document's last
+  // window asks to save a modified model and stays when the user cancels
+  // or the save fails.
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab and Backtab go on through the main window's fields, not round this
+  // window's own widgets only.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   bool CreateViewForKind(int kind);

@@ -37,7 +37,7 @@ COpenGLSplitterWndBase::COpenGLSplitterWndBase(const CViewContext& context, int 
         m_panes.push_back(pane);
         SetupPane(setup.row, setup.column, setup.projection, setup.wedge, setup.end_wedges, view_kind);
     }
-    m_active = m_panes.at(static_cast<std::size_t>(m_layout.active_pane));
+    SetActivePane(m_panes.at(static_cast<std::size_t>(m_layout.active_pane)));
 }
 
 COpenGLSplitterWndBase::~COpenGLSplitterWndBase() = default;
@@ -77,9 +77,15 @@ void COpenGLSplitterWndBase::SetupPane(int row, int column, int projection, int 
         pane->SetupPane(row, column, projection, wedge, end_wedges, view_kind);
 }
 
+// Tab steps through the window's fields, not through the panes: only the
+// active pane is in the focus chain, the others take the focus by a click.
+// So Tab and Backtab leave the layout, and the focus Qt passes along while
+// it hides a window for a moment never lands on another pane.
 void COpenGLSplitterWndBase::SetActivePane(COpenGLView* pane)
 {
     m_active = pane;
+    for (COpenGLView* each : m_panes)
+        each->setFocusPolicy(each == m_active ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void COpenGLSplitterWndBase::UpdatePanes()

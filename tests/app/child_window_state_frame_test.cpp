@@ -4,12 +4,16 @@
 // others' state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QStackedWidget>
 #include <QTest>
 
 #include "app/main_frame.h"
+#include "app/mdi_tab_bar.h"
 #include "app/universal_frame.h"
 #include "model/view_kinds.h"
 #include "tests/app/menu_clicks.h"
@@ -106,6 +110,108 @@ TEST_F(ChildWindowState, NewWindowsOpenMaximisedOverTiledOnes) {
     EXPECT_GT(opened->widget()->width(), area->viewport()->width() * 9 / 10);
     EXPECT_GT(opened->widget()->height(), area->viewport()->height() * 8 / 10);
   }
+}
+
+// Tab from the active pane of "4 Views" leaves the layout for the next
+// field of the main window, and Backtab from there comes back to that pane;
+// neither makes another pane active. The other panes take the focus by a
+// click: Tab used to land on one and be sent back to the active pane, so the
+// keyboard could never leave the layout. A clicked pane becomes the one Tab
+// leaves from.
+TEST_F(ChildWindowState, TabAndBacktabLeaveTheLayoutFromItsActivePane) {
+  CUniversalFrame* frame = ActiveFrame();
+  ASSERT_NE(frame, nullptr);
+  auto* layout = dynamic_cast<COpenGLSplitterWndBase*>(frame->GetStore().GetLayout(kView3DWedges));
+  ASSERT_NE(layout, nullptr);
+  const std::vector<CMasterView*> panes = layout->GetPanes();
+  const auto is_pane = [&panes](const QWidget* widget) {
+    return std::any_of(panes.begin(), panes.end(),
+                       [widget](CMasterView* pane) { return pane->GetWidget() == widget; });
+  };
+  ASSERT_TRUE(MakeActive(*main));
+  const struct {
+    const char* name;
+    COpenGLView* pane;
+    bool click;
+  } rows[] = {{"perspective, active from the start", layout->GetPane(0, 1), false},
+              {"top, clicked", layout->GetPane(0, 0), true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.click) {
+      QTest::mouseClick(row.pane, Qt::LeftButton, {}, row.pane->rect().center());
+      Settle();
+    }
+    ASSERT_EQ(frame->GetActiveView(), row.pane);
+    ASSERT_EQ(QApplication::focusWidget(), row.pane);
+
+    QTest::keyClick(row.pane, Qt::Key_Tab);
+    Settle();
+    QWidget* next = QApplication::focusWidget();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(is_pane(next)) << "Tab went to " << next->metaObject()->className();
+    EXPECT_FALSE(frame->isAncestorOf(next)) << next->metaObject()->className();
+    EXPECT_EQ(frame->GetActiveView(), row.pane);
+    EXPECT_EQ(layout->GetActivePane(), row.pane);
+
+    QTest::keyClick(next, Qt::Key_Backtab);
+    Settle();
+    EXPECT_EQ(QApplication::focusWidget(), row.pane);
+    EXPECT_EQ(frame->GetActiveView(), row.pane);
+    EXPECT_EQ(layout->GetActivePane(), row.pane);
+  }
+}
+
+// Window > Cascade lays the windows from the area's top left corner, each a
+// caption lower and further right than the one beneath it, so that every
+// caption shows; all of one size, the topmost (the active window, whichever
+// it was) reaching the area's bottom right corner. The caption's height is
+// read from where a window's contents begin.
+TEST_F(ChildWindowState, CascadeShowsEveryCaptionWithTheActiveWindowOnTop) {
+  QMdiArea* area = main->GetMdiArea();
+  for (int i = 0; i < 2; ++i) {
+    QMenu* window_menu = OpenMenuBarMenu(*main, "&Window");
+    ASSERT_NE(window_menu, nullptr);
+    ASSERT_TRUE(ClickMenuItem(*window_menu, "&New Window"));
+    Settle();
+  }
+  const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+  ASSERT_EQ(windows.size(), 3);
+  // The middle window made active by a click on its tab.
+  CMdiTabBar* tabs = main->GetTabManager().GetTabBar();
+  ASSERT_TRUE(tabs != nullptr && tabs->isVisible());
+  int tab = 0;
+  while (tab < tabs->count() && tabs->GetWindow(tab) != windows[1]) ++tab;
+  ASSERT_LT(tab, tabs->count());
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+  Settle();
+  ASSERT_EQ(area->activeSubWindow(), windows[1]);
+
+  QMenu* menu = OpenMenuBarMenu(*main, "&Window");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(ClickMenuItem(*menu, "&Cascade"));
+  Settle();
+
+  const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+  ASSERT_EQ(stacked.size(), 3);
+  EXPECT_EQ(stacked.back(), windows[1]) << "the active window lies on top";
+  EXPECT_EQ(area->activeSubWindow(), windows[1]);
+  const QList<QMdiSubWindow*> expected_order = {windows[0], windows[2], windows[1]};
+  EXPECT_EQ(stacked, expected_order);
+  const int caption = stacked.front()->widget()->y();
+  ASSERT_GT(caption, 10);
+  const QSize size = stacked.front()->size();
+  for (int i = 0; i < stacked.size(); ++i) {
+    SCOPED_TRACE(i);
+    QMdiSubWindow* window = stacked[i];
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->widget()->y(), caption);
+    EXPECT_EQ(window->pos(), QPoint(i * caption, i * caption));
+    EXPECT_EQ(window->size(), size);
+  }
+  const QRect viewport = area->viewport()->rect();
+  EXPECT_EQ(stacked.back()->geometry().bottomRight(), viewport.bottomRight());
+  EXPECT_GT(size.width(), viewport.width() / 2);
+  EXPECT_GT(size.height(), viewport.height() / 2);
 }
 
 }  // namespace

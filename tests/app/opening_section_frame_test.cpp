@@ -13,8 +13,11 @@
 #include "dialogs/enter_coordinates_dialog.h"
 #include "dialogs/view_limits_dialog.h"
 #include "document/teskra_doc.h"
+#include "drawing/annotation/ruler_entity.h"
+#include "drawing/view_transform.h"
 #include "model/opening_section_entity.h"
 #include "model/view_kinds.h"
+#include "platform/recording_surface.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/app/started_program.h"
 #include "tests/platform/temp_folder.h"
@@ -154,10 +157,55 @@ TEST_F(OpeningSectionFrameTest, NoToANewOutlineShowsTheTableAgainWithTheTypedRow
   EXPECT_TRUE(dialogs.AllStepsUsed());
 }
 
+// The world coordinates along the view's rulers as their labels give them:
+// the ruler is drawn again on a recording surface, and each label stands
+// centred on its tick, a value at a pixel. The line through the two labels
+// furthest apart gives the coordinate at any pixel column (x) or row (y).
+struct RulerScales {
+  struct Axis {
+    double value_at_0 = 0;
+    double per_pixel = 0;
+    double At(int pixel) const { return value_at_0 + per_pixel * pixel; }
+  };
+  Axis x;
+  Axis y;
+  bool valid = false;
+};
+
+RulerScales ReadRulers(CEnt_Ruler& ruler, const CViewTransform& viewport) {
+  CRecordingSurface surface;
+  ruler.Draw(surface, viewport);
+  std::vector<std::pair<int, double>> columns, rows;
+  for (const CRecordedCall& call : surface.CallsOf(SurfaceCallKind::Text)) {
+    // The first label may carry the unit after its value.
+    bool read = false;
+    const double value = QString::fromStdString(call.text).section(' ', 0, 0).toDouble(&read);
+    if (!read) continue;
+    // The left ruler's labels run upwards.
+    if (call.state.font.escapement == 900) {
+      rows.emplace_back(call.points.front().y, value);
+    } else {
+      columns.emplace_back(call.points.front().x, value);
+    }
+  }
+  RulerScales scales;
+  const auto fit = [](const std::vector<std::pair<int, double>>& labels, RulerScales::Axis& axis) {
+    if (labels.size() < 2 || labels.front().first == labels.back().first) return false;
+    const auto& [p0, v0] = labels.front();
+    const auto& [p1, v1] = labels.back();
+    axis.per_pixel = (v1 - v0) / (p1 - p0);
+    axis.value_at_0 = v0 - axis.per_pixel * p0;
+    return true;
+  };
+  scales.valid = fit(columns, scales.x) && fit(rows, scales.y);
+  return scales;
+}
+
 // View Limits shows the rectangle the view shows: on a new model it showed
 // a minimum y of 7.253 while the view and its ruler ran from about -33 to
-// 43. Each limit equals the world point at the view's corner, cut to three
-// decimals, on a new model as on the opened example.
+// 43. Each limit is the coordinate the rulers give at the view's edge, on a
+// new model as on the opened example, to within the width of a pixel (a
+// label stands at a whole pixel).
 TEST_F(OpeningSectionFrameTest, ViewLimitsShowTheRectangleTheViewShows) {
   for (const char* model : {"opened", "new"}) {
     SCOPED_TRACE(model);
@@ -165,9 +213,12 @@ TEST_F(OpeningSectionFrameTest, ViewLimitsShowTheRectangleTheViewShows) {
     CTeskraView* view = SectionView();
     ASSERT_NE(view, nullptr);
     Settle();
-    CViewTransform& viewport = view->GetInput().GetViewport();
-    const CPoint2D top_left = viewport.ScreenToWorld(0, 0);
-    const CPoint2D bottom_right = viewport.ScreenToWorld(view->width(), view->height());
+    CEnt_Ruler* ruler = ActiveFrame()->GetDocument().GetRuler();
+    ASSERT_NE(ruler, nullptr);
+    const RulerScales rulers = ReadRulers(*ruler, view->GetInput().GetViewport());
+    ASSERT_TRUE(rulers.valid) << "the rulers show at least two labels each";
+    ASSERT_GT(rulers.x.per_pixel, 0);
+    ASSERT_LT(rulers.y.per_pixel, 0) << "y runs upwards";
     QStringList shown;
     dialogs.Then([&](QDialog& dialog_shown) {
       auto& dialog = dynamic_cast<CViewLimitsDialog&>(dialog_shown);
@@ -178,14 +229,20 @@ TEST_F(OpeningSectionFrameTest, ViewLimitsShowTheRectangleTheViewShows) {
     });
     ASSERT_TRUE(ChooseFromMenu("&View", "View &Limits..."));
     ASSERT_EQ(shown.size(), 4);
-    const double expected[] = {top_left.x, bottom_right.y, bottom_right.x, top_left.y};
-    const char* names[] = {"minimum x", "minimum y", "maximum x", "maximum y"};
+    const struct {
+      const char* name;
+      double expected;
+      double pixel;
+    } limits[] = {{"minimum x", rulers.x.At(0), rulers.x.per_pixel},
+                  {"minimum y", rulers.y.At(view->height()), -rulers.y.per_pixel},
+                  {"maximum x", rulers.x.At(view->width()), rulers.x.per_pixel},
+                  {"maximum y", rulers.y.At(0), -rulers.y.per_pixel}};
     for (int i = 0; i < 4; ++i) {
-      SCOPED_TRACE(names[i]);
+      SCOPED_TRACE(limits[i].name);
       bool read = false;
       const double value = shown[i].toDouble(&read);
       ASSERT_TRUE(read) << shown[i].toStdString();
-      EXPECT_NEAR(value, CViewLimitsDialog::CutToThreeDecimals(expected[i]), 1e-9);
+      EXPECT_NEAR(value, limits[i].expected, 1.5 * limits[i].pixel);
     }
     EXPECT_TRUE(dialogs.AllStepsUsed());
   }

@@ -1,0 +1,285 @@
+// Closing a model's window in the program's main window, by every way the
+// user has. The last window of a modified model asks "Save changes to
+// <title>?" however it is closed: Cancel keeps the window and the change, a
+// save that fails keeps them too, No lets the change go, Yes saves it.
+// Ctrl+W and the tab's menu used to close the window at once, and the
+// change was gone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTest>
+
+#include "app/main_frame.h"
+#include "app/mdi_tab_bar.h"
+#include "app/universal_frame.h"
+#include "document/teskra_doc.h"
+#include "tests/app/menu_clicks.h"
+#include "tests/app/started_program.h"
+#include "tests/platform/temp_folder.h"
+#include "tests/qt_support/gl_required.h"
+#include "tests/widgets/active_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using teskra::platform::MessageAnswer;
+
+// The example's first joint set dips 45 degrees; the change makes it 71.
+constexpr double kChangedDip = 71.0;
+
+class CloseWindowFrameTest : public StartedProgramTest {
+ public:
+  CMainFrame& Main() { return *main; }
+  bool Choose(const QString& menu, const QString& item) { return ChooseFromMenu(menu, item); }
+
+ protected:
+  void SetUp() override {
+    TESKRA_REQUIRE_GL();
+    StartedProgramTest::SetUp();
+  }
+
+  // A copy of the example opened by File > Open, with its first joint's dip
+  // changed as an edit changes it: the window shows a modified model.
+  CUniversalFrame* OpenChangedCopy(const std::string& name) {
+    const fs::path path = models.path() / name;
+    fs::copy_file(Example("tunnel_square_three_joints.tkx").toStdString(), path);
+    CTeskraDoc* document = OpenFromFileMenu(path.string());
+    if (document == nullptr) return nullptr;
+    document->GetContent().joint_sets.GetJointSet(0)->SetDip(kChangedDip);
+    document->RecordUndoableAction("Joint Orientations");
+    Settle();
+    return ActiveFrame();
+  }
+
+  // A closed window goes when the event loop comes round.
+  void SettleClosed() {
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Settle();
+  }
+
+  bool IsOpen(const CTeskraDoc* document) {
+    const std::vector<CTeskraDoc*> documents = app.GetDocumentHost().GetDocuments();
+    return std::find(documents.begin(), documents.end(), document) != documents.end();
+  }
+
+  // The first joint's dip as the file holds it, read into a model of its own.
+  double StoredDip(const fs::path& path) {
+    CAppDocumentHost& host = app.GetDocumentHost();
+    CTeskraDoc& read = host.AddDocument();
+    const bool opened = read.OnOpenDocument(path);
+    const double dip = opened ? read.GetContent().joint_sets.GetJointSet(0)->GetDip() : -1.0;
+    host.CloseDocument(read);
+    return dip;
+  }
+
+  int Count(const std::string& text) {
+    const std::vector<std::string> texts = prompts.MessageTexts();
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+  }
+
+  teskra::platform::TempFolder models;
+};
+
+// -- The ways of closing a window
+
+void PressCtrlW(CloseWindowFrameTest&, CUniversalFrame&) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, Qt::Key_W, Qt::ControlModifier);
+}
+
+// Ctrl+W with the focus in a field of the main window outside the model's
+// window (the prompt line).
+void PressCtrlWInPromptLine(CloseWindowFrameTest& test, CUniversalFrame& frame) {
+  QLineEdit* field = nullptr;
+  for (QLineEdit* edit : test.Main().findChildren<QLineEdit*>()) {
+    if (edit->isVisible() && !test.Main().GetMdiArea()->isAncestorOf(edit)) field = edit;
+  }
+  ASSERT_NE(field, nullptr);
+  field->setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), field);
+  PressCtrlW(test, frame);
+}
+
+// "Close" of the menu a right click on the window's tab opens.
+void CloseFromTabMenu(CloseWindowFrameTest& test, CUniversalFrame& frame) {
+  CMdiTabBar* tabs = test.Main().GetTabManager().GetTabBar();
+  ASSERT_TRUE(tabs != nullptr && tabs->isVisible());
+  int index = 0;
+  while (index < tabs->count() && tabs->GetWindow(index) != &frame) ++index;
+  ASSERT_LT(index, tabs->count());
+  const QPoint on_tab = tabs->tabRect(index).center();
+  QContextMenuEvent right(QContextMenuEvent::Mouse, on_tab, tabs->mapToGlobal(on_tab));
+  QCoreApplication::sendEvent(tabs, &right);
+  QMenu* menu = frame.systemMenu();
+  ASSERT_TRUE(menu != nullptr && QTest::qWaitForWindowExposed(menu));
+  ASSERT_TRUE(ClickMenuItem(*menu, "&Close"));
+}
+
+// "Close" of the window menu of the child window's caption.
+void CloseFromWindowMenu(CloseWindowFrameTest&, CUniversalFrame& frame) {
+  frame.showSystemMenu();
+  QMenu* menu = frame.systemMenu();
+  ASSERT_TRUE(menu != nullptr && QTest::qWaitForWindowExposed(menu));
+  ASSERT_TRUE(ClickMenuItem(*menu, "&Close"));
+}
+
+void ChooseFileClose(CloseWindowFrameTest& test, CUniversalFrame&) {
+  ASSERT_TRUE(test.Choose("&File", "&Close"));
+}
+
+struct Route {
+  const char* name;
+  void (*close)(CloseWindowFrameTest&, CUniversalFrame&);
+};
+
+const Route kRoutes[] = {
+    {"Ctrl+W", PressCtrlW},
+    {"Ctrl+W in the prompt line", PressCtrlWInPromptLine},
+    {"the tab menu's Close", CloseFromTabMenu},
+    {"the window menu's Close", CloseFromWindowMenu},
+    {"File > Close", ChooseFileClose},
+};
+
+// -- What the user answers
+
+struct Outcome {
+  const char* name;
+  std::vector<MessageAnswer> answers;  // the question's, then any message after it
+  bool write_protected;                // the model's file cannot be written
+  bool stays;                          // the window and the change stay
+  bool saved;                          // the file holds the change
+};
+
+const Outcome kOutcomes[] = {
+    {"Cancel", {MessageAnswer::Cancel}, false, true, false},
+    {"Yes, the save fails", {MessageAnswer::Yes, MessageAnswer::Ok}, true, true, false},
+    {"No", {MessageAnswer::No}, false, false, false},
+    {"Yes", {MessageAnswer::Yes}, false, false, true},
+};
+
+TEST_F(CloseWindowFrameTest, EveryWayOfClosingAModifiedModelAsksToSaveIt) {
+  int file = 0;
+  for (const Route& route : kRoutes) {
+    for (const Outcome& outcome : kOutcomes) {
+      SCOPED_TRACE(std::string(route.name) + ", " + outcome.name);
+      const std::string name = "model" + std::to_string(++file) + ".tkx";
+      CUniversalFrame* opened = OpenChangedCopy(name);
+      ASSERT_NE(opened, nullptr);
+      const QPointer<CUniversalFrame> frame(opened);
+      CTeskraDoc* document = &frame->GetDocument();
+      ASSERT_TRUE(document->IsModified());
+      const fs::path path = document->GetPathName();
+      const std::string question = "Save changes to " + document->GetTitle() + "?";
+      if (outcome.write_protected) {
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      }
+      for (const MessageAnswer answer : outcome.answers) prompts.AnswerMessage(answer);
+      ASSERT_TRUE(MakeActive(*main));
+
+      route.close(*this, *frame);
+      SettleClosed();
+
+      EXPECT_EQ(Count(question), 1);
+      EXPECT_TRUE(prompts.AllAnswersUsed());
+      EXPECT_EQ(frame != nullptr, outcome.stays);
+      EXPECT_EQ(IsOpen(document), outcome.stays);
+      if (outcome.stays && IsOpen(document)) {
+        EXPECT_TRUE(document->IsModified());
+        EXPECT_EQ(document->GetContent().joint_sets.GetJointSet(0)->GetDip(), kChangedDip);
+      }
+      EXPECT_EQ(StoredDip(path) == kChangedDip, outcome.saved);
+      // A window that stayed goes without a question, its change given up.
+      if (IsOpen(document)) {
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+        app.GetDocumentHost().CloseDocument(*document);
+      }
+      prompts = teskra::platform::RecordingPrompts();
+      // The started model's window fills the area again for the next round.
+      if (CUniversalFrame* left = ActiveFrame()) left->showMaximized();
+      Settle();
+    }
+  }
+}
+
+// A model's window that is not its last closes without the question: the
+// model stays in its other window, still modified; the last one asks.
+TEST_F(CloseWindowFrameTest, OnlyTheLastWindowOfAModelAsks) {
+  CUniversalFrame* first = OpenChangedCopy("two_windows.tkx");
+  ASSERT_NE(first, nullptr);
+  CTeskraDoc* document = &first->GetDocument();
+  ASSERT_TRUE(Choose("&Window", "&New Window"));
+  CUniversalFrame* second = ActiveFrame();
+  ASSERT_TRUE(second != nullptr && second != first);
+  ASSERT_EQ(&second->GetDocument(), document);
+  const std::string question = "Save changes to " + document->GetTitle() + "?";
+
+  ASSERT_TRUE(MakeActive(*main));
+  PressCtrlW(*this, *second);
+  SettleClosed();
+  EXPECT_EQ(Count(question), 0);
+  ASSERT_TRUE(IsOpen(document));
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_EQ(app.GetDocumentHost().GetFrames(*document), std::vector<CUniversalFrame*>{first});
+
+  prompts.AnswerMessage(MessageAnswer::Cancel);
+  main->GetMdiArea()->setActiveSubWindow(first);
+  Settle();
+  ASSERT_EQ(ActiveFrame(), first);
+  PressCtrlW(*this, *first);
+  SettleClosed();
+  EXPECT_EQ(Count(question), 1);
+  EXPECT_TRUE(IsOpen(document));
+  EXPECT_TRUE(prompts.AllAnswersUsed());
+}
+
+// An unchanged model's window closes without a question.
+TEST_F(CloseWindowFrameTest, AnUnchangedModelClosesWithoutAQuestion) {
+  CUniversalFrame* frame = ActiveFrame();
+  ASSERT_NE(frame, nullptr);
+  CTeskraDoc* document = &frame->GetDocument();
+  ASSERT_FALSE(document->IsModified());
+  ASSERT_TRUE(MakeActive(*main));
+  PressCtrlW(*this, *frame);
+  SettleClosed();
+  EXPECT_FALSE(IsOpen(document));
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+}
+
+// Exit asks for the modified model: Cancel keeps the program, the window
+// and the change; No ends the program with the change given up.
+TEST_F(CloseWindowFrameTest, ExitAsksForTheModifiedModel) {
+  CUniversalFrame* frame = OpenChangedCopy("exit.tkx");
+  ASSERT_NE(frame, nullptr);
+  CTeskraDoc* document = &frame->GetDocument();
+  const fs::path path = document->GetPathName();
+  const std::string question = "Save changes to " + document->GetTitle() + "?";
+
+  prompts.AnswerMessage(MessageAnswer::Cancel);
+  ASSERT_TRUE(Choose("&File", "E&xit"));
+  EXPECT_EQ(Count(question), 1);
+  EXPECT_TRUE(main->isVisible());
+  ASSERT_TRUE(IsOpen(document));
+  EXPECT_TRUE(document->IsModified());
+
+  prompts.AnswerMessage(MessageAnswer::No);
+  ASSERT_TRUE(Choose("&File", "E&xit"));
+  EXPECT_EQ(Count(question), 2);
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_TRUE(app.GetDocumentHost().GetDocuments().empty());
+  EXPECT_NE(StoredDip(path), kChangedDip);
+  EXPECT_TRUE(prompts.AllAnswersUsed());
+}
+
+}  // namespace
