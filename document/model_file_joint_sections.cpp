@@ -181,7 +181,7 @@ bool CModelFile::ReadJoints()
                     Fields().Real(line, "dip direction", joint.GetDipDirection(), model_range::kDipDirection));
             else
                 joint.SetJointPropertyName(Fields().Text(
-                    GetModelValueText(line, "joint material name", joint.GetJointPropertyName()), "joint material name"));
+                    GetModelValueText(line, kKeys[2], joint.GetJointPropertyName()), kKeys[2]));
         }
     }
     CheckSectionEnd("joints");

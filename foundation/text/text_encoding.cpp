@@ -166,6 +166,16 @@ int ByteInWindows1252Line(char32_t code)
     return IsUndefinedInWindows1252(code) ? static_cast<int>(code) : ByteInWindows1252(code);
 }
 
+// The UTF-16 units of the character that a byte starts: none for a
+// continuation byte (the text is well-formed UTF-8, as the model reader hands
+// it on), two for the lead byte of a four-byte character, else one.
+std::size_t Utf16UnitsStartedBy(unsigned char byte)
+{
+    if (IsContinuation(byte))
+        return 0;
+    return byte >= 0xF0 ? 2 : 1;
+}
+
 // Each byte as its Windows-1252 character; an undefined byte as `undefined`,
 // or as the C1 control of its number when that is 0.
 std::string DecodeWindows1252(std::string_view text, char32_t undefined)
@@ -268,14 +278,8 @@ std::string RefuseCharacterLackingInWindows1252(std::string_view what, std::stri
 std::size_t Utf16Length(std::string_view text)
 {
     std::size_t units = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        // Every byte but a continuation byte starts a character (the text is
-        // well-formed UTF-8, as the reader hands it on); a four-byte one
-        // takes two units.
-        if (!IsContinuation(byte))
-            units += byte >= 0xF0 ? 2 : 1;
-    }
+    for (const char c : text)
+        units += Utf16UnitsStartedBy(static_cast<unsigned char>(c));
     return units;
 }
 
@@ -283,10 +287,7 @@ std::string_view CutToUtf16Length(std::string_view text, std::size_t limit)
 {
     std::size_t units = 0;
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        const auto byte = static_cast<unsigned char>(text[pos]);
-        if (IsContinuation(byte))
-            continue;
-        units += byte >= 0xF0 ? 2 : 1;
+        units += Utf16UnitsStartedBy(static_cast<unsigned char>(text[pos]));
         if (units > limit)
             return text.substr(0, pos);
     }
