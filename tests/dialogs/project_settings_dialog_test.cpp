@@ -193,6 +193,38 @@ TEST_F(ProjectSettingsDialogTest, AChangeOfUnitsAsksFirstAndUndoGivesTheModelBac
   EXPECT_TRUE(runner.AllStepsUsed());
 }
 
+// Model files keep their texts in single bytes (Windows-1252): a title typed
+// with a character that code page lacks is refused and the dialog stays open
+// with what was typed; one that the code page holds is taken. A title read
+// from a UTF-8 file with such a character is kept through OK.
+TEST_F(ProjectSettingsDialogTest, ATypedTitleWithACharacterTheFileTextLacksIsRefused) {
+  const std::string sigma_title = "\xCF\x83" "1 drift";
+  const std::string south_title = "Tunnel S\xC3\xBC" "d 45\xC2\xB0 \xC3\xA9tude";
+  Then<Dialog>([&](Dialog& dialog) {
+    TypeInto(dialog.TitleEdit(), sigma_title.c_str());
+    Click(dialog.OkButton());
+    EXPECT_TRUE(dialog.isVisible()) << "the refusal keeps the dialog open";
+    EXPECT_EQ(dialog.TitleEdit()->text().toStdString(), sigma_title);
+    TypeInto(dialog.TitleEdit(), south_title.c_str());
+    Click(dialog.OkButton());
+  });
+  ASSERT_TRUE(RunProjectSettings(*document, nullptr));
+  EXPECT_EQ(host.prompts.MessageTexts(),
+            std::vector<std::string>{"The title holds the character \"\xCF\x83\", which the single-byte text of "
+                                     "model files (Windows-1252) lacks.\nPlease type another character."});
+  EXPECT_EQ(Settings().GetTitle(), south_title);
+
+  document->GetContent().project_settings.SetTitle(sigma_title);
+  Then<Dialog>([](Dialog& dialog) {
+    ClickIndicator(dialog.EndWedgesBox());
+    Click(dialog.OkButton());
+  });
+  ASSERT_TRUE(RunProjectSettings(*document, nullptr));
+  EXPECT_EQ(host.prompts.MessageTexts().size(), 1u) << "no second refusal";
+  EXPECT_EQ(Settings().GetTitle(), sigma_title);
+  EXPECT_TRUE(runner.AllStepsUsed());
+}
+
 // A model whose unit-dependent values are its own, not the MPa defaults
 // the example has: a joint cohesion of 0.05 MPa (the default is 0.1) and
 // rock of 0.028 MN/m3 (0.0265), under which the Upper Left wedge [2] has a
