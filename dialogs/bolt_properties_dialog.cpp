@@ -11,6 +11,7 @@
 #include "dialogs/bolt_capacity_fields.h"
 #include "dialogs/support_dialog_parts.h"
 #include "foundation/text/edit_number.h"
+#include "foundation/text/text_encoding.h"
 #include "widgets/colour_picker.h"
 #include "widgets/control_id.h"
 #include "widgets/data_exchange.h"
@@ -178,6 +179,12 @@ bool CBoltPropertiesDialog::SaveProperty(int index) {
   const std::string name = m_name->text().trimmed().toStdString();
   if (name.empty()) {
     ShowDialogMessage("Please enter a name for this bolt property");
+    m_name->setFocus();
+    return false;
+  }
+  if (const std::string refusal = RefuseCharacterLackingInWindows1252("name", name);
+      name != property->GetName() && !refusal.empty()) {
+    ShowDialogMessage(refusal);
     m_name->setFocus();
     return false;
   }

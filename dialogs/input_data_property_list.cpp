@@ -9,6 +9,7 @@
 #include "dialogs/add_property_dialog.h"
 #include "dialogs/input_data_rollup.h"
 #include "document/model_file.h"
+#include "foundation/text/text_encoding.h"
 #include "foundation/text/unique_name.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/dialog_messages.h"
@@ -130,6 +131,9 @@ void CInputDataRollup::OnPropertyRenamed(QTreeWidgetItem* item) {
     TellUser("Please enter name");
   } else if (std::find(others.begin(), others.end(), new_name) != others.end()) {
     TellUser("Duplicate names are not allowed");
+  } else if (const std::string refusal = RefuseCharacterLackingInWindows1252("name", new_name);
+             new_name != old_name && !refusal.empty()) {
+    TellUser(refusal);
   } else {
     property->SetName(new_name);
     if (row == m_property_index) m_property_fields.SetName(new_name);

@@ -8,10 +8,12 @@
 #include <QVBoxLayout>
 
 #include "dialogs/set_defaults_dialog.h"
+#include "foundation/text/text_encoding.h"
 #include "platform/prompts.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/combo_items.h"
 #include "widgets/data_exchange.h"
+#include "widgets/dialog_messages.h"
 #include "widgets/flat_button.h"
 #include "widgets/flat_combo_box.h"
 
@@ -101,6 +103,14 @@ bool CProjectSettingsDialog::DoDataExchange(CDataExchange& exchange) {
 
 bool CProjectSettingsDialog::SaveDialogData() {
   if (!UpdateData(true)) return false;
+  // A title read from a model file may hold what a typed one may not.
+  const std::string title = m_title.toStdString();
+  if (const std::string refusal = RefuseCharacterLackingInWindows1252("title", title);
+      title != m_settings.GetTitle() && !refusal.empty()) {
+    TellUser(refusal, teskra::platform::MessageIcon::Warning);
+    m_title_edit->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
   m_settings.SetComputeEndWedges(m_end_wedges);
   m_settings.SetTitle(m_title.toStdString());
   // The type alone: the document resets what depends on the units when it

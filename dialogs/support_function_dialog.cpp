@@ -12,6 +12,7 @@
 #include "dialogs/dialog_icons.h"
 #include "dialogs/ok_cancel_buttons.h"
 #include "foundation/text/printf_text.h"
+#include "foundation/text/text_encoding.h"
 #include "foundation/text/unique_name.h"
 #include "foundation/units/unit_system.h"
 #include "platform/prompts.h"
@@ -168,6 +169,11 @@ bool CSupportFunctionDialog::CheckName(const std::string& name) {
   }
   if (name.empty()) {
     RefuseName("Please enter a function name");
+    return false;
+  }
+  if (const std::string refusal = RefuseCharacterLackingInWindows1252("name", name);
+      name != m_diagram.name && !refusal.empty()) {
+    RefuseName(refusal.c_str());
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 
 #include "document/model_repair_log.h"
 #include "document/model_text_reader.h"
+#include "document/model_text_rules.h"
 #include "document/model_text_writer.h"
 #include "document/model_values.h"
 #include "foundation/text/printf_text.h"
@@ -148,6 +149,17 @@ void CModelFieldReader::ReportPoint(std::string_view line, std::string_view key,
     const std::string what = text.empty() ? NoValue(line, key)
                                           : std::string(key) + " " + Quote(text) + " is not " + count + " usable numbers";
     Report(what + "; the point was not read");
+}
+
+std::string CModelFieldReader::Text(std::string text, std::string_view key) const
+{
+    const std::string_view kept = CutToUtf16Length(text, kMaxModelTextLength);
+    if (kept.size() == text.size())
+        return text;
+    Report(FormatText("%s is %zu characters long; only its first %zu characters are kept", std::string(key).c_str(),
+                      Utf16Length(text), kMaxModelTextLength));
+    text.resize(kept.size());
+    return text;
 }
 
 CPoint2D CModelFieldReader::Point(std::string_view line, std::string_view key, const CPoint2D& current) const

@@ -43,6 +43,10 @@ public:
     int Code(std::string_view line, std::string_view key, int current, CodeParser parse,
              const std::string& currentText) const;
 
+    // A text of the model (a title, a name) no longer than any text of the
+    // model may be: a longer one is cut on a character boundary and reported.
+    std::string Text(std::string text, std::string_view key) const;
+
     // A value that could not be used, named with the current line.
     void Report(std::string_view what) const;
 

@@ -128,7 +128,7 @@ void CModelFile::ReadMaterial(int index)
     for (int key; (key = m_reader.FindSection(kKeys, line, terminator)) >= 0;) {
         const std::string& name = kKeys[static_cast<std::size_t>(key)];
         if (key == 0) {
-            property.SetName(GetModelValueText(line, name, property.GetName()));
+            property.SetName(Fields().Text(GetModelValueText(line, name, property.GetName()), name));
         } else if (key == 1) {
             property.SetGravityWaterPressure(Fields().Flag(line, name, property.IsGravityWaterPressure()));
         } else if (key == 2) {
@@ -181,8 +181,8 @@ bool CModelFile::ReadJoints()
                 joint.SetDipDirection(
                     Fields().Real(line, "dip direction", joint.GetDipDirection(), model_range::kDipDirection));
             else
-                joint.SetJointPropertyName(
-                    GetModelValueText(line, "joint material name", joint.GetJointPropertyName()));
+                joint.SetJointPropertyName(Fields().Text(
+                    GetModelValueText(line, kKeys[2], joint.GetJointPropertyName()), kKeys[2]));
         }
     }
     CheckSectionEnd("joints");

@@ -60,7 +60,8 @@ bool CModelFile::ReadProjectSettings()
     for (int key; (key = m_reader.FindSection(kKeys, line, "")) >= 0;) {
         switch (key) {
         case 0:
-            project.SetTitle(UnquoteTitle(GetModelValueText(line, "title", project.GetTitle())));
+            project.SetTitle(
+                Fields().Text(UnquoteTitle(GetModelValueText(line, "title", project.GetTitle())), "title"));
             break;
         case 1:
             project.SetUnitSystemFromKey(GetModelValueText(line, "units", project.GetUnitSystemKey()), false);

@@ -214,7 +214,7 @@ void CModelFile::ReadBoltProperty(CBoltProperty& property, int number)
     std::string line;
     for (int key; (key = m_reader.FindSection(kKeys, line, terminator)) >= 0;) {
         if (key == 0) {
-            property.SetName(GetModelValueText(line, "name", property.GetName()));
+            property.SetName(Fields().Text(GetModelValueText(line, "name", property.GetName()), "name"));
         } else if (key == 1) {
             const auto parse = [](const std::string& text, bool* found) {
                 return CBoltProperty::ParseTypeName(text, false, found);
@@ -273,7 +273,7 @@ void CModelFile::ReadForceDiagram(CBoltForceDiagram& diagram, int number)
     std::string line;
     for (int key; (key = m_reader.FindSection(kKeys, line, terminator)) >= 0;) {
         if (key == 0) {
-            diagram.name = GetModelValueText(line, "name", diagram.name);
+            diagram.name = Fields().Text(GetModelValueText(line, "name", diagram.name), "name");
             continue;
         }
         const int announced = Fields().Int(line, "num points", 0);
@@ -334,7 +334,7 @@ void CModelFile::ReadShotcreteProperty(CShotcreteProperty& property, int number)
     for (int key; (key = m_reader.FindSection(kKeys, line, terminator)) >= 0;) {
         switch (key) {
         case 0:
-            property.SetName(GetModelValueText(line, "name", property.GetName()));
+            property.SetName(Fields().Text(GetModelValueText(line, "name", property.GetName()), "name"));
             break;
         case 1:
             property.SetColour(ReadColour(line));

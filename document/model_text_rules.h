@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+
+// The most characters a text of a model (the title, a name) holds, counted
+// as a text edit counts them: what the program's edits hold, so a text read
+// can be shown and typed over whole. A longer one is cut when read.
+constexpr std::size_t kMaxModelTextLength = 32767;
 
 // White space as the model file's reader trims it (the C locale's).
 constexpr bool IsModelBlank(char c)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/model_text_rules.h"
+#include "foundation/text/text_encoding.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -52,7 +53,7 @@ std::string ScientificToFixed(std::string_view scientific, int exponent)
 
 void CModelTextWriter::Line(std::string_view text)
 {
-    m_text.append(text);
+    m_text.append(EncodeTextLine(text));
     m_text.append("\r\n");
 }
 
@@ -60,16 +61,16 @@ void CModelTextWriter::SectionHeader(std::string_view name, bool blankBefore)
 {
     if (blankBefore)
         Line("");
-    m_text.append(name);
-    Line(":");
+    Line(std::string(name) + ":");
 }
 
 void CModelTextWriter::Value(int indent, std::string_view key, std::string_view value)
 {
-    m_text.append(static_cast<std::size_t>(indent), ' ');
-    m_text.append(key);
-    m_text.append(": ");
-    Line(value);
+    std::string line(static_cast<std::size_t>(indent), ' ');
+    line.append(key);
+    line.append(": ");
+    line.append(value);
+    Line(line);
 }
 
 void CModelTextWriter::Real(int indent, std::string_view key, double value)

@@ -7,8 +7,10 @@
 #include "foundation/geometry/point3d.h"
 
 // Builds the text of a model file line by line. Lines end in CR LF, as the
-// program has always written them; numbers are locale-independent and reals
-// take the shortest form that reads back to the same double.
+// program has always written them; each line is in the format's single-byte
+// text (Windows-1252) unless it holds a character that needs UTF-8. Numbers
+// are locale-independent and reals take the shortest form that reads back
+// to the same double.
 class CModelTextWriter
 {
 public:

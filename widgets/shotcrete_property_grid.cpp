@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "foundation/text/printf_text.h"
+#include "foundation/text/text_encoding.h"
 #include "foundation/units/unit_system.h"
 #include "model/shotcrete_property_list.h"
 #include "platform_qt/qt_colour.h"
@@ -89,6 +90,9 @@ void CShotcretePropertyGrid::FillProperties(const CShotcretePropertyList& proper
   EndOpenEdit(false);
   m_usage = usage;
   m_usage.resize(static_cast<std::size_t>(properties.GetSize()), kUnused);
+  m_filled_names.clear();
+  for (int i = 0; i < properties.GetSize(); ++i)
+    m_filled_names.append(QString::fromStdString(properties.GetProperty(i)->GetName()).trimmed());
   SetRowCount(properties.GetSize() + 1);
   for (int i = 0; i < properties.GetSize(); ++i) {
     const CShotcreteProperty& property = *properties.GetProperty(i);
@@ -158,8 +162,12 @@ bool CShotcretePropertyGrid::GetProperties(CShotcretePropertyList& properties, s
   for (int row = 1; row < GetRowCount(); ++row) {
     // Names are compared as the user reads them, without blanks at the ends.
     const QString name = GetItemText(row, kNameColumn).trimmed();
-    const char* name_error = name.isEmpty() ? "Please enter name" : names.contains(name) ? "Names must be unique" : nullptr;
-    if (name_error != nullptr) {
+    const std::string refusal =
+        m_filled_names.contains(name) ? std::string() : RefuseCharacterLackingInWindows1252("name", name.toStdString());
+    const QString name_error = name.isEmpty()          ? QString("Please enter name")
+                               : names.contains(name) ? QString("Names must be unique")
+                                                      : QString::fromStdString(refusal);
+    if (!name_error.isEmpty()) {
       if (report) ReportCellError(row, kNameColumn, name_error);
       return false;
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QPointer>
+#include <QStringList>
 
 #include "platform/colour_ref.h"
 #include "widgets/colour_cell_popup.h"
@@ -73,6 +74,9 @@ class CShotcretePropertyGrid : public CInputGridBase<CGridCtrl> {
   bool ReadValue(int row, int col, const char* name, double& value, bool report);
 
   std::vector<int> m_usage;
+  // The names as filled: a name read from a model file may hold characters
+  // that a typed name may not.
+  QStringList m_filled_names;
   const CUnitSystem* m_units = nullptr;
   QPointer<CColourCellPopup> m_popup;
 };

@@ -145,6 +145,55 @@ int IndexIn(const std::array<std::uint16_t, N>& table, char32_t code)
     return code == 0 || found == table.end() ? -1 : static_cast<int>(found - table.begin());
 }
 
+// The byte of a character in Windows-1252, -1 when the code page lacks it.
+int ByteInWindows1252(char32_t code)
+{
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<int>(code);
+    const int index = IndexIn(kHighControlRow, code);
+    return index < 0 ? -1 : 0x80 + index;
+}
+
+bool IsUndefinedInWindows1252(char32_t byte)
+{
+    return byte >= 0x80 && byte < 0xA0 && kHighControlRow[byte - 0x80] == 0;
+}
+
+// As above, with the C1 controls of the five undefined bytes as those bytes:
+// what a model file line read as Windows-1252 held there.
+int ByteInWindows1252Line(char32_t code)
+{
+    return IsUndefinedInWindows1252(code) ? static_cast<int>(code) : ByteInWindows1252(code);
+}
+
+// The UTF-16 units of the character that a byte starts: none for a
+// continuation byte (the text is well-formed UTF-8, as the model reader hands
+// it on), two for the lead byte of a four-byte character, else one.
+std::size_t Utf16UnitsStartedBy(unsigned char byte)
+{
+    if (IsContinuation(byte))
+        return 0;
+    return byte >= 0xF0 ? 2 : 1;
+}
+
+// Each byte as its Windows-1252 character; an undefined byte as `undefined`,
+// or as the C1 control of its number when that is 0.
+std::string DecodeWindows1252(std::string_view text, char32_t undefined)
+{
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        char32_t code = byte;
+        if (IsUndefinedInWindows1252(byte))
+            code = undefined != 0 ? undefined : byte;
+        else if (byte >= 0x80 && byte < 0xA0)
+            code = kHighControlRow[byte - 0x80];
+        AppendUtf8(out, code);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string EscapeControlCharacters(std::string_view text, bool keepLayout)
@@ -180,23 +229,69 @@ bool IsValidUtf8(std::string_view text)
 
 std::string Windows1252ToUtf8(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size() * 2);
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        char32_t code = byte;
-        if (byte >= 0x80 && byte < 0xA0)
-            code = kHighControlRow[byte - 0x80] != 0 ? kHighControlRow[byte - 0x80] : kReplacement;
-        AppendUtf8(out, code);
-    }
-    return out;
+    return DecodeWindows1252(text, kReplacement);
 }
 
 std::string DecodeTextLine(std::string_view text)
 {
     if (IsValidUtf8(text))
         return std::string(text);
-    return Windows1252ToUtf8(text);
+    return DecodeWindows1252(text, 0);
+}
+
+std::string EncodeTextLine(std::string_view text)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+    if (ascii)
+        return std::string(text);
+    int unmapped = 0;
+    std::string bytes = EncodeSingleByte(text, ByteInWindows1252Line, &unmapped);
+    // Bytes that are UTF-8 would be read as that, not as Windows-1252.
+    if (unmapped > 0 || IsValidUtf8(bytes))
+        return std::string(text);
+    return bytes;
+}
+
+std::string FirstCharacterLackingInWindows1252(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t code = 0;
+        const std::size_t length = SequenceLength(text, pos, &code);
+        if (length == 0)
+            return std::string(text.substr(pos, 1));
+        if (ByteInWindows1252(code) < 0)
+            return std::string(text.substr(pos, length));
+        pos += length;
+    }
+    return {};
+}
+
+std::string RefuseCharacterLackingInWindows1252(std::string_view what, std::string_view text)
+{
+    const std::string lacking = FirstCharacterLackingInWindows1252(text);
+    if (lacking.empty())
+        return {};
+    return "The " + std::string(what) + " holds the character \"" + EscapeControlCharacters(lacking) +
+           "\", which the single-byte text of model files (Windows-1252) lacks.\nPlease type another character.";
+}
+
+std::size_t Utf16Length(std::string_view text)
+{
+    std::size_t units = 0;
+    for (const char c : text)
+        units += Utf16UnitsStartedBy(static_cast<unsigned char>(c));
+    return units;
+}
+
+std::string_view CutToUtf16Length(std::string_view text, std::size_t limit)
+{
+    std::size_t units = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        units += Utf16UnitsStartedBy(static_cast<unsigned char>(text[pos]));
+        if (units > limit)
+            return text.substr(0, pos);
+    }
+    return text;
 }
 
 std::string CodePage437ToUtf8(std::string_view text)
@@ -223,13 +318,7 @@ std::string Utf8ToCodePage437(std::string_view text, int* unmapped)
 
 std::string Utf8ToWindows1252(std::string_view text, int* unmapped)
 {
-    const auto byte_of = [](char32_t code) {
-        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-            return static_cast<int>(code);
-        const int index = IndexIn(kHighControlRow, code);
-        return index < 0 ? -1 : 0x80 + index;
-    };
-    return EncodeSingleByte(text, byte_of, unmapped);
+    return EncodeSingleByte(text, ByteInWindows1252, unmapped);
 }
 
 std::string DecodeDosTextLine(std::string_view text)

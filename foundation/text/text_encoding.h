@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,28 @@ bool IsValidUtf8(std::string_view text);
 // Each byte as its Windows-1252 character in UTF-8; the five bytes the code
 // page leaves undefined become U+FFFD.
 std::string Windows1252ToUtf8(std::string_view text);
-// The text itself when it is valid UTF-8, otherwise read as Windows-1252.
+// The text itself when it is valid UTF-8, otherwise read as Windows-1252,
+// the five undefined bytes as the C1 controls of their numbers (0x81 as
+// U+0081), so that EncodeTextLine gives every byte back.
 std::string DecodeTextLine(std::string_view text);
+// The line as DecodeTextLine reads it back: in Windows-1252 when every
+// character has its byte there (U+0081, U+008D, U+008F, U+0090 and U+009D
+// the undefined bytes of those numbers) and those bytes are not UTF-8 that
+// would read as other text ("\xC3\xA9" for the two characters of "Ã©");
+// otherwise the text itself (UTF-8).
+std::string EncodeTextLine(std::string_view text);
+// The first character of the text that Windows-1252 lacks (as UTF-8), empty
+// when it has them all; a byte that is not well-formed UTF-8 counts as lacking.
+std::string FirstCharacterLackingInWindows1252(std::string_view text);
+// The message that refuses a typed text (`what`: "title", "name") holding a
+// character Windows-1252 lacks, so that a model keeps to the file format's
+// single-byte text; empty when the text holds none.
+std::string RefuseCharacterLackingInWindows1252(std::string_view what, std::string_view text);
+// The length of the text as a text edit counts it (UTF-16 units: one per
+// character, two for one beyond U+FFFF), and the text cut to at most
+// `limit` of them on a character boundary.
+std::size_t Utf16Length(std::string_view text);
+std::string_view CutToUtf16Length(std::string_view text, std::size_t limit);
 // The characters Windows-1252 holds as its bytes (bitmap fonts are built
 // for its 256 codes); any other character, and any byte that is not
 // well-formed UTF-8, becomes '?', counted in `unmapped`.

@@ -2,7 +2,9 @@
 #include <array>
 #include <cmath>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -29,6 +31,18 @@ using Dialog = CProjectSettingsDialog;
 using teskra::platform::MessageAnswer;
 
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// Types over the edit's text character by character, as a keyboard layout
+// delivers characters (a Greek letter, an umlaut) that have no key of their
+// own in the test's key table.
+void TypeCharacters(QLineEdit* edit, const std::string& text) {
+  edit->setFocus();
+  edit->selectAll();
+  for (const QChar character : QString::fromStdString(text)) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(edit, &press);
+  }
+}
 
 class ProjectSettingsDialogTest : public SettingsDialogTest {
  protected:
@@ -190,6 +204,38 @@ TEST_F(ProjectSettingsDialogTest, AChangeOfUnitsAsksFirstAndUndoGivesTheModelBac
   EXPECT_EQ(Settings().GetUnitSystem().GetType(), kUnitsMetricMPa);
   EXPECT_EQ(document->GetModelText(), model_before);
   EXPECT_TRUE(host.prompts.AllAnswersUsed());
+  EXPECT_TRUE(runner.AllStepsUsed());
+}
+
+// Model files keep their texts in single bytes (Windows-1252): a title typed
+// with a character that code page lacks is refused and the dialog stays open
+// with what was typed; one that the code page holds is taken. A title read
+// from a UTF-8 file with such a character is kept through OK.
+TEST_F(ProjectSettingsDialogTest, ATypedTitleWithACharacterTheFileTextLacksIsRefused) {
+  const std::string sigma_title = "\xCF\x83" "1 drift";
+  const std::string south_title = "Tunnel S\xC3\xBC" "d 45\xC2\xB0 \xC3\xA9tude";
+  Then<Dialog>([&](Dialog& dialog) {
+    TypeCharacters(dialog.TitleEdit(), sigma_title);
+    Click(dialog.OkButton());
+    EXPECT_TRUE(dialog.isVisible()) << "the refusal keeps the dialog open";
+    EXPECT_EQ(dialog.TitleEdit()->text().toStdString(), sigma_title);
+    TypeCharacters(dialog.TitleEdit(), south_title);
+    Click(dialog.OkButton());
+  });
+  ASSERT_TRUE(RunProjectSettings(*document, nullptr));
+  EXPECT_EQ(host.prompts.MessageTexts(),
+            std::vector<std::string>{"The title holds the character \"\xCF\x83\", which the single-byte text of "
+                                     "model files (Windows-1252) lacks.\nPlease type another character."});
+  EXPECT_EQ(Settings().GetTitle(), south_title);
+
+  document->GetContent().project_settings.SetTitle(sigma_title);
+  Then<Dialog>([](Dialog& dialog) {
+    ClickIndicator(dialog.EndWedgesBox());
+    Click(dialog.OkButton());
+  });
+  ASSERT_TRUE(RunProjectSettings(*document, nullptr));
+  EXPECT_EQ(host.prompts.MessageTexts().size(), 1u) << "no second refusal";
+  EXPECT_EQ(Settings().GetTitle(), sigma_title);
   EXPECT_TRUE(runner.AllStepsUsed());
 }
 

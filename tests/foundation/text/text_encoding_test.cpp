@@ -23,7 +23,7 @@ TEST(TextEncoding, DecodesUtf8AsItIsAndOtherLinesAsWindows1252)
         {"1252 e acute", "Ros\xE9", "Ros\xC3\xA9"},
         {"1252 euro sign", "\x80 5", "\xE2\x82\xAC 5"},
         {"1252 degree sign", "45\xB0", "45\xC2\xB0"},
-        {"1252 undefined byte", "a\x81", "a\xEF\xBF\xBD"},
+        {"1252 undefined byte as its C1 control", "a\x81\x9D", "a\xC2\x81\xC2\x9D"},
         {"overlong UTF-8 slash is not UTF-8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
         {"UTF-8 surrogate is not UTF-8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
         {"truncated sequence", "ab\xC3", "ab\xC3\x83"},
@@ -31,6 +31,90 @@ TEST(TextEncoding, DecodesUtf8AsItIsAndOtherLinesAsWindows1252)
     for (const SDecodeCase& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(DecodeTextLine(row.input), row.expected);
+    }
+}
+
+// "Tunnel Süd 45° étude" as UTF-8 and as the format's single-byte text.
+const std::string kSouthUtf8 = "Tunnel S\xC3\xBC" "d 45\xC2\xB0 \xC3\xA9tude";
+const std::string kSouth1252 = "Tunnel S\xFC" "d 45\xB0 \xE9tude";
+
+// A line goes out in Windows-1252 wherever that reads back as the same text,
+// and in UTF-8 where it would not: a character the code page lacks, or bytes
+// that are UTF-8 of other characters ("Ã©" is C3 A9 in Windows-1252, which
+// UTF-8 reads as "é").
+TEST(TextEncoding, EncodesALineInWindows1252WhereItReadsBackAndInUtf8Elsewhere)
+{
+    const SDecodeCase cases[] = {
+        {"plain ASCII", "  title: \"A\"", "  title: \"A\""},
+        {"accents and the degree sign", kSouthUtf8, kSouth1252},
+        {"euro sign and curly quote", "\xE2\x82\xAC \xE2\x80\x99", "\x80 \x92"},
+        {"the undefined bytes' C1 controls", "a\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\xC3\xA9",
+         "a\x81\x8D\x8F\x90\x9D\xE9"},
+        {"bytes that read back as UTF-8", "\xC3\x83\xC2\xA9", "\xC3\x83\xC2\xA9"},
+        {"a Greek letter", "\xCF\x83" "1", "\xCF\x83" "1"},
+        {"one Greek letter among accents", "\xC3\xA9 \xCF\x83", "\xC3\xA9 \xCF\x83"},
+        {"another C1 control", "\xC3\xA9\xC2\x85", "\xC3\xA9\xC2\x85"},
+    };
+    for (const SDecodeCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(EncodeTextLine(row.input), row.expected);
+        EXPECT_EQ(DecodeTextLine(EncodeTextLine(row.input)), row.input);
+    }
+}
+
+// A single-byte line read and written again keeps every byte, the five the
+// code page leaves undefined among them.
+TEST(TextEncoding, EveryWindows1252ByteSurvivesReadingAndWriting)
+{
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    ASSERT_FALSE(IsValidUtf8(all));
+    EXPECT_EQ(EncodeTextLine(DecodeTextLine(all)), all);
+    EXPECT_EQ(EncodeTextLine(DecodeTextLine(kSouth1252)), kSouth1252);
+}
+
+TEST(TextEncoding, FindsTheFirstCharacterWindows1252Lacks)
+{
+    const SDecodeCase cases[] = {
+        {"all in the code page", kSouthUtf8 + "\xE2\x82\xAC", ""},
+        {"a Greek letter", "\xCF\x83" "1 \xE2\x94\x82", "\xCF\x83"},
+        {"after others", "ab\xE2\x94\x82", "\xE2\x94\x82"},
+        {"a C1 control", "a\xC2\x81", "\xC2\x81"},
+        {"a byte that is not UTF-8", "a\xE9", "\xE9"},
+    };
+    for (const SDecodeCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FirstCharacterLackingInWindows1252(row.input), row.expected);
+    }
+}
+
+// A text edit counts UTF-16 units: a character beyond U+FFFF takes two, and a
+// text is never cut inside a character.
+TEST(TextEncoding, CutsToATextEditsLengthOnACharacterBoundary)
+{
+    struct SCutCase
+    {
+        const char* name;
+        std::string text;
+        std::size_t limit;
+        std::size_t length;
+        std::string kept;
+    };
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    const SCutCase cases[] = {
+        {"short enough", "abc", 3, 3, "abc"},
+        {"ASCII", "abcdef", 4, 6, "abcd"},
+        {"two-byte characters count one", "\xC3\xA9\xC3\xA9\xC3\xA9", 2, 3, "\xC3\xA9\xC3\xA9"},
+        {"three-byte characters count one", "\xE2\x82\xAC\xE2\x82\xAC", 1, 2, "\xE2\x82\xAC"},
+        {"a four-byte character counts two", "a" + emoji + "b", 3, 4, "a" + emoji},
+        {"half a four-byte character is not kept", "a" + emoji, 2, 3, "a"},
+        {"nothing", "", 0, 0, ""},
+    };
+    for (const SCutCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Utf16Length(row.text), row.length);
+        EXPECT_EQ(CutToUtf16Length(row.text, row.limit), row.kept);
     }
 }
 
