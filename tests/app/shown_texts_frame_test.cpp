@@ -1,8 +1,8 @@
 // Texts as the user reads them on the screen, whole and true: a number field
-// opened on a long value, the side bar's lists, and
-// the About box's contact lines. Each was once shown cut or misleading: the
-// last digits of a number instead of its start, "Perimeter Wedge" for
-// "Perimeter Wedges", a "Web site:" with nothing after it.
+// opened on a long value, the side bar's lists and the About box's contact
+// lines. Each was once shown cut or misleading: the last digits of a number
+// instead of its start, "Perimeter Wedge" for "Perimeter Wedges", a
+// "Web site:" with nothing after it.
 
 #include <functional>
 #include <string>
