@@ -50,10 +50,14 @@ void CRecentList::Write() const {
   }
 }
 
-std::string RecentFolderOf(const std::string& file) {
+std::string RecentPathOf(const std::string& file) {
   std::error_code error;
-  std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
-  std::string text = folder.parent_path().string();
+  const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+  return (error ? std::filesystem::path(file) : absolute).lexically_normal().string();
+}
+
+std::string RecentFolderOf(const std::string& file) {
+  std::string text = std::filesystem::path(RecentPathOf(file)).parent_path().string();
   if (!text.ends_with('/')) text += '/';
   return text;
 }

@@ -35,6 +35,9 @@ class CRecentList {
   std::vector<std::string> m_entries;
 };
 
-// The folder of a model file in the form the folder list keeps: its
-// absolute, canonical path with a trailing "/".
+// A model file in the form the file list keeps: absolute, with "." and ".."
+// taken out, and a symbolic link left a link, since the user chose the link.
+std::string RecentPathOf(const std::string& file);
+// The folder of a model file in the form the folder list keeps: that of
+// RecentPathOf with a trailing "/".
 std::string RecentFolderOf(const std::string& file);

@@ -117,10 +117,10 @@ void CTeskraApp::RegisterRecentListCommands(CRecentList& list) {
 
 void CTeskraApp::AddToRecentFileList(const fs::path& path) {
   if (m_opening_recovered) return;
-  std::error_code error;
-  const fs::path canonical = fs::weakly_canonical(fs::absolute(path, error), error);
-  m_recent_files.Add(canonical.string());
-  m_recent_folders.Add(RecentFolderOf(canonical.string()));
+  // The path as the user named it, links kept, as the window title names it.
+  const std::string shown = RecentPathOf(path.string());
+  m_recent_files.Add(shown);
+  m_recent_folders.Add(RecentFolderOf(shown));
   m_recent_files.Write();
   m_recent_folders.Write();
 }

@@ -1,6 +1,5 @@
 #include "app/wedge_results_compare_tool.h"
 
-#include <fstream>
 #include <strings.h>
 
 #include "app/cell_range.h"
@@ -11,6 +10,7 @@
 #include "foundation/files/file_name_helpers.h"
 #include "foundation/report/report.h"
 #include "platform/atomic_file.h"
+#include "platform/file_input_stream.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ int CWedgeResultsCompareTool::LinesToSkip(const std::string& extension) const {
 
 bool CWedgeResultsCompareTool::CompareResultFiles(const std::string& old_path, const std::string& new_path,
                                                   CExcelWriter& writer, CCellRange& cursor) {
-  std::ifstream old_file(ReplaceFileExtension(old_path, kResultsExtension), std::ios::binary);
-  std::ifstream new_file(ReplaceFileExtension(new_path, kResultsExtension), std::ios::binary);
+  teskra::platform::FileInputStream old_file(ReplaceFileExtension(old_path, kResultsExtension));
+  teskra::platform::FileInputStream new_file(ReplaceFileExtension(new_path, kResultsExtension));
   const int row = cursor.m_row1;
-  if (!old_file || !new_file) {
+  if (!old_file.is_open() || !new_file.is_open()) {
     writer.WriteText("Error Opening Files", CCellRange(row, kOldLineColumn));
     return true;
   }

@@ -27,7 +27,7 @@ constexpr const char* kImportFilter =
 constexpr const char* kExportFilter = "Comma delimited text file (*.txt)|*.txt|All Files(*.*)|*.*||";
 constexpr const char* kExportName = "Boundary Coordinates";
 
-void TellFileFailure(const char* text) {
+void TellFileFailure(const std::string& text) {
   GetDialogPrompts().ShowMessage(
       {text, "", teskra::platform::MessageButtons::Ok, teskra::platform::MessageIcon::Warning});
 }
@@ -112,8 +112,9 @@ void CEnterCoordinatesDialog::OnImport() {
   const CWaitCursor wait;
   CGraphPointArray rows;
   // The path as chosen: on Linux a lower-cased name is another file.
-  if (ImportBoundaryCoordinates(path, rows) != EBoundaryFileResult::kOk) {
-    TellFileFailure("Could not open file");
+  std::string reason;
+  if (ImportBoundaryCoordinates(path, rows, &reason) != EBoundaryFileResult::kOk) {
+    TellFileFailure("Could not open file\n" + reason);
     return;
   }
   m_grid->SetPoints(rows, true);

@@ -1,11 +1,11 @@
 #include "document/input_file_kind.h"
 
-#include <fstream>
 #include <optional>
 
 #include "document/model_file.h"
 #include "foundation/text/text_encoding.h"
 #include "model/text_match.h"
+#include "platform/atomic_file.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -85,14 +85,12 @@ EInputFileKind ClassifyInputText(std::string_view text)
 
 EInputFileKind ClassifyInputFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    // The DOS reader names what kept it from the file.
-    if (!in)
+    const teskra::platform::FileRead start = teskra::platform::ReadFileStart(path, kInspectedBytes);
+    // The DOS reader names what kept it from the file (a named pipe or a
+    // folder among them), without waiting on it either.
+    if (start.status != teskra::platform::FileRead::Status::Ok)
         return EInputFileKind::DosInput;
-    std::string text(kInspectedBytes, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return ClassifyInputText(text);
+    return ClassifyInputText(start.content);
 }
 
 std::string FormatNotAnInputFileMessage(const std::filesystem::path& path)

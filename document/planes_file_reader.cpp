@@ -3,11 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
 #include "foundation/files/file_name_helpers.h"
+#include "platform/file_input_stream.h"
 
 namespace {
 
@@ -85,11 +85,10 @@ bool CPlanesFileReader::Read(const std::string& path) {
   m_path = path;
   m_planes.clear();
   m_error.clear();
-  std::error_code error;
-  std::ifstream file;
-  if (!std::filesystem::is_directory(path, error)) file.open(path, std::ios::binary);
+  // Opened without waiting: a named pipe or a folder is refused by name.
+  teskra::platform::FileInputStream file(path);
   if (!file.is_open()) {
-    m_error = kCannotOpenMessage;
+    m_error = std::string(kCannotOpenMessage) + "\n" + file.error();
     return false;
   }
   if (Parse(file)) return true;

@@ -72,6 +72,9 @@ public:
     static constexpr const char* kMessageUndoSave =
         "Could not save undo information. Undo is not available for this step, and the change is not kept for "
         "recovery after a crash until the model is saved.";
+    static constexpr const char* kMessageChangesNotKept =
+        "Undo is switched off, and changes to this model are not kept for recovery after a crash until the model is "
+        "saved.";
     static constexpr const char* kMessageStressCancelled =
         "The stress analysis was cancelled. The wedges are not computed; any change to the model computes them again.";
 
@@ -479,6 +482,10 @@ private:
     // Several messages of one run in one box; nothing when there are none.
     void ShowMessages(const std::vector<std::string>& messages) const;
     void ShowUndoFolderFailureOnce();
+    // The first change of a model made while no snapshot folder can be used
+    // says that nothing of it survives a crash; once per model, as the
+    // folder's own failure is said once per run.
+    void TellChangesNotKeptOnce();
     // Writes the current undo step's snapshot again (after a change without
     // an undo step); drops the step when the write fails.
     void RewriteCurrentSnapshot();
@@ -587,6 +594,10 @@ private:
     CPoint2D m_move_base;
     CPoint2D m_move_last_applied;
     bool m_recording_action = false;
+    // The step being written is the state a model was created or opened
+    // with, no change.
+    bool m_recording_unmodified = false;
+    bool m_told_changes_not_kept = false;
     std::unique_ptr<CSupportEntityBackup> m_support_backup;
 
     // -- Results

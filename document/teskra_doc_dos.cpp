@@ -9,6 +9,7 @@
 #include "model/shotcrete_layers_entity.h"
 #include "model/spot_bolts_entity.h"
 #include "model/support_pressure_entity.h"
+#include "platform/atomic_file.h"
 
 // The file is read into a scratch model first, so a refused file leaves the
 // document as it was. The supports then follow the new section; spot bolts,
@@ -45,6 +46,8 @@ bool CTeskraDoc::ExportDosFile(const std::filesystem::path& path)
         ShowMessage("Error when tring to write DOS format file" + (reason.empty() ? "" : "\n" + reason));
         return false;
     }
+    // As a save of the model: what interrupted saves of the file left goes.
+    teskra::platform::RemoveLeftoverTempFiles(path);
     if (!file.GetWarnings().empty())
         ShowMessage("Warning!\nNot all features were supported in the DOS format.\nThe following changes were made:\n" +
                     file.GetWarnings());

@@ -7,6 +7,7 @@
 #include "document/teskra_doc.h"
 #include "document/undo_files.h"
 #include "model/opening_section_entity.h"
+#include "platform/atomic_file.h"
 
 namespace fs = std::filesystem;
 
@@ -204,6 +205,9 @@ bool CTeskraDoc::OnOpenDocument(const fs::path& path, bool recovered)
     if (!OpenModelFile(path))
         return false;
     SetPathName(path);
+    // A save cut short by a crash or a kill leaves its temporary file beside
+    // the model for good; the model's own open or save clears them.
+    teskra::platform::RemoveLeftoverTempFiles(path);
     return true;
 }
 
@@ -217,6 +221,7 @@ bool CTeskraDoc::OnSaveDocument(const fs::path& path)
     if (m_changed_since_snapshot)
         RewriteCurrentSnapshot();
     SetPathName(path);
+    teskra::platform::RemoveLeftoverTempFiles(path);
     SetModifiedFlag(false);
     m_undo.MarkCurrentSaved();
     if (GetClearUndosAfterSave())

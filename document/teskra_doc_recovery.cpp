@@ -61,9 +61,12 @@ void CTeskraDoc::WriteRecoverySnapshot()
         m_recovery_snapshot = NewSnapshotPath();
     // A snapshot that cannot be written says nothing here: the commits that
     // follow report it, and the entry stays where it was. A name made for it
-    // goes again, so no empty file waits for a crash to be found.
-    if (m_recovery_snapshot.empty())
+    // goes again, so no empty file waits for a crash to be found. Without a
+    // folder no commit reports anything, so the first change says it.
+    if (m_recovery_snapshot.empty()) {
+        TellChangesNotKeptOnce();
         return;
+    }
     if (!WriteModelFile(WithExtension(m_recovery_snapshot, kModelExtension))) {
         if (fresh) {
             DeleteSnapshotFiles(m_recovery_snapshot);

@@ -47,6 +47,14 @@ void CTeskraDoc::ShowUndoFolderFailureOnce()
         ShowMessage(std::string(kMessageUndoOff) + "\n" + *error);
 }
 
+void CTeskraDoc::TellChangesNotKeptOnce()
+{
+    if (m_told_changes_not_kept || m_recording_unmodified || !GetUndoTempFolder().empty())
+        return;
+    m_told_changes_not_kept = true;
+    ShowMessage(kMessageChangesNotKept);
+}
+
 void CTeskraDoc::RewriteCurrentSnapshot()
 {
     const CUndoEntry* current = m_undo.GetEntry(m_undo.GetCurrentIndex());
@@ -66,7 +74,9 @@ void CTeskraDoc::RecordUndoableAction(const std::string& description, bool updat
 
 void CTeskraDoc::RecordUnmodifiedState(const std::string& description)
 {
+    const bool outer = std::exchange(m_recording_unmodified, true);
     const fs::path previous = PushUndoStep(description, false, true);
+    m_recording_unmodified = outer;
     SetModifiedFlag(false);
     m_undo.MarkCurrentSaved();
     UpdateRecovery(previous);
@@ -92,8 +102,10 @@ fs::path CTeskraDoc::WriteUndoStep(const std::string& description)
     DiscardRecoverySnapshot();
     const fs::path previous = m_undo.GetCurrentFile();
     // A step whose snapshot cannot be written is no step: undo would read an empty file.
-    if (!WriteSnapshot(m_undo.PushAction(description)))
+    if (!WriteSnapshot(m_undo.PushAction(description))) {
         m_undo.DropCurrentEntry();
+        TellChangesNotKeptOnce();
+    }
     m_changed_since_snapshot = false;
     SetModifiedFlag(true);
     return previous;

@@ -77,9 +77,10 @@ std::string WriteBoundaryCoordinates(const CGraphPointArray& rows) {
 }
 
 EBoundaryFileResult ImportBoundaryCoordinates(const std::filesystem::path& path,
-                                              CGraphPointArray& rows) {
+                                              CGraphPointArray& rows, std::string* error) {
   const auto read = teskra::platform::ReadWholeFile(path);
   if (read.status != teskra::platform::FileRead::Status::Ok) {
+    if (error != nullptr) *error = read.error;
     return EBoundaryFileResult::kCannotOpen;
   }
   rows = ReadBoundaryCoordinates(read.content);

@@ -20,9 +20,11 @@ std::string WriteBoundaryCoordinates(const CGraphPointArray& rows);
 
 enum class EBoundaryFileResult { kOk, kCannotOpen };
 
-// The file at `path`, taken exactly as chosen; on failure `rows` is untouched.
+// The file at `path`, taken exactly as chosen; on failure `rows` is untouched
+// and `error` (when given) says why, naming the file (a named pipe or a folder
+// is refused without waiting on it).
 EBoundaryFileResult ImportBoundaryCoordinates(const std::filesystem::path& path,
-                                              CGraphPointArray& rows);
+                                              CGraphPointArray& rows, std::string* error = nullptr);
 // Replaces the file at `path` whole, so a failed write leaves the old file.
 EBoundaryFileResult ExportBoundaryCoordinates(const std::filesystem::path& path,
                                               const CGraphPointArray& rows);

@@ -1,10 +1,15 @@
 #include "platform/atomic_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
@@ -172,9 +177,26 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   return true;
 }
 
-FileRead ReadWholeFile(const std::filesystem::path& path) {
+namespace {
+
+// What a path that is no regular file names, for the message that refuses it.
+const char* KindOfNonFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+}  // namespace
+
+// O_NONBLOCK so that the open of a named pipe without a writer (or of a
+// terminal without carrier) returns at once; the kind is decided on the
+// opened file, so no name swapped in after a check is read. A regular file
+// reads as it would have without the flag, which then goes again.
+FileRead OpenFileForReading(const std::filesystem::path& path) {
   FileRead read;
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid()) {
     read.status = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Failed;
     read.error = Describe("Cannot open", path, errno);
@@ -185,21 +207,98 @@ FileRead ReadWholeFile(const std::filesystem::path& path) {
     read.error = Describe("Cannot examine", path, errno);
     return read;
   }
+  if (!S_ISREG(info.st_mode)) {
+    const std::string kind = KindOfNonFile(info.st_mode);
+    read.error = "Cannot open \"" + path.string() + "\": it is " + kind + (kind.starts_with("a ") ? ", not a file." : ".");
+    return read;
+  }
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags != -1) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
   read.identity = IdentityFromStat(info);
+  read.file = std::move(fd);
+  read.status = FileRead::Status::Ok;
+  return read;
+}
+
+namespace {
+
+FileRead ReadOpened(const std::filesystem::path& path, std::size_t limit) {
+  FileRead read = OpenFileForReading(path);
+  if (read.status != FileRead::Status::Ok) return read;
   char buffer[65536];
-  while (true) {
-    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+  while (read.content.size() < limit) {
+    const std::size_t wanted = std::min(sizeof buffer, limit - read.content.size());
+    const ssize_t got = ::read(read.file.get(), buffer, wanted);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
+      read.status = FileRead::Status::Failed;
       read.error = Describe("Cannot read", path, errno);
+      read.file.reset();
       return read;
     }
     read.content.append(buffer, static_cast<std::size_t>(got));
   }
-  read.status = FileRead::Status::Ok;
-  read.file = std::move(fd);
   return read;
+}
+
+}  // namespace
+
+FileRead ReadWholeFile(const std::filesystem::path& path) {
+  return ReadOpened(path, std::numeric_limits<std::size_t>::max());
+}
+
+FileRead ReadFileStart(const std::filesystem::path& path, std::size_t limit) { return ReadOpened(path, limit); }
+
+namespace {
+
+// The writer's process id from what TempName puts after the prefix: three
+// runs of digits joined by "-", the process id first. nullopt for any other
+// name, which is then no temporary file of ours.
+std::optional<pid_t> WriterOfTempSuffix(std::string_view suffix) {
+  std::optional<pid_t> writer;
+  int runs = 0;
+  for (std::size_t start = 0; start <= suffix.size(); ++runs) {
+    const std::size_t dash = std::min(suffix.find('-', start), suffix.size());
+    const std::string_view run = suffix.substr(start, dash - start);
+    if (run.empty() || !std::all_of(run.begin(), run.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return std::nullopt;
+    if (runs == 0) {
+      long long value = 0;
+      const auto [end, status] = std::from_chars(run.data(), run.data() + run.size(), value);
+      if (status != std::errc() || value <= 0 || value > std::numeric_limits<pid_t>::max()) return std::nullopt;
+      writer = static_cast<pid_t>(value);
+    }
+    start = dash + 1;
+  }
+  return runs == 3 ? writer : std::nullopt;
+}
+
+// A process another user runs answers EPERM: it lives, too.
+bool ProcessLives(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+}  // namespace
+
+int RemoveLeftoverTempFiles(const std::filesystem::path& path, std::chrono::seconds min_age) {
+  const std::optional<std::filesystem::path> target = FinalTarget(path);
+  if (!target) return 0;
+  const std::filesystem::path folder = target->parent_path().empty() ? "." : target->parent_path();
+  const std::string prefix = AtomicWriteTempPrefix(*target);
+  const long long newest_left = static_cast<long long>(::time(nullptr)) - min_age.count();
+  int removed = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::optional<pid_t> writer = WriterOfTempSuffix(std::string_view(name).substr(prefix.size()));
+    if (!writer || ProcessLives(*writer)) continue;
+    // lstat: a link under such a name is nobody's interrupted save.
+    struct stat info {};
+    if (::lstat(entry->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    if (static_cast<long long>(info.st_mtim.tv_sec) > newest_left) continue;
+    if (::unlink(entry->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path) {

@@ -2,6 +2,8 @@
 // Whole-file reads and crash-safe whole-file writes: a reader sees the old file
 // or the new one, never a part of either.
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,6 +32,15 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
 // a file with it that outlives its writer was left by a killed process.
 std::string AtomicWriteTempPrefix(const std::filesystem::path& target);
 
+// Removes what interrupted saves of `target` left beside the file they were
+// to replace (links followed, as WriteFileAtomically follows them): only
+// regular files named exactly as its temporary files are ("<name>.tmp-" and
+// three runs of digits joined by "-"), owned by this user, last written more
+// than `min_age` ago, whose writer's process id is no live process here. A
+// writer still at work keeps its file. Returns how many went.
+int RemoveLeftoverTempFiles(const std::filesystem::path& target,
+                            std::chrono::seconds min_age = std::chrono::hours(1));
+
 // Which version of a file is on disk: a rename or a rewrite changes it.
 struct FileIdentity {
   unsigned long long device = 0;
@@ -50,7 +61,17 @@ struct FileRead {
   std::string error;
 };
 
+// A user's path may name a named pipe, a device, a socket or a folder, whose
+// open or read would wait for a writer that never comes: the file is opened
+// without waiting, the opened file itself (not its name, which another could
+// swap meanwhile) is examined, and anything but a regular file is refused
+// with an error that names it, before a byte is read.
 FileRead ReadWholeFile(const std::filesystem::path& path);
+// The file opened as ReadWholeFile opens it, nothing read: `file` holds it.
+FileRead OpenFileForReading(const std::filesystem::path& path);
+// The first `limit` bytes (fewer when the file is shorter), with the same
+// refusals.
+FileRead ReadFileStart(const std::filesystem::path& path, std::size_t limit);
 // nullopt when the file does not exist or cannot be examined.
 std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
 

@@ -1,10 +1,11 @@
 #include "foundation/files/crc32.h"
 
 #include <array>
-#include <fstream>
 #include <system_error>
 #include <optional>
 #include <string>
+
+#include "platform/atomic_file.h"
 
 namespace {
 
@@ -78,18 +79,12 @@ std::uint32_t Crc32(std::string_view bytes)
 
 std::optional<std::uint32_t> Crc32OfTextFile(const std::filesystem::path& path, int lines_to_skip)
 {
-    // Only regular files: a folder cannot be read, and a pipe could block.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    // Only regular files, opened without waiting: a folder cannot be read,
+    // and a named pipe would wait for a writer.
+    const teskra::platform::FileRead read = teskra::platform::ReadWholeFile(path);
+    if (read.status != teskra::platform::FileRead::Status::Ok)
         return std::nullopt;
-    const auto size = std::filesystem::file_size(path, error);
-    std::ifstream file(path, std::ios::binary);
-    if (error || !file)
-        return std::nullopt;
-    std::string raw(size, '\0');
-    if (!file.read(raw.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    const std::string text = WithoutCarriageReturnsBeforeLineFeeds(raw);
+    const std::string text = WithoutCarriageReturnsBeforeLineFeeds(read.content);
     const auto rest = AfterLines(text, lines_to_skip);
     return rest ? Crc32(*rest) : 0u;
 }

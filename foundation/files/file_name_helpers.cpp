@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <system_error>
+
+#include "platform/file_input_stream.h"
 
 std::string ReplaceFileExtension(const std::string& path, const std::string& extension)
 {
@@ -59,9 +60,10 @@ bool GetTextLine(std::istream& in, std::string& line)
 
 std::optional<std::string> ReadFirstLine(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    // Opened without waiting: a named pipe or a device gives no line.
+    teskra::platform::FileInputStream file(path);
     std::string line;
-    if (!file || !GetTextLine(file, line))
+    if (!file.is_open() || !GetTextLine(file, line))
         return std::nullopt;
     return line;
 }

@@ -307,10 +307,9 @@ TEST_F(AppFileCommandsTest, OpenedModelsAndTheirFolderEnterTheRecentLists) {
   const fs::path b = CopyExample("tunnel_horseshoe_rock_bolts.tkx", "b.tkx");
   ASSERT_NE(app.OpenDocumentFile(a), nullptr);
   ASSERT_NE(app.OpenDocumentFile(b), nullptr);
-  const std::string folder = fs::canonical(models.path()).string() + "/";
+  const std::string folder = models.path().lexically_normal().string() + "/";
   EXPECT_EQ(app.GetRecentFolders().Entries(), std::vector<std::string>{folder});
-  EXPECT_EQ(app.GetRecentFiles().Entries(),
-            (std::vector<std::string>{fs::canonical(b).string(), fs::canonical(a).string()}));
+  EXPECT_EQ(app.GetRecentFiles().Entries(), (std::vector<std::string>{b.string(), a.string()}));
 
   QCoreApplication::processEvents();
   QMenu* file = TopMenu(*app.GetMainFrame(), "&File");
@@ -325,14 +324,37 @@ TEST_F(AppFileCommandsTest, OpenedModelsAndTheirFolderEnterTheRecentLists) {
   for (QAction* action : recent->actions()) {
     if (action->isVisible()) shown << action->text();
   }
-  EXPECT_EQ(shown, (QStringList{QString::fromStdString("&1 " + fs::canonical(b).string()),
-                                QString::fromStdString("&2 " + fs::canonical(a).string())}));
+  EXPECT_EQ(shown, (QStringList{QString::fromStdString("&1 " + b.string()),
+                                QString::fromStdString("&2 " + a.string())}));
 
   prompts.AnswerFiles(std::nullopt);
   ASSERT_TRUE(Run(kIdFirstRecentFolder));
   ASSERT_EQ(prompts.records().size(), 1u);
   EXPECT_EQ(prompts.records().front().file.folder, folder);
   EXPECT_EQ(Documents(), 2u);
+}
+
+// A model opened through a symbolic link is listed as the link the user
+// chose, as the window title names it, not as the file the link names; its
+// folder is the link's folder. Saving keeps it so.
+TEST_F(AppFileCommandsTest, AModelOpenedThroughALinkIsListedAsTheLink) {
+  CopyExample("tunnel_square_three_joints.tkx", "real.tkx");
+  const fs::path links = models.path() / "links";
+  fs::create_directory(links);
+  const fs::path link = links / "link.tkx";
+  fs::create_symlink("../real.tkx", link);
+  // Named as a user may type it, through "." and "..".
+  const fs::path typed = links / ".." / "links" / "." / "link.tkx";
+  CTeskraDoc* document = app.OpenDocumentFile(typed);
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->GetTitle(), "link.tkx");
+  EXPECT_EQ(app.GetRecentFiles().Entries(), std::vector<std::string>{link.string()});
+  EXPECT_EQ(app.GetRecentFolders().Entries(), std::vector<std::string>{links.string() + "/"});
+  document->SetModifiedFlag(true);
+  ASSERT_TRUE(Run(kIdFileSave));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(app.GetRecentFiles().Entries(), std::vector<std::string>{link.string()});
+  EXPECT_EQ(app.GetRecentFolders().Entries(), std::vector<std::string>{links.string() + "/"});
 }
 
 // A stand-in for the desktop's mail program in a folder of the test: it

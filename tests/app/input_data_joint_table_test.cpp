@@ -290,7 +290,11 @@ TEST_F(InputDataJointTableTest, AFileThatCannotBeReadChangesNothing) {
     prompts = {};
     const std::string path = row.exists ? WritePlanes(row.text) : (folder.path() / "missing.obp").string();
     Import(path);
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{row.message});
+    // A file that cannot be opened is named after the message.
+    const std::vector<std::string> messages = prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].substr(0, messages[0].find('\n')), row.message);
+    if (!row.exists) EXPECT_NE(messages[0].find(path), std::string::npos) << messages[0];
     EXPECT_EQ(Column(2), QStringList({"180", "60", "296"}));
     EXPECT_EQ(rollup->GetWorkingJointSets().GetSize(), 3);
   }

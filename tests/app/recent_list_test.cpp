@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "app/recent_list.h"
@@ -62,9 +63,23 @@ TEST(RecentList, TheSettingsKeepTheListBetweenRuns) {
   EXPECT_EQ(read.Entries(), std::vector<std::string>{"/only.tkx"});
 }
 
-TEST(RecentList, TheFolderOfAFileIsItsCanonicalFolderWithASlash) {
-  EXPECT_EQ(RecentFolderOf("/m/a.tkx"), "/m/");
-  EXPECT_EQ(RecentFolderOf("/m/sub/../b.tkx"), "/m/");
+// The lists keep the path as the user named it, "." and ".." taken out but
+// no link followed: a link named in it stays (nothing here exists on disk,
+// so nothing could be followed anyway; the frame test opens a real link).
+TEST(RecentList, AFileAndItsFolderAreKeptAbsoluteWithoutDotsAndLinks) {
+  struct Row {
+    const char* file;
+    const char* kept;
+    const char* folder;
+  };
+  for (const Row& row : {Row{"/m/a.tkx", "/m/a.tkx", "/m/"}, Row{"/m/sub/../b.tkx", "/m/b.tkx", "/m/"},
+                         Row{"/m/./links/c.tkx", "/m/links/c.tkx", "/m/links/"}}) {
+    SCOPED_TRACE(row.file);
+    EXPECT_EQ(RecentPathOf(row.file), row.kept);
+    EXPECT_EQ(RecentFolderOf(row.file), row.folder);
+  }
+  const std::string relative = RecentPathOf("x/../y.tkx");
+  EXPECT_EQ(relative, (std::filesystem::current_path() / "y.tkx").string());
 }
 
 }  // namespace

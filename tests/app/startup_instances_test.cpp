@@ -3,6 +3,7 @@
 // dropped on the main window.
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "platform/private_folder.h"
 #include "platform/recording_prompts.h"
 #include "tests/platform/child_process.h"
+#include "tests/platform/named_pipe.h"
 #include "tests/platform/temp_folder.h"
 #include "widgets/scripted_modal_runner.h"
 
@@ -314,6 +316,49 @@ TEST_F(StartUpInstances, ASecondLaunchHandsItsFileToTheRunningProgram) {
   EXPECT_EQ(second.Wait(), 0);
   EXPECT_EQ(Titles(app), (std::vector<std::string>{kSquare, kHorseshoe}));
   EXPECT_EQ(app.GetMainFrame()->GetMdiArea()->subWindowList().size(), 2);
+}
+
+// teskra pipe.tkx froze in open() until someone wrote into the pipe, and a
+// second launch, handing the pipe over to it, got no answer and froze too.
+// Now the start refuses it within moments, naming it, and ends as a start
+// with a file that cannot be opened ends.
+TEST_F(StartUpInstances, AStartOnANamedPipeEndsAtOnceWithAMessageNamingIt) {
+  const teskra::platform::NamedPipe pipe(temp.path() / "pipe.tkx");
+  ASSERT_TRUE(pipe.made());
+  teskra::platform::RecordingPrompts prompts;
+  CTeskraApp app(prompts);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(app.InitInstance({QString::fromStdString(pipe.path().string())}));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "a start under sanitizers";
+  const std::vector<std::string> messages = prompts.MessageTexts();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("\"" + pipe.path().string() + "\": it is a named pipe"), std::string::npos)
+      << messages[0];
+  EXPECT_TRUE(app.GetDocumentHost().GetDocuments().empty());
+}
+
+// teskra pipe.tkx while the program runs: the second launch hands the pipe
+// over and ends with 0; the running program says it cannot open it, within
+// moments, and keeps its model.
+TEST_F(StartUpInstances, ANamedPipeHandedOverByASecondLaunchIsRefusedAtOnce) {
+  const teskra::platform::NamedPipe pipe(temp.path() / "pipe.tkx");
+  ASSERT_TRUE(pipe.made());
+  teskra::platform::RecordingPrompts prompts;
+  CTeskraApp app(prompts);
+  ASSERT_TRUE(app.InitInstance({Example(kSquare)}));
+  ASSERT_TRUE(app.IsFirstInstance());
+  teskra::platform::ChildProcess second(TESKRA_PROGRAM, {pipe.path().string()});
+  ASSERT_TRUE(QTest::qWaitFor([&prompts] { return !prompts.MessageTexts().empty(); }, 60000));
+  EXPECT_EQ(second.Wait(), 0);
+  const std::vector<std::string> messages = prompts.MessageTexts();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("\"" + pipe.path().string() + "\": it is a named pipe"), std::string::npos)
+      << messages[0];
+  EXPECT_EQ(Titles(app), std::vector<std::string>{kSquare});
+  // Still answering: the next launch's model opens.
+  teskra::platform::ChildProcess third(TESKRA_PROGRAM, {Example(kHorseshoe).toStdString()});
+  EXPECT_TRUE(QTest::qWaitFor([&app] { return app.GetDocumentHost().GetDocuments().size() == 2; }, 60000));
+  EXPECT_EQ(third.Wait(), 0);
 }
 
 // A model file dropped on the main window opens as with Open; other things

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "dialogs/enter_coordinates_dialog.h"
 #include "dialogs/section_editor_dialogs.h"
 #include "platform/recording_prompts.h"
+#include "tests/platform/named_pipe.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/grid_clicks.h"
@@ -233,7 +235,10 @@ TEST_F(CoordinatesTest, AnImportThatFailsKeepsTheTable) {
     CEnterCoordinatesDialog& dialog = AsCoordinates(shown);
     ASSERT_TRUE(MakeActive(dialog));
     QTest::mouseClick(dialog.ImportButton(), Qt::LeftButton);
-    EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Could not open file"});
+    const std::vector<std::string> messages = prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Could not open file\n", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find((folder.path() / "capitals.txt").string()), std::string::npos) << messages[0];
     QTest::mouseClick(dialog.ImportButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.Grid()->GetRowCount() - 1, 101);
     EXPECT_EQ(Cells(*dialog.Grid(), 1), (std::vector<std::pair<QString, QString>>{{"4", "5"}}));
@@ -242,6 +247,31 @@ TEST_F(CoordinatesTest, AnImportThatFailsKeepsTheTable) {
   EXPECT_EQ(RunEnterCoordinates({{4, 5}}, nullptr), (Points{{4, 5}}));
   EXPECT_TRUE(prompts.AllAnswersUsed());
   EXPECT_EQ(prompts.unscripted_count(), 0);
+}
+
+// Import of a named pipe waited in open() for a writer, and the dialog with
+// it; now the pipe is refused at once by name and the table stays.
+TEST_F(CoordinatesTest, AnImportOfANamedPipeIsRefusedAtOnceByName) {
+  const teskra::platform::NamedPipe pipe(folder.path() / "pipe.txt");
+  ASSERT_TRUE(pipe.made());
+  prompts.AnswerFile(pipe.path().string());
+  prompts.AnswerMessage(MessageAnswer::Ok);
+  runner.Then([&](QDialog& shown) {
+    CEnterCoordinatesDialog& dialog = AsCoordinates(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mouseClick(dialog.ImportButton(), Qt::LeftButton);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    const std::vector<std::string> messages = prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Could not open file\n", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("\"" + pipe.path().string() + "\": it is a named pipe"), std::string::npos)
+        << messages[0];
+    EXPECT_EQ(Cells(*dialog.Grid(), 1), (std::vector<std::pair<QString, QString>>{{"4", "5"}}));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(RunEnterCoordinates({{4, 5}}, nullptr), (Points{{4, 5}}));
+  EXPECT_TRUE(prompts.AllAnswersUsed());
 }
 
 // Export writes each row as "%g,%g" with CR LF, six significant digits,

@@ -111,23 +111,41 @@ TEST_F(DocumentEdits, AFullSnapshotFolderLeavesNoEmptyFileAndSaysTheChangeIsNotK
     }
 }
 
-// Without a private folder there are no snapshots at all: one message, and
-// edits go on without undo.
-TEST_F(DocumentEdits, NoSnapshotFolderSwitchesUndoOffWithOneMessage)
+// Without a private folder there are no snapshots at all: the first opening
+// says undo is off, and edits go on without undo. Nothing of a change then
+// survives a crash either, which a change once said nothing about: the first
+// change of each model says so, whether it is a step or a change without one,
+// and the later changes of that model say nothing more.
+TEST_F(DocumentEdits, NoSnapshotFolderSwitchesUndoOffAndEachModelsFirstChangeSaysItIsNotKept)
 {
     fs::create_directories(folder / kSnapshotFolder);
     fs::permissions(folder / kSnapshotFolder, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
     const auto document = Open(kSquareExample);
+    ASSERT_EQ(host.prompts.MessageTexts().size(), 1u) << "the opening says undo is off";
     for (double trend : {50.0, 60.0}) {
         document->GetContent().project_settings.SetTrend(trend);
         document->RecordUndoableAction("Project Settings");
     }
+    document->GetContent().project_settings.SetTrend(70.0);
+    document->ModelChangedWithoutUndo();
     EXPECT_FALSE(document->GetUndoManager().CanUndo());
     EXPECT_TRUE(document->IsModified());
-    EXPECT_EQ(document->GetContent().project_settings.GetTrend(), 60.0);
+    EXPECT_EQ(document->GetContent().project_settings.GetTrend(), 70.0);
+
+    const auto second = Open(kHorseshoeExample);
+    EXPECT_EQ(host.prompts.MessageTexts().size(), 2u) << "opening another model says nothing";
+    second->GetContent().project_settings.SetTrend(80.0);
+    second->ModelChangedWithoutUndo();
+    second->RecordUndoableAction("Project Settings");
+
     const std::vector<std::string> messages = host.prompts.MessageTexts();
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].rfind(CTeskraDoc::kMessageUndoOff, 0), 0u) << messages[0];
+    EXPECT_EQ(messages[1], CTeskraDoc::kMessageChangesNotKept);
+    EXPECT_EQ(messages[2], CTeskraDoc::kMessageChangesNotKept);
+    EXPECT_NE(std::string(CTeskraDoc::kMessageChangesNotKept)
+                  .find("not kept for recovery after a crash until the model is saved"),
+              std::string::npos);
     EXPECT_TRUE(fs::exists(folder / kSnapshotFolder)) << "the folder that was refused is left alone";
 }
 

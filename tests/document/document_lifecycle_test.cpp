@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cmath>
+#include <fstream>
 #include <memory>
 
 #include "document/scene/wedges_entity.h"
@@ -7,6 +9,8 @@
 #include "model/scale_data_type.h"
 #include "model/opening_section_entity.h"
 #include "tests/document/document_fixture.h"
+#include "tests/platform/dead_process_id.h"
+#include "tests/platform/named_pipe.h"
 
 namespace fs = std::filesystem;
 
@@ -288,6 +292,57 @@ TEST_F(DocumentLifecycle, ClearUndosAfterSaveKeepsOnlyTheSavedSnapshot)
     ASSERT_TRUE(document->OnSaveDocument(folder / "saved.tkx"));
     EXPECT_FALSE(document->GetUndoManager().CanUndo());
     EXPECT_EQ(CountSnapshotFiles(), 1);
+}
+
+// A model path that names a named pipe held the program in open() until
+// someone wrote into the pipe; a folder named as a model is no model either.
+// Each is refused within moments, with a message naming the path, and the
+// document stays untitled.
+TEST_F(DocumentLifecycle, ANamedPipeOrAFolderOpenedAsAModelIsRefusedAtOnceByName)
+{
+    const teskra::platform::NamedPipe pipe(folder / "pipe.tkx");
+    ASSERT_TRUE(pipe.made());
+    fs::create_directory(folder / "folder.tkx");
+    for (const fs::path& path : {pipe.path(), folder / "folder.tkx"}) {
+        SCOPED_TRACE(path.string());
+        host.prompts = {};
+        CTeskraDoc document(host);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(document.OnOpenDocument(path));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_TRUE(document.GetPathName().empty());
+        const std::vector<std::string> messages = host.prompts.MessageTexts();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(path.string()), std::string::npos) << messages[0];
+    }
+}
+
+// A save killed between its temporary file and the rename left
+// "<model>.tmp-<pid>-<n>-<ticks>" beside the model for good. Opening the
+// model removes those of writers that are gone (older than an hour), and so
+// does saving it; a writer still at work keeps its file.
+TEST_F(DocumentLifecycle, OpeningOrSavingAModelRemovesLeftoversOfInterruptedSaves)
+{
+    const fs::path model = folder / "square.tkx";
+    fs::copy_file(ExampleModel(kSquareExample), model);
+    const auto leftover = [&](pid_t writer, int counter) {
+        const fs::path file = folder / ("square.tkx.tmp-" + std::to_string(writer) + "-" + std::to_string(counter) + "-4711");
+        std::ofstream(file) << "teskra model:\n";
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(2));
+        return file;
+    };
+    const fs::path gone = leftover(teskra::platform::DeadProcessId(), 0);
+    const fs::path working = leftover(getpid(), 0);
+    const auto document = Open(model);
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_TRUE(fs::exists(working));
+
+    const fs::path later = leftover(teskra::platform::DeadProcessId(), 1);
+    document->GetContent().project_settings.SetTrend(140.0);
+    document->RecordUndoableAction("Project Settings");
+    ASSERT_TRUE(document->OnSaveDocument(model));
+    EXPECT_FALSE(fs::exists(later));
+    EXPECT_TRUE(fs::exists(working));
 }
 
 } // namespace

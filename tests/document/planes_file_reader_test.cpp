@@ -1,3 +1,4 @@
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -5,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "document/planes_file_reader.h"
+#include "tests/platform/named_pipe.h"
 #include "tests/platform/temp_folder.h"
 
 namespace {
 
+using teskra::platform::NamedPipe;
 using teskra::platform::TempFolder;
 
 // The lines of a planes file with two labelled planes, one skipped line and
@@ -143,14 +146,21 @@ TEST(PlanesFileReader, NoPlanesAnnouncedIsAGoodEmptyRead) {
   EXPECT_EQ(label, "kept");
 }
 
-TEST(PlanesFileReader, AFileThatCannotBeOpenedSaysSo) {
+// A path that is no readable file says so and names it; a named pipe among
+// them is refused at once instead of waiting for a writer.
+TEST(PlanesFileReader, AFileThatCannotBeOpenedSaysSoAndNamesIt) {
   TempFolder folder;
+  const NamedPipe pipe(folder.path() / "pipe.obp");
+  ASSERT_TRUE(pipe.made());
   CPlanesFileReader reader;
   ASSERT_TRUE(reader.Read(WriteFile(folder, Joined(kThreePlanes, "\n"))));
-  for (const std::string& path : {(folder.path() / "missing.obp").string(), folder.path().string()}) {
+  for (const std::string& path : {(folder.path() / "missing.obp").string(), folder.path().string(), pipe.path().string()}) {
     SCOPED_TRACE(path);
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(reader.Read(path));
-    EXPECT_EQ(reader.GetError(), "Could not open file");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(reader.GetError().rfind("Could not open file\n", 0), 0u) << reader.GetError();
+    EXPECT_NE(reader.GetError().find("\"" + path + "\""), std::string::npos) << reader.GetError();
     EXPECT_EQ(reader.GetPlaneCount(), 0) << "nothing is left of the earlier read";
   }
 }

@@ -10,10 +10,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/file_input_stream.h"
+#include "tests/platform/dead_process_id.h"
+#include "tests/platform/named_pipe.h"
 #include "tests/platform/refusing_file_calls.h"
 #include "tests/platform/temp_folder.h"
 
@@ -251,6 +258,153 @@ TEST_F(AtomicFileTest, AFolderThatTakesNoNewFileRefusesTheSaveAndNamesTheFolder)
   EXPECT_NE(error.find("folder \"" + folder.string() + "\""), std::string::npos) << error;
   EXPECT_EQ(ReadFileText(model), "kept");
   EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"model.tkx"});
+}
+
+// A user's path naming a named pipe hung the program in open() until someone
+// wrote into the pipe; a folder or a device holds no model either. Every
+// reader refuses each at once, naming the path and what it is.
+TEST_F(AtomicFileTest, ANamedPipeAFolderOrADeviceIsRefusedAtOnceByName) {
+  const NamedPipe pipe(temp_.path() / "pipe.tkx");
+  ASSERT_TRUE(pipe.made());
+  const fs::path folder = temp_.path() / "folder.tkx";
+  fs::create_directory(folder);
+  struct Case {
+    const char* name;
+    fs::path path;
+    const char* kind;
+  };
+  using Reader = std::function<std::pair<bool, std::string>(const fs::path&)>;
+  const std::vector<std::pair<const char*, Reader>> readers = {
+      {"whole file", [](const fs::path& path) {
+         const FileRead read = ReadWholeFile(path);
+         return std::pair(read.status == FileRead::Status::Ok || read.file.valid(), read.error);
+       }},
+      {"file start", [](const fs::path& path) {
+         const FileRead read = ReadFileStart(path, 16);
+         return std::pair(read.status == FileRead::Status::Ok || read.file.valid(), read.error);
+       }},
+      {"stream", [](const fs::path& path) {
+         FileInputStream stream(path);
+         std::string line;
+         const bool got = stream.is_open() || static_cast<bool>(std::getline(stream, line));
+         return std::pair(got, stream.error());
+       }},
+  };
+  for (const Case& row : {Case{"named pipe", pipe.path(), "a named pipe"}, Case{"folder", folder, "a folder"},
+                          Case{"device", "/dev/null", "a device"}}) {
+    for (const auto& [reader_name, read] : readers) {
+      SCOPED_TRACE(std::string(row.name) + ", " + reader_name);
+      const auto start = std::chrono::steady_clock::now();
+      const auto [opened, error] = read(row.path);
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+      EXPECT_FALSE(opened);
+      EXPECT_NE(error.find("\"" + row.path.string() + "\""), std::string::npos) << error;
+      EXPECT_NE(error.find(row.kind), std::string::npos) << error;
+    }
+  }
+}
+
+// A regular file reads as before the pipes were refused: whole, its start, or
+// line by line, and the descriptor kept open waits as a file's always did.
+TEST_F(AtomicFileTest, ARegularFileReadsWholeFromItsStartAndByLine) {
+  std::string text = "teskra model:\r\n";
+  for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + "\n";
+  WriteFileText(target_, text);
+  const FileRead whole = ReadWholeFile(target_);
+  ASSERT_EQ(whole.status, FileRead::Status::Ok) << whole.error;
+  EXPECT_EQ(whole.content, text);
+  ASSERT_TRUE(whole.file.valid());
+  EXPECT_EQ(::fcntl(whole.file.get(), F_GETFL) & O_NONBLOCK, 0);
+  EXPECT_EQ(whole.identity, IdentityOf(target_));
+  EXPECT_EQ(ReadFileStart(target_, 100000).content, text.substr(0, 100000)) << "beyond one read's buffer";
+  EXPECT_EQ(ReadFileStart(target_, text.size() + 10).content, text);
+  FileInputStream stream(target_);
+  ASSERT_TRUE(stream.is_open()) << stream.error();
+  std::string line;
+  std::string last;
+  int lines = 0;
+  for (; std::getline(stream, line); ++lines) last = line;
+  EXPECT_EQ(lines, 20001);
+  EXPECT_EQ(last, "line 19999");
+  FileInputStream missing(temp_.path() / "missing.tkx");
+  EXPECT_FALSE(missing.is_open());
+  EXPECT_EQ(missing.status(), FileRead::Status::Missing);
+  EXPECT_NE(missing.error().find("missing.tkx"), std::string::npos);
+}
+
+// A save killed between its temporary file and the rename leaves
+// "<model>.tmp-<pid>-<n>-<ticks>" beside the model for good. Only such files
+// of a writer that is gone, this user's and older than an hour go; a writer
+// at work, a young file, a look-alike name or a link keeps its file.
+TEST_F(AtomicFileTest, LeftoversOfInterruptedSavesGoAndALiveWritersFileStays) {
+  const std::string dead = std::to_string(DeadProcessId());
+  const std::string live = std::to_string(::getpid());
+  ASSERT_NE(dead, "-1");
+  struct Case {
+    const char* name;
+    std::string file;
+    bool young;
+    bool removed;
+  };
+  const std::vector<Case> rows = {
+      {"dead writer", "model.tkx.tmp-" + dead + "-0-123456", false, true},
+      {"dead writer, other counter", "model.tkx.tmp-" + dead + "-17-9", false, true},
+      {"live writer", "model.tkx.tmp-" + live + "-0-123456", false, false},
+      {"younger than an hour", "model.tkx.tmp-" + dead + "-1-5", true, false},
+      {"two runs of digits", "model.tkx.tmp-" + dead + "-0", false, false},
+      {"a letter in a run", "model.tkx.tmp-" + dead + "-0-12a", false, false},
+      {"something after", "model.tkx.tmp-" + dead + "-0-1.bak", false, false},
+      {"another model's", "other.tkx.tmp-" + dead + "-0-1", false, false},
+      {"the prefix of a longer name", "model.tkx.tmp-" + dead + "-0-1-2", false, false},
+  };
+  WriteFileText(target_, "model");
+  const auto hours_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  for (const Case& row : rows) {
+    WriteFileText(temp_.path() / row.file, "part of a save");
+    if (!row.young) fs::last_write_time(temp_.path() / row.file, hours_ago);
+  }
+  // Named as a leftover, but a link and a folder: nobody's interrupted save.
+  const std::string link = "model.tkx.tmp-" + dead + "-2-1";
+  fs::create_symlink("model.tkx", temp_.path() / link);
+  const std::string folder = "model.tkx.tmp-" + dead + "-3-1";
+  fs::create_directory(temp_.path() / folder);
+  fs::last_write_time(temp_.path() / folder, hours_ago);
+
+  EXPECT_EQ(RemoveLeftoverTempFiles(target_), 2);
+  for (const Case& row : rows) EXPECT_EQ(fs::exists(temp_.path() / row.file), !row.removed) << row.name;
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(temp_.path() / link)));
+  EXPECT_TRUE(fs::is_directory(temp_.path() / folder));
+  EXPECT_EQ(ReadFileText(target_), "model");
+}
+
+// Another user's leftover is his to clear (root may remove it, and must not).
+TEST_F(AtomicFileTest, AnotherUsersLeftoverStays) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file another owner";
+  const fs::path leftover = temp_.path() / ("model.tkx.tmp-" + std::to_string(DeadProcessId()) + "-0-1");
+  WriteFileText(leftover, "part");
+  ASSERT_EQ(::chown(leftover.c_str(), 65534, 65534), 0);
+  fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  EXPECT_EQ(RemoveLeftoverTempFiles(target_), 0);
+  EXPECT_TRUE(fs::exists(leftover));
+}
+
+// A model reached through a link is saved at the link's file, in that file's
+// folder: its leftovers are looked for there, under that file's name.
+TEST_F(AtomicFileTest, LeftoversAreLookedForBesideTheFileALinkNames) {
+  const fs::path shared = temp_.path() / "shared";
+  fs::create_directory(shared);
+  WriteFileText(shared / "real.tkx", "model");
+  fs::create_symlink("shared/real.tkx", temp_.path() / "link.tkx");
+  const std::string run = std::to_string(DeadProcessId()) + "-0-1";
+  const fs::path beside_real = shared / ("real.tkx.tmp-" + run);
+  const fs::path beside_link = temp_.path() / ("link.tkx.tmp-" + run);
+  for (const fs::path& file : {beside_real, beside_link}) {
+    WriteFileText(file, "part");
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  }
+  EXPECT_EQ(RemoveLeftoverTempFiles(temp_.path() / "link.tkx"), 1);
+  EXPECT_FALSE(fs::exists(beside_real));
+  EXPECT_TRUE(fs::exists(beside_link)) << "no save of the link's own name makes it";
 }
 
 }  // namespace

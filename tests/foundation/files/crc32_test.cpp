@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/files/crc32.h"
+#include "foundation/files/file_name_helpers.h"
+#include "tests/platform/named_pipe.h"
 
 namespace {
 
@@ -67,6 +70,13 @@ TEST_F(TextFiles, AFileThatCannotBeReadHasNoCrc)
 {
     EXPECT_FALSE(Crc32OfTextFile(folder / "missing.tkx", 0).has_value());
     EXPECT_FALSE(Crc32OfTextFile(folder, 0).has_value()) << "a folder";
+    // A named pipe has none either, and the reader does not wait for a writer.
+    const teskra::platform::NamedPipe pipe(folder / "pipe.tkx");
+    ASSERT_TRUE(pipe.made());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Crc32OfTextFile(pipe.path(), 0).has_value());
+    EXPECT_FALSE(ReadFirstLine(pipe.path()).has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 } // namespace
