@@ -147,7 +147,9 @@ class DirectChangeUndoFrameTest : public StartedProgramTest {
     ASSERT_NE(focus, nullptr);
     QTest::keyClick(focus, key, modifiers);
   }
-  // Analysis > Project Settings..., the title changed, OK.
+  // Analysis > Project Settings..., the title changed, OK. The item is
+  // known by its words: the program's menu shows it with the support
+  // designers' text, which has no mnemonic.
   void RetitleProject(const QString& title) {
     dialogs.Then([title](QDialog& shown) {
       auto& dialog = dynamic_cast<CProjectSettingsDialog&>(shown);
@@ -155,7 +157,9 @@ class DirectChangeUndoFrameTest : public StartedProgramTest {
       dialog.TitleEdit()->setText(title);
       QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     });
-    ASSERT_TRUE(ChooseFromMenu("&Analysis", "&Project Settings..."));
+    ASSERT_TRUE(ChooseFromMenu("&Analysis", [](const QString& text) {
+      return QString(text).remove('&') == "Project Settings...";
+    }));
     ASSERT_TRUE(dialogs.AllStepsUsed());
     ASSERT_EQ(Document().GetProjectSettings().GetTitle(), title.toStdString());
   }

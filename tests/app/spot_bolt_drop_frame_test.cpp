@@ -45,8 +45,9 @@ class SpotBoltDropFrameTest : public testing::Test, public MainFrameFixture {
     ASSERT_NE(frame, nullptr);
   }
 
-  // A pane of the view and the point (its logical pixels) where it shows
-  // the tip of the spot bolt.
+  // The perspective pane of the view and the point (its logical pixels)
+  // where it shows the tip of the spot bolt. The top pane, listed first,
+  // looks down the upright bolt end on, where no end can be told apart.
   struct Spot {
     COpenGLView* pane;
     QPoint at;
@@ -55,7 +56,7 @@ class SpotBoltDropFrameTest : public testing::Test, public MainFrameFixture {
     const CEnt_Wedges& wedges = *document->GetWedges();
     for (CMasterView* view : frame->GetStore().GetViews(kView3DWedges)) {
       auto* pane = dynamic_cast<COpenGLView*>(view);
-      if (pane == nullptr || !pane->isVisible()) continue;
+      if (pane == nullptr || !pane->isVisible() || !pane->GetRenderer().GetCamera().IsPerspective()) continue;
       const QImage picture = pane->grabFramebuffer();
       for (int i = 0; i < wedges.GetBoltCount(); ++i) {
         const CBoltModel& bolt = *wedges.GetBolt(i);
