@@ -1,6 +1,7 @@
 #include "app/dock_form.h"
 
 #include <QGridLayout>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,16 @@ double& ValueOf(CSideBarOrientation& o, int input) {
   }
 }
 
+// Replaces the text, the caret and the selection staying where they were.
+void ReplaceTextKeepingCaret(QLineEdit& edit, const QString& text) {
+  const int start = edit.selectionStart();
+  const int length = static_cast<int>(edit.selectedText().size());
+  const int cursor = edit.cursorPosition();
+  edit.setText(text);
+  edit.setCursorPosition(cursor);
+  if (start >= 0) edit.setSelection(start, length);
+}
+
 }  // namespace
 
 CDockForm::CDockForm(CMainFrame& main_frame, QWidget* parent) : QWidget(parent), m_main_frame(main_frame) {
@@ -66,6 +77,9 @@ CDockForm::CDockForm(CMainFrame& main_frame, QWidget* parent) : QWidget(parent),
   QPointer<CDockForm> form(this);
   main_frame.GetRouter().AddIdleHandler([form] {
     if (form) form->OnIdleUpdate();
+  });
+  main_frame.GetRouter().AddBeforeCommandHandler([form] {
+    if (form) form->ApplyPendingInput();
   });
 }
 
@@ -116,6 +130,7 @@ void CDockForm::AddInput(Input input, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setAlignment(Qt::AlignRight);
   edit->installEventFilter(m_undo_keys);
+  edit->installEventFilter(this);
   edit->setObjectName(QString("Input%1").arg(input));
   auto* spin = new CNumericSpinCtrl(parent);
   const InputSpin& range = kSpins[static_cast<std::size_t>(input)];
@@ -150,6 +165,7 @@ void CDockForm::NoteChange(Input input) {
   if (input == kPlunge) keeps = range != kRangeOfTrend;
   m_keep_scan = m_changed_since_apply ? (m_keep_scan && keeps) : keeps;
   m_changed_since_apply = true;
+  m_changed_inputs |= 1u << input;
 }
 
 void CDockForm::OnInputEdited(Input input) {
@@ -162,11 +178,41 @@ void CDockForm::OnSpinStep(Input input) {
   m_apply_timer.start(kSpinDelayMs);
 }
 
+// One edit, one step: the applies of the box being edited, while only it
+// changed, replace the step its first apply recorded.
 void CDockForm::OnApplyTimer() {
   const bool keep_scan = m_keep_scan;
+  const bool in_edit = m_editing_input >= 0 && m_changed_inputs == 1u << m_editing_input;
   m_keep_scan = false;
   m_changed_since_apply = false;
-  ApplyInputs(keep_scan);
+  m_changed_inputs = 0;
+  const bool recorded = ApplyInputs(keep_scan, in_edit && m_edit_recorded);
+  m_edit_recorded = in_edit && (recorded || m_edit_recorded);
+}
+
+void CDockForm::ApplyPendingInput() {
+  if (!m_apply_timer.isActive()) return;
+  m_apply_timer.stop();
+  OnApplyTimer();
+}
+
+// A box that takes the focus starts an edit; one that loses it applies what
+// it holds and ends the edit. A menu or a context menu over the box only
+// applies: the box keeps the focus.
+bool CDockForm::OnInputFocus(int input, const QFocusEvent& event) {
+  if (event.type() == QEvent::FocusIn) {
+    if (event.reason() != Qt::PopupFocusReason && m_editing_input != input) {
+      m_editing_input = input;
+      m_edit_recorded = false;
+    }
+    return false;
+  }
+  ApplyPendingInput();
+  if (event.reason() != Qt::PopupFocusReason) {
+    m_editing_input = -1;
+    m_edit_recorded = false;
+  }
+  return false;
 }
 
 void CDockForm::SetEditText(Input input, const QString& text) {
@@ -193,14 +239,26 @@ bool CDockForm::UpdateInputsFromControls(CSideBarOrientation& orientation) {
   return orientation.IsInRange();
 }
 
-void CDockForm::ApplyInputs(bool keep_scan) {
-  if (m_document == nullptr) return;
+bool CDockForm::ApplyInputs(bool keep_scan, bool continues) {
+  if (m_document == nullptr) return false;
   CSideBarOrientation orientation = CSideBarOrientation::Read(*m_document);
-  if (!UpdateInputsFromControls(orientation)) return;
-  orientation.Apply(*m_document, keep_scan);
+  if (!UpdateInputsFromControls(orientation)) return false;
+  const bool changed = orientation.Apply(*m_document, keep_scan, continues);
   Refresh();
+  ForgetTyping();
   m_document->RedrawOpenGLViews();
   m_document->UpdateAllViews(nullptr);
+  return changed;
+}
+
+// Once applied, typing is the model's to take back: Ctrl+Z in the box then
+// reaches Edit > Undo instead of undoing the typing, which would apply the
+// old value again as a new step.
+void CDockForm::ForgetTyping() {
+  for (QLineEdit* edit : m_edits) {
+    // Setting the text clears the box's undo history; the same text changes nothing else.
+    if (edit->isUndoAvailable() || edit->isRedoAvailable()) ReplaceTextKeepingCaret(*edit, edit->text());
+  }
 }
 
 void CDockForm::Refresh() {
@@ -229,14 +287,11 @@ void CDockForm::LoadInputs() {
     const auto input = static_cast<Input>(i);
     const QString text = QString::fromStdString(FormatEditDouble(ValueOf(orientation, input)));
     if (m_edits[input]->text() == text) continue;
-    const bool focused = m_edits[input]->hasFocus();
-    const int start = m_edits[input]->selectionStart();
-    const int length = m_edits[input]->selectedText().size();
-    const int cursor = m_edits[input]->cursorPosition();
-    SetEditText(input, text);
-    if (focused) {
-      m_edits[input]->setCursorPosition(cursor);
-      if (start >= 0) m_edits[input]->setSelection(start, length);
+    if (m_edits[input]->hasFocus()) {
+      ReplaceTextKeepingCaret(*m_edits[input], text);
+      m_apply_timer.stop();
+    } else {
+      SetEditText(input, text);
     }
   }
 }

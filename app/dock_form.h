@@ -24,6 +24,7 @@ class CRichTextCtrl;
 class CSelfCentringTrackbar;
 class CTeskraDoc;
 class IOrientationPlotView;
+class QFocusEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -32,8 +33,9 @@ struct CSideBarOrientation;
 
 // The side bar: the quickest way to change a model. The tunnel axis and the
 // orientations of the joints selected as A, B and C are typed or stepped
-// here; a second after the last keystroke (a fifth of one after a spin step)
-// the values go into the document, which computes once. Below them one
+// here; a second after the last keystroke (a fifth of one after a spin step),
+// or at once when the box loses the focus or a command runs, the values go
+// into the document, which computes once. Below them one
 // panel suits the active view (its buttons send that view its commands), and
 // the wedge information of the model is always in sight.
 class CDockForm : public QWidget {
@@ -71,6 +73,10 @@ class CDockForm : public QWidget {
   void OnIdleUpdate();
   // The inputs are read-only while the Input Data roll-up is shown.
   void ApplyReadOnlyState();
+  // What was typed or stepped and still waits for the apply timer goes into
+  // the model now (or, when it does not read, is dropped as the timer would
+  // drop it): before any command runs, and as a box loses the focus.
+  void ApplyPendingInput();
   // The wedge information text for a view of the kind, into the box when it changed.
   void UpdateWedgeInformation(int view_kind);
   // The end wedge chosen in "End Wedge Visibility:", -1 when none is.
@@ -111,7 +117,11 @@ class CDockForm : public QWidget {
   void OnSpinStep(Input input);
   void NoteChange(Input input);
   void OnApplyTimer();
-  void ApplyInputs(bool keep_scan);
+  // True when the apply changed the model.
+  bool ApplyInputs(bool keep_scan, bool continues);
+  // The boxes' own undo history goes once their values are applied.
+  void ForgetTyping();
+  bool OnInputFocus(int input, const QFocusEvent& event);
   bool UpdateInputsFromControls(CSideBarOrientation& orientation);
   void SetEditText(Input input, const QString& text);
   void LoadInputs();
@@ -181,6 +191,12 @@ class CDockForm : public QWidget {
   // Whether every change since the last apply leaves the orientation scan valid.
   bool m_keep_scan = false;
   bool m_changed_since_apply = false;
+  // The inputs changed since the last apply, one bit each.
+  unsigned m_changed_inputs = 0;
+  // The box being edited (it has the focus; -1 for none), and whether an
+  // apply of this edit recorded a step: the edit's later applies replace it.
+  int m_editing_input = -1;
+  bool m_edit_recorded = false;
   // Borrowed; the main frame tells the form when it stops being active.
   CMasterView* m_view = nullptr;
   CTeskraDoc* m_document = nullptr;

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -353,8 +354,14 @@ void CDockForm::OnWedgeInformationCommand(int id) {
   UpdateWedgeInformation(m_view->GetViewKind());
 }
 
-// Ctrl+C in the box is the form's Copy: everything when nothing is selected.
+// The inputs' focus starts and ends their edits (OnInputFocus); Ctrl+C in
+// the box is the form's Copy: everything when nothing is selected.
 bool CDockForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    for (int i = 0; i < kInputCount; ++i)
+      if (watched == m_edits[static_cast<std::size_t>(i)])
+        return OnInputFocus(i, *static_cast<QFocusEvent*>(event));
+  }
   if (watched == m_box && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
     CopyWedgeInformation();

@@ -48,11 +48,12 @@ bool CSideBarOrientation::IsInRange() const
     return true;
 }
 
-void CSideBarOrientation::Apply(CTeskraDoc& document, bool keepScan) const
+bool CSideBarOrientation::Apply(CTeskraDoc& document, bool keepScan, bool continues) const
 {
     const CSideBarOrientation before = Read(document);
     if (before == *this)
-        return;
+        return false;
+    document.PrepareChange();
     CModelContent& content = document.GetContent();
     content.project_settings.SetTrend(trend);
     content.project_settings.SetPlunge(plunge);
@@ -64,7 +65,8 @@ void CSideBarOrientation::Apply(CTeskraDoc& document, bool keepScan) const
         set->SetDipDirection(dipDirection[static_cast<std::size_t>(k)]);
     }
     document.Compute(keepScan);
-    document.RecordDirectChange(ChangeName(before, *this));
+    document.RecordDirectChange(ChangeName(before, *this), continues);
+    return true;
 }
 
 bool ReadSideBarInput(std::string& text, double& value)

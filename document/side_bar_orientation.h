@@ -20,9 +20,11 @@ struct CSideBarOrientation {
     bool operator==(const CSideBarOrientation&) const = default;
     // Writes the eight values into the model, computes once (keepScan keeps
     // the orientation scan results) and records the change as an undo step
-    // of its own, named after what changed; values equal to the model's
-    // change nothing.
-    void Apply(CTeskraDoc& document, bool keepScan) const;
+    // of its own, named after what changed; with `continues`, a change that
+    // goes on the one before (the same box still being typed in) takes that
+    // step's place while it is the current one. Values equal to the model's
+    // change nothing: false.
+    bool Apply(CTeskraDoc& document, bool keepScan, bool continues = false) const;
 };
 
 // Reads one typed input strictly. A text of two or more characters starting

@@ -123,9 +123,6 @@ public:
     // Writes the whole model to the next undo snapshot, marks the document
     // modified, recomputes and refreshes.
     void RecordUndoableAction(const std::string& description, bool update_views = true, bool recompute = true);
-    // True while RecordUndoableAction runs: a modeless dialog closed by it
-    // leaves its applied changes to the step being recorded.
-    bool IsRecordingUndoableAction() const { return m_recording_action; }
     // A change without an undo step (Apply of a modeless dialog).
     void DataChanged(bool cancel_modes = true);
     // The close of a dialog whose changes were applied (and computed) as
@@ -145,16 +142,29 @@ public:
     // (a dialog's Apply, before the dialog closes): still marks the document
     // modified, so closing asks to save it.
     void ModelChangedWithoutUndo();
+    // Before a change enters the model by a way of its own (a dialog's
+    // settings, a direct change): the open roll-ups close, one holding
+    // applied data recording it as its own step, and a change still held
+    // settles as its own step, unless it is the `continuing` one. So each
+    // step holds its own change alone, and the interactive command goes on.
+    void PrepareChange(const std::string& continuing = {});
     // A change written straight into the model by no command of its own (the
     // side bar's axis and joints, an axis picked on a plot, the study
     // settings, a spot bolt dropped): once settled it is an undo step of its
     // own named after what changed, so undoing a later step never takes it
-    // back with that step. A change still under way (a marker being dragged)
-    // is noted, and settles with SettleDirectChange or at the latest before
-    // an undo, a redo or a save.
-    void RecordDirectChange(const std::string& change);
-    void NoteDirectChange(const std::string& change);
-    void SettleDirectChange();
+    // back with that step. With `continues`, a change that goes on the last
+    // one (the same side-bar box still being typed in) replaces that step's
+    // snapshot instead, as long as that step is still the current one, with
+    // no other step, undo or save since: one edit, one step.
+    // A change still under way (a marker or a bolt being dragged) is held
+    // from before its first effect (HoldDirectChange) and settles with
+    // SettleDirectChange, or at the latest before any other step, an undo, a
+    // redo or a save. One that leaves the model as it was held records no
+    // step and leaves the modified flag as it was; SettleDirectChange then
+    // answers false.
+    void RecordDirectChange(const std::string& change, bool continues = false);
+    void HoldDirectChange(const std::string& change);
+    bool SettleDirectChange();
     static constexpr const char* kStepTunnelAxis = "Tunnel Axis Orientation";
     static constexpr const char* kStepJointOrientation = "Joint Orientation";
     static constexpr const char* kStepStudySettings = "Tunnel Axis Plot Settings";
@@ -537,9 +547,18 @@ private:
     bool m_modified = false;
     // The model changed since the current undo snapshot was written.
     bool m_changed_since_snapshot = false;
-    // The name of a direct change not yet settled into its own step (empty
-    // when there is none).
-    std::string m_unsettled_change;
+    // A direct change not yet settled into its own step: its name and what
+    // the model, its modified flag and its snapshot state were before it.
+    struct CHeldChange {
+        std::string name;
+        std::string model_before;
+        bool modified_before = false;
+        bool changed_since_snapshot_before = false;
+    };
+    std::optional<CHeldChange> m_held_change;
+    // The undo entry the last direct change recorded, while a change that
+    // continues it may still replace its snapshot; -1 when none may.
+    int m_open_direct_step = -1;
     // The recovery snapshot of changes without an undo step (without
     // extension; empty when there is none), whether the model changed since
     // it was written, whether the host's timer will write it, and when it
@@ -593,7 +612,6 @@ private:
     int m_info_viewer_generation = 0;
     CPoint2D m_move_base;
     CPoint2D m_move_last_applied;
-    bool m_recording_action = false;
     // The step being written is the state a model was created or opened
     // with, no change.
     bool m_recording_unmodified = false;

@@ -249,6 +249,10 @@ void CTeskraDoc::SetTunnelAxis(double trend, double plunge, bool settled)
     CProjectSettings& project = m_content.project_settings;
     if (project.GetTrend() == trend && project.GetPlunge() == plunge)
         return;
+    if (settled)
+        PrepareChange(kStepTunnelAxis);
+    else
+        HoldDirectChange(kStepTunnelAxis);
     project.SetTrend(trend);
     project.SetPlunge(plunge);
     Compute(true);
@@ -258,7 +262,7 @@ void CTeskraDoc::SetTunnelAxis(double trend, double plunge, bool settled)
     if (settled)
         RecordDirectChange(kStepTunnelAxis);
     else
-        NoteDirectChange(kStepTunnelAxis);
+        ModelChangedWithoutUndo();
     UpdateAllViewsAndSideBar();
 }
 
@@ -266,6 +270,7 @@ void CTeskraDoc::SetOptimizationSettings(const COptimizationSettings& settings)
 {
     if (m_content.optimization.IsEqual(settings))
         return;
+    PrepareChange();
     m_content.optimization = settings;
     RecordDirectChange(kStepStudySettings);
     RunOrientationScan();

@@ -7,6 +7,7 @@ bool CTeskraDoc::ApplyFieldStressSettings(const CFieldStressSettings& settings)
 {
     if (settings.IsEqual(m_content.field_stress))
         return false;
+    PrepareChange();
     m_content.field_stress = settings;
     // The dialog is modal: no interactive command runs that a cancel would end.
     DataChanged(false);
@@ -32,6 +33,7 @@ bool CTeskraDoc::SetScaleWedgeSettings(const CScaleWedgeSettings& settings)
 {
     if (settings.IsEqual(m_scale_wedges))
         return false;
+    PrepareChange();
     m_scale_wedges = settings;
     Compute(false);
     UpdateAllViewsAndSideBar();
@@ -45,6 +47,9 @@ bool CTeskraDoc::ApplyInputData(const CInputDataRecords& records)
     if (content.project_settings.IsEqual(records.project) && content.joint_properties.IsEqual(records.properties) &&
         content.joint_sets.IsEqual(records.joints) && content.seismic.IsEqual(records.seismic))
         return false;
+    // The roll-up's own change: it stays open, and only a change still held
+    // goes to a step of its own first.
+    SettleDirectChange();
     content.project_settings = records.project;
     content.joint_properties = records.properties;
     content.joint_sets = records.joints;

@@ -84,9 +84,7 @@ void CTeskraDoc::RecordUnmodifiedState(const std::string& description)
 
 fs::path CTeskraDoc::PushUndoStep(const std::string& description, bool update_views, bool recompute)
 {
-    const bool outer = std::exchange(m_recording_action, true);
     CancelAllModes();
-    m_recording_action = outer;
     const fs::path previous = WriteUndoStep(description);
     if (recompute) {
         Compute(false);
@@ -100,6 +98,7 @@ fs::path CTeskraDoc::PushUndoStep(const std::string& description, bool update_vi
 fs::path CTeskraDoc::WriteUndoStep(const std::string& description)
 {
     DiscardRecoverySnapshot();
+    m_open_direct_step = -1;
     const fs::path previous = m_undo.GetCurrentFile();
     // A step whose snapshot cannot be written is no step: undo would read an empty file.
     if (!WriteSnapshot(m_undo.PushAction(description))) {
@@ -128,8 +127,8 @@ void CTeskraDoc::DataChanged(bool cancel_modes)
 
 void CTeskraDoc::ModelChangedWithoutUndo()
 {
-    // The step still to come takes whatever changed, a noted change too.
-    m_unsettled_change.clear();
+    // A change that continues the last direct step would put this one into it.
+    m_open_direct_step = -1;
     m_changed_since_snapshot = true;
     SetModifiedFlag(true);
     ScheduleRecoverySnapshot();
@@ -137,30 +136,63 @@ void CTeskraDoc::ModelChangedWithoutUndo()
 
 // -- Direct changes
 
-// Its step is written at once, so no recovery snapshot of the change is
-// scheduled only to be discarded.
-void CTeskraDoc::RecordDirectChange(const std::string& change)
+// A roll-up closed here records its step with only its own data in the
+// model; closed by the commit of the change, that step would hold both.
+void CTeskraDoc::PrepareChange(const std::string& continuing)
 {
-    m_unsettled_change.clear();
-    UpdateRecovery(WriteUndoStep(change));
+    m_host.CloseRollups();
+    if (m_held_change && m_held_change->name != continuing)
+        SettleDirectChange();
 }
 
-void CTeskraDoc::NoteDirectChange(const std::string& change)
+// Its step is written at once, so no recovery snapshot of the change is
+// scheduled only to be discarded. A held change of the same name is part of
+// this one.
+void CTeskraDoc::RecordDirectChange(const std::string& change, bool continues)
 {
-    ModelChangedWithoutUndo();
-    m_unsettled_change = change;
+    m_held_change.reset();
+    const CUndoEntry* current = m_undo.GetEntry(m_undo.GetCurrentIndex());
+    if (continues && m_open_direct_step >= 0 && m_open_direct_step == m_undo.GetCurrentIndex() &&
+        current != nullptr && current->description == change && !m_undo.IsCurrentSaved()) {
+        const fs::path path = current->path;
+        DiscardRecoverySnapshot();
+        RewriteCurrentSnapshot();
+        SetModifiedFlag(true);
+        UpdateRecovery(path);
+        return;
+    }
+    UpdateRecovery(WriteUndoStep(change));
+    m_open_direct_step = m_undo.GetCurrentIndex();
+}
+
+void CTeskraDoc::HoldDirectChange(const std::string& change)
+{
+    if (m_held_change && m_held_change->name == change)
+        return;
+    PrepareChange(change);
+    m_held_change = CHeldChange{change, GetModelText(), m_modified, m_changed_since_snapshot};
 }
 
 // Without its own step the change would go into the next step recorded, and
 // undoing that step would take both back. The step ends no interactive
 // command: the change was made within one (a spot bolt dropped while moving
-// bolts) or beside one (the side bar while a roll-up is open).
-void CTeskraDoc::SettleDirectChange()
+// bolts) or beside one.
+bool CTeskraDoc::SettleDirectChange()
 {
-    const std::string change = std::exchange(m_unsettled_change, {});
-    if (change.empty() || !m_changed_since_snapshot)
-        return;
-    UpdateRecovery(WriteUndoStep(change));
+    if (!m_held_change)
+        return false;
+    const CHeldChange held = std::move(*m_held_change);
+    m_held_change.reset();
+    if (GetModelText() == held.model_before) {
+        // Dropped where it was picked up: nothing to undo, nothing to save.
+        m_changed_since_snapshot = held.changed_since_snapshot_before;
+        if (!m_changed_since_snapshot)
+            DiscardRecoverySnapshot();
+        SetModifiedFlag(held.modified_before);
+        return false;
+    }
+    UpdateRecovery(WriteUndoStep(held.name));
+    return true;
 }
 
 // -- Undo and redo
@@ -168,6 +200,7 @@ void CTeskraDoc::SettleDirectChange()
 void CTeskraDoc::UndoRedo(int steps, bool undo)
 {
     SettleDirectChange();
+    m_open_direct_step = -1;
     const fs::path previous = m_undo.GetCurrentFile();
     const fs::path path = m_undo.Step(steps, undo);
     if (!path.empty())
@@ -213,6 +246,8 @@ void CTeskraDoc::OnEditRedo()
 void CTeskraDoc::CancelAllModes()
 {
     m_host.CloseRollups();
+    // A drag cut short by another command is the step it made so far.
+    SettleDirectChange();
     m_draw_polyline->ResetDrawing();
     m_draw_polyline->SetVisible(false);
     m_section->ClearVertexMarks();

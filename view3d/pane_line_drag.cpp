@@ -166,16 +166,16 @@ void CPaneInteraction::OnMouseMoveSpotBolts(const CMouseAction& action)
             wedges->ClearMovingSpotBolt();
         // Every bolt dropped is a step of its own already; one still held
         // stays where it was moved to.
-        if (dragging) {
+        if (document->SettleDirectChange())
             document->Compute();
-            document->RecordDirectChange(CTeskraDoc::kStepMoveSpotBolt);
-        }
         document->CancelAllModes();
         return;
     }
     const CPixelPoint point = PointOf(action);
     if (code == kInputLeftDown && HasWedges(document)) {
         if (const int grabbed = HitTestLineEnds(point, nullptr); grabbed != kStepNone) {
+            // The bolt as it was grabbed, so a drop on the same spot is no step.
+            document->HoldDirectChange(CTeskraDoc::kStepMoveSpotBolt);
             m_view.SetCapture();
             m_view.SetCursorShape(kCursorSizeAll);
             document->SetEditStep(grabbed);
@@ -207,8 +207,8 @@ void CPaneInteraction::OnMouseMoveSpotBolts(const CMouseAction& action)
             OnMouseDragLine(action, wedges->GetMovingBoltLine());
         // The bolt dropped is a step of its own: a mode ended by another
         // command before Done must not leave the move to that command's step.
-        document->Compute();
-        document->RecordDirectChange(CTeskraDoc::kStepMoveSpotBolt);
+        if (document->SettleDirectChange())
+            document->Compute();
         document->SetEditStep(kStepNone);
         m_view.SetCursorShape(kCursorArrow);
         m_view.ReleaseCapture();

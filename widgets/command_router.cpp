@@ -50,7 +50,12 @@ bool CCommandRouter::AskChain(AskTarget ask_target, AskDocument ask_document) co
   return false;
 }
 
+void CCommandRouter::BeforeCommand() {
+  for (const auto& handler : m_before_command) handler();
+}
+
 bool CCommandRouter::RouteCommand(int id) {
+  BeforeCommand();
   if (!IsCommandEnabled(id)) return false;
   return AskChain([id](ICommandTarget& target) { return target.OnCommand(id); },
                   [this, id](CTeskraDoc& document) { return m_document_commands.Execute(document, id); });
@@ -75,6 +80,7 @@ void CCommandRouter::UpdateCommandUi(CCmdUi& ui) {
 }
 
 bool CCommandRouter::RouteToView(CMasterView& view, int id) {
+  BeforeCommand();
   CCmdUi probe(id);
   UpdateViewCommandUi(view, probe);
   if (!probe.IsEnabled()) return false;
@@ -91,6 +97,7 @@ void CCommandRouter::UpdateViewCommandUi(CMasterView& view, CCmdUi& ui) {
 }
 
 bool CCommandRouter::RouteToDocument(CTeskraDoc& document, int id) {
+  BeforeCommand();
   CCmdUi probe(id);
   UpdateDocumentCommandUi(document, probe);
   return probe.IsEnabled() && m_document_commands.Execute(document, id);

@@ -48,6 +48,10 @@ class CCommandRouter : public QObject {
   IViewFrame* GetActiveFrame() const;
   CMasterView* GetActiveView() const;
 
+  // Runs before every command routed here, enabled or not, so that the
+  // command sees the model as the user left it (a side-bar value still
+  // waiting to be applied goes in first).
+  void AddBeforeCommandHandler(std::function<void()> handler) { m_before_command.push_back(std::move(handler)); }
   // Runs the command when it is enabled; false when it is disabled or
   // nobody handles it.
   bool RouteCommand(int id);
@@ -83,6 +87,7 @@ class CCommandRouter : public QObject {
   template <typename AskTarget, typename AskDocument>
   bool AskChain(AskTarget ask_target, AskDocument ask_document) const;
   void OnAboutToBlock();
+  void BeforeCommand();
   void UpdateMenu(QMenu* menu);
 
   CCommandTable& m_commands;
@@ -98,6 +103,7 @@ class CCommandRouter : public QObject {
   std::vector<Button> m_buttons;
   std::vector<QPointer<QMenu>> m_menus;
   std::vector<std::function<void()>> m_idle_handlers;
+  std::vector<std::function<void()>> m_before_command;
 
   QElapsedTimer m_since_pass;
   QTimer m_deferred_pass;

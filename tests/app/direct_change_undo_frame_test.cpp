@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -17,6 +19,8 @@
 #include "app/view_selection.h"
 #include "dialogs/advanced_stress_dialog.h"
 #include "dialogs/field_stress_dialog.h"
+#include "dialogs/input_data_rollup.h"
+#include "dialogs/project_settings_dialog.h"
 #include "dialogs/scale_wedges_dialog.h"
 #include "dialogs/tunnel_axis_plot_settings_dialog.h"
 #include "dialogs/warning_dialog.h"
@@ -30,7 +34,9 @@
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/dialogs/settings_dialog_fixture.h"
 #include "tests/widgets/active_window.h"
+#include "widgets/control_id.h"
 #include "widgets/flat_button.h"
+#include "widgets/guarded_tab_bar.h"
 #include "widgets/master_view.h"
 #include "widgets/wedge_image_combo.h"
 
@@ -169,6 +175,82 @@ class DirectChangeUndoFrameTest : public StartedProgramTest {
     ASSERT_EQ(Document().GetOptimizationSettings().GetNumTrend(), 3);
   }
   bool SmallStudy() { return Document().GetOptimizationSettings().GetNumTrend() == 3; }
+
+  // The steps Undo offers, the latest first.
+  std::vector<std::string> Steps() { return Document().GetUndoManager().GetActionList(true); }
+  QLineEdit* TrendBox() { return main->GetDockForm()->GetInputEdit(CDockForm::kTrend); }
+  const QTimer& ApplyTimer() { return main->GetDockForm()->GetApplyTimer(); }
+  // A click into the Trend box, its text selected and typed over; no pause
+  // follows, so the side bar has not applied it yet.
+  void ClickTrendAndType(const QString& text) {
+    ASSERT_TRUE(MakeActive(*main));
+    QTest::mouseClick(TrendBox(), Qt::LeftButton, {}, TrendBox()->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), TrendBox());
+    QTest::keyClick(TrendBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(TrendBox(), text);
+    ASSERT_TRUE(ApplyTimer().isActive()) << "the typing still waits for its pause";
+  }
+  // A key as the user presses it: on whatever has the focus.
+  static void PressWhereTheFocusIs(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+  }
+  // Analysis > Project Settings..., the title changed, OK. The item is
+  // known by its words: the program's menu shows it with the support
+  // designers' text, which has no mnemonic.
+  void RetitleProject(const QString& title) {
+    dialogs.Then([title](QDialog& shown) {
+      auto& dialog = dynamic_cast<CProjectSettingsDialog&>(shown);
+      ASSERT_TRUE(MakeActive(dialog));
+      dialog.TitleEdit()->setText(title);
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(ChooseFromMenu("&Analysis", [](const QString& text) {
+      return QString(text).remove('&') == "Project Settings...";
+    }));
+    ASSERT_TRUE(dialogs.AllStepsUsed());
+    ASSERT_EQ(Document().GetProjectSettings().GetTitle(), title.toStdString());
+  }
+  bool HasSeismicLoad() { return Document().GetContent().seismic.IsEnabled(); }
+  CInputDataRollup* InputData() {
+    return dynamic_cast<CInputDataRollup*>(main->GetRollup(CMainFrame::kInputDataRollup));
+  }
+  // Analysis > Input Data...: on the General page the Seismic Force box
+  // ticked, Apply; the roll-up stays open.
+  void ApplySeismicLoad() {
+    ASSERT_TRUE(ChooseFromMenu("&Analysis", "&Input Data..."));
+    CInputDataRollup* rollup = InputData();
+    ASSERT_NE(rollup, nullptr);
+    ASSERT_TRUE(MakeActive(*rollup));
+    rollup->GetTabBar()->setCurrentIndex(CInputDataRollup::kGeneralPage);
+    auto* seismic = qobject_cast<QCheckBox*>(FindControl(rollup, 16277));
+    ASSERT_NE(seismic, nullptr);
+    QTest::mouseClick(seismic, Qt::LeftButton, {}, QPoint(6, seismic->height() / 2));
+    ASSERT_TRUE(seismic->isChecked());
+    QTest::mouseClick(rollup->GetApplyButton(), Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(HasSeismicLoad());
+    ASSERT_EQ(InputData(), rollup) << "Apply leaves the roll-up open";
+  }
+  // The contour view of a small study, the window's view.
+  void ShowContourView() {
+    ChooseSmallStudy();
+    ClickButton(1, kIdViewTunnelAxisPlot);
+    ASSERT_EQ(ActiveFrame()->GetViewKind(), kViewOptimizationChart);
+    CFlatButton* contours = main->GetDockForm()->GetPanelButton(kContourViewButton);
+    ASSERT_NE(contours, nullptr);
+    QTest::mouseClick(contours, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(ActiveFrame()->GetViewKind(), kViewOptimizationContours);
+  }
+  // A double click in the middle of the contour plot picks an axis.
+  Axis PickAxisInTheContourView() {
+    QWidget* view = ActiveFrame()->GetActiveView()->GetWidget();
+    QTest::mouseDClick(view, Qt::LeftButton, {}, view->rect().center());
+    Settle();
+    return AxisOf();
+  }
 };
 
 }  // namespace
@@ -194,19 +276,9 @@ TEST_F(DirectChangeUndoFrameTest, UndoAfterASideBarTrendTakesBackOnlyTheStresses
 // axis, then Define stresses. Undo keeps the picked axis; Undo again goes
 // back to the axis of the file.
 TEST_F(DirectChangeUndoFrameTest, UndoAfterAnAxisPickedInTheContourViewTakesBackOnlyTheStresses) {
-  ChooseSmallStudy();
-  ClickButton(1, kIdViewTunnelAxisPlot);
-  ASSERT_EQ(ActiveFrame()->GetViewKind(), kViewOptimizationChart);
-  CFlatButton* contours = main->GetDockForm()->GetPanelButton(kContourViewButton);
-  ASSERT_NE(contours, nullptr);
-  QTest::mouseClick(contours, Qt::LeftButton);
-  Settle();
-  ASSERT_EQ(ActiveFrame()->GetViewKind(), kViewOptimizationContours);
+  ShowContourView();
   const Axis opened = AxisOf();
-  QWidget* view = ActiveFrame()->GetActiveView()->GetWidget();
-  QTest::mouseDClick(view, Qt::LeftButton, {}, view->rect().center());
-  Settle();
-  const Axis picked = AxisOf();
+  const Axis picked = PickAxisInTheContourView();
   ASSERT_NE(picked, opened) << "the double click picks an axis";
   EXPECT_EQ(Document().GetUndoManager().GetActionName(true), CTeskraDoc::kStepTunnelAxis);
   DefineStresses();
@@ -306,4 +378,164 @@ TEST_F(DirectChangeUndoFrameTest, TheScaleWedgesChoiceAndAnUntickedLimitSurviveT
   ASSERT_TRUE(ChooseFromMenu("&Analysis", "&Scale Wedges..."));
   ASSERT_TRUE(dialogs.AllStepsUsed());
   EXPECT_EQ(shown_slot, slot) << "the dialog opens on the wedge chosen last";
+}
+
+// A trend typed and at once (no pause, no Enter) Analysis > Project
+// Settings..., a new title, OK: the dialog once wrote back the trend it read
+// as it opened. The typed trend goes in first, as its own step.
+TEST_F(DirectChangeUndoFrameTest, ATrendTypedJustBeforeProjectSettingsIsKept) {
+  ClickTrendAndType("77");
+  RetitleProject("Drift 7");
+  EXPECT_EQ(Document().GetTunnelTrend(), 77.0);
+  EXPECT_EQ(TrendBox()->text(), "77");
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"Project Settings", CTeskraDoc::kStepTunnelAxis}));
+  EXPECT_FALSE(ApplyTimer().isActive()) << "nothing is left to apply later";
+
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(Document().GetTunnelTrend(), 77.0) << "Undo takes back the title alone";
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(Document().GetTunnelTrend(), 30.0);
+}
+
+// The same with Analysis > Input Data...: the roll-up once showed the trend
+// of before the typing, and its OK wrote that back. It shows the typed trend,
+// and a change there is a step after the trend's.
+TEST_F(DirectChangeUndoFrameTest, ATrendTypedJustBeforeInputDataIsShownThere) {
+  ClickTrendAndType("77");
+  ASSERT_TRUE(ChooseFromMenu("&Analysis", "&Input Data..."));
+  CInputDataRollup* rollup = InputData();
+  ASSERT_NE(rollup, nullptr);
+  rollup->GetTabBar()->setCurrentIndex(CInputDataRollup::kGeneralPage);
+  auto* trend = qobject_cast<QLineEdit*>(FindControl(rollup, 16452));
+  ASSERT_NE(trend, nullptr);
+  EXPECT_EQ(trend->text(), "77");
+  auto* rock = qobject_cast<QLineEdit*>(FindControl(rollup, 16460));
+  ASSERT_NE(rock, nullptr);
+  ASSERT_TRUE(MakeActive(*rollup));
+  rock->selectAll();
+  QTest::keyClicks(rock, "0.03");
+  QTest::mouseClick(rollup->GetOkButton(), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(InputData(), nullptr);
+  EXPECT_EQ(Document().GetTunnelTrend(), 77.0);
+  EXPECT_EQ(Document().GetProjectSettings().GetRockUnitWeight(), 0.03);
+  EXPECT_EQ(Steps(), (std::vector<std::string>{CInputDataRollup::kUndoText, CTeskraDoc::kStepTunnelAxis}));
+}
+
+// One edit, one step: 1, 2, 2 typed into the Trend box with a pause of 1.5 s
+// after each key, each applied, the focus kept in the box, once left three
+// steps (trend 1, 12 and 122). Now it is one step holding 122, so Ctrl+Z in
+// the box gives the old trend, and the next Ctrl+Z undoes the step before.
+// Once applied the typing is no longer the box's to take back: Ctrl+Z there
+// once undid the typing and applied the old trend as a new step.
+TEST_F(DirectChangeUndoFrameTest, TypingWithPausesInOneBoxIsOneStep) {
+  const std::string original = Document().GetProjectSettings().GetTitle();
+  RetitleProject("Drift 1");
+  ClickTrendAndType("1");
+  for (const char* key : {"2", "2", ""}) {
+    QTest::qWait(1500);
+    ASSERT_FALSE(ApplyTimer().isActive());
+    ASSERT_EQ(QApplication::focusWidget(), TrendBox()) << "the focus stays in the box";
+    QTest::keyClicks(TrendBox(), key);
+  }
+  EXPECT_EQ(Document().GetTunnelTrend(), 122.0);
+  EXPECT_EQ(Steps(), (std::vector<std::string>{CTeskraDoc::kStepTunnelAxis, "Project Settings"}));
+
+  PressWhereTheFocusIs(Qt::Key_Z, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(Document().GetTunnelTrend(), 30.0) << "the whole edit taken back";
+  EXPECT_EQ(TrendBox()->text(), "30");
+  EXPECT_EQ(Document().GetProjectSettings().GetTitle(), "Drift 1");
+  EXPECT_FALSE(ApplyTimer().isActive()) << "no typing taken back to apply again";
+  PressWhereTheFocusIs(Qt::Key_Z, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(Document().GetProjectSettings().GetTitle(), original);
+  EXPECT_EQ(Document().GetTunnelTrend(), 30.0);
+  QTest::qWait(1500);
+  EXPECT_EQ(Document().GetTunnelTrend(), 30.0);
+  EXPECT_TRUE(Steps().empty());
+}
+
+// A click elsewhere ends the edit: typing after it is a step of its own.
+TEST_F(DirectChangeUndoFrameTest, AClickElsewhereEndsTheEdit) {
+  ClickTrendAndType("40");
+  QTest::qWait(1500);
+  ASSERT_EQ(Document().GetTunnelTrend(), 40.0);
+  QLineEdit* prompt = main->GetPromptBar()->GetEdit();
+  QTest::mouseClick(prompt, Qt::LeftButton, {}, prompt->rect().center());
+  ClickTrendAndType("50");
+  QTest::qWait(1500);
+  ASSERT_EQ(Document().GetTunnelTrend(), 50.0);
+  EXPECT_EQ(Steps(), (std::vector<std::string>{CTeskraDoc::kStepTunnelAxis, CTeskraDoc::kStepTunnelAxis}));
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(Document().GetTunnelTrend(), 40.0);
+
+  // The box loses the focus before the pause is over: what it holds goes in
+  // at once, as the edit's step.
+  ClickTrendAndType("60");
+  QTest::mouseClick(prompt, Qt::LeftButton, {}, prompt->rect().center());
+  EXPECT_EQ(Document().GetTunnelTrend(), 60.0);
+  EXPECT_FALSE(ApplyTimer().isActive());
+  EXPECT_EQ(Steps().size(), 2u);
+}
+
+// The Input Data roll-up holds an applied seismic load that waits for its
+// OK; an axis picked on the contour plot once went into one step with it.
+// The pick closes the roll-up, which records its step first: each Undo
+// takes back its own change.
+TEST_F(DirectChangeUndoFrameTest, AnAxisPickedBesideAppliedInputDataIsAStepAfterIt) {
+  ShowContourView();
+  const Axis opened = AxisOf();
+  ApplySeismicLoad();
+  const Axis picked = PickAxisInTheContourView();
+  ASSERT_NE(picked, opened);
+  EXPECT_EQ(InputData(), nullptr) << "the roll-up closes";
+  EXPECT_FALSE(main->IsInputDataRollupShown());
+  EXPECT_EQ(Steps(), (std::vector<std::string>{CTeskraDoc::kStepTunnelAxis, CInputDataRollup::kUndoText,
+                                               CTeskraDoc::kStepStudySettings}));
+
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(AxisOf(), opened);
+  EXPECT_TRUE(HasSeismicLoad()) << "the axis step alone is taken back";
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(AxisOf(), opened);
+  EXPECT_FALSE(HasSeismicLoad());
+  EXPECT_TRUE(SmallStudy());
+}
+
+// The same with Analysis > Field Stress... OK in place of the pick: once one
+// "Define stresses" step held both.
+TEST_F(DirectChangeUndoFrameTest, StressesDefinedBesideAppliedInputDataAreAStepAfterIt) {
+  ApplySeismicLoad();
+  DefineStresses();
+  EXPECT_EQ(InputData(), nullptr) << "the roll-up closes";
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"Define stresses", CInputDataRollup::kUndoText}));
+
+  ASSERT_TRUE(Undo());
+  EXPECT_FALSE(HasStresses());
+  EXPECT_TRUE(HasSeismicLoad());
+  ASSERT_TRUE(Undo());
+  EXPECT_FALSE(HasStresses());
+  EXPECT_FALSE(HasSeismicLoad());
+}
+
+// Apply, then Cancel, then another step: no Undo or Redo brings back the
+// seismic load the user cancelled.
+TEST_F(DirectChangeUndoFrameTest, ACancelledSeismicLoadNeverComesBack) {
+  ApplySeismicLoad();
+  QTest::mouseClick(InputData()->GetCancelButton(), Qt::LeftButton);
+  Settle();
+  ASSERT_EQ(InputData(), nullptr);
+  ASSERT_FALSE(HasSeismicLoad());
+  EXPECT_TRUE(Steps().empty()) << "Cancel records no step";
+  DefineStresses();
+  EXPECT_EQ(Steps(), std::vector<std::string>{"Define stresses"});
+  ASSERT_TRUE(Undo());
+  EXPECT_FALSE(HasStresses());
+  EXPECT_FALSE(HasSeismicLoad());
+  ASSERT_FALSE(Undo()) << "nothing more to undo";
+  EXPECT_FALSE(HasSeismicLoad());
+  EXPECT_TRUE(ChooseFromMenu("&Edit", [](const QString& text) { return text.startsWith("&Redo"); }));
+  EXPECT_TRUE(HasStresses());
+  EXPECT_FALSE(HasSeismicLoad());
 }

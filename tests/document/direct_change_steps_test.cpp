@@ -4,6 +4,8 @@
 // "Define stresses" were one step, and Undo took both back. Each settled
 // change is now a step of its own, named after what changed.
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,4 +173,102 @@ TEST_F(DirectChangeSteps, NothingChangedAndDialogAppliesRecordNoStep)
     ASSERT_TRUE(document->ApplyFieldStressSettings(stress));
     EXPECT_TRUE(Steps(*document).empty());
     EXPECT_TRUE(document->IsModified());
+}
+
+namespace {
+
+void SideBarTrendTo(CTeskraDoc& document, double trend, bool continues)
+{
+    CSideBarOrientation orientation = CSideBarOrientation::Read(document);
+    orientation.trend = trend;
+    orientation.Apply(document, false, continues);
+}
+
+std::size_t CountOf(const std::vector<std::string>& steps, const std::string& name)
+{
+    return static_cast<std::size_t>(std::count(steps.begin(), steps.end(), name));
+}
+
+} // namespace
+
+// One edit, one step: the applies of one side-bar box being typed in (trend
+// 1, then 12, then 122) replace the step the first one recorded, so one Undo
+// takes the whole edit back. Another step, a save or an undo in between ends
+// the edit's step: the next apply is a step of its own.
+TEST_F(DirectChangeSteps, AnEditGoingOnReplacesItsOwnStepOnly)
+{
+    struct Between {
+        const char* name;
+        std::function<void(CTeskraDoc&)> act;
+        std::size_t axis_steps;
+        double trend_after_undo;
+    };
+    const Between cases[] = {
+        {"nothing", [](CTeskraDoc&) {}, 1, 30.0},
+        {"another step", [](CTeskraDoc& d) { DefineStresses(d); }, 2, 1.0},
+        {"a save", [this](CTeskraDoc& d) { ASSERT_TRUE(d.OnSaveDocument(folder / "edit.tkx")); }, 2, 1.0},
+        {"an undo and a redo",
+         [](CTeskraDoc& d) {
+             d.OnEditUndo();
+             d.OnEditRedo();
+         },
+         2, 1.0},
+    };
+    for (const Between& between : cases) {
+        SCOPED_TRACE(between.name);
+        const auto document = OpenSquare();
+        SideBarTrendTo(*document, 1.0, false);
+        between.act(*document);
+        SideBarTrendTo(*document, 12.0, true);
+        SideBarTrendTo(*document, 122.0, true);
+        const std::vector<std::string> steps = Steps(*document);
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.front(), CTeskraDoc::kStepTunnelAxis);
+        EXPECT_EQ(CountOf(steps, CTeskraDoc::kStepTunnelAxis), between.axis_steps);
+        EXPECT_TRUE(document->IsModified());
+        document->OnEditUndo();
+        EXPECT_EQ(document->GetProjectSettings().GetTrend(), between.trend_after_undo);
+        document->OnEditRedo();
+        EXPECT_EQ(document->GetProjectSettings().GetTrend(), 122.0) << "the step holds the last value";
+    }
+}
+
+// A marker dragged and dropped where it was picked up leaves the model as it
+// was: no step, and the modified flag as it was before the drag.
+TEST_F(DirectChangeSteps, ADragDroppedWhereItStartedIsNoStep)
+{
+    for (const bool modified_before : {false, true}) {
+        SCOPED_TRACE(modified_before ? "after a step" : "as opened");
+        const auto document = OpenSquare();
+        if (modified_before)
+            DefineStresses(*document);
+        const std::vector<std::string> before = Steps(*document);
+        for (const double trend : {40.0, 50.0, 30.0})
+            document->SetTunnelAxis(trend, 0.0, false);
+        EXPECT_TRUE(document->IsModified()) << "while held the change counts";
+        EXPECT_FALSE(document->SettleDirectChange());
+        EXPECT_EQ(Steps(*document), before);
+        EXPECT_EQ(document->IsModified(), modified_before);
+    }
+}
+
+// A drag still held when another change comes is settled first as its own
+// step: undoing the other change keeps the dragged axis.
+TEST_F(DirectChangeSteps, AHeldDragIsSettledBeforeAnyOtherStep)
+{
+    const DirectChange others[] = {kChanges[1], kChanges[3],
+                                   {"define stresses", "Define stresses", [](CTeskraDoc& d) { DefineStresses(d); },
+                                    [](const CTeskraDoc& d) { return HasStresses(d); }}};
+    for (const DirectChange& other : others) {
+        SCOPED_TRACE(other.name);
+        const auto document = OpenSquare();
+        document->SetTunnelAxis(45.0, 0.0, false);
+        other.make(*document);
+        EXPECT_EQ(Steps(*document), (std::vector<std::string>{other.step, CTeskraDoc::kStepTunnelAxis}));
+        document->OnEditUndo();
+        EXPECT_FALSE(other.made(*document));
+        EXPECT_EQ(document->GetProjectSettings().GetTrend(), 45.0);
+        document->OnEditUndo();
+        EXPECT_EQ(document->GetProjectSettings().GetTrend(), 30.0);
+    }
 }

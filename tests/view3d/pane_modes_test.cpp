@@ -272,19 +272,8 @@ protected:
     {
         PaneModesTest::SetUp();
         // The roof of the square section and a bolt 3 m up from its middle.
-        const COpeningSectionEntity& section = *document->GetOpeningSection();
-        double top = -DBL_MAX, left = DBL_MAX, right = -DBL_MAX;
-        for (int i = 0; i < section.GetVertexCount(); ++i) {
-            top = std::max(top, section.GetVertexPoint(i).y);
-            left = std::min(left, section.GetVertexPoint(i).x);
-            right = std::max(right, section.GetVertexPoint(i).x);
-        }
-        roof_y = top;
-        const double middle = 0.5 * (left + right);
-        const CPoint3D centre = WedgeCentre(kRoofWedge);
-        CSpotBolt spot;
-        spot.SetExcavationPoint(middle, top, centre.z, false);
-        spot.SetRockPoint(middle, top + 3.0, centre.z);
+        const CSpotBolt spot = SpotBoltUpFromTheRoof(*document);
+        roof_y = spot.GetExcavationPoint().y;
         document->GetSpotBolts()->SetSpotBolts({spot});
         // A step of its own, so undo afterwards comes back to the bolt as placed.
         document->RecordUndoableAction("Add spot bolt");

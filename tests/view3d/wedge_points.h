@@ -1,6 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cfloat>
+
 #include "document/scene/wedges_entity.h"
+#include "document/teskra_doc.h"
+#include "model/opening_section_entity.h"
+#include "model/spot_bolt.h"
 
 // The square example's roof wedge.
 inline constexpr int kRoofWedge = 7;
@@ -32,4 +38,23 @@ inline CPoint3D HighestCorner(const CWedgeDisplay& wedge)
             if (p.y > top.y)
                 top = p;
     return top;
+}
+
+// A spot bolt 3 m up from the middle of the square example's roof, through
+// the roof wedge.
+inline CSpotBolt SpotBoltUpFromTheRoof(const CTeskraDoc& document)
+{
+    const COpeningSectionEntity& section = *document.GetOpeningSection();
+    double top = -DBL_MAX, left = DBL_MAX, right = -DBL_MAX;
+    for (int i = 0; i < section.GetVertexCount(); ++i) {
+        top = std::max(top, section.GetVertexPoint(i).y);
+        left = std::min(left, section.GetVertexPoint(i).x);
+        right = std::max(right, section.GetVertexPoint(i).x);
+    }
+    const double middle = 0.5 * (left + right);
+    const CPoint3D centre = BodyCentre(*document.GetWedges()->GetWedge(kRoofWedge));
+    CSpotBolt spot;
+    spot.SetExcavationPoint(middle, top, centre.z, false);
+    spot.SetRockPoint(middle, top + 3.0, centre.z);
+    return spot;
 }
