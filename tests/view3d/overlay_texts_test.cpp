@@ -64,6 +64,19 @@ TEST(OverlayTexts, BaseColourIsBlackOnLightAndWhiteOnDarkBackgrounds)
     }
 }
 
+// The legend's range cut into `bands` bands, band k filled with colour k + 1.
+bool SetBands(CContourLegendData& legend, double minimum, double maximum, int bands)
+{
+    legend.SetMinimum(minimum);
+    legend.SetMaximum(maximum);
+    for (int band = 0; band < bands; ++band) {
+        CLegendFillEntry fill;
+        fill.Set(static_cast<COLORREF>(band + 1), 0, true);
+        legend.fills.Add(fill);
+    }
+    return legend.SetIntervalCount(bands);
+}
+
 // Bands finer than the Forces decimals: -0.02 to 0.06 in 12 bands of
 // 0.08 / 12 = 0.00667 would read "-0.01 to -0.01" and "0.01 to 0.01" with two
 // decimals; one more tells every boundary from its neighbours (-0.020,
@@ -151,14 +164,7 @@ TEST(OverlayTexts, StressBandsMoreThanTheLinesShareLinesEvenly)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         CContourLegendData legend;
-        legend.SetMinimum(0.0);
-        legend.SetMaximum(0.2 * row.bands);
-        ASSERT_TRUE(legend.SetIntervalCount(row.bands));
-        for (int band = 0; band < row.bands; ++band) {
-            CLegendFillEntry fill;
-            fill.Set(static_cast<COLORREF>(band + 1), 0, true);
-            legend.fills.Add(fill);
-        }
+        ASSERT_TRUE(SetBands(legend, 0.0, 0.2 * row.bands, row.bands));
         COverlayLegendList list;
         AddStressIntervalEntries(list, legend, 2, options, row.rows);
         ASSERT_EQ(list.size(), row.lines);
@@ -212,14 +218,7 @@ TEST(OverlayTexts, AConstantStressIsKeyedOnceWithItsValue)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         CContourLegendData legend;
-        legend.SetMinimum(row.minimum);
-        legend.SetMaximum(row.maximum);
-        ASSERT_TRUE(legend.SetIntervalCount(row.bands));
-        for (int band = 0; band < row.bands; ++band) {
-            CLegendFillEntry fill;
-            fill.Set(static_cast<COLORREF>(band + 1), 0, true);
-            legend.fills.Add(fill);
-        }
+        ASSERT_TRUE(SetBands(legend, row.minimum, row.maximum, row.bands));
         COverlayLegendList list;
         AddStressIntervalEntries(list, legend, 2, options, 26);
         ASSERT_EQ(list.size(), 1u);
