@@ -160,8 +160,8 @@ TEST_F(RecoverySnapshot, ABurstWritesOneSnapshotAndTheNextWaitsForTheSecond)
 }
 
 // A commit, a save or the close makes the recovery snapshot needless: it
-// goes with its entry, and one entry per model is left at most. The save
-// settles the held change into a step of its own first.
+// goes with its entry, and one entry per model is left at most. The commit
+// and the save each settle the held change into a step of its own first.
 TEST_F(RecoverySnapshot, ACommitOrASaveRetiresTheRecoverySnapshot)
 {
     {
@@ -171,15 +171,15 @@ TEST_F(RecoverySnapshot, ACommitOrASaveRetiresTheRecoverySnapshot)
         EXPECT_EQ(CountSnapshotFiles(), 2) << "the open snapshot and the recovery snapshot";
         document->GetContent().joint_sets.GetJointSet(0)->SetDip(71.0);
         document->RecordUndoableAction("Joint Orientations");
-        EXPECT_EQ(CountSnapshotFiles(), 2) << "the open snapshot and the step's";
+        EXPECT_EQ(CountSnapshotFiles(), 3) << "the open snapshot, the settled drag's and the step's";
 
         DragTrend(*document, 89.0);
         FireTimer(*document);
         ASSERT_TRUE(document->OnSaveDocument(folder / "saved.tkx"));
-        EXPECT_EQ(CountSnapshotFiles(), 3) << "the open snapshot, the step's and the settled change's";
+        EXPECT_EQ(CountSnapshotFiles(), 4) << "and the drag the save settled";
         DragTrend(*document, 90.0);
         FireTimer(*document);
-        EXPECT_EQ(CountSnapshotFiles(), 4);
+        EXPECT_EQ(CountSnapshotFiles(), 5) << "and the recovery snapshot of the drag held now";
     }
     EXPECT_EQ(CountSnapshotFiles(), 0) << "a closed model leaves nothing";
     EndRunAsIfKilled();
