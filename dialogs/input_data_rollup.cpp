@@ -170,8 +170,10 @@ void CInputDataRollup::OnCombinationAnalyzer() {
 
 // The last steps, run as the window closes: the main frame forgets the
 // roll-up before the undo step, whose own refresh of the modeless dialogs
-// must not reach it. Closed by another change, the roll-up still records its
-// step, before that change's: each Undo then takes back only its own step.
+// must not reach it. Closed before a dialog's or a direct change's data
+// enters the model, the roll-up records its own step first, so each Undo
+// takes back only its own step; closed by a command's step, whose change is
+// in the model already beside the applied data, it leaves both to that step.
 void CInputDataRollup::PostNcDestroy() {
   if (m_back_pointer != nullptr && *m_back_pointer == this) *m_back_pointer = nullptr;
   SetMainFrameShown(false);
@@ -179,7 +181,7 @@ void CInputDataRollup::PostNcDestroy() {
   if (document == nullptr) return;
   // The applied data was computed when it was applied: the step reuses
   // those results unless the model changed since.
-  if (m_applied) document->RecordAppliedStep(kUndoText);
+  if (m_applied && !document->IsRecordingUndoableAction()) document->RecordAppliedStep(kUndoText);
   document->SetInputDataPage(m_page);
 }
 

@@ -123,6 +123,12 @@ public:
     // Writes the whole model to the next undo snapshot, marks the document
     // modified, recomputes and refreshes.
     void RecordUndoableAction(const std::string& description, bool update_views = true, bool recompute = true);
+    // True while RecordUndoableAction closes the open roll-ups: a command
+    // that changed the model before recording its step (Delete Opening
+    // Section) has the roll-up's applied data in that change already, so the
+    // roll-up leaves it to the step being recorded. A dialog or direct change
+    // closes them first (PrepareChange), and the roll-up records its own step.
+    bool IsRecordingUndoableAction() const { return m_recording_action; }
     // A change without an undo step (Apply of a modeless dialog).
     void DataChanged(bool cancel_modes = true);
     // The close of a dialog whose changes were applied (and computed) as
@@ -612,6 +618,7 @@ private:
     int m_info_viewer_generation = 0;
     CPoint2D m_move_base;
     CPoint2D m_move_last_applied;
+    bool m_recording_action = false;
     // The step being written is the state a model was created or opened
     // with, no change.
     bool m_recording_unmodified = false;

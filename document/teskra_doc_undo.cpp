@@ -84,7 +84,9 @@ void CTeskraDoc::RecordUnmodifiedState(const std::string& description)
 
 fs::path CTeskraDoc::PushUndoStep(const std::string& description, bool update_views, bool recompute)
 {
+    const bool outer = std::exchange(m_recording_action, true);
     CancelAllModes();
+    m_recording_action = outer;
     const fs::path previous = WriteUndoStep(description);
     if (recompute) {
         Compute(false);

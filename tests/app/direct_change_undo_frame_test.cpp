@@ -123,6 +123,8 @@ class DirectChangeUndoFrameTest : public StartedProgramTest {
   QString ShownIntervals() {
     QString shown;
     OpenFieldStress([&](CFieldStressDialog& dialog) {
+      // Advanced is offered while stresses are used; Cancel takes the tick back.
+      if (!dialog.UseStressesBox()->isChecked()) dialog.UseStressesBox()->click();
       OpenAdvanced(dialog, [&shown](CAdvancedStressDialog& advanced) {
         shown = advanced.IntervalEdit()->text();
         QTest::mouseClick(advanced.CancelButton(), Qt::LeftButton);

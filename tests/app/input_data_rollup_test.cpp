@@ -326,28 +326,25 @@ TEST_F(InputDataRollupTest, UndoWhileOpenUndoesTheAppliedData) {
 }
 
 // An axis the document sets outside the roll-up (the orientation plot's pick)
-// replaces the axis of both copies and of the fields, except a field the
-// user typed another value into; Cancel does not write the old axis back.
-TEST_F(InputDataRollupTest, AnAxisChangedOutsideReplacesTheRollUpsAxis) {
+// is a direct change: the roll-up closes first, its applied data recorded as
+// its own step, so each Undo takes back only its own step; typing that was
+// never applied goes with the roll-up.
+TEST_F(InputDataRollupTest, AnAxisChangedOutsideClosesTheRollUpFirst) {
   CInputDataRollup* rollup = Open();
+  const int steps = UndoSteps();
+  Type(rollup, 16457, "7");
+  rollup->GetApplyButton()->click();
+  Type(rollup, 16452, "35");
   document->SetTunnelAxis(50.0, 10.0);
-  EXPECT_EQ(Edit(rollup, 16452)->text(), "50");
-  EXPECT_EQ(Edit(rollup, 16457)->text(), "10");
-  EXPECT_EQ(rollup->GetWorkingProjectSettings().GetTrend(), 50.0);
-  rollup->GetCancelButton()->click();
   EXPECT_TRUE(RollupGone());
   EXPECT_EQ(Trend(), 50.0);
   EXPECT_EQ(document->GetProjectSettings().GetPlunge(), 10.0);
-  EXPECT_TRUE(document->IsModified()) << "the outside change stays to be saved";
-
-  rollup = Open();
-  Type(rollup, 16452, "35");
-  document->SetTunnelAxis(60.0, 5.0);
-  EXPECT_EQ(Edit(rollup, 16452)->text(), "35");
-  EXPECT_EQ(Edit(rollup, 16457)->text(), "5");
-  rollup->GetOkButton()->click();
-  EXPECT_EQ(Trend(), 35.0);
-  EXPECT_EQ(document->GetProjectSettings().GetPlunge(), 5.0);
+  EXPECT_EQ(UndoSteps(), steps + 2);
+  EXPECT_EQ(document->GetUndoManager().GetActionName(true), CTeskraDoc::kStepTunnelAxis);
+  document->OnEditUndo();
+  EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Change Input Data");
+  EXPECT_EQ(Trend(), 30.0) << "the typed 35 was never applied";
+  EXPECT_EQ(document->GetProjectSettings().GetPlunge(), 7.0);
 }
 
 // While the roll-up shows, the side bar's inputs are read-only; once it has
