@@ -38,6 +38,12 @@ void CSupportSetAside::OnSectionVertexDeleted(int index, int last)
     std::erase_if(bolt_patterns, [&](auto& kept) { return kept.second.OnVertexDeleted(index, last); });
 }
 
+void CSupportSetAside::OnSectionVertexInserted(int index, int last, double split)
+{
+    for (auto& kept : bolt_patterns)
+        kept.second.OnVertexInserted(index, last, split);
+}
+
 std::string DescribePatternsKeptAside(int count, bool far_vertex)
 {
     return FormatText("%s%d pattern(s) %s; each is %s", kPatternsKeptAsideHead, count,

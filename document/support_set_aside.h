@@ -36,6 +36,9 @@ struct CSupportSetAside {
     // The section lost the vertex at `index` (of `last` + 1): the patterns
     // follow it as the placed ones do, and those on a segment it bounded go.
     void OnSectionVertexDeleted(int index, int last);
+    // A vertex inserted at `index` (of `last` + 1 before), `split` of the
+    // way along its segment: the patterns keep their places on the outline.
+    void OnSectionVertexInserted(int index, int last, double split);
 };
 
 // The reader's notes on support kept aside: how each begins, the reason

@@ -118,6 +118,9 @@ void CTeskraDoc::SetUpEntities()
         e.SetDatabase(&db);
         e.SetDrawLevel(kDrawLevelSectionBack);
         e.SetVisible(true);
+        e.SetVertexInsertedListener([this](int index, int last, double split) {
+            m_content.set_aside.OnSectionVertexInserted(index, last, split);
+        });
     });
     m_shotcrete_layers = AddEntity<CEnt_ShotcreteLayers>(db, [&](CEnt_ShotcreteLayers& e) {
         e.SetSectionAndProperties(m_section, &m_content.shotcrete_properties, false);

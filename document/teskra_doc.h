@@ -215,6 +215,10 @@ public:
     // Removes the section with all the support that hangs on it.
     void DeleteOpeningSection();
     bool DeleteSelectedVertices();
+    // The step of a command that changed the section (vertices added,
+    // deleted, moved, typed or imported): the support kept aside from the
+    // model file goes back where the new section carries it.
+    void RecordSectionChange(const std::string& description);
     // Around an interactive vertex move: the section and its supports as
     // they were when it started, put back when it is cancelled.
     void BackupSupportEntities();
@@ -543,9 +547,6 @@ private:
     // the supports follow it.
     void ReplaceSectionVertices(const COpeningSectionEntity& scratch);
     bool AskToReplaceSectionOutline() const;
-    // The step of a command that changed the section: the support kept aside
-    // from the model file goes back where the new section carries it.
-    void RecordSectionChange(const std::string& description);
 
     IDocumentHost& m_host;
     std::string m_title = "Untitled";

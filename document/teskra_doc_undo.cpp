@@ -102,6 +102,11 @@ fs::path CTeskraDoc::WriteUndoStep(const std::string& description)
     DiscardRecoverySnapshot();
     m_open_direct_step = -1;
     const fs::path previous = m_undo.GetCurrentFile();
+    // An end pattern installed in a step is the model's end pattern: the one
+    // kept aside from the model file is replaced, and must not come back on
+    // a save after the new one is deleted.
+    if (m_end_bolt_pattern->GetInstalledFlag())
+        m_content.set_aside.end_pattern_installed = false;
     // A step whose snapshot cannot be written is no step: undo would read an empty file.
     if (!WriteSnapshot(m_undo.PushAction(description))) {
         m_undo.DropCurrentEntry();

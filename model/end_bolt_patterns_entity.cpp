@@ -165,6 +165,7 @@ void CEnt_Ends_BoltPatterns::LoadPattern(const CEndBoltPattern& pattern, bool in
 void CEnt_Ends_BoltPatterns::PreviewPattern(const CEndBoltPattern& pattern)
 {
     ClearPreview();
+    m_before_preview = m_pattern;
     m_preview = true;
     m_pattern = pattern;
     m_installed = false;
@@ -174,6 +175,7 @@ void CEnt_Ends_BoltPatterns::ClearPreview()
 {
     if (m_preview) {
         m_preview = false;
+        m_pattern = m_before_preview;
         ClearBolts();
     }
     m_message.clear();

@@ -65,6 +65,9 @@ public:
     const CBoltProperty* GetProperty() const;
 
     // -- Preview and editing
+    // A preview not applied leaves the pattern as it was: a pattern the
+    // model holds but the section cannot carry yet must survive a new
+    // pattern tried and abandoned.
     void PreviewPattern(const CEndBoltPattern& pattern);
     void ClearPreview();
     bool ApplyPreview();
@@ -111,6 +114,7 @@ private:
     bool m_installed = false;
     CEndBoltPattern m_pattern;
     CEndBoltPattern m_saved_pattern;
+    CEndBoltPattern m_before_preview;
     bool m_preview = false;
     bool m_pattern_editing = false;
     bool m_dragging = false;

@@ -73,6 +73,8 @@ bool COpeningSectionEntity::InsertVertex(int i, const CPolyVertex& vertex)
     for (int filter : kFollowerFilters)
         if (CSectionFollower* follower = Follower(filter))
             follower->OnSectionVertexInserted(i, last, split);
+    if (m_vertex_inserted)
+        m_vertex_inserted(i, last, split);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "drawing/point_entity.h"
@@ -41,6 +42,11 @@ public:
     // After the vertices moved or the whole outline was replaced: every
     // support keeps its anchors and follows them.
     void UpdateSupports();
+    // Told of each vertex inserted, as the supports are, by whoever anchors
+    // support to the section outside the database (the support a model file
+    // held that the section cannot carry yet).
+    using VertexInsertedListener = std::function<void(int index, int last, double split)>;
+    void SetVertexInsertedListener(VertexInsertedListener listener) { m_vertex_inserted = std::move(listener); }
 
     // -- Entity operations
     int GetDrawLevelCount() const override { return 2; }
@@ -67,6 +73,7 @@ private:
     void DrawMarkerAt(CDrawingSurface& dc, const CViewTransform& viewport, const CPoint2D& point);
 
     CVTRDatabase* m_database = nullptr;
+    VertexInsertedListener m_vertex_inserted;
     C2DPoint m_marker;
     bool m_show_tracked_point = false;
     bool m_show_snap_point = false;

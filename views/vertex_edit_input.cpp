@@ -107,7 +107,7 @@ bool CTeskraViewInput::InsertVertexAtHandle()
 void CTeskraViewInput::FinishAddVertices()
 {
     if (m_vertices_added)
-        m_document.RecordUndoableAction("Add Vertex");
+        m_document.RecordSectionChange("Add Vertex");
     else
         EndInteractiveCommand();
     m_vertices_added = false;

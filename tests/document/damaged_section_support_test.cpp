@@ -18,6 +18,7 @@
 #include "document/scene/wedges_entity.h"
 #include "document/support_set_aside.h"
 #include "document/teskra_doc.h"
+#include "drawing/entity_codes.h"
 #include "foundation/text/printf_text.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/end_bolt_patterns_entity.h"
@@ -175,18 +176,20 @@ bool MendInCoordinateTable(CTeskraDoc& document)
     return document.SetOpeningSectionPoints(points);
 }
 
-bool MoveVertex14To(CTeskraDoc& document, const CPoint2D& to)
+bool MoveVertexTo(CTeskraDoc& document, int index, const CPoint2D& to)
 {
     COpeningSectionEntity& section = *document.GetOpeningSection();
     section.ClearVertexSelection();
-    section.SetVertexSelection(13, true, false);
-    document.BeginVertexMove(section.GetVertexPoint(13));
+    section.SetVertexSelection(index, true, false);
+    document.BeginVertexMove(section.GetVertexPoint(index));
     document.MoveSelectedVerticesTo(to);
     std::string reason;
     const bool committed = document.CommitVertexMove(reason);
     EXPECT_TRUE(reason.empty()) << reason;
     return committed;
 }
+
+bool MoveVertex14To(CTeskraDoc& document, const CPoint2D& to) { return MoveVertexTo(document, 13, to); }
 
 bool MendByMoveVertices(CTeskraDoc& document) { return MoveVertex14To(document, kExampleVertex14); }
 
@@ -365,4 +368,67 @@ TEST_F(DamagedSectionSupport, TheSupportKeptAsideFollowsARepeatedVertexRemovedAt
     ASSERT_TRUE(MendByMoveVertices(document));
     EXPECT_TRUE(CarriesTheSupport(document));
     EXPECT_EQ(PerimeterPatterns(document.GetModelText()), PerimeterPatterns(example));
+}
+
+// Add Vertex before the mend, at the middle of the crown's segment from
+// vertex 8 to 9, which the perimeter pattern covers (it runs from vertex 2 to
+// vertex 15): the pattern kept aside follows the new numbering as a placed
+// one does, so the mended model's pattern is the example's with the same
+// vertex added. It used to keep "vertex end: 14", one segment short.
+TEST_F(DamagedSectionSupport, TheSupportKeptAsideFollowsAVertexAdded)
+{
+    const auto add_crown_vertex = [](CTeskraDoc& document) {
+        COpeningSectionEntity& section = *document.GetOpeningSection();
+        const CPoint2D from = section.GetVertexPoint(7);
+        const CPoint2D to = section.GetVertexPoint(8);
+        bool found = false;
+        EXPECT_TRUE(section.InsertVertexOnOutline(kOutlineInsert, (from.x + to.x) / 2, (from.y + to.y) / 2, nullptr,
+                                                  &found));
+        ASSERT_EQ(section.GetVertexCount(), 16);
+        document.RecordSectionChange("Add Vertex");
+    };
+    CTeskraDoc original(host);
+    ASSERT_TRUE(original.OnOpenDocument(ExampleModel(kHorseshoe)));
+    add_crown_vertex(original);
+    ASSERT_TRUE(CarriesTheSupport(original));
+    EXPECT_NE(PerimeterPatterns(original.GetModelText()).find("vertex end: 15"), std::string::npos);
+
+    const auto document = OpenDamaged();
+    add_crown_vertex(*document);
+    EXPECT_TRUE(CarriesNoSupport(*document)) << "the far vertex is still there";
+    ASSERT_TRUE(MoveVertexTo(*document, 14, kExampleVertex14));
+    EXPECT_TRUE(CarriesTheSupport(*document));
+    EXPECT_EQ(PerimeterPatterns(document->GetModelText()), PerimeterPatterns(original.GetModelText()));
+}
+
+// The end pattern is the user's once they change it: an Add Pattern tried
+// and abandoned leaves the pattern kept aside as the file holds it, while a
+// pattern installed in its place (5 m spacings fit the section with its
+// vertex at y = 21388, where the file's 1.5 m lattice does not) and then
+// deleted leaves no end pattern, at the save and after the mend. The kept
+// pattern used to come back in both: the abandoned preview's spacings were
+// saved as installed, and so was the deleted pattern.
+TEST_F(DamagedSectionSupport, AnEndPatternTheUserChangesReplacesTheOneKeptAside)
+{
+    const auto document = OpenDamaged();
+    ASSERT_TRUE(MoveVertex14To(*document, kHighVertex14At));
+    CEnt_Ends_BoltPatterns& end = *document->GetEndBoltPattern();
+    CEndBoltPattern tried = end.GetPattern();
+    tried.SetCentre({0.0, 2.0});
+    tried.SetHorizontalSpacing(5.0);
+    tried.SetVerticalSpacing(5.0);
+
+    end.PreviewPattern(tried);
+    document->CancelAllModes();
+    EXPECT_EQ(EndPattern(document->GetModelText()), EndPattern(FileText(damaged))) << "the preview was abandoned";
+
+    end.PreviewPattern(tried);
+    ASSERT_TRUE(end.ApplyPreview()) << end.GetMessage();
+    document->RecordUndoableAction("Install bolt pattern on ends");
+    document->DeleteEndBoltPattern();
+    const std::string deleted = EndPattern(document->GetModelText());
+    EXPECT_NE(deleted.find("is installed: no"), std::string::npos) << deleted;
+    ASSERT_TRUE(MendByMoveVertices(*document));
+    EXPECT_FALSE(document->GetEndBoltPattern()->GetInstalledFlag());
+    EXPECT_EQ(document->GetBoltPatterns()->GetPatternCount(), 1) << "the perimeter pattern is still the file's";
 }
