@@ -28,11 +28,11 @@
 #include "platform/shell.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/app/menu_clicks.h"
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/widgets/active_window.h"
 #include "views/section_command_ids.h"
-#include "views/support_command_ids.h"
 #include "views/views_registration.h"
 #include "widgets/control_id.h"
 #include "widgets/dialog_environment.h"
@@ -321,6 +321,13 @@ constexpr int kSideBarAddVertices = 16550;
 // The square example's section.
 constexpr int kSquareVertices = 4;
 
+// The menu bar's item chosen by clicks in the active main window.
+void ChooseFromMenu(CMainFrame& main, const QString& menu, const QString& item) {
+  ASSERT_TRUE(MakeActive(main));
+  EXPECT_TRUE(ChooseMenuBarItem(main, menu, item));
+  QCoreApplication::processEvents();
+}
+
 void ClickSideBarButton(CMainFrame& main, int id) {
   CFlatButton* button = main.GetDockForm()->GetPanelButton(id);
   ASSERT_NE(button, nullptr);
@@ -352,7 +359,7 @@ bool VertexAdded(const CTeskraDoc& document) {
 
 const CommandWhileOpen kCommandsWhileOpen[] = {
     {"Delete Opening Section from the Opening menu", kViewOpeningSection,
-     [](CMainFrame& main, CTeskraDoc&) { EXPECT_TRUE(main.RouteCommand(kIdDeleteOpeningSection)); },
+     [](CMainFrame& main, CTeskraDoc&) { ChooseFromMenu(main, "&Opening", "De&lete Opening Section"); },
      "Delete Opening Section", SectionGone},
     {"Delete Opening from the side bar", kViewOpeningSection,
      [](CMainFrame& main, CTeskraDoc&) { ClickSideBarButton(main, kSideBarDeleteOpening); }, "Delete Opening Section",
@@ -379,7 +386,7 @@ const CommandWhileOpen kCommandsWhileOpen[] = {
          QTest::mouseClick(dialog.ApplyButton(), Qt::LeftButton);
          QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
        });
-       EXPECT_TRUE(main.RouteCommand(kIdEndPressure));
+       ChooseFromMenu(main, "&Support", "A&dd / Edit Pressure...");
        EXPECT_TRUE(runner.AllStepsUsed());
      },
      "Define pressure on ends",
