@@ -170,18 +170,16 @@ void CInputDataRollup::OnCombinationAnalyzer() {
 
 // The last steps, run as the window closes: the main frame forgets the
 // roll-up before the undo step, whose own refresh of the modeless dialogs
-// must not reach it. Closed before a dialog's or a direct change's data
-// enters the model, the roll-up records its own step first, so each Undo
-// takes back only its own step; closed by a command's step, whose change is
-// in the model already beside the applied data, it leaves both to that step.
+// must not reach it. Whatever closes it (OK, a dialog, a direct change or a
+// command's own step, which closes the roll-ups before it is written), the
+// applied data is a step of its own holding nothing else, so each Undo takes
+// back only the step it names.
 void CInputDataRollup::PostNcDestroy() {
   if (m_back_pointer != nullptr && *m_back_pointer == this) *m_back_pointer = nullptr;
   SetMainFrameShown(false);
   CTeskraDoc* document = m_attached;
   if (document == nullptr) return;
-  // The applied data was computed when it was applied: the step reuses
-  // those results unless the model changed since.
-  if (m_applied && !document->IsRecordingUndoableAction()) document->RecordAppliedStep(kUndoText);
+  document->FinishInputDataEdit(m_applied, kUndoText);
   document->SetInputDataPage(m_page);
 }
 

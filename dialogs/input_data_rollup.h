@@ -42,8 +42,8 @@ class QTreeWidgetItem;
 // through one commit (ApplyToDocument), run by Apply, OK, Cancel (which puts
 // back the data of attach time) and a step of the combination spin. As it
 // closes after anything was applied it records one undo step, "Change Input
-// Data", unless an undo step of another command is closing it: that step then
-// holds the applied data.
+// Data", holding the data as last applied and nothing else, also when another
+// command's step is closing it: that step comes after it.
 class CInputDataRollup : public CModeless_Rollup {
   Q_OBJECT
 

@@ -110,6 +110,8 @@ public:
     bool SaveModel(const std::filesystem::path& path, bool snapshot);
     // The model in the text model format, as a save would write it.
     std::string GetModelText() const;
+    // The model as an undo snapshot holds it.
+    std::string GetSnapshotText() const;
 
     // -- Title, path and the modified flag
     const std::string& GetTitle() const { return m_title; }
@@ -123,12 +125,6 @@ public:
     // Writes the whole model to the next undo snapshot, marks the document
     // modified, recomputes and refreshes.
     void RecordUndoableAction(const std::string& description, bool update_views = true, bool recompute = true);
-    // True while RecordUndoableAction closes the open roll-ups: a command
-    // that changed the model before recording its step (Delete Opening
-    // Section) has the roll-up's applied data in that change already, so the
-    // roll-up leaves it to the step being recorded. A dialog or direct change
-    // closes them first (PrepareChange), and the roll-up records its own step.
-    bool IsRecordingUndoableAction() const { return m_recording_action; }
     // A change without an undo step (Apply of a modeless dialog).
     void DataChanged(bool cancel_modes = true);
     // The close of a dialog whose changes were applied (and computed) as
@@ -142,8 +138,20 @@ public:
     bool AreResultsCurrent() const;
     // The Input Data roll-up's Apply: records that differ from the
     // document's replace them, and the model is computed without an undo
-    // step; false, with nothing done, when all are equal.
+    // step; false, with nothing done, when all are equal. The model as it
+    // leaves is what the roll-up's step will hold.
     bool ApplyInputData(const CInputDataRecords& records);
+    // The Input Data roll-up's close. After an Apply that changed the model,
+    // one step of that description holding the model as the last Apply left
+    // it, and nothing more: a change another command made since, while the
+    // roll-up was still open (Delete Opening Section, a vertex added, a
+    // support dialog's Apply), stays out of it for that command's own step,
+    // which every commit records right after, since a commit closes the
+    // roll-ups before it writes its step. So each Undo takes back only the
+    // step it names, and the step ends no interactive command. Without an
+    // applied change (Cancel put the data back) nothing is recorded, nor
+    // when a step or an undo came between (it took the applied data along).
+    void FinishInputDataEdit(bool applied, const std::string& description);
     // A change written straight into the model whose step is still to come
     // (a dialog's Apply, before the dialog closes): still marks the document
     // modified, so closing asks to save it.
@@ -479,6 +487,7 @@ public:
 
 private:
     CModelLinks MakeModelLinks();
+    CModelFile MakeModelFile(bool snapshot) const;
     // Reads a model file into the document without a message: the reader's
     // error, or the refusal of a section that keeps too few vertices. A
     // snapshot comes back with every finite value it holds, and is refused
@@ -509,7 +518,8 @@ private:
     // Writes the current undo step's snapshot again (after a change without
     // an undo step); drops the step when the write fails.
     void RewriteCurrentSnapshot();
-    bool WriteSnapshot(const std::filesystem::path& path);
+    // The model, or the given snapshot text, as the snapshot of an undo step.
+    bool WriteSnapshot(const std::filesystem::path& path, const std::string* text = nullptr);
     // The model file written without a message; false when it failed.
     bool WriteModelFile(const std::filesystem::path& path, std::string* error = nullptr) const;
     void ScheduleRecoverySnapshot();
@@ -523,8 +533,9 @@ private:
     // before it, whose recovery entry the caller moves on.
     std::filesystem::path PushUndoStep(const std::string& description, bool update_views, bool recompute);
     // The snapshot part of a step, leaving every interactive command as it
-    // is; returns the snapshot that was current before it.
-    std::filesystem::path WriteUndoStep(const std::string& description);
+    // is; returns the snapshot that was current before it. With `text`, the
+    // step holds that snapshot text rather than the model as it is now.
+    std::filesystem::path WriteUndoStep(const std::string& description, const std::string* text = nullptr);
     // The first step of a new or opened model, recorded as saved: it never
     // gets a recovery entry, so a crash during the opening offers nothing.
     void RecordUnmodifiedState(const std::string& description);
@@ -619,7 +630,9 @@ private:
     int m_info_viewer_generation = 0;
     CPoint2D m_move_base;
     CPoint2D m_move_last_applied;
-    bool m_recording_action = false;
+    // The snapshot of the model as the open Input Data roll-up's last Apply
+    // left it, for that roll-up's step; any other step or an undo voids it.
+    std::optional<std::string> m_input_data_applied;
     // The step being written is the state a model was created or opened
     // with, no change.
     bool m_recording_unmodified = false;

@@ -127,22 +127,24 @@ bool CTeskraDoc::RemoveCoincidentSectionVertices(CSupportSetAside& aside)
     return !refused;
 }
 
-std::string CTeskraDoc::GetModelText() const
+CModelFile CTeskraDoc::MakeModelFile(bool snapshot) const
 {
     CModelFile file;
     file.m_content = m_content;
     file.m_links = const_cast<CTeskraDoc*>(this)->MakeModelLinks();
-    return file.WriteText(m_host.GetVersionText());
+    file.SetSnapshot(snapshot);
+    return file;
 }
+
+std::string CTeskraDoc::GetModelText() const { return MakeModelFile(false).WriteText(m_host.GetVersionText()); }
+
+std::string CTeskraDoc::GetSnapshotText() const { return MakeModelFile(true).WriteText(m_host.GetVersionText()); }
 
 // Its one caller writes the recovery snapshot, which holds, as every
 // snapshot does, the values a step records that a saved model has no key for.
 bool CTeskraDoc::WriteModelFile(const fs::path& path, std::string* error) const
 {
-    CModelFile file;
-    file.m_content = m_content;
-    file.m_links = const_cast<CTeskraDoc*>(this)->MakeModelLinks();
-    file.SetSnapshot(true);
+    CModelFile file = MakeModelFile(true);
     if (file.Write(path, m_host.GetVersionText()))
         return true;
     if (error != nullptr)
@@ -152,10 +154,7 @@ bool CTeskraDoc::WriteModelFile(const fs::path& path, std::string* error) const
 
 bool CTeskraDoc::SaveModel(const fs::path& path, bool snapshot)
 {
-    CModelFile file;
-    file.m_content = m_content;
-    file.m_links = MakeModelLinks();
-    file.SetSnapshot(snapshot);
+    CModelFile file = MakeModelFile(snapshot);
     if (file.Write(path, m_host.GetVersionText()))
         return true;
     ShowMessage(snapshot ? kMessageUndoSave : file.GetErrorMessage());

@@ -13,6 +13,7 @@
 #include "model/shotcrete_layers_entity.h"
 #include "model/spot_bolts_entity.h"
 #include "model/support_pressure_entity.h"
+#include "platform/atomic_file.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,7 @@ fs::path SnapshotFile(const fs::path& path) { return WithExtension(path, CTeskra
 
 // -- Snapshots
 
-bool CTeskraDoc::WriteSnapshot(const fs::path& path)
+bool CTeskraDoc::WriteSnapshot(const fs::path& path, const std::string* text)
 {
     if (path.empty()) {
         // Without a folder undo is off, said once; a folder that takes no new
@@ -38,7 +39,12 @@ bool CTeskraDoc::WriteSnapshot(const fs::path& path)
             ShowMessage(kMessageUndoSave);
         return false;
     }
-    return SaveModel(SnapshotFile(path), true);
+    if (text == nullptr)
+        return SaveModel(SnapshotFile(path), true);
+    if (teskra::platform::WriteFileAtomically(SnapshotFile(path), *text))
+        return true;
+    ShowMessage(kMessageUndoSave);
+    return false;
 }
 
 void CTeskraDoc::ShowUndoFolderFailureOnce()
@@ -60,6 +66,7 @@ void CTeskraDoc::RewriteCurrentSnapshot()
     const CUndoEntry* current = m_undo.GetEntry(m_undo.GetCurrentIndex());
     if (current == nullptr)
         return;
+    m_input_data_applied.reset();
     if (!WriteSnapshot(current->path))
         m_undo.DropCurrentEntry();
     m_changed_since_snapshot = false;
@@ -84,9 +91,9 @@ void CTeskraDoc::RecordUnmodifiedState(const std::string& description)
 
 fs::path CTeskraDoc::PushUndoStep(const std::string& description, bool update_views, bool recompute)
 {
-    const bool outer = std::exchange(m_recording_action, true);
+    // The open roll-ups close here, before the step is written: the Input
+    // Data roll-up's own step, if any, comes first.
     CancelAllModes();
-    m_recording_action = outer;
     const fs::path previous = WriteUndoStep(description);
     if (recompute) {
         Compute(false);
@@ -97,10 +104,11 @@ fs::path CTeskraDoc::PushUndoStep(const std::string& description, bool update_vi
     return previous;
 }
 
-fs::path CTeskraDoc::WriteUndoStep(const std::string& description)
+fs::path CTeskraDoc::WriteUndoStep(const std::string& description, const std::string* text)
 {
     DiscardRecoverySnapshot();
     m_open_direct_step = -1;
+    m_input_data_applied.reset();
     const fs::path previous = m_undo.GetCurrentFile();
     // An end pattern installed in a step is the model's end pattern: the one
     // kept aside from the model file is replaced, and must not come back on
@@ -108,7 +116,7 @@ fs::path CTeskraDoc::WriteUndoStep(const std::string& description)
     if (m_end_bolt_pattern->GetInstalledFlag())
         m_content.set_aside.end_pattern_installed = false;
     // A step whose snapshot cannot be written is no step: undo would read an empty file.
-    if (!WriteSnapshot(m_undo.PushAction(description))) {
+    if (!WriteSnapshot(m_undo.PushAction(description), text)) {
         m_undo.DropCurrentEntry();
         TellChangesNotKeptOnce();
     }
@@ -141,10 +149,29 @@ void CTeskraDoc::ModelChangedWithoutUndo()
     ScheduleRecoverySnapshot();
 }
 
+// Written from the snapshot taken at the last Apply, the step is the roll-up's
+// change alone however late the roll-up closes: a command in a mode changes
+// the model before its step closes the roll-ups (a vertex added, a layer's
+// dialog applied), and closing the roll-up when such a command starts would
+// also close it for one that ends up changing nothing. The step computes
+// nothing: its model was computed at the Apply, and a model that differs
+// from it now goes on to the step of the command that changed it.
+void CTeskraDoc::FinishInputDataEdit(bool applied, const std::string& description)
+{
+    const std::optional<std::string> snapshot = std::exchange(m_input_data_applied, std::nullopt);
+    if (!applied || !snapshot)
+        return;
+    UpdateRecovery(WriteUndoStep(description, &*snapshot));
+    if (GetSnapshotText() != *snapshot)
+        ModelChangedWithoutUndo();
+    UpdateAllViewsAndSideBar();
+}
+
 // -- Direct changes
 
-// A roll-up closed here records its step with only its own data in the
-// model; closed by the commit of the change, that step would hold both.
+// The roll-ups close before the change enters the model, as they do before
+// any step: their copies would not show the change, and the Input Data
+// roll-up's step comes before the step of the change.
 void CTeskraDoc::PrepareChange(const std::string& continuing)
 {
     m_host.CloseRollups();
@@ -206,7 +233,9 @@ bool CTeskraDoc::SettleDirectChange()
 
 void CTeskraDoc::UndoRedo(int steps, bool undo)
 {
-    SettleDirectChange();
+    // The roll-up's applied data and a held change are steps of their own
+    // before any step is taken back.
+    PrepareChange();
     m_open_direct_step = -1;
     const fs::path previous = m_undo.GetCurrentFile();
     const fs::path path = m_undo.Step(steps, undo);
@@ -218,6 +247,7 @@ void CTeskraDoc::UndoRedo(int steps, bool undo)
 void CTeskraDoc::LoadSnapshot(const fs::path& file, int steps, bool undo)
 {
     CancelAllModes();
+    m_input_data_applied.reset();
     // Tried first on a model of its own, so a snapshot that does not load
     // leaves this one as it was.
     CTeskraDoc scratch(m_host);

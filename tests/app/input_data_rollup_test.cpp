@@ -1,9 +1,12 @@
 #include <cmath>
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -14,12 +17,18 @@
 #include <QUrl>
 
 #include "app/dock_form.h"
+#include "app/prompt_bar.h"
+#include "dialogs/end_pressure_dialog.h"
 #include "document/model_text_writer.h"
 #include "document/undo_files.h"
 #include "dialogs/input_data_rollup.h"
+#include "document/edit_modes.h"
+#include "model/end_support_entities.h"
+#include "model/opening_section_entity.h"
 #include "platform/shell.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/app/menu_clicks.h"
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/widgets/active_window.h"
@@ -31,6 +40,7 @@
 #include "widgets/guarded_tab_bar.h"
 #include "widgets/numeric_spin_ctrl.h"
 #include "widgets/rollup_caption.h"
+#include "widgets/scripted_modal_runner.h"
 
 namespace {
 
@@ -291,24 +301,185 @@ TEST_F(InputDataRollupTest, EachFieldTakesTheReadersLimitAndRefusesTheNextValue)
   host.CloseDocument(*reopened);
 }
 
-// A command's own undo step closes the roll-up and takes its applied data:
-// one Undo of Delete Opening Section (from the section view's menu) brings
-// back both the section and the data from before the Apply.
-TEST_F(InputDataRollupTest, ACommandThatClosesTheRollUpTakesItsAppliedData) {
+// Commands of several kinds that change the model while the roll-up is open,
+// each before the step that closes the roll-ups: the applied data is a step
+// of its own all the same, recorded before the command's, so each Undo takes
+// back only the step it names.
+struct CommandWhileOpen {
+  const char* name;
+  int view_kind;
+  void (*run)(CMainFrame& main, CTeskraDoc& document);
+  const char* step;
+  // Whether the command's change is in the model.
+  bool (*changed)(const CTeskraDoc& document);
+};
+
+void PrintTo(const CommandWhileOpen& row, std::ostream* out) { *out << row.name; }
+
+constexpr int kSideBarDeleteOpening = 16549;
+constexpr int kSideBarAddVertices = 16550;
+// The square example's section.
+constexpr int kSquareVertices = 4;
+
+// The menu bar's item chosen by clicks in the active main window.
+void ChooseFromMenu(CMainFrame& main, const QString& menu, const QString& item) {
+  ASSERT_TRUE(MakeActive(main));
+  EXPECT_TRUE(ChooseMenuBarItem(main, menu, item));
+  QCoreApplication::processEvents();
+}
+
+void ClickSideBarButton(CMainFrame& main, int id) {
+  CFlatButton* button = main.GetDockForm()->GetPanelButton(id);
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible() && button->isEnabled());
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A point typed on the prompt line and Enter, as the user ends a value;
+// Enter on an empty line is Done.
+void EnterOnPromptLine(CMainFrame& main, const QString& text) {
+  ASSERT_TRUE(MakeActive(main));
+  QLineEdit* prompt_line = main.GetPromptBar()->GetEdit();
+  QTest::keyClicks(prompt_line, text);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// The middle of the section's first edge, where Add Vertices takes a vertex.
+QString MiddleOfFirstEdge(const CTeskraDoc& document) {
+  const COpeningSectionEntity& section = *document.GetOpeningSection();
+  const CPoint2D a = section.GetVertexPoint(0);
+  const CPoint2D b = section.GetVertexPoint(1);
+  return QString("%1, %2").arg((a.x + b.x) / 2).arg((a.y + b.y) / 2);
+}
+
+bool SectionGone(const CTeskraDoc& document) { return !document.HasOpeningSection(); }
+bool VertexAdded(const CTeskraDoc& document) {
+  return document.GetOpeningSection()->GetVertexCount() == kSquareVertices + 1;
+}
+
+const CommandWhileOpen kCommandsWhileOpen[] = {
+    {"Delete Opening Section from the Opening menu", kViewOpeningSection,
+     [](CMainFrame& main, CTeskraDoc&) { ChooseFromMenu(main, "&Opening", "De&lete Opening Section"); },
+     "Delete Opening Section", SectionGone},
+    {"Delete Opening from the side bar", kViewOpeningSection,
+     [](CMainFrame& main, CTeskraDoc&) { ClickSideBarButton(main, kSideBarDeleteOpening); }, "Delete Opening Section",
+     SectionGone},
+    // The vertex enters the model as it is typed, the step comes with Done.
+    {"Add Vertices from the side bar, a vertex typed, Done", kViewOpeningSection,
+     [](CMainFrame& main, CTeskraDoc& document) {
+       ClickSideBarButton(main, kSideBarAddVertices);
+       EnterOnPromptLine(main, MiddleOfFirstEdge(document));
+       EXPECT_TRUE(VertexAdded(document));
+       EXPECT_NE(main.GetRollup(CMainFrame::kInputDataRollup), nullptr) << "a vertex added is no step yet";
+       EnterOnPromptLine(main, "");
+     },
+     "Add Vertex", VertexAdded},
+    // The dialog's Apply puts the pressure into the model, its OK records it.
+    {"End support's pressure dialog from the menu, Apply, OK", kViewEndSupportDesigner,
+     [](CMainFrame& main, CTeskraDoc&) {
+       CScriptedModalRunner runner;
+       CScopedDialogEnvironment scripted{nullptr, runner.AsRunner()};
+       runner.Then([](QDialog& shown) {
+         auto& dialog = dynamic_cast<CEndPressureDialog&>(shown);
+         dialog.AppliedCheck()->click();
+         dialog.PressureEdit()->setText("0.2");
+         QTest::mouseClick(dialog.ApplyButton(), Qt::LeftButton);
+         QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+       });
+       ChooseFromMenu(main, "&Support", "A&dd / Edit Pressure...");
+       EXPECT_TRUE(runner.AllStepsUsed());
+     },
+     "Define pressure on ends",
+     [](const CTeskraDoc& document) { return document.GetEndSupportPressure()->IsApplied(); }},
+};
+
+class InputDataRollupCommandTest : public InputDataRollupTest,
+                                   public testing::WithParamInterface<CommandWhileOpen> {};
+
+TEST_P(InputDataRollupCommandTest, TheAppliedDataIsAStepBeforeTheCommands) {
+  const CommandWhileOpen& row = GetParam();
+  SCOPED_TRACE(row.name);
+  ASSERT_NE(OpenFrame(row.view_kind), nullptr);
+  CInputDataRollup* rollup = Open();
+  const int steps = UndoSteps();
+  Type(rollup, 16452, "65");
+  rollup->GetApplyButton()->click();
+  ASSERT_FALSE(row.changed(*document));
+  row.run(*main, *document);
+  EXPECT_TRUE(RollupGone());
+  ASSERT_TRUE(row.changed(*document));
+  EXPECT_EQ(Trend(), 65.0);
+  EXPECT_EQ(UndoSteps(), steps + 2);
+  EXPECT_EQ(document->GetUndoManager().GetActionName(true), row.step);
+
+  document->OnEditUndo();
+  EXPECT_FALSE(row.changed(*document)) << "the first Undo takes back the command alone";
+  EXPECT_EQ(Trend(), 65.0);
+  EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Change Input Data");
+  document->OnEditUndo();
+  EXPECT_FALSE(row.changed(*document));
+  EXPECT_EQ(Trend(), 30.0);
+  // Redo gives back each step as it was recorded: the applied data alone,
+  // then the command's change with it.
+  document->OnEditRedo();
+  EXPECT_FALSE(row.changed(*document));
+  EXPECT_EQ(Trend(), 65.0);
+  document->OnEditRedo();
+  EXPECT_TRUE(row.changed(*document));
+  EXPECT_EQ(Trend(), 65.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, InputDataRollupCommandTest, testing::ValuesIn(kCommandsWhileOpen),
+                         [](const testing::TestParamInfo<CommandWhileOpen>& info) {
+                           return "Command" + std::to_string(info.index);
+                         });
+
+// OK in the roll-up while another command runs (Add Vertices, a vertex
+// already added) records the applied data alone and leaves that command
+// running: its vertex goes to its own step when it is done.
+TEST_F(InputDataRollupTest, OkDuringAnotherCommandKeepsItRunning) {
   ASSERT_NE(OpenFrame(kViewOpeningSection), nullptr);
   CInputDataRollup* rollup = Open();
   const int steps = UndoSteps();
   Type(rollup, 16452, "65");
   rollup->GetApplyButton()->click();
-  ASSERT_TRUE(document->HasOpeningSection());
-  EXPECT_TRUE(main->RouteCommand(kIdDeleteOpeningSection));
+  ClickSideBarButton(*main, kSideBarAddVertices);
+  ASSERT_EQ(document->GetEditMode(), kEditModeAddVertices);
+  EnterOnPromptLine(*main, MiddleOfFirstEdge(*document));
+  ASSERT_TRUE(VertexAdded(*document));
+  rollup->GetOkButton()->click();
   EXPECT_TRUE(RollupGone());
   EXPECT_EQ(UndoSteps(), steps + 1);
-  EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Delete Opening Section");
+  EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Change Input Data");
+  EXPECT_EQ(document->GetEditMode(), kEditModeAddVertices) << "the roll-up's step ends no command";
+  EXPECT_TRUE(VertexAdded(*document));
+  EnterOnPromptLine(*main, "");
+  EXPECT_EQ(UndoSteps(), steps + 2);
+  EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Add Vertex");
+  document->OnEditUndo();
+  EXPECT_FALSE(VertexAdded(*document));
   EXPECT_EQ(Trend(), 65.0);
   document->OnEditUndo();
-  EXPECT_TRUE(document->HasOpeningSection());
   EXPECT_EQ(Trend(), 30.0);
+}
+
+// A step that some change records while the roll-up is still open holds the
+// applied data already: the roll-up then records none, so no "Change Input
+// Data" step holds that change, and the step's Undo takes back both.
+TEST_F(InputDataRollupTest, AStepWhileOpenTakesTheAppliedDataAlong) {
+  CInputDataRollup* rollup = Open();
+  const int steps = UndoSteps();
+  Type(rollup, 16452, "65");
+  rollup->GetApplyButton()->click();
+  document->GetContent().project_settings.SetPlunge(5.0);
+  document->RecordDirectChange(CTeskraDoc::kStepTunnelAxis);
+  main->CloseRollups();
+  EXPECT_TRUE(RollupGone());
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  EXPECT_EQ(document->GetUndoManager().GetActionName(true), CTeskraDoc::kStepTunnelAxis);
+  document->OnEditUndo();
+  EXPECT_EQ(Trend(), 30.0);
+  EXPECT_EQ(document->GetProjectSettings().GetPlunge(), 0.0);
 }
 
 // Undo closes the roll-up through the end of the interactive command before

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/optimization_settings.h"
 #include "document/wedge_selection.h"
@@ -79,7 +80,7 @@ TEST_F(DocumentComputations, InputDataOkWithOneChangeComputesOnceAndScansOnce)
         // OK: the roll-up applies its data, then records its step as it closes.
         ASSERT_TRUE(document->ApplyInputData(OneChange()));
         EXPECT_TRUE(document->AreResultsCurrent());
-        document->RecordAppliedStep("Change Input Data");
+        document->FinishInputDataEdit(true, "Change Input Data");
         EXPECT_EQ(Computations(), computations + 1);
         EXPECT_EQ(counting.scans, scans + row.scans);
         EXPECT_EQ(UndoSteps(), steps + 1);
@@ -106,6 +107,60 @@ TEST_F(DocumentComputations, TheStepComputesAModelChangedSinceTheCommit)
     EXPECT_EQ(Computations(), computations + 1);
     EXPECT_EQ(counting.scans, scans + 1);
     EXPECT_TRUE(document->AreResultsCurrent());
+}
+
+// The roll-up's step holds the model as its last Apply left it, whatever
+// changed since: a command's change made before its own step (a title
+// here) stays out of it and goes to that step. Each Undo then takes back
+// one of the two. The step itself computes nothing.
+TEST_F(DocumentComputations, TheInputDataStepHoldsTheAppliedDataAlone)
+{
+    const std::string title = document->GetProjectSettings().GetTitle();
+    const int steps = UndoSteps();
+    ASSERT_TRUE(document->ApplyInputData(OneChange()));
+    document->GetContent().project_settings.SetTitle("Retitled after the Apply");
+    const int computations = Computations();
+    document->FinishInputDataEdit(true, "Change Input Data");
+    EXPECT_EQ(Computations(), computations);
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    EXPECT_EQ(document->GetProjectSettings().GetTitle(), "Retitled after the Apply");
+    EXPECT_TRUE(document->IsModified());
+    document->RecordUndoableAction("Project Settings");
+    EXPECT_EQ(UndoSteps(), steps + 2);
+
+    document->OnEditUndo();
+    EXPECT_EQ(document->GetProjectSettings().GetTitle(), title);
+    EXPECT_EQ(document->GetProjectSettings().GetDesignFactorOfSafety(), 2.0);
+    document->OnEditUndo();
+    EXPECT_EQ(document->GetProjectSettings().GetDesignFactorOfSafety(), 1.5);
+}
+
+// The close records a step only for data applied and not yet in a step:
+// none after Cancel, none when a step came between, which holds the data.
+TEST_F(DocumentComputations, TheInputDataCloseRecordsOnlyDataNotInAStep)
+{
+    const struct {
+        const char* name;
+        bool step_between;
+        bool applied;
+        std::vector<std::string> steps;
+    } rows[] = {
+        {"OK", false, true, {"Change Input Data"}},
+        {"Cancel", false, false, {}},
+        {"a step between", true, true, {"Project Settings"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenExample();
+        const std::vector<std::string> before = document->GetUndoManager().GetActionList(true);
+        ASSERT_TRUE(document->ApplyInputData(OneChange()));
+        if (row.step_between)
+            document->RecordUndoableAction("Project Settings");
+        document->FinishInputDataEdit(row.applied, "Change Input Data");
+        std::vector<std::string> added = document->GetUndoManager().GetActionList(true);
+        added.resize(added.size() - before.size());
+        EXPECT_EQ(added, row.steps);
+    }
 }
 
 }  // namespace
