@@ -1,9 +1,15 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QClipboard>
+#include <QRegularExpression>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,6 +20,7 @@
 #include "foundation/lists/info_filter_list.h"
 #include "foundation/report/report.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/widgets/text_lines.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/info_rich_edit_ctrl.h"
 #include "widgets/rich_text_ctrl.h"
@@ -203,4 +210,67 @@ TEST(RichTextCtrl, ColoursComeFromTheTable)
         EXPECT_EQ(cursor.charFormat().foreground().color(), c.colour);
         EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList(), QStringList{c.family});
     }
+}
+
+// Qt offers a line break after the point of a number that follows a numbered
+// item (" 1) 4.|000000 m2") and after a slash, so a narrow box showed half a
+// number on one line and the rest on the next. A box that breaks only at
+// blanks keeps every value whole at every width where its words fit, while
+// copying (everything or a part) gives the text without the joiners that do it.
+TEST(RichTextCtrl, BreaksOnlyAtBlanksKeepsValuesWholeAndCopiesTheTextAsWritten)
+{
+    const std::string rtf = "{\\rtf1{\\fonttbl{\\f0\\froman Tahoma;}}\\f0\\fs16 Joint Areas:"
+                            "\n\\par  1) 4.000000 m2  2) 12.500000 m2  3) 0.031250 m2"
+                            "\n\\par Directions: 123/45 deg, 210/05 deg, 318/72 deg\n\\par }";
+    // Inside a window, so that each narrowing lays the text out again at once.
+    QWidget window;
+    window.resize(420, 320);
+    CRichTextCtrl plain(&window);
+    plain.SetText(rtf);
+    CRichTextCtrl joined(&window);
+    joined.SetBreaksOnlyAtBlanks(true);
+    joined.SetText(rtf);
+    const QString text = plain.toPlainText();
+    ASSERT_FALSE(BreaksInsideWords(text).empty()) << "the text no longer shows the fault";
+    EXPECT_EQ(joined.GetPlainText(), text);
+    EXPECT_NE(joined.toPlainText(), text);
+
+    // The widest word decides the narrowest box in which every word fits on a line.
+    const QFontMetricsF metrics(FormatInBlock(joined.document()->findBlockByNumber(1), 2).font());
+    qreal widest = 0;
+    for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    window.show();
+    int plain_cuts = 0;
+    for (CRichTextCtrl* control : {&plain, &joined}) {
+        control->resize(400, 300);
+        const int chrome = control->width() - control->viewport()->width() +
+                           2 * static_cast<int>(control->document()->documentMargin());
+        for (int width = static_cast<int>(widest) + chrome + 2; width <= 400; width += 3) {
+            SCOPED_TRACE(width);
+            control->resize(width, 300);
+            const std::vector<QString> cuts = LineEndsInsideWords(*control->document());
+            if (control == &plain) {
+                plain_cuts += static_cast<int>(cuts.size());
+                continue;
+            }
+            EXPECT_TRUE(cuts.empty()) << cuts.front().toStdString();
+            if (width == static_cast<int>(widest) + chrome + 2)
+                GrabPicture(*control, "rich_text_values_whole.png");
+        }
+    }
+    EXPECT_GT(plain_cuts, 0) << "without the joiners some width cuts a value";
+
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    joined.selectAll();
+    joined.copy();
+    const QMimeData& everything = *clipboard.mimeData();
+    EXPECT_EQ(everything.text(), text);
+    EXPECT_FALSE(everything.html().contains(QChar(0x2060)));
+    EXPECT_TRUE(everything.html().contains("12.500000"));
+    QTextCursor line(joined.document()->findBlockByNumber(1));
+    line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    joined.setTextCursor(line);
+    joined.copy();
+    EXPECT_EQ(clipboard.text(), " 1) 4.000000 m2  2) 12.500000 m2  3) 0.031250 m2");
 }
