@@ -369,9 +369,10 @@ TEST_F(SideBarWedgesTest, EditVisibleWedgesShowsTheTickedWedges) {
 
 // With every item of the wedge information shown, a narrow side bar wraps the
 // rows between values, never inside one: Qt breaks " 2) 4.000000 m" after the
-// point, which put "2) 4." on one line and "000000 m" on the next. Copy still
-// gives the text the side bar writes, with none of the invisible joiners
-// that keep the values whole.
+// point, which put "2) 4." on one line and "000000 m" on the next, and at any
+// blank, which parted a number from its unit and an item number from its
+// value. Copy still gives the text the side bar writes, with none of the
+// invisible joiners and non-breaking blanks that keep the values whole.
 TEST_F(SideBarWedgesTest, ANarrowBoxWrapsBetweenValuesNotInsideOne) {
   const EveryWedgeItemShown every_item;
   document->UpdateAllViewsAndSideBar();
@@ -394,7 +395,7 @@ TEST_F(SideBarWedgesTest, ANarrowBoxWrapsBetweenValuesNotInsideOne) {
       lines += block.layout()->lineCount();
     }
     EXPECT_GT(lines, blocks) << "the box is wide enough to wrap nothing";
-    const std::vector<QString> cuts = LineEndsInsideWords(*box->document());
+    const std::vector<QString> cuts = LineEndsInsideValues(*box->document());
     EXPECT_TRUE(cuts.empty()) << cuts.size() << " values cut, the first: " << cuts.front().toStdString();
   }
   GrabPicture(*shown_box, "side_bar_wedge_information_160.png");

@@ -1,6 +1,7 @@
 #include "tests/widgets/text_lines.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
@@ -15,8 +16,11 @@ QString Cut(const QString& text, int line_start, int at, int next_end)
 
 }  // namespace
 
-std::vector<QString> LineEndsInsideWords(const QTextDocument& document)
+std::vector<QString> LineEndsInsideValues(const QTextDocument& document)
 {
+    static const QRegularExpression item_number_ends(R"((^|\s)\d+\)\s*$)");
+    static const QRegularExpression number_ends(R"(\d\s+$)");
+    static const QRegularExpression unit_starts(R"(^[\p{L}\p{S}%])");
     std::vector<QString> cuts;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         // Asking for the block's place lays it out.
@@ -27,7 +31,13 @@ std::vector<QString> LineEndsInsideWords(const QTextDocument& document)
             const QTextLine line = layout->lineAt(i);
             const QTextLine next = layout->lineAt(i + 1);
             const int at = next.textStart();
-            if (at > 0 && at < text.size() && !text.at(at - 1).isSpace() && !text.at(at).isSpace())
+            const QString ending = text.mid(line.textStart(), at - line.textStart()).remove(QChar(0x2060));
+            const QString starting = text.mid(at, next.textLength()).remove(QChar(0x2060));
+            if (ending.isEmpty() || starting.isEmpty())
+                continue;
+            const bool in_word = !ending.back().isSpace() && !starting.front().isSpace();
+            const bool unit_left = number_ends.match(ending).hasMatch() && unit_starts.match(starting).hasMatch();
+            if (in_word || unit_left || item_number_ends.match(ending).hasMatch())
                 cuts.push_back(Cut(text, line.textStart(), at, at + next.textLength()));
         }
     }
