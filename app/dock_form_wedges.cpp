@@ -139,6 +139,8 @@ QWidget* CDockForm::CreateWedgeInformation() {
   m_box->setAutoFillBackground(true);
   // The form scrolls rather than squeezing the box below this.
   m_box->setMinimumHeight(kMinimumBoxHeight);
+  // A narrow side bar wraps the rows between values, never inside one.
+  m_box->SetKeepValuesWhole(true);
   m_box->installEventFilter(this);
   m_box->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(m_box, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowWedgeInformationMenu(at); });

@@ -127,7 +127,7 @@ TEST_F(DockFormTest, ShowsTheActiveDocumentsOrientations) {
 // the change is written and the document asks to be saved.
 TEST_F(DockFormTest, ATypedDipIsAppliedASecondLater) {
   const std::vector<double> before = FactorsOfSafety(*document);
-  const QString box_before = form->GetWedgeInformationBox()->toPlainText();
+  const QString box_before = form->GetWedgeInformationBox()->GetPlainText();
   const int undo_entries = document->GetUndoManager().GetEntryCount();
   const int updates = counts.updates[kViewStereonet];
   const int analyses = host.analyses;
@@ -151,7 +151,7 @@ TEST_F(DockFormTest, ATypedDipIsAppliedASecondLater) {
   CHeadlessDocumentHost headless;
   CTeskraDoc edited(headless);
   ASSERT_TRUE(edited.OnOpenDocument(path));
-  const QString box_after = form->GetWedgeInformationBox()->toPlainText();
+  const QString box_after = form->GetWedgeInformationBox()->GetPlainText();
   EXPECT_NE(box_after, box_before);
   EXPECT_EQ(box_after, WedgeInformationText(edited, kViewStereonet));
   const std::map<int, QString> listed = ListedFactors(box_after);

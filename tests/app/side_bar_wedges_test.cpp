@@ -2,10 +2,12 @@
 #include <algorithm>
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,15 +15,20 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 #include "app/dock_form.h"
 #include "dialogs/data_filter_dialog.h"
 #include "document/scene/wedges_entity.h"
+#include "document/side_bar_rtf.h"
 #include "document/wedge_selection.h"
+#include "foundation/lists/info_filter_list.h"
 #include "foundation/settings/bolt_failure_modes.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/widgets/text_lines.h"
+#include "tests/widgets/widget_pictures.h"
 #include "widgets/flat_button.h"
 #include "widgets/flat_combo_box_ex.h"
 #include "widgets/multi_check_list_box.h"
@@ -68,6 +75,24 @@ int PixelsNear(const QImage& image, const QColor& colour) {
   }
   return count;
 }
+
+// Every item of the wedge information shown while it lives. The filter is
+// shared by all documents and kept in the settings, so it is put back after.
+class EveryWedgeItemShown {
+ public:
+  EveryWedgeItemShown() {
+    CEnt_Wedges::GetWedgeDataFilter(m_saved);
+    CInfoFilterList all = m_saved;
+    for (int i = 0; i < all.GetSize(); ++i) all[i].shown = true;
+    CEnt_Wedges::SetWedgeDataFilter(all);
+  }
+  ~EveryWedgeItemShown() { CEnt_Wedges::SetWedgeDataFilter(m_saved); }
+  EveryWedgeItemShown(const EveryWedgeItemShown&) = delete;
+  EveryWedgeItemShown& operator=(const EveryWedgeItemShown&) = delete;
+
+ private:
+  CInfoFilterList m_saved;
+};
 
 class SideBarWedgesTest : public testing::Test, public MainFrameFixture {
  protected:
@@ -274,13 +299,13 @@ TEST_F(SideBarWedgesTest, TheTrackbarMovesTheWedgesAndReturnsToTheMiddle) {
 TEST_F(SideBarWedgesTest, CopyTakesEverythingAndTheGreyRowsCanBeLeftOut) {
   QGuiApplication::clipboard()->clear();
   form->OnWedgeInformationCommand(57634);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), box->toPlainText());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), box->GetPlainText());
   EXPECT_FALSE(box->textCursor().hasSelection());
   // Ctrl+C in the box copies the same; with a selection, only the selection.
   QGuiApplication::clipboard()->clear();
   box->setFocus();
   QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), box->toPlainText());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), box->GetPlainText());
   QTextCursor first_line = box->textCursor();
   first_line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   box->setTextCursor(first_line);
@@ -340,4 +365,43 @@ TEST_F(SideBarWedgesTest, EditVisibleWedgesShowsTheTickedWedges) {
   EXPECT_EQ(runner.titles(), QStringList{"Select Visible Wedges"});
   for (int slot = 0; slot < CEnt_Wedges::kSlotCount; ++slot) EXPECT_EQ(wedges->IsVisible(slot), slot == kRoofWedge);
   ExpectRowsInWedgeColours();
+}
+
+// With every item of the wedge information shown, a narrow side bar wraps the
+// rows between values, never inside one: Qt breaks " 2) 4.000000 m" after the
+// point, which put "2) 4." on one line and "000000 m" on the next, and at any
+// blank, which parted a number from its unit and an item number from its
+// value. Copy still gives the text the side bar writes, with none of the
+// invisible joiners and non-breaking blanks that keep the values whole.
+TEST_F(SideBarWedgesTest, ANarrowBoxWrapsBetweenValuesNotInsideOne) {
+  const EveryWedgeItemShown every_item;
+  document->UpdateAllViewsAndSideBar();
+  CRichTextCtrl written;
+  written.SetText(MakeWedgeInformationRtf(*document, kView3DWedges, kWedgeSelectionNone) + "\n\\par }");
+  ASSERT_FALSE(BreaksInsideWords(written.toPlainText()).empty()) << "the text no longer shows the fault";
+  ASSERT_EQ(box->GetPlainText(), written.toPlainText());
+
+  QWidget* shown_box = form->GetControl(16029);
+  ASSERT_EQ(shown_box, box);
+  for (const int width : {260, 200, 160}) {
+    SCOPED_TRACE(width);
+    shown_box->setFixedWidth(width);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown_box->width(), width);
+    int lines = 0;
+    int blocks = 0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next(), ++blocks) {
+      box->document()->documentLayout()->blockBoundingRect(block);
+      lines += block.layout()->lineCount();
+    }
+    EXPECT_GT(lines, blocks) << "the box is wide enough to wrap nothing";
+    const std::vector<QString> cuts = LineEndsInsideValues(*box->document());
+    EXPECT_TRUE(cuts.empty()) << cuts.size() << " values cut, the first: " << cuts.front().toStdString();
+  }
+  GrabPicture(*shown_box, "side_bar_wedge_information_160.png");
+
+  QGuiApplication::clipboard()->clear();
+  form->OnWedgeInformationCommand(57634);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), written.toPlainText());
+  EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->html().contains(QChar(0x2060)));
 }

@@ -1,9 +1,15 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QClipboard>
+#include <QRegularExpression>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,6 +20,7 @@
 #include "foundation/lists/info_filter_list.h"
 #include "foundation/report/report.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/widgets/text_lines.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/info_rich_edit_ctrl.h"
 #include "widgets/rich_text_ctrl.h"
@@ -203,4 +210,77 @@ TEST(RichTextCtrl, ColoursComeFromTheTable)
         EXPECT_EQ(cursor.charFormat().foreground().color(), c.colour);
         EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList(), QStringList{c.family});
     }
+}
+
+// Qt offers a line break after the point of a number that follows an item
+// number (" 1) 4.|000000 m2"), after a slash and at every blank, so a narrow
+// box showed half a number on one line and the rest on the next, or a number
+// without its unit. A box that keeps values whole breaks none of them at any
+// width where its values fit, while copying (everything or a part) gives the
+// text as it was set: no joiners, blanks where it shows non-breaking ones.
+TEST(RichTextCtrl, KeepsValuesWholeAtEveryWidthAndCopiesTheTextAsSet)
+{
+    const std::string rtf = "{\\rtf1{\\fonttbl{\\f0\\froman Tahoma;}}{\\colortbl;\\red200\\green0\\blue0;}"
+                            "\\f0\\fs16 Joint Areas:"
+                            "\n\\par  1) 4.000000 m2,  2) 12.500000 m2,  3) 0.031250 m2"
+                            "\n\\par \\cf1 Support Pressure: 0.00 MPa, Apex Angle: 103.83 degrees"
+                            "\n\\par Directions: 123/45 deg, 210/05 deg, 318/72 deg\n\\par }";
+    // Inside a window, so that each narrowing lays the text out again at once.
+    QWidget window;
+    window.resize(420, 320);
+    CRichTextCtrl plain(&window);
+    plain.SetText(rtf);
+    CRichTextCtrl kept(&window);
+    kept.SetKeepValuesWhole(true);
+    kept.SetText(rtf);
+    const QString text = plain.toPlainText();
+    ASSERT_FALSE(BreaksInsideWords(text).empty()) << "the text no longer shows the fault";
+    EXPECT_EQ(kept.GetPlainText(), text);
+    EXPECT_NE(kept.document()->toRawText(), plain.document()->toRawText());
+
+    // The widest run the box may not break decides the narrowest box in which
+    // every value fits on a line.
+    const QFontMetricsF metrics(FormatInBlock(kept.document()->findBlockByNumber(1), 2).font());
+    qreal widest = 0;
+    const QString shown = kept.document()->toRawText().remove(QChar(0x2060));
+    for (const QString& run : shown.split(QRegularExpression("[ \\x{2029}\\x{2028}]+"), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(run));
+    window.show();
+    int plain_cuts = 0;
+    for (CRichTextCtrl* control : {&plain, &kept}) {
+        control->resize(400, 300);
+        const int chrome = control->width() - control->viewport()->width() +
+                           2 * static_cast<int>(control->document()->documentMargin());
+        const int narrowest = static_cast<int>(widest) + chrome + 2;
+        for (int width = narrowest; width <= 400; width += 3) {
+            SCOPED_TRACE(width);
+            control->resize(width, 300);
+            const std::vector<QString> cuts = LineEndsInsideValues(*control->document());
+            if (control == &plain) {
+                plain_cuts += static_cast<int>(cuts.size());
+                continue;
+            }
+            EXPECT_TRUE(cuts.empty()) << cuts.size() << " cut, the first: " << cuts.front().toStdString();
+            if (width == narrowest) {
+                GrabPicture(*control, "rich_text_values_whole.png");
+                EXPECT_GT(control->document()->findBlockByNumber(1).layout()->lineCount(), 2);
+            }
+        }
+    }
+    EXPECT_GT(plain_cuts, 0) << "a box that does not keep values whole cuts some at these widths";
+
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    plain.selectAll();
+    plain.copy();
+    const QString plain_html = clipboard.mimeData()->html();
+    kept.selectAll();
+    kept.copy();
+    EXPECT_EQ(clipboard.mimeData()->text(), text);
+    EXPECT_EQ(clipboard.mimeData()->html(), plain_html);
+    EXPECT_TRUE(clipboard.mimeData()->hasFormat("application/vnd.oasis.opendocument.text"));
+    QTextCursor line(kept.document()->findBlockByNumber(2));
+    line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    kept.setTextCursor(line);
+    kept.copy();
+    EXPECT_EQ(clipboard.text(), "Support Pressure: 0.00 MPa, Apex Angle: 103.83 degrees");
 }
