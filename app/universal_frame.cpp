@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QStackedWidget>
 
@@ -286,6 +287,17 @@ void CUniversalFrame::closeEvent(QCloseEvent* event) {
     return;
   }
   QMdiSubWindow::closeEvent(event);
+}
+
+// The window learns what lies under the press (a caption button, a border
+// to resize by) as from a move there, then takes the press.
+void CUniversalFrame::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    QMouseEvent move(QEvent::MouseMove, event->position(), event->scenePosition(), event->globalPosition(),
+                     Qt::NoButton, Qt::NoButton, event->modifiers(), event->pointingDevice());
+    QMdiSubWindow::mouseMoveEvent(&move);
+  }
+  QMdiSubWindow::mousePressEvent(event);
 }
 
 void CUniversalFrame::resizeEvent(QResizeEvent* event) {

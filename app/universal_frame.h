@@ -73,6 +73,10 @@ class CUniversalFrame : public QMdiSubWindow, public IViewFrame {
   // window asks to save a modified model and stays when the user cancels
   // or the save fails.
   void closeEvent(QCloseEvent* event) override;
+  // A press on the caption acts on the button the pointer last moved over:
+  // one where the pointer came to rest before the window came under it (a
+  // window tiled or opened under a still pointer) would find none.
+  void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Tab and Backtab go on through the main window's fields, not round this
   // window's own widgets only.

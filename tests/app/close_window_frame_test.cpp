@@ -14,9 +14,13 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include "app/main_frame.h"
@@ -28,6 +32,7 @@
 #include "tests/platform/temp_folder.h"
 #include "tests/qt_support/gl_required.h"
 #include "tests/widgets/active_window.h"
+#include "tests/widgets/widget_pictures.h"
 
 namespace {
 
@@ -41,6 +46,7 @@ class CloseWindowFrameTest : public StartedProgramTest {
  public:
   CMainFrame& Main() { return *main; }
   bool Choose(const QString& menu, const QString& item) { return ChooseFromMenu(menu, item); }
+  using StartedProgramTest::Settle;
 
  protected:
   void SetUp() override {
@@ -135,6 +141,80 @@ void CloseFromWindowMenu(CloseWindowFrameTest&, CUniversalFrame& frame) {
   ASSERT_TRUE(ClickMenuItem(*menu, "&Close"));
 }
 
+// Where the child window's style puts the X of the caption the window draws
+// itself, in the window's own coordinates: the caption's options as the
+// window builds them for painting and for finding the control under the
+// mouse (a border of 4 pixels round the caption unless the style draws none).
+QRect CaptionCloseButton(const CUniversalFrame& frame) {
+  QStyleOptionTitleBar option;
+  option.initFrom(&frame);
+  option.subControls = QStyle::SC_All;
+  option.titleBarFlags = frame.windowFlags();
+  option.titleBarState = frame.windowState();
+  option.text = frame.windowTitle();
+  option.icon = frame.windowIcon();
+  if (frame.isActiveWindow() && frame.mdiArea()->activeSubWindow() == &frame) {
+    option.state |= QStyle::State_Active;
+    option.titleBarState |= QStyle::State_Active;
+  }
+  QStyle* style = frame.style();
+  const bool border = !style->styleHint(QStyle::SH_TitleBar_NoBorder, &option, &frame);
+  const int inset = border ? 4 : 0;
+  const int height = style->pixelMetric(QStyle::PM_TitleBarHeight, &option, &frame);
+  option.rect = QRect(inset, inset, frame.width() - 2 * inset, height - inset);
+  return style->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, &frame);
+}
+
+// The windows tiled side by side by Window > Tile Vertically: a maximised
+// child window shows no caption of its own, a tiled one does. The X of the
+// frame's caption, as a point of the frame; a picture of the tiled windows
+// and one of the frame with the X framed in red are written for a person to
+// look at.
+QPoint TileAndFindCaptionX(CloseWindowFrameTest& test, CUniversalFrame& frame) {
+  EXPECT_TRUE(test.Choose("&Window", "&Tile Vertically"));
+  EXPECT_FALSE(frame.isMaximized());
+  EXPECT_GE(test.Main().GetMdiArea()->subWindowList().size(), 2) << "tiled beside the started model's window";
+  const QRect x = CaptionCloseButton(frame);
+  EXPECT_TRUE(x.isValid());
+  QImage picture = frame.grab().toImage();
+  QPainter marks(&picture);
+  marks.setPen(Qt::red);
+  marks.drawRect(x.adjusted(-2, -2, 1, 1));
+  marks.end();
+  SavePicture(picture, "close_window_tiled_caption.png");
+  GrabPicture(*test.Main().GetMdiArea(), "close_window_tiled.png");
+  return x.center();
+}
+
+// The pointer moved onto the X of the tiled window's caption, from the
+// middle of the window, and clicked there.
+void ClickCaptionXOfTiledWindow(CloseWindowFrameTest& test, CUniversalFrame& frame) {
+  const QPoint x = TileAndFindCaptionX(test, frame);
+  QTest::mouseMove(&frame, frame.rect().center());
+  QTest::mouseMove(&frame, x);
+  QTest::qWait(20);
+  QTest::mouseClick(&frame, Qt::LeftButton, {}, x);
+}
+
+// The X clicked where the pointer rests since before the window was tiled
+// under it (Window > Tile with the pointer still, then a click without a
+// move): the window has seen no move over its caption before the press.
+void ClickCaptionXTiledUnderRestingPointer(CloseWindowFrameTest& test, CUniversalFrame& frame) {
+  const QPoint x = TileAndFindCaptionX(test, frame);
+  const QPoint global = frame.mapToGlobal(x);
+  // Maximised again, as its caption's button does, with the pointer brought
+  // to rest over the spot where the X comes when it is tiled once more; the
+  // menus are clicked without moving the pointer.
+  frame.showMaximized();
+  test.Settle();
+  QCursor::setPos(global);
+  QTest::qWait(20);
+  ASSERT_TRUE(test.Choose("&Window", "&Tile Vertically"));
+  ASSERT_EQ(frame.mapToGlobal(x), global) << "tiled as before";
+  ASSERT_EQ(QCursor::pos(), global);
+  QTest::mouseClick(&frame, Qt::LeftButton, {}, x);
+}
+
 void ChooseFileClose(CloseWindowFrameTest& test, CUniversalFrame&) {
   ASSERT_TRUE(test.Choose("&File", "&Close"));
 }
@@ -150,6 +230,8 @@ const Route kRoutes[] = {
     {"the tab menu's Close", CloseFromTabMenu},
     {"the window menu's Close", CloseFromWindowMenu},
     {"File > Close", ChooseFileClose},
+    {"the X of the tiled window's caption", ClickCaptionXOfTiledWindow},
+    {"the X of a window tiled under the resting pointer", ClickCaptionXTiledUnderRestingPointer},
 };
 
 // -- What the user answers

@@ -34,6 +34,7 @@
 #include "tests/app/input_data_rollup_opener.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/dialogs/dialog_clicks.h"
+#include "tests/dialogs/windows_1252_names.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/widgets/widget_pictures.h"
 #include "views/views_registration.h"
@@ -381,6 +382,73 @@ TEST_F(InputDataPropertyPageTest, ADuplicateNameIsRefusedAtEnter) {
   QCoreApplication::processEvents();
   EXPECT_EQ(main->GetRollup(CMainFrame::kInputDataRollup), nullptr);
   EXPECT_EQ(document->GetContent().joint_properties.GetSize(), 2) << "OK committed the added property";
+}
+
+// A rename typed with a character the model file's single-byte text lacks is
+// refused at Enter: the list and the joints keep the old name and the
+// friction angle typed on the page stays; OK then commits the angle under
+// the old name. A name of the code page's letters and signs is taken, the
+// joints following it. A name read from the model file stays through a
+// rename ended without a change.
+TEST_F(InputDataPropertyPageTest, ARenameWithACharacterTheFileTextLacksIsRefusedAndThePageKept) {
+  double friction = 30.0;
+  const auto rename = [&](const char* typed, const std::vector<std::string>& messages, const std::string& name) {
+    // The rename field takes the focus only in the active window (xcb).
+    ASSERT_TRUE(MakeActive(*rollup->window()));
+    prompts = {};
+    const int steps = UndoSteps();
+    friction += 1.0;
+    const QString friction_text = QString::number(friction);
+    TypeInto(Edit(16518), friction_text.toUtf8().constData());
+    QTest::mouseClick(Button(16449), Qt::LeftButton);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr) << "Rename opens the name for typing";
+    if (typed != nullptr) {
+      QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+      TypeCharacters(editor, QString::fromUtf8(typed));
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.MessageTexts(), messages);
+    EXPECT_EQ(Names(), QStringList{QString::fromStdString(name)});
+    EXPECT_EQ(Edit(16518)->text(), friction_text);
+    EXPECT_NE(main->GetRollup(CMainFrame::kInputDataRollup), nullptr);
+    rollup->GetOkButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main->GetRollup(CMainFrame::kInputDataRollup), nullptr);
+    const CJointProperty& saved = *document->GetContent().joint_properties.GetProperty(0);
+    EXPECT_EQ(saved.GetName(), name);
+    EXPECT_EQ(saved.GetFrictionAngle(), friction);
+    for (int joint = 0; joint < 3; ++joint) {
+      EXPECT_EQ(document->GetContent().joint_sets.GetJointSet(joint)->GetJointPropertyName(), name) << joint;
+    }
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointPropertiesPage);
+    ASSERT_NE(rollup, nullptr);
+    list = rollup->GetPropertyList();
+  };
+  for (const TypedName& row : kTypedNames) {
+    SCOPED_TRACE(row.case_name);
+    const std::string old_name = Working().GetProperty(0)->GetName();
+    if (row.lacking != nullptr) {
+      rename(row.typed, {NameRefusal(row.lacking)}, old_name);
+    } else {
+      rename(row.typed, {}, row.typed);
+    }
+  }
+
+  SCOPED_TRACE("a name read from the model file");
+  rollup->GetCancelButton()->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const std::string file_name = "\xCF\x83" "n joints";
+  document->GetContent().joint_properties.GetProperty(0)->SetName(file_name);
+  for (int joint = 0; joint < 3; ++joint) {
+    document->GetContent().joint_sets.GetJointSet(joint)->SetJointPropertyName(file_name);
+  }
+  rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointPropertiesPage);
+  ASSERT_NE(rollup, nullptr);
+  list = rollup->GetPropertyList();
+  rename(nullptr, {}, file_name);
 }
 
 // A value out of range stops the row from changing, by mouse and keyboard

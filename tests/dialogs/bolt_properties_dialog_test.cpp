@@ -30,6 +30,7 @@
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/dialogs/horseshoe_spare_property.h"
 #include "tests/dialogs/support_dialog_fixture.h"
+#include "tests/dialogs/windows_1252_names.h"
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/grid_clicks.h"
 #include "tests/widgets/widget_pictures.h"
@@ -369,6 +370,65 @@ TEST_F(BoltPropertiesDialogTest, ARefusedValueKeepsTheTabAndOnlyTheShownFieldsAr
   EXPECT_TRUE(dowel.GetGroutedDowel().IsPhysicalBondLength());
   EXPECT_DOUBLE_EQ(dowel.GetGroutedDowel().GetBondLengthPhysical(), 1.5);
   EXPECT_DOUBLE_EQ(dowel.GetGroutedDowel().GetBondLengthPercent(), 100.0) << "the refused 120 never got in";
+}
+
+// A name typed with a character the model file's single-byte text lacks is
+// refused at OK: the dialog stays on the tab with the name and the colour
+// picked as they were; the old name typed again commits the colour. A name
+// of the code page's letters and signs is taken with the colour.
+TEST_F(BoltPropertiesDialogTest, ATypedNameWithACharacterTheFileTextLacksIsRefusedAndTheTabKept) {
+  for (const TypedName& row : kTypedNames) {
+    SCOPED_TRACE(row.case_name);
+    Open("tunnel_horseshoe_rock_bolts.tkx");
+    host.prompts = teskra::platform::RecordingPrompts{};
+    host.prompts.AnswerMessage(MessageAnswer::Ok);
+    const CBoltProperty before = *document->GetBoltProperties().GetProperty(0);
+    ASSERT_NE(before.GetColour(), kCopyColour);
+    runner.Then([&](QDialog& shown) {
+      CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+      ASSERT_TRUE(MakeActive(shown));
+      PickPaletteColour(dialog.ColourPicker(), PaletteIndexOf(kCopyColour));
+      TypeInto(dialog.NameEdit(), row.typed);
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      if (row.lacking == nullptr) return;
+      EXPECT_EQ(Messages(), std::vector<std::string>{NameRefusal(row.lacking)});
+      ASSERT_TRUE(shown.isVisible());
+      EXPECT_EQ(dialog.NameEdit()->text().toStdString(), row.typed);
+      EXPECT_TRUE(dialog.NameEdit()->hasFocus());
+      EXPECT_EQ(dialog.ColourPicker()->GetColour(), kCopyColour);
+      TypeInto(dialog.NameEdit(), before.GetName().c_str());
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      EXPECT_FALSE(shown.isVisible());
+    });
+    RunCommand();
+    EXPECT_TRUE(runner.AllStepsUsed());
+    const CBoltProperty& property = *document->GetBoltProperties().GetProperty(0);
+    EXPECT_EQ(property.GetName(), row.lacking == nullptr ? row.typed : before.GetName());
+    EXPECT_EQ(property.GetColour(), kCopyColour);
+    EXPECT_EQ(property.GetType(), before.GetType());
+    EXPECT_EQ(UndoList(), std::vector<std::string>{"Bolt Properties"});
+    if (row.lacking == nullptr) EXPECT_TRUE(Messages().empty());
+  }
+
+  // A name read from a model file stays through OK.
+  const std::string file_name = "\xCF\x83" "1 anchor";
+  CBoltPropertyList file_list;
+  file_list.SetSize(0);
+  file_list.Add(NamedProperty(file_name, kBoltGroutedDowel, -1));
+  OpenFile(WriteBoltFile("sigma.tkx", file_list));
+  host.prompts = teskra::platform::RecordingPrompts{};
+  ASSERT_EQ(document->GetBoltProperties().GetProperty(0)->GetName(), file_name);
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    ASSERT_TRUE(MakeActive(shown));
+    PickPaletteColour(dialog.ColourPicker(), PaletteIndexOf(kCopyColour));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  RunCommand();
+  EXPECT_TRUE(runner.AllStepsUsed());
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(document->GetBoltProperties().GetProperty(0)->GetName(), file_name);
+  EXPECT_EQ(document->GetBoltProperties().GetProperty(0)->GetColour(), kCopyColour);
 }
 
 // Every capacity of every bolt type, both bond lengths of the grouted dowel

@@ -8,6 +8,7 @@
 
 #include <QTabBar>
 
+#include "tests/widgets/typed_characters.h"
 #include "widgets/colour_picker.h"
 #include "widgets/colour_popup.h"
 
@@ -20,13 +21,13 @@ inline void ClickIndicator(QAbstractButton* box) {
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
-// Types the text over the edit's whole text (an empty text deletes it), with
-// the focus in the edit as after a user's click.
+// Types the text (UTF-8) over the edit's whole text (an empty text deletes
+// it), with the focus in the edit as after a user's click.
 inline void TypeInto(QLineEdit* edit, const char* text) {
   edit->setFocus();
   edit->selectAll();
   if (*text == '\0') QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
+  TypeCharacters(edit, QString::fromUtf8(text));
 }
 
 // Opens the colour button's palette and clicks the colour of that index.

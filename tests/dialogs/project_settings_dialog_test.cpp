@@ -2,9 +2,7 @@
 #include <array>
 #include <cmath>
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -31,18 +29,6 @@ using Dialog = CProjectSettingsDialog;
 using teskra::platform::MessageAnswer;
 
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-// Types over the edit's text character by character, as a keyboard layout
-// delivers characters (a Greek letter, an umlaut) that have no key of their
-// own in the test's key table.
-void TypeCharacters(QLineEdit* edit, const std::string& text) {
-  edit->setFocus();
-  edit->selectAll();
-  for (const QChar character : QString::fromStdString(text)) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-    QApplication::sendEvent(edit, &press);
-  }
-}
 
 class ProjectSettingsDialogTest : public SettingsDialogTest {
  protected:
@@ -215,11 +201,11 @@ TEST_F(ProjectSettingsDialogTest, ATypedTitleWithACharacterTheFileTextLacksIsRef
   const std::string sigma_title = "\xCF\x83" "1 drift";
   const std::string south_title = "Tunnel S\xC3\xBC" "d 45\xC2\xB0 \xC3\xA9tude";
   Then<Dialog>([&](Dialog& dialog) {
-    TypeCharacters(dialog.TitleEdit(), sigma_title);
+    TypeInto(dialog.TitleEdit(), sigma_title.c_str());
     Click(dialog.OkButton());
     EXPECT_TRUE(dialog.isVisible()) << "the refusal keeps the dialog open";
     EXPECT_EQ(dialog.TitleEdit()->text().toStdString(), sigma_title);
-    TypeCharacters(dialog.TitleEdit(), south_title);
+    TypeInto(dialog.TitleEdit(), south_title.c_str());
     Click(dialog.OkButton());
   });
   ASSERT_TRUE(RunProjectSettings(*document, nullptr));

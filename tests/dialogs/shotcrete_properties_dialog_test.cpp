@@ -11,6 +11,7 @@
 #include "model/end_support_entities.h"
 #include "model/shotcrete_layers_entity.h"
 #include "tests/dialogs/support_dialog_fixture.h"
+#include "tests/dialogs/windows_1252_names.h"
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/grid_clicks.h"
 #include "tests/widgets/widget_pictures.h"
@@ -220,6 +221,68 @@ TEST_F(ShotcretePropertiesCommand, EachValueTakesTheReadersLargestValueAndTheMod
     EXPECT_EQ((Properties().GetProperty(0)->*row.stored)(), 1e9);
     EXPECT_EQ((reopened->GetContent().shotcrete_properties.GetProperty(0)->*row.stored)(), 1e9);
   }
+}
+
+// A name typed into the table with a character the model file's single-byte
+// text lacks is refused at OK on its cell: the dialog stays with the name and
+// the thickness typed beside it; the old name typed again commits the
+// thickness, the layer still on its property. A name of the code page's
+// letters and signs is taken with the thickness. A name read from the model
+// file stays through OK.
+TEST_F(ShotcretePropertiesCommand, ATypedNameWithACharacterTheFileTextLacksIsRefusedAndTheRowKept) {
+  constexpr int kName = CShotcretePropertyGrid::kNameColumn;
+  constexpr int kThickness = CShotcretePropertyGrid::kThicknessColumn;
+  double thickness = 10.0;
+  const auto edit = [&](CTeskraDoc& model, const TypedName& row) {
+    host.prompts = teskra::platform::RecordingPrompts{};
+    host.prompts.AnswerMessage(MessageAnswer::Ok);
+    const CShotcretePropertyList& properties = model.GetContent().shotcrete_properties;
+    const std::string old_name = properties.GetProperty(0)->GetName();
+    const std::size_t steps = model.GetUndoManager().GetActionList(true).size();
+    thickness += 1.5;
+    const QString thickness_text = QString::number(thickness);
+    runner.Then([&](QDialog& shown) {
+      CShotcretePropertiesDialog& dialog = AsShotcrete(shown);
+      ASSERT_TRUE(MakeActive(dialog));
+      CShotcretePropertyGrid& grid = *dialog.Grid();
+      TypeCell(grid, 1, kThickness, thickness_text);
+      if (row.typed != nullptr) TypeCell(grid, 1, kName, QString::fromUtf8(row.typed));
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      if (row.lacking == nullptr) return;
+      EXPECT_EQ(Messages(), std::vector<std::string>{NameRefusal(row.lacking)});
+      ASSERT_TRUE(dialog.isVisible());
+      EXPECT_EQ(grid.GetFocusCell(), (CCellID{1, kName}));
+      EXPECT_EQ(grid.GetItemText(1, kName).toStdString(), row.typed);
+      EXPECT_EQ(grid.GetItemText(1, kThickness), thickness_text);
+      TypeCell(grid, 1, kName, QString::fromStdString(old_name));
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      EXPECT_FALSE(dialog.isVisible());
+    });
+    ASSERT_TRUE(EditShotcreteProperties(model, nullptr));
+    EXPECT_TRUE(runner.AllStepsUsed());
+    ASSERT_EQ(properties.GetSize(), 1);
+    const std::string kept = row.typed == nullptr || row.lacking != nullptr ? old_name : row.typed;
+    EXPECT_EQ(properties.GetProperty(0)->GetName(), kept);
+    EXPECT_EQ(properties.GetProperty(0)->GetThickness(), thickness);
+    EXPECT_EQ(properties.GetProperty(model.GetShotcreteLayers()->GetLayerProperty(0))->GetName(), kept)
+        << "the layer stays on its property";
+    EXPECT_EQ(model.GetUndoManager().GetActionList(true).size(), steps + 1);
+    EXPECT_EQ(model.GetUndoManager().GetActionName(true), "Shotcrete Properties");
+    if (row.lacking == nullptr) EXPECT_TRUE(Messages().empty());
+  };
+  for (const TypedName& row : kTypedNames) {
+    SCOPED_TRACE(row.case_name);
+    edit(*document, row);
+  }
+
+  SCOPED_TRACE("a name read from the model file, not typed");
+  const std::string file_name = "\xCF\x83" "c wet mix";
+  document->GetContent().shotcrete_properties.GetProperty(0)->SetName(file_name);
+  const std::unique_ptr<CTeskraDoc> reopened = SaveAndReopen(*document);
+  ASSERT_NE(reopened, nullptr);
+  ASSERT_EQ(reopened->GetContent().shotcrete_properties.GetProperty(0)->GetName(), file_name);
+  edit(*reopened, {"the file's name", nullptr, nullptr});
+  EXPECT_EQ(reopened->GetContent().shotcrete_properties.GetProperty(0)->GetName(), file_name);
 }
 
 // The horseshoe model's layer uses its only property. With a spare property

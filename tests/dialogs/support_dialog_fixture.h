@@ -10,6 +10,7 @@
 #include "document/teskra_doc.h"
 #include "model/spot_bolt.h"
 #include "tests/widgets/active_window.h"
+#include "tests/widgets/typed_characters.h"
 #include "tests/document/document_fixture.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/scripted_modal_runner.h"
@@ -55,9 +56,10 @@ class SupportDialogTest : public DocumentTest {
     });
   }
 
+  // The text (UTF-8) over the edit's whole text.
   static void TypeInto(QLineEdit* edit, const char* text) {
     edit->selectAll();
-    QTest::keyClicks(edit, text);
+    TypeCharacters(edit, QString::fromUtf8(text));
   }
 
   CScriptedModalRunner runner;

@@ -13,6 +13,7 @@
 #include "platform/recording_clipboard.h"
 #include "platform/recording_prompts.h"
 #include "tests/dialogs/dialog_clicks.h"
+#include "tests/dialogs/windows_1252_names.h"
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/grid_clicks.h"
 #include "tests/widgets/widget_pictures.h"
@@ -187,6 +188,59 @@ TEST_F(SupportFunctionDialog, OkRefusesNamesInUseEmptyNamesAndSinglePoints) {
     EXPECT_EQ(taken, row.message == nullptr);
     EXPECT_EQ(diagram.name, taken ? row.typed_name : "Lab test");
   }
+}
+
+// A typed name with a character the model file's single-byte text lacks is
+// refused at OK: the dialog stays with the name and the typed points as they
+// were; the diagram's own name typed again takes the points. A name of the
+// code page's letters and signs is taken with them. A name the diagram
+// brought along (read from a file) is kept through OK.
+TEST_F(SupportFunctionDialog, ANameWithACharacterTheFileTextLacksIsRefusedAndThePointsKept) {
+  const CPoint2DArray typed_points{{0, 1}, {1.5, 2}};
+  for (const TypedName& row : kTypedNames) {
+    SCOPED_TRACE(row.case_name);
+    prompts = RecordingPrompts{};
+    prompts.AnswerMessage(MessageAnswer::Ok);
+    runner.Then([&](QDialog& shown) {
+      CSupportFunctionDialog& dialog = AsSupportFunction(shown);
+      ASSERT_TRUE(MakeActive(dialog));
+      dialog.Grid()->SetPoints2D({}, true);
+      TypeRows(*dialog.Grid(), {{"0", "1"}, {"1.5", "2"}});
+      TypeInto(dialog.NameEdit(), row.typed);
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      if (row.lacking == nullptr) return;
+      EXPECT_EQ(prompts.MessageTexts(), Names{NameRefusal(row.lacking)});
+      ASSERT_TRUE(dialog.isVisible());
+      EXPECT_EQ(dialog.NameEdit()->text().toStdString(), row.typed);
+      EXPECT_TRUE(dialog.NameEdit()->hasFocus());
+      EXPECT_EQ(dialog.Grid()->GetItemText(2, 1), "1.5");
+      EXPECT_EQ(dialog.Grid()->GetItemText(2, 2), "2");
+      TypeInto(dialog.NameEdit(), "Lab test");
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      EXPECT_FALSE(dialog.isVisible());
+    });
+    CBoltForceDiagram diagram{{{0, 5}, {3, 5}}, "Lab test"};
+    ASSERT_TRUE(EditSupportFunction(nullptr, diagram, {"Curve"}, metric));
+    EXPECT_TRUE(runner.AllStepsUsed());
+    EXPECT_EQ(diagram.name, row.lacking == nullptr ? row.typed : "Lab test");
+    EXPECT_EQ(diagram.points, typed_points);
+    if (row.lacking == nullptr) EXPECT_TRUE(prompts.MessageTexts().empty());
+  }
+
+  // The file's own name: only the points are changed.
+  prompts = RecordingPrompts{};
+  runner.Then([](QDialog& shown) {
+    CSupportFunctionDialog& dialog = AsSupportFunction(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    TypeCell(*dialog.Grid(), 2, 2, "7");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  const std::string file_name = "\xCF\x83" "3 test";
+  CBoltForceDiagram diagram{{{0, 5}, {3, 5}}, file_name};
+  ASSERT_TRUE(EditSupportFunction(nullptr, diagram, {"Curve"}, metric));
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+  EXPECT_EQ(diagram.name, file_name);
+  EXPECT_EQ(diagram.points, (CPoint2DArray{{0, 5}, {3, 7}}));
 }
 
 // The chart shows the table: a typed value moves its point, a dragged

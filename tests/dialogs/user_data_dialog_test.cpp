@@ -51,20 +51,12 @@ QStringList ListTexts(const QListWidget* list) {
   return texts;
 }
 
-// Types character by character; a letter beyond ASCII comes as a key
-// press carrying its text, as from a keyboard with that letter.
+// Types over the equation's whole text.
 void TypeEquation(QPlainTextEdit* edit, const QString& text) {
   edit->setFocus();
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
-  for (const QChar character : text) {
-    if (character.unicode() < 0x80) {
-      QTest::keyClick(edit, character.toLatin1());
-      continue;
-    }
-    QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
-  }
+  TypeCharacters(edit, text);
 }
 
 class UserDataTest : public SettingsDialogTest {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/widgets/typed_characters.h"
 #include "widgets/grid_ctrl.h"
 #include "widgets/grid_header_view.h"
 #include "widgets/in_place_edit.h"
@@ -34,10 +35,10 @@ inline void TypeCell(CGridCtrl& grid, int row, int col, const QString& text) {
   }
   grid.setFocus();
   grid.SetFocusCell(row, col);
-  QTest::keyClick(&grid, text.front().toLatin1());
+  TypeCharacters(&grid, text.left(1));
   auto* editor = grid.findChild<CInPlaceEdit*>();
   ASSERT_NE(editor, nullptr) << "a typed key opens the cell";
-  QTest::keyClicks(editor, text.mid(1));
+  TypeCharacters(editor, text.mid(1));
   QTest::keyClick(editor, Qt::Key_Return);
   QApplication::processEvents();
 }
