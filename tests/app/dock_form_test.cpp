@@ -18,6 +18,7 @@
 #include "widgets/rich_text_ctrl.h"
 #include "document/headless_document_host.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/app/undo_snapshot_folder.h"
 #include "tests/document/edited_square_example.h"
 #include "tests/platform/temp_folder.h"
 #include "widgets/numeric_spin_ctrl.h"
@@ -69,7 +70,10 @@ std::map<int, QString> ListedFactors(const QString& text) {
   return factors;
 }
 
-class DockFormTest : public testing::Test, public BasicMainFrameFixture<CAnalysisCountingHost> {
+// The example opens with its own undo folder: a typed change is a step.
+class DockFormTest : public testing::Test,
+                     public UndoSnapshotFolder,
+                     public BasicMainFrameFixture<CAnalysisCountingHost> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(opened);
@@ -145,8 +149,8 @@ TEST_F(DockFormTest, ATypedDipIsAppliedASecondLater) {
   EXPECT_NE(after, before);
   // The box lists the factors of the model file with that dip, as the side
   // bar writes them (three decimals), wedge by wedge, end wedges included.
-  teskra::platform::TempFolder folder;
-  const std::string path = (folder.path() / "square.tkx").string();
+  teskra::platform::TempFolder saved;
+  const std::string path = (saved.path() / "square.tkx").string();
   std::ofstream(path, std::ios::binary) << SquareExampleWithJoint2Dip("60");
   CHeadlessDocumentHost headless;
   CTeskraDoc edited(headless);

@@ -12,10 +12,10 @@
 #include <QTest>
 
 #include "dialogs/input_data_rollup.h"
-#include "document/undo_files.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/app/input_data_rollup_opener.h"
 #include "tests/app/main_frame_fixture.h"
+#include "tests/app/undo_snapshot_folder.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/grid_clicks.h"
@@ -38,22 +38,10 @@ namespace {
 // the planes 60/315, 80/20 and 0/0.
 const char* const kPlanesText = "Orbel\nplanes\n\n2 1 1\n#Set 1\n1 135 30\n#Set 2\n1 200 10\njunk\n7 180 90\n";
 
-// The folder of the test's undo snapshots and planes files, set up before
-// the main frame opens the example (which writes its first snapshot) and
-// kept until its documents have closed.
-struct TestFolder {
-  TestFolder() {
-    SetUndoTempFolder("StravikTempTeskra3", "");
-    SetUndoBaseFolder(folder.path());
-  }
-  // The undo folders are the process's: later tests start from none.
-  ~TestFolder() { ResetUndoFileSettings(); }
-  teskra::platform::TempFolder folder;
-};
 
 // The Joint Orientations page of the Input Data roll-up, opened on the
 // square example through Analysis > Input Data in the real main frame.
-class InputDataJointTableTest : public testing::Test, public TestFolder, public BasicMainFrameFixture<> {
+class InputDataJointTableTest : public testing::Test, public UndoSnapshotFolder, public BasicMainFrameFixture<> {
  protected:
   InputDataJointTableTest() : BasicMainFrameFixture<>({}, [](CAppRegistry& registry) { RegisterViews(registry); }) {}
 
