@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QToolTip>
 #include <QWidget>
@@ -17,6 +18,10 @@ inline void HideTip() {
 // again afterwards.
 inline QString HoverTip(QWidget& widget, QPoint at) {
   HideTip();
+  // The X server's own pointer goes there too: left elsewhere, a window
+  // mapped under it sends a move of its own, which can take the tip away.
+  QCursor::setPos(widget.mapToGlobal(at));
+  QApplication::processEvents();
   QTest::mouseMove(&widget, at + QPoint(2, 0));
   QTest::mouseMove(&widget, at);
   // Long enough for the tip's delay on a busy machine.
