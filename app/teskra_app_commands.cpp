@@ -205,7 +205,10 @@ bool CTeskraApp::DoSave(CTeskraDoc& document, bool save_as) {
   return true;
 }
 
+// A window closed by its caption, a key or the desktop reaches the question
+// without a routed command: typing the side bar still holds goes in first.
 bool CTeskraApp::SaveModified(CTeskraDoc& document) {
+  if (m_main_frame) m_main_frame->GetRouter().BeforeCommand();
   if (!document.IsModified()) return true;
   teskra::platform::MessageRequest question;
   question.text = "Save changes to " + document.GetTitle() + "?";

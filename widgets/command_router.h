@@ -52,6 +52,9 @@ class CCommandRouter : public QObject {
   // command sees the model as the user left it (a side-bar value still
   // waiting to be applied goes in first).
   void AddBeforeCommandHandler(std::function<void()> handler) { m_before_command.push_back(std::move(handler)); }
+  // Runs those handlers alone, for what reads the model without a command
+  // (the save question of a window closed by its caption or the desktop).
+  void BeforeCommand();
   // Runs the command when it is enabled; false when it is disabled or
   // nobody handles it.
   bool RouteCommand(int id);
@@ -87,7 +90,6 @@ class CCommandRouter : public QObject {
   template <typename AskTarget, typename AskDocument>
   bool AskChain(AskTarget ask_target, AskDocument ask_document) const;
   void OnAboutToBlock();
-  void BeforeCommand();
   void UpdateMenu(QMenu* menu);
 
   CCommandTable& m_commands;

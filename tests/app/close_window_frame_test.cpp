@@ -23,6 +23,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 
+#include "app/dock_form.h"
 #include "app/main_frame.h"
 #include "app/mdi_tab_bar.h"
 #include "app/universal_frame.h"
@@ -54,12 +55,17 @@ class CloseWindowFrameTest : public StartedProgramTest {
     StartedProgramTest::SetUp();
   }
 
-  // A copy of the example opened by File > Open, with its first joint's dip
-  // changed as an edit changes it: the window shows a modified model.
-  CUniversalFrame* OpenChangedCopy(const std::string& name) {
+  // A copy of the example opened by File > Open, unchanged.
+  CTeskraDoc* OpenCopy(const std::string& name) {
     const fs::path path = models.path() / name;
     fs::copy_file(Example("tunnel_square_three_joints.tkx").toStdString(), path);
-    CTeskraDoc* document = OpenFromFileMenu(path.string());
+    return OpenFromFileMenu(path.string());
+  }
+
+  // The same with its first joint's dip changed as an edit changes it: the
+  // window shows a modified model.
+  CUniversalFrame* OpenChangedCopy(const std::string& name) {
+    CTeskraDoc* document = OpenCopy(name);
     if (document == nullptr) return nullptr;
     document->GetContent().joint_sets.GetJointSet(0)->SetDip(kChangedDip);
     document->RecordUndoableAction("Joint Orientations");
@@ -79,14 +85,20 @@ class CloseWindowFrameTest : public StartedProgramTest {
     return std::find(documents.begin(), documents.end(), document) != documents.end();
   }
 
-  // The first joint's dip as the file holds it, read into a model of its own.
-  double StoredDip(const fs::path& path) {
+  // A value of the model the file holds, read into a model of its own; -1
+  // when the file does not open.
+  double Stored(const fs::path& path, double (*value)(const CTeskraDoc&)) {
     CAppDocumentHost& host = app.GetDocumentHost();
     CTeskraDoc& read = host.AddDocument();
-    const bool opened = read.OnOpenDocument(path);
-    const double dip = opened ? read.GetContent().joint_sets.GetJointSet(0)->GetDip() : -1.0;
+    const double stored = read.OnOpenDocument(path) ? value(read) : -1.0;
     host.CloseDocument(read);
-    return dip;
+    return stored;
+  }
+  double StoredDip(const fs::path& path) {
+    return Stored(path, [](const CTeskraDoc& read) { return read.GetContent().joint_sets.GetJointSet(0)->GetDip(); });
+  }
+  double StoredTrend(const fs::path& path) {
+    return Stored(path, [](const CTeskraDoc& read) { return read.GetTunnelTrend(); });
   }
 
   int Count(const std::string& text) {
@@ -362,6 +374,71 @@ TEST_F(CloseWindowFrameTest, ExitAsksForTheModifiedModel) {
   EXPECT_TRUE(app.GetDocumentHost().GetDocuments().empty());
   EXPECT_NE(StoredDip(path), kChangedDip);
   EXPECT_TRUE(prompts.AllAnswersUsed());
+}
+
+// A trend typed into the side bar and closed at once, before the side bar's
+// pause applies it: the model counts as changed, the question comes, and
+// the typed trend is kept or saved. A close by key or by the desktop routes
+// no command, so the typing once stayed in the box and the model closed
+// unasked with it.
+struct TypedThenClosed {
+  const char* name;
+  void (*close)(CloseWindowFrameTest&);
+  MessageAnswer answer;
+  bool stays;  // the window, the program and the typed trend stay
+};
+
+void PressCtrlWInTheBox(CloseWindowFrameTest& test) {
+  ASSERT_EQ(QApplication::focusWidget(), test.Main().GetDockForm()->GetInputEdit(CDockForm::kTrend));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+}
+
+// As the desktop closes the main window (its caption's X, Alt+F4).
+void CloseTheMainWindow(CloseWindowFrameTest& test) { test.Main().close(); }
+
+// The program ends with the last row.
+const TypedThenClosed kTypedThenClosed[] = {
+    {"Ctrl+W in the box, Cancel", PressCtrlWInTheBox, MessageAnswer::Cancel, true},
+    {"Ctrl+W in the box, Yes", PressCtrlWInTheBox, MessageAnswer::Yes, false},
+    {"the main window closed, Cancel", CloseTheMainWindow, MessageAnswer::Cancel, true},
+    {"the main window closed, Yes", CloseTheMainWindow, MessageAnswer::Yes, false},
+};
+
+TEST_F(CloseWindowFrameTest, ATrendTypedJustBeforeTheCloseIsAskedAbout) {
+  constexpr double kTyped = 125.0;  // the example's trend is 30
+  QLineEdit* box = main->GetDockForm()->GetInputEdit(CDockForm::kTrend);
+  int file = 0;
+  for (const TypedThenClosed& row : kTypedThenClosed) {
+    SCOPED_TRACE(row.name);
+    CTeskraDoc* document = OpenCopy("typed" + std::to_string(++file) + ".tkx");
+    ASSERT_NE(document, nullptr);
+    ASSERT_FALSE(document->IsModified());
+    const fs::path path = document->GetPathName();
+    const std::string question = "Save changes to " + document->GetTitle() + "?";
+    prompts.AnswerMessage(row.answer);
+    ASSERT_TRUE(MakeActive(*main));
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "125");
+    ASSERT_TRUE(main->GetDockForm()->GetApplyTimer().isActive()) << "the typing still waits for its pause";
+
+    row.close(*this);
+    SettleClosed();
+
+    EXPECT_EQ(Count(question), 1);
+    EXPECT_TRUE(prompts.AllAnswersUsed());
+    EXPECT_EQ(IsOpen(document), row.stays);
+    EXPECT_EQ(main->isVisible(), row.stays || row.close != CloseTheMainWindow);
+    if (row.stays && IsOpen(document)) {
+      EXPECT_TRUE(document->IsModified());
+      EXPECT_EQ(document->GetTunnelTrend(), kTyped);
+      EXPECT_EQ(document->GetUndoManager().GetActionList(true).front(), "Tunnel Axis Orientation");
+      app.GetDocumentHost().CloseDocument(*document);
+    }
+    EXPECT_EQ(StoredTrend(path) == kTyped, !row.stays);
+    prompts = teskra::platform::RecordingPrompts();
+    Settle();
+  }
 }
 
 }  // namespace
