@@ -62,7 +62,7 @@ std::optional<fs::path> CMailSender::Attachment(CTeskraDoc& document) {
     return std::nullopt;
   }
   const fs::path copy = folder / AttachmentName(document);
-  if (!document.SaveModel(copy, false)) return std::nullopt;
+  if (!document.SaveModel(copy)) return std::nullopt;
   return copy;
 }
 

@@ -107,7 +107,8 @@ public:
     bool ImportOpeningSectionDxf(const std::filesystem::path& path);
     // The 2D drawing as DXF, asking for the file.
     bool ExportDxf(const CViewTransform* viewport);
-    bool SaveModel(const std::filesystem::path& path, bool snapshot);
+    // The model file as a save writes it; a failure is told.
+    bool SaveModel(const std::filesystem::path& path);
     // The model in the text model format, as a save would write it.
     std::string GetModelText() const;
     // The model as an undo snapshot holds it.
@@ -520,8 +521,9 @@ private:
     void RewriteCurrentSnapshot();
     // The model, or the given snapshot text, as the snapshot of an undo step.
     bool WriteSnapshot(const std::filesystem::path& path, const std::string* text = nullptr);
-    // The model file written without a message; false when it failed.
-    bool WriteModelFile(const std::filesystem::path& path, std::string* error = nullptr) const;
+    // The model as a snapshot holds it, written without a message; false
+    // when it failed.
+    bool WriteModelFile(const std::filesystem::path& path) const;
     void ScheduleRecoverySnapshot();
     // A commit, an undo, a save or the close makes the recovery snapshot
     // needless: it goes with its recovery entry.

@@ -140,24 +140,19 @@ std::string CTeskraDoc::GetModelText() const { return MakeModelFile(false).Write
 
 std::string CTeskraDoc::GetSnapshotText() const { return MakeModelFile(true).WriteText(m_host.GetVersionText()); }
 
-// Its one caller writes the recovery snapshot, which holds, as every
-// snapshot does, the values a step records that a saved model has no key for.
-bool CTeskraDoc::WriteModelFile(const fs::path& path, std::string* error) const
+// A snapshot (an undo step's or the recovery one) holds the values a step
+// records that a saved model has no key for.
+bool CTeskraDoc::WriteModelFile(const fs::path& path) const
 {
-    CModelFile file = MakeModelFile(true);
-    if (file.Write(path, m_host.GetVersionText()))
-        return true;
-    if (error != nullptr)
-        *error = file.GetErrorMessage();
-    return false;
+    return MakeModelFile(true).Write(path, m_host.GetVersionText());
 }
 
-bool CTeskraDoc::SaveModel(const fs::path& path, bool snapshot)
+bool CTeskraDoc::SaveModel(const fs::path& path)
 {
-    CModelFile file = MakeModelFile(snapshot);
+    CModelFile file = MakeModelFile(false);
     if (file.Write(path, m_host.GetVersionText()))
         return true;
-    ShowMessage(snapshot ? kMessageUndoSave : file.GetErrorMessage());
+    ShowMessage(file.GetErrorMessage());
     return false;
 }
 
@@ -214,7 +209,7 @@ bool CTeskraDoc::OnSaveDocument(const fs::path& path)
 {
     m_host.EndInteractiveCommand();
     SettleDirectChange();
-    if (!SaveModel(path, false))
+    if (!SaveModel(path))
         return false;
     DiscardRecoverySnapshot();
     if (m_changed_since_snapshot)

@@ -39,12 +39,11 @@ bool CTeskraDoc::WriteSnapshot(const fs::path& path, const std::string* text)
             ShowMessage(kMessageUndoSave);
         return false;
     }
-    if (text == nullptr)
-        return SaveModel(SnapshotFile(path), true);
-    if (teskra::platform::WriteFileAtomically(SnapshotFile(path), *text))
-        return true;
-    ShowMessage(kMessageUndoSave);
-    return false;
+    const bool written = text != nullptr ? teskra::platform::WriteFileAtomically(SnapshotFile(path), *text)
+                                         : WriteModelFile(SnapshotFile(path));
+    if (!written)
+        ShowMessage(kMessageUndoSave);
+    return written;
 }
 
 void CTeskraDoc::ShowUndoFolderFailureOnce()
