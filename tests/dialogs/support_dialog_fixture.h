@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-#include <QLineEdit>
 #include <QTest>
 
 #include "document/teskra_doc.h"
 #include "model/spot_bolt.h"
-#include "tests/widgets/active_window.h"
-#include "tests/widgets/typed_characters.h"
+#include "tests/dialogs/dialog_clicks.h"
 #include "tests/document/document_fixture.h"
+#include "tests/widgets/active_window.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/scripted_modal_runner.h"
 
@@ -54,12 +53,6 @@ class SupportDialogTest : public DocumentTest {
       ASSERT_TRUE(MakeActive(dialog));
       step(dialog);
     });
-  }
-
-  // The text (UTF-8) over the edit's whole text.
-  static void TypeInto(QLineEdit* edit, const char* text) {
-    edit->selectAll();
-    TypeCharacters(edit, QString::fromUtf8(text));
   }
 
   CScriptedModalRunner runner;
