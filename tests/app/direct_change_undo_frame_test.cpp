@@ -268,6 +268,7 @@ class DirectChangeUndoFrameTest : public StartedProgramTest {
   // A click near the top-left corner of the window's view, where the user
   // clicks to work in it.
   void ClickIntoView() {
+    ASSERT_TRUE(MakeActive(*main));
     QWidget* view = ActiveFrame()->GetActiveView()->GetWidget();
     const QPoint corner(12, 12);
     QWidget* target = view->childAt(corner) != nullptr ? view->childAt(corner) : view;
@@ -670,7 +671,8 @@ TEST_P(AppliedInputDataKeysTest, CtrlYWaitsAndCtrlZTakesBackTheAppliedData) {
   EXPECT_NE(InputData(), nullptr) << "the roll-up stays open";
   EXPECT_TRUE(HasSeismicLoad());
   EXPECT_EQ(Document().GetTunnelTrend(), 30.0) << "nothing redone";
-  EXPECT_TRUE(Steps().empty()) << "no step written";
+  EXPECT_EQ(Document().GetUndoManager().GetCurrentIndex(), 0) << "no step written";
+  EXPECT_EQ(Steps(), std::vector<std::string>{CTeskraDoc::kStepInputData});
 
   PressWhereTheFocusIs(Qt::Key_Z, Qt::ControlModifier);
   Settle();

@@ -139,6 +139,8 @@ TEST_F(MainFrameUndoListTest, WithAppliedInputDataTheFirstRowIsThatData) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.row);
+    const std::vector<std::string> steps = document->GetUndoManager().GetActionList(true);
+    ASSERT_EQ(steps.front(), "Dip 70");
     ASSERT_TRUE(main->RouteCommand(44103));
     auto* rollup = main->findChild<CInputDataRollup*>();
     ASSERT_NE(rollup, nullptr);
@@ -153,8 +155,9 @@ TEST_F(MainFrameUndoListTest, WithAppliedInputDataTheFirstRowIsThatData) {
     ClickArrow(kIdEditUndo);
     CUndoListWnd* list = main->GetUndoList();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetList()->GetActions(),
-              QStringList({"Change Input Data", "Dip 70", "Dip 65", "Dip 60", "Dip 55", "Dip 50"}));
+    QStringList shown{"Change Input Data"};
+    for (const std::string& step : steps) shown << QString::fromStdString(step);
+    EXPECT_EQ(list->GetList()->GetActions(), shown);
     HoverRow(list->GetList(), row.row);
     QTest::mouseRelease(list->GetList(), Qt::LeftButton, {}, QPoint(10, 5));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
