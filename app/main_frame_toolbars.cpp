@@ -185,18 +185,21 @@ void CMainFrame::OpenUndoList(int id, QToolButton* button) {
 // The list closes before the steps are taken, so that their message boxes
 // (a snapshot that does not load) come up over the main window. The
 // interactive command ends first, as for Undo and Redo themselves: a roll-up
-// that closes then records its applied data as a step of its own on top of
-// the steps listed, which an undo takes back with them and which ends the
-// redo history. (Closing it while a snapshot loads would record that step in
-// the middle of the undo.)
+// that closes then records its applied data as a step of its own, which the
+// list already showed as its first row; anything else it records was not
+// listed, is taken back with the rows chosen, and ends the redo history.
+// (Closing it while a snapshot loads would record that step in the middle
+// of the undo.)
 void CMainFrame::OnUndoListNotify(int id, int code) {
   if (m_undo_list != nullptr) m_undo_list->close();
   CTeskraDoc* document = GetActiveTeskraDoc();
   if (document == nullptr) return;
-  const int before = document->GetUndoManager().GetCurrentIndex();
+  const CUndoManager& history = document->GetUndoManager();
+  const int listed_pending = history.HasPendingAction() ? 1 : 0;
+  const int before = history.GetCurrentIndex();
   EndInteractiveCommand();
-  const int added = document->GetUndoManager().GetCurrentIndex() - before;
+  const int unlisted = history.GetCurrentIndex() - before - listed_pending;
   const bool undo = id == kIdEditUndo;
-  if (!undo && added > 0) return;
-  document->UndoRedo(code + 1 + added, undo);
+  if (!undo && unlisted > 0) return;
+  document->UndoRedo(code + 1 + unlisted, undo);
 }

@@ -179,7 +179,7 @@ void CInputDataRollup::PostNcDestroy() {
   SetMainFrameShown(false);
   CTeskraDoc* document = m_attached;
   if (document == nullptr) return;
-  document->FinishInputDataEdit(m_applied, kUndoText);
+  document->FinishInputDataEdit(m_applied);
   document->SetInputDataPage(m_page);
 }
 

@@ -50,7 +50,6 @@ class CInputDataRollup : public CModeless_Rollup {
  public:
   static constexpr int kTemplateId = 10040;
   static constexpr const char* kRegistryName = "\\Dialogs\\InputDataDlg";
-  static constexpr const char* kUndoText = "Change Input Data";
   enum Page { kGeneralPage = 0, kJointOrientationsPage = 1, kJointPropertiesPage = 2, kPageCount = 3 };
   static constexpr int kIdCombinationAnalyzer = 44246;
 

@@ -53,7 +53,10 @@ bool CSideBarOrientation::Apply(CTeskraDoc& document, bool keepScan, bool contin
     const CSideBarOrientation before = Read(document);
     if (before == *this)
         return false;
-    document.PrepareChange();
+    // Held from before its effect, so that an edit typed back to where it
+    // began can leave no step.
+    const std::string change = ChangeName(before, *this);
+    document.HoldDirectChange(change);
     CModelContent& content = document.GetContent();
     content.project_settings.SetTrend(trend);
     content.project_settings.SetPlunge(plunge);
@@ -65,7 +68,7 @@ bool CSideBarOrientation::Apply(CTeskraDoc& document, bool keepScan, bool contin
         set->SetDipDirection(dipDirection[static_cast<std::size_t>(k)]);
     }
     document.Compute(keepScan);
-    document.RecordDirectChange(ChangeName(before, *this), continues);
+    document.RecordDirectChange(change, continues);
     return true;
 }
 

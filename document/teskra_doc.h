@@ -140,10 +140,11 @@ public:
     // The Input Data roll-up's Apply: records that differ from the
     // document's replace them, and the model is computed without an undo
     // step; false, with nothing done, when all are equal. The model as it
-    // leaves is what the roll-up's step will hold.
+    // leaves is what the roll-up's step will hold; until that step is
+    // written, Undo names it first and Redo waits.
     bool ApplyInputData(const CInputDataRecords& records);
     // The Input Data roll-up's close. After an Apply that changed the model,
-    // one step of that description holding the model as the last Apply left
+    // one kStepInputData step holding the model as the last Apply left
     // it, and nothing more: a change another command made since, while the
     // roll-up was still open (Delete Opening Section, a vertex added, a
     // support dialog's Apply), stays out of it for that command's own step,
@@ -152,7 +153,8 @@ public:
     // step it names, and the step ends no interactive command. Without an
     // applied change (Cancel put the data back) nothing is recorded, nor
     // when a step or an undo came between (it took the applied data along).
-    void FinishInputDataEdit(bool applied, const std::string& description);
+    void FinishInputDataEdit(bool applied);
+    static constexpr const char* kStepInputData = "Change Input Data";
     // A change written straight into the model whose step is still to come
     // (a dialog's Apply, before the dialog closes): still marks the document
     // modified, so closing asks to save it.
@@ -170,7 +172,10 @@ public:
     // back with that step. With `continues`, a change that goes on the last
     // one (the same side-bar box still being typed in) replaces that step's
     // snapshot instead, as long as that step is still the current one, with
-    // no other step, undo or save since: one edit, one step.
+    // no other step, undo or save since: one edit, one step. A change held
+    // from before the edit's first effect (HoldDirectChange) lets a later
+    // one that brings the model back to that state drop the step, with the
+    // modified flag as it was: an edit that ends where it began is none.
     // A change still under way (a marker or a bolt being dragged) is held
     // from before its first effect (HoldDirectChange) and settles with
     // SettleDirectChange, or at the latest before any other step, an undo, a
@@ -487,6 +492,15 @@ public:
     IDocumentHost& GetHost() const { return m_host; }
 
 private:
+    // A direct change not yet settled into its own step: its name and what
+    // the model, its modified flag and its snapshot state were before it.
+    struct CHeldChange {
+        std::string name;
+        std::string model_before;
+        bool modified_before = false;
+        bool changed_since_snapshot_before = false;
+    };
+
     CModelLinks MakeModelLinks();
     CModelFile MakeModelFile(bool snapshot) const;
     // Reads a model file into the document without a message: the reader's
@@ -519,6 +533,9 @@ private:
     // Writes the current undo step's snapshot again (after a change without
     // an undo step); drops the step when the write fails.
     void RewriteCurrentSnapshot();
+    void KeepInputDataApplied(std::optional<std::string> snapshot);
+    bool ContinuesOpenDirectStep(const std::string& change) const;
+    void DropOpenDirectStep(CHeldChange before);
     // The model, or the given snapshot text, as the snapshot of an undo step.
     bool WriteSnapshot(const std::filesystem::path& path, const std::string* text = nullptr);
     // The model as a snapshot holds it, written without a message; false
@@ -567,18 +584,17 @@ private:
     bool m_modified = false;
     // The model changed since the current undo snapshot was written.
     bool m_changed_since_snapshot = false;
-    // A direct change not yet settled into its own step: its name and what
-    // the model, its modified flag and its snapshot state were before it.
-    struct CHeldChange {
-        std::string name;
-        std::string model_before;
-        bool modified_before = false;
-        bool changed_since_snapshot_before = false;
-    };
+    // The change held (see CHeldChange) until it settles.
     std::optional<CHeldChange> m_held_change;
     // The undo entry the last direct change recorded, while a change that
-    // continues it may still replace its snapshot; -1 when none may.
-    int m_open_direct_step = -1;
+    // continues it may still replace its snapshot, with the state before
+    // that change's first effect when it was held from there; none when no
+    // change may continue it.
+    struct COpenDirectStep {
+        int index = -1;
+        std::optional<CHeldChange> before;
+    };
+    std::optional<COpenDirectStep> m_open_direct_step;
     // The recovery snapshot of changes without an undo step (without
     // extension; empty when there is none), whether the model changed since
     // it was written, whether the host's timer will write it, and when it
@@ -634,6 +650,8 @@ private:
     CPoint2D m_move_last_applied;
     // The snapshot of the model as the open Input Data roll-up's last Apply
     // left it, for that roll-up's step; any other step or an undo voids it.
+    // Set only through KeepInputDataApplied, which names it to the history
+    // as the step Undo would take first.
     std::optional<std::string> m_input_data_applied;
     // The step being written is the state a model was created or opened
     // with, no change.

@@ -56,7 +56,7 @@ bool CTeskraDoc::ApplyInputData(const CInputDataRecords& records)
     content.seismic = records.seismic;
     // The roll-up is modeless and stays open: the command under way goes on.
     DataChanged(false);
-    m_input_data_applied = GetSnapshotText();
+    KeepInputDataApplied(GetSnapshotText());
     return true;
 }
 

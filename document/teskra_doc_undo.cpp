@@ -65,10 +65,18 @@ void CTeskraDoc::RewriteCurrentSnapshot()
     const CUndoEntry* current = m_undo.GetEntry(m_undo.GetCurrentIndex());
     if (current == nullptr)
         return;
-    m_input_data_applied.reset();
+    KeepInputDataApplied(std::nullopt);
     if (!WriteSnapshot(current->path))
         m_undo.DropCurrentEntry();
     m_changed_since_snapshot = false;
+}
+
+// The history names the applied data as the step Undo would write and take
+// back first; Redo has nothing to offer until that step is written.
+void CTeskraDoc::KeepInputDataApplied(std::optional<std::string> snapshot)
+{
+    m_undo.SetPendingAction(snapshot ? kStepInputData : "");
+    m_input_data_applied = std::move(snapshot);
 }
 
 // -- Commits
@@ -106,8 +114,8 @@ fs::path CTeskraDoc::PushUndoStep(const std::string& description, bool update_vi
 fs::path CTeskraDoc::WriteUndoStep(const std::string& description, const std::string* text)
 {
     DiscardRecoverySnapshot();
-    m_open_direct_step = -1;
-    m_input_data_applied.reset();
+    m_open_direct_step.reset();
+    KeepInputDataApplied(std::nullopt);
     const fs::path previous = m_undo.GetCurrentFile();
     // An end pattern installed in a step is the model's end pattern: the one
     // kept aside from the model file is replaced, and must not come back on
@@ -142,7 +150,7 @@ void CTeskraDoc::DataChanged(bool cancel_modes)
 void CTeskraDoc::ModelChangedWithoutUndo()
 {
     // A change that continues the last direct step would put this one into it.
-    m_open_direct_step = -1;
+    m_open_direct_step.reset();
     m_changed_since_snapshot = true;
     SetModifiedFlag(true);
     ScheduleRecoverySnapshot();
@@ -155,12 +163,13 @@ void CTeskraDoc::ModelChangedWithoutUndo()
 // also close it for one that ends up changing nothing. The step computes
 // nothing: its model was computed at the Apply, and a model that differs
 // from it now goes on to the step of the command that changed it.
-void CTeskraDoc::FinishInputDataEdit(bool applied, const std::string& description)
+void CTeskraDoc::FinishInputDataEdit(bool applied)
 {
-    const std::optional<std::string> snapshot = std::exchange(m_input_data_applied, std::nullopt);
+    const std::optional<std::string> snapshot = std::move(m_input_data_applied);
+    KeepInputDataApplied(std::nullopt);
     if (!applied || !snapshot)
         return;
-    UpdateRecovery(WriteUndoStep(description, &*snapshot));
+    UpdateRecovery(WriteUndoStep(kStepInputData, &*snapshot));
     if (GetSnapshotText() != *snapshot)
         ModelChangedWithoutUndo();
     UpdateAllViewsAndSideBar();
@@ -180,22 +189,53 @@ void CTeskraDoc::PrepareChange(const std::string& continuing)
 
 // Its step is written at once, so no recovery snapshot of the change is
 // scheduled only to be discarded. A held change of the same name is part of
-// this one.
+// this one, and is where the step's edit began.
 void CTeskraDoc::RecordDirectChange(const std::string& change, bool continues)
 {
-    m_held_change.reset();
-    const CUndoEntry* current = m_undo.GetEntry(m_undo.GetCurrentIndex());
-    if (continues && m_open_direct_step >= 0 && m_open_direct_step == m_undo.GetCurrentIndex() &&
-        current != nullptr && current->description == change && !m_undo.IsCurrentSaved()) {
-        const fs::path path = current->path;
+    std::optional<CHeldChange> held = std::exchange(m_held_change, std::nullopt);
+    if (continues && ContinuesOpenDirectStep(change)) {
+        const fs::path path = m_undo.GetCurrentFile();
         DiscardRecoverySnapshot();
+        std::optional<CHeldChange>& before = m_open_direct_step->before;
+        if (before && GetModelText() == before->model_before) {
+            DropOpenDirectStep(std::move(*before));
+            return;
+        }
         RewriteCurrentSnapshot();
         SetModifiedFlag(true);
         UpdateRecovery(path);
         return;
     }
+    const int index = m_undo.GetCurrentIndex();
     UpdateRecovery(WriteUndoStep(change));
-    m_open_direct_step = m_undo.GetCurrentIndex();
+    // A step whose snapshot could not be written is gone: nothing to continue.
+    if (m_undo.GetCurrentIndex() != index + 1)
+        return;
+    if (held && held->name != change)
+        held.reset();
+    m_open_direct_step = COpenDirectStep{m_undo.GetCurrentIndex(), std::move(held)};
+}
+
+bool CTeskraDoc::ContinuesOpenDirectStep(const std::string& change) const
+{
+    const CUndoEntry* current = m_undo.GetEntry(m_undo.GetCurrentIndex());
+    return m_open_direct_step && m_open_direct_step->index == m_undo.GetCurrentIndex() && current != nullptr &&
+           current->description == change && !m_undo.IsCurrentSaved();
+}
+
+// The edit came back to where it began (a trend typed over and typed back):
+// its step goes, and the modified flag and the changes without a step are
+// those of before the edit, as for a drag dropped where it started.
+void CTeskraDoc::DropOpenDirectStep(CHeldChange before)
+{
+    const fs::path dropped = m_undo.GetCurrentFile();
+    m_undo.DropCurrentEntry();
+    m_open_direct_step.reset();
+    m_changed_since_snapshot = before.changed_since_snapshot_before;
+    SetModifiedFlag(before.modified_before);
+    UpdateRecovery(dropped);
+    if (m_changed_since_snapshot)
+        ScheduleRecoverySnapshot();
 }
 
 void CTeskraDoc::HoldDirectChange(const std::string& change)
@@ -232,10 +272,14 @@ bool CTeskraDoc::SettleDirectChange()
 
 void CTeskraDoc::UndoRedo(int steps, bool undo)
 {
+    // Nothing to redo while the roll-up's applied data waits for its step:
+    // writing that step would end the redo history.
+    if (!undo && m_undo.HasPendingAction())
+        return;
     // The roll-up's applied data and a held change are steps of their own
     // before any step is taken back.
     PrepareChange();
-    m_open_direct_step = -1;
+    m_open_direct_step.reset();
     const fs::path previous = m_undo.GetCurrentFile();
     const fs::path path = m_undo.Step(steps, undo);
     if (!path.empty())
@@ -246,7 +290,7 @@ void CTeskraDoc::UndoRedo(int steps, bool undo)
 void CTeskraDoc::LoadSnapshot(const fs::path& file, int steps, bool undo)
 {
     CancelAllModes();
-    m_input_data_applied.reset();
+    KeepInputDataApplied(std::nullopt);
     // Tried first on a model of its own, so a snapshot that does not load
     // leaves this one as it was.
     CTeskraDoc scratch(m_host);
@@ -273,6 +317,11 @@ void CTeskraDoc::OnEditUndo()
 
 void CTeskraDoc::OnEditRedo()
 {
+    // Redo is grey then; one that comes all the same (a key pressed before
+    // the menus caught up) leaves the roll-up open and its applied data
+    // unrecorded.
+    if (m_undo.HasPendingAction())
+        return;
     m_host.EndInteractiveCommand();
     UndoRedo(1, false);
 }

@@ -103,9 +103,12 @@ void CUndoManager::UpdateRecovery(const fs::path& previous, const std::string& t
 
 std::string CUndoManager::GetActionName(bool undo) const
 {
-    if (undo)
+    if (undo) {
+        if (HasPendingAction())
+            return m_pending;
         return m_current > 0 ? m_entries[m_current]->description : std::string();
-    return m_current < m_top ? m_entries[m_current + 1]->description : std::string();
+    }
+    return CanRedo() ? m_entries[m_current + 1]->description : std::string();
 }
 
 std::string CUndoManager::GetActionTip(bool undo) const
@@ -120,9 +123,11 @@ std::vector<std::string> CUndoManager::GetActionList(bool undo) const
 {
     std::vector<std::string> list;
     if (undo) {
+        if (HasPendingAction())
+            list.push_back(m_pending);
         for (int i = m_current; i >= 1; --i)
             list.push_back(m_entries[i]->description);
-    } else {
+    } else if (CanRedo()) {
         for (int i = m_current + 1; i <= m_top; ++i)
             list.push_back(m_entries[i]->description);
     }

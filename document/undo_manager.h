@@ -45,6 +45,14 @@ public:
     bool IsCurrentSaved() const;
     // Deletes every entry and its files, the current one too unless kept.
     void ClearAll(bool keep_current);
+    // A change already in the model whose step is written only when its
+    // editor closes (the Input Data roll-up's applied data), empty for none.
+    // Undo would write it and take it back first, so the texts and lists
+    // name it as the newest step; Redo has nothing to offer meanwhile, since
+    // writing that step ends the redo history. The history itself is not
+    // touched: a change put back unrecorded leaves Redo as it was.
+    void SetPendingAction(const std::string& description) { m_pending = description; }
+    bool HasPendingAction() const { return !m_pending.empty(); }
 
     // -- Recovery: the entry of the previous path goes, the current one (when
     // not saved) is recorded with the title.
@@ -54,8 +62,8 @@ public:
     std::string GetActionName(bool undo) const;
     std::string GetActionTip(bool undo) const;
     std::vector<std::string> GetActionList(bool undo) const;
-    bool CanUndo() const { return m_current > 0; }
-    bool CanRedo() const { return m_current < m_top; }
+    bool CanUndo() const { return m_current > 0 || HasPendingAction(); }
+    bool CanRedo() const { return m_current < m_top && !HasPendingAction(); }
     std::string GetUndoMenuText() const;
     std::string GetRedoMenuText() const;
 
@@ -69,5 +77,6 @@ private:
 
     int m_current = -1;
     int m_top = -1;
+    std::string m_pending;
     std::vector<std::unique_ptr<CUndoEntry>> m_entries;
 };

@@ -20,6 +20,8 @@ public:
     CUndoListBox(const QStringList& actions, const CUndoListColours& colours, bool flat, int row_height,
                  QWidget* parent);
 
+    // The rows' texts, top row first.
+    const QStringList& GetActions() const { return m_actions; }
     int GetFirstVisible() const { return m_first_visible; }
     // Rows 0 to the selection are chosen; -1 before the list was made.
     int GetSelection() const { return m_selection; }

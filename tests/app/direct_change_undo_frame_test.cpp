@@ -6,6 +6,7 @@
 // change.
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 #include "app/dock_form.h"
 #include "app/prompt_bar.h"
+#include "app/undo_commands.h"
 #include "app/view_selection.h"
 #include "dialogs/advanced_stress_dialog.h"
 #include "dialogs/field_stress_dialog.h"
@@ -34,10 +36,15 @@
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/dialogs/settings_dialog_fixture.h"
 #include "tests/widgets/active_window.h"
+#include "tests/widgets/hover_tip.h"
+#include "tests/widgets/tool_button_arrow.h"
+#include "tests/widgets/widget_pictures.h"
 #include "widgets/control_id.h"
 #include "widgets/flat_button.h"
 #include "widgets/guarded_tab_bar.h"
 #include "widgets/master_view.h"
+#include "widgets/undo_list_box.h"
+#include "widgets/undo_list_wnd.h"
 #include "widgets/wedge_image_combo.h"
 
 namespace {
@@ -235,6 +242,41 @@ class DirectChangeUndoFrameTest : public StartedProgramTest {
     ASSERT_TRUE(HasSeismicLoad());
     ASSERT_EQ(InputData(), rollup) << "Apply leaves the roll-up open";
   }
+  // The Edit menu's Undo or Redo item as the open menu shows it: its text
+  // and whether it can be chosen.
+  struct ShownItem {
+    QString text;
+    bool enabled = false;
+    bool operator==(const ShownItem&) const = default;
+    friend void PrintTo(const ShownItem& item, std::ostream* out) {
+      *out << '"' << item.text.toStdString() << '"' << (item.enabled ? "" : " (grey)");
+    }
+  };
+  ShownItem EditItem(const QString& command) {
+    QMenu* menu = OpenMenuBarMenu(*main, "&Edit");
+    if (menu == nullptr) return {};
+    ShownItem shown;
+    for (const QAction* action : menu->actions()) {
+      if (action->isSeparator() || !action->text().startsWith(command)) continue;
+      shown = {action->text(), action->isEnabled()};
+      break;
+    }
+    menu->close();
+    Settle();
+    return shown;
+  }
+  // A click near the top-left corner of the window's view, where the user
+  // clicks to work in it.
+  void ClickIntoView() {
+    ASSERT_TRUE(MakeActive(*main));
+    QWidget* view = ActiveFrame()->GetActiveView()->GetWidget();
+    const QPoint corner(12, 12);
+    QWidget* target = view->childAt(corner) != nullptr ? view->childAt(corner) : view;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(view, corner));
+    Settle();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == view || view->isAncestorOf(focus)) << "the click puts the focus into the view";
+  }
   // The contour view of a small study, the window's view.
   void ShowContourView() {
     ChooseSmallStudy();
@@ -421,7 +463,7 @@ TEST_F(DirectChangeUndoFrameTest, ATrendTypedJustBeforeInputDataIsShownThere) {
   EXPECT_EQ(InputData(), nullptr);
   EXPECT_EQ(Document().GetTunnelTrend(), 77.0);
   EXPECT_EQ(Document().GetProjectSettings().GetRockUnitWeight(), 0.03);
-  EXPECT_EQ(Steps(), (std::vector<std::string>{CInputDataRollup::kUndoText, CTeskraDoc::kStepTunnelAxis}));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{CTeskraDoc::kStepInputData, CTeskraDoc::kStepTunnelAxis}));
 }
 
 // One edit, one step: 1, 2, 2 typed into the Trend box with a pause of 1.5 s
@@ -493,7 +535,7 @@ TEST_F(DirectChangeUndoFrameTest, AnAxisPickedBesideAppliedInputDataIsAStepAfter
   ASSERT_NE(picked, opened);
   EXPECT_EQ(InputData(), nullptr) << "the roll-up closes";
   EXPECT_FALSE(main->IsInputDataRollupShown());
-  EXPECT_EQ(Steps(), (std::vector<std::string>{CTeskraDoc::kStepTunnelAxis, CInputDataRollup::kUndoText,
+  EXPECT_EQ(Steps(), (std::vector<std::string>{CTeskraDoc::kStepTunnelAxis, CTeskraDoc::kStepInputData,
                                                CTeskraDoc::kStepStudySettings}));
 
   ASSERT_TRUE(Undo());
@@ -511,7 +553,7 @@ TEST_F(DirectChangeUndoFrameTest, StressesDefinedBesideAppliedInputDataAreAStepA
   ApplySeismicLoad();
   DefineStresses();
   EXPECT_EQ(InputData(), nullptr) << "the roll-up closes";
-  EXPECT_EQ(Steps(), (std::vector<std::string>{"Define stresses", CInputDataRollup::kUndoText}));
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"Define stresses", CTeskraDoc::kStepInputData}));
 
   ASSERT_TRUE(Undo());
   EXPECT_FALSE(HasStresses());
@@ -540,4 +582,146 @@ TEST_F(DirectChangeUndoFrameTest, ACancelledSeismicLoadNeverComesBack) {
   EXPECT_TRUE(ChooseFromMenu("&Edit", [](const QString& text) { return text.startsWith("&Redo"); }));
   EXPECT_TRUE(HasStresses());
   EXPECT_FALSE(HasSeismicLoad());
+}
+
+// Input Data: the seismic load ticked, Apply, the roll-up left open, with a
+// trend undone and waiting to be redone. The Edit menu once read "Undo
+// Tunnel Axis Orientation / Redo Tunnel Axis Orientation" there: its Undo
+// took back the seismic load instead and threw the offered Redo away, and
+// its Redo closed the roll-up and redid nothing. The menu, the toolbar's tip
+// and the drop-down now name the applied data first, and Redo is grey; Edit
+// > Undo takes back the applied data alone.
+TEST_F(DirectChangeUndoFrameTest, AppliedInputDataIsTheStepUndoNamesFirst) {
+  RetitleProject("Drift 2");
+  TypeTrend("120");
+  ASSERT_TRUE(Undo());
+  ASSERT_EQ(EditItem("&Redo"), (ShownItem{"&Redo Tunnel Axis Orientation ", true}));
+  ApplySeismicLoad();
+
+  EXPECT_EQ(EditItem("&Undo"), (ShownItem{"&Undo Change Input Data ", true}));
+  EXPECT_EQ(EditItem("&Redo"), (ShownItem{"&Redo ", false}));
+  QToolButton* undo = Button(0, kIdEditUndo);
+  ASSERT_NE(undo, nullptr);
+  EXPECT_EQ(HoverTip(*undo, QPoint(4, undo->height() / 2)), "Undo Change Input Data");
+  EXPECT_FALSE(Button(0, kIdEditRedo)->isEnabled()) << "the Redo button and its arrow are grey";
+  QTest::mouseClick(undo, Qt::LeftButton, {}, ArrowOf(*undo));
+  QPointer<CUndoListWnd> list = main->GetUndoList();
+  ASSERT_FALSE(list.isNull());
+  EXPECT_EQ(list->GetList()->GetActions(), QStringList({"Change Input Data", "Project Settings"}));
+  GrabPicture(*list, "undo_list_applied_input_data.png");
+  QTest::keyClick(list->GetList(), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(list.isNull());
+  ASSERT_NE(InputData(), nullptr) << "looking at the lists closes nothing";
+  EXPECT_TRUE(HasSeismicLoad());
+
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(InputData(), nullptr);
+  EXPECT_FALSE(HasSeismicLoad());
+  EXPECT_EQ(Document().GetTunnelTrend(), 30.0);
+  EXPECT_EQ(Document().GetProjectSettings().GetTitle(), "Drift 2") << "the step before stays";
+  // The applied data became a step, and a new step ends the redo history.
+  EXPECT_EQ(EditItem("&Redo"), (ShownItem{"&Redo Change Input Data ", true}));
+  EXPECT_EQ(EditItem("&Undo"), (ShownItem{"&Undo Project Settings ", true}));
+}
+
+// Apply, then Cancel: the roll-up puts the data back and records no step,
+// so nothing ends the redo history: Redo offers the trend it offered before
+// the roll-up opened, and Ctrl+Y in the view redoes it.
+TEST_F(DirectChangeUndoFrameTest, ApplyThenCancelLeavesRedoAsItWas) {
+  TypeTrend("120");
+  ASSERT_TRUE(Undo());
+  ApplySeismicLoad();
+  ASSERT_EQ(EditItem("&Redo"), (ShownItem{"&Redo ", false}));
+  ASSERT_TRUE(MakeActive(*InputData()));
+  QTest::mouseClick(InputData()->GetCancelButton(), Qt::LeftButton);
+  Settle();
+  ASSERT_EQ(InputData(), nullptr);
+  EXPECT_FALSE(HasSeismicLoad());
+  EXPECT_EQ(EditItem("&Redo"), (ShownItem{"&Redo Tunnel Axis Orientation ", true}));
+  EXPECT_EQ(EditItem("&Undo"), (ShownItem{"&Undo ", false}));
+  EXPECT_FALSE(Document().IsModified());
+
+  ClickIntoView();
+  PressWhereTheFocusIs(Qt::Key_Y, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(Document().GetTunnelTrend(), 120.0);
+  EXPECT_FALSE(HasSeismicLoad());
+}
+
+// Ctrl+Y and Ctrl+Z where the user's focus is while the roll-up holds
+// applied data: on the roll-up's Apply, just clicked, or in the view,
+// clicked after it. Ctrl+Y does nothing (it once closed the roll-up and
+// redid nothing); Ctrl+Z takes back the applied data alone.
+class AppliedInputDataKeysTest : public DirectChangeUndoFrameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(AppliedInputDataKeysTest, CtrlYWaitsAndCtrlZTakesBackTheAppliedData) {
+  const bool in_view = GetParam();
+  TypeTrend("120");
+  ASSERT_TRUE(Undo());
+  ApplySeismicLoad();
+  if (in_view) {
+    ClickIntoView();
+  } else {
+    ASSERT_EQ(QApplication::focusWidget(), InputData()->GetApplyButton()) << "where the click on Apply left it";
+  }
+
+  PressWhereTheFocusIs(Qt::Key_Y, Qt::ControlModifier);
+  Settle();
+  EXPECT_NE(InputData(), nullptr) << "the roll-up stays open";
+  EXPECT_TRUE(HasSeismicLoad());
+  EXPECT_EQ(Document().GetTunnelTrend(), 30.0) << "nothing redone";
+  EXPECT_EQ(Document().GetUndoManager().GetCurrentIndex(), 0) << "no step written";
+  EXPECT_EQ(Steps(), std::vector<std::string>{CTeskraDoc::kStepInputData});
+
+  PressWhereTheFocusIs(Qt::Key_Z, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(InputData(), nullptr);
+  EXPECT_FALSE(HasSeismicLoad());
+  EXPECT_EQ(Document().GetTunnelTrend(), 30.0);
+  EXPECT_FALSE(Document().IsModified()) << "back at the opened model";
+  EXPECT_EQ(Document().GetUndoManager().GetActionList(false),
+            std::vector<std::string>{CTeskraDoc::kStepInputData});
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, AppliedInputDataKeysTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "InTheView" : "OnTheRollUpsApply";
+                         });
+
+// Side bar: trend 30 (the file's), 5 typed and applied, 30 typed back in the
+// same box, a click elsewhere. Once that left a "Tunnel Axis Orientation"
+// step that changed nothing and the model marked modified, so closing asked
+// to save an unchanged model. It is no step now, and the model is as
+// modified as it was before: unmodified as opened, modified after a step.
+TEST_F(DirectChangeUndoFrameTest, ATrendTypedBackInOneBoxIsNoStep) {
+  const struct {
+    const char* name;
+    const char* title;  // a new project title first, as its own step; null for none
+    ShownItem undo;
+  } rows[] = {
+      {"as opened", nullptr, {"&Undo ", false}},
+      {"after another step", "Drift 4", {"&Undo Project Settings ", true}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.title != nullptr) RetitleProject(row.title);
+    const std::vector<std::string> steps = Steps();
+    const bool modified = Document().IsModified();
+    ClickTrendAndType("5");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Document().GetTunnelTrend() == 5.0; }, 5000));
+    ASSERT_EQ(Steps().size(), steps.size() + 1);
+    ASSERT_EQ(QApplication::focusWidget(), TrendBox()) << "the focus stays in the box";
+    QTest::keyClick(TrendBox(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(TrendBox(), "30");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Document().GetTunnelTrend() == 30.0; }, 5000));
+    QLineEdit* prompt = main->GetPromptBar()->GetEdit();
+    QTest::mouseClick(prompt, Qt::LeftButton, {}, prompt->rect().center());
+    Settle();
+
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_EQ(Document().IsModified(), modified);
+    EXPECT_EQ(ActiveFrame()->windowTitle().endsWith('*'), modified) << ActiveFrame()->windowTitle().toStdString();
+    EXPECT_EQ(EditItem("&Undo"), row.undo);
+  }
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionToolButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -12,6 +10,7 @@
 #include "document/undo_files.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/widgets/tool_button_arrow.h"
 #include "widgets/control_id.h"
 #include "widgets/flat_button.h"
 #include "widgets/undo_list_box.h"
@@ -53,14 +52,7 @@ class MainFrameUndoListTest : public testing::Test, public MainFrameFixture {
   void ClickArrow(int id) {
     QToolButton* button = Button(id);
     ASSERT_NE(button, nullptr);
-    QStyleOptionToolButton option;
-    option.initFrom(button);
-    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
-    option.features = QStyleOptionToolButton::MenuButtonPopup;
-    const QRect arrow =
-        button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, button);
-    ASSERT_TRUE(arrow.isValid());
-    QTest::mouseClick(button, Qt::LeftButton, {}, arrow.center());
+    QTest::mouseClick(button, Qt::LeftButton, {}, ArrowOf(*button));
   }
 
   static void HoverRow(CUndoListBox* list, int row) {
@@ -129,28 +121,51 @@ TEST_F(MainFrameUndoListTest, AClickOnTheSecondStepUndoesTwoSteps) {
   EXPECT_EQ(document->GetUndoManager().GetActionList(false), (std::vector<std::string>{"Dip 65", "Dip 70"}));
 }
 
-// A row chosen while the Input Data roll-up holds applied data: the roll-up
-// closes first and its data becomes a step on top, so undoing "Dip 70" also
-// undoes the applied trend, and both wait in the redo list, in order.
-TEST_F(MainFrameUndoListTest, ChoosingARowWhileTheInputDataRollUpIsOpenUndoesItsDataToo) {
-  ASSERT_TRUE(main->RouteCommand(44103));
-  auto* trend = qobject_cast<QLineEdit*>(FindControl(main->findChild<CInputDataRollup*>(), 16452));
-  ASSERT_NE(trend, nullptr);
-  trend->setText("65");
-  main->findChild<CInputDataRollup*>()->GetApplyButton()->click();
-  ASSERT_EQ(document->GetProjectSettings().GetTrend(), 65.0);
+// While the Input Data roll-up holds applied data, the list names it in its
+// first row, over the steps; once its first row undid "Dip 70" and the
+// applied trend with it, and the redo list had both. Now each row takes
+// back what it names: the first the applied data alone, the second that and
+// "Dip 70". The Redo arrow has nothing to offer meanwhile. (The second row
+// is chosen with the first row's undone step still to redo: the new
+// applied data's step ends that.)
+TEST_F(MainFrameUndoListTest, WithAppliedInputDataTheFirstRowIsThatData) {
+  const struct {
+    int row;
+    double dip;
+    std::vector<std::string> redo;
+  } rows[] = {
+      {0, 70.0, {"Change Input Data"}},
+      {1, 65.0, {"Dip 70", "Change Input Data"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.row);
+    const std::vector<std::string> steps = document->GetUndoManager().GetActionList(true);
+    ASSERT_EQ(steps.front(), "Dip 70");
+    ASSERT_TRUE(main->RouteCommand(44103));
+    auto* rollup = main->findChild<CInputDataRollup*>();
+    ASSERT_NE(rollup, nullptr);
+    auto* trend = qobject_cast<QLineEdit*>(FindControl(rollup, 16452));
+    ASSERT_NE(trend, nullptr);
+    trend->setText("65");
+    QTest::mouseClick(rollup->GetApplyButton(), Qt::LeftButton);
+    ASSERT_EQ(document->GetProjectSettings().GetTrend(), 65.0);
+    main->GetRouter().RunUpdatePass();
+    EXPECT_FALSE(Button(kIdEditRedo)->isEnabled());
 
-  ClickArrow(kIdEditUndo);
-  CUndoListWnd* list = main->GetUndoList();
-  ASSERT_NE(list, nullptr);
-  HoverRow(list->GetList(), 0);
-  QTest::mouseRelease(list->GetList(), Qt::LeftButton, {}, QPoint(10, 5));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(main->GetRollup(CMainFrame::kInputDataRollup), nullptr);
-  EXPECT_EQ(document->GetProjectSettings().GetTrend(), 30.0);
-  EXPECT_EQ(JointBDip(), 65.0);
-  EXPECT_EQ(document->GetUndoManager().GetActionList(false),
-            (std::vector<std::string>{"Dip 70", "Change Input Data"}));
+    ClickArrow(kIdEditUndo);
+    CUndoListWnd* list = main->GetUndoList();
+    ASSERT_NE(list, nullptr);
+    QStringList shown{"Change Input Data"};
+    for (const std::string& step : steps) shown << QString::fromStdString(step);
+    EXPECT_EQ(list->GetList()->GetActions(), shown);
+    HoverRow(list->GetList(), row.row);
+    QTest::mouseRelease(list->GetList(), Qt::LeftButton, {}, QPoint(10, 5));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main->GetRollup(CMainFrame::kInputDataRollup), nullptr);
+    EXPECT_EQ(document->GetProjectSettings().GetTrend(), 30.0);
+    EXPECT_EQ(JointBDip(), row.dip);
+    EXPECT_EQ(document->GetUndoManager().GetActionList(false), row.redo);
+  }
 }
 
 // Esc closes the list and nothing is undone.

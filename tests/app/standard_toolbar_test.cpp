@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QStyle>
-#include <QStyleOptionToolButton>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -18,20 +16,12 @@
 #include "document/teskra_doc.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/app/started_program.h"
+#include "tests/widgets/tool_button_arrow.h"
 #include "widgets/print_command_ids.h"
 
 namespace {
 
 using StandardToolbarTest = StartedProgramTest;
-
-// The arrow part of a drop-down button, where the user opens its menu.
-QPoint ArrowOf(QToolButton& button) {
-  QStyleOptionToolButton option;
-  option.initFrom(&button);
-  option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
-  option.features = QStyleOptionToolButton::MenuButtonPopup;
-  return button.style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, &button).center();
-}
 
 // The eight commands in their order, each shown by its picture: a pixel
 // of each picture where its drawing puts a known colour.

@@ -272,3 +272,70 @@ TEST_F(DirectChangeSteps, AHeldDragIsSettledBeforeAnyOtherStep)
         EXPECT_EQ(document->GetProjectSettings().GetTrend(), 30.0);
     }
 }
+
+// One edit typed back to where it began (trend 30, then 5, then 30 again in
+// the same box) once left a "Tunnel Axis Orientation" step that changed
+// nothing and the model marked modified, so closing asked to save an
+// unchanged model. Such an edit is no step: the steps and the modified flag
+// are those of before it, and typing on in the box is a new step again.
+TEST_F(DirectChangeSteps, AnEditTypedBackToWhereItBeganIsNoStep)
+{
+    struct Before {
+        const char* name;
+        std::function<void(CTeskraDoc&)> act;
+        bool modified;
+    };
+    const Before cases[] = {
+        {"as opened", [](CTeskraDoc&) {}, false},
+        {"after another step", [](CTeskraDoc& d) { DefineStresses(d); }, true},
+        {"after a save", [this](CTeskraDoc& d) { ASSERT_TRUE(d.OnSaveDocument(folder / "typed_back.tkx")); }, false},
+    };
+    for (const Before& before : cases) {
+        SCOPED_TRACE(before.name);
+        const auto document = OpenSquare();
+        before.act(*document);
+        const std::vector<std::string> steps = Steps(*document);
+        ASSERT_EQ(document->IsModified(), before.modified);
+
+        SideBarTrendTo(*document, 5.0, false);
+        ASSERT_EQ(Steps(*document).size(), steps.size() + 1);
+        ASSERT_TRUE(document->IsModified());
+        SideBarTrendTo(*document, 30.0, true);
+        EXPECT_EQ(Steps(*document), steps);
+        EXPECT_EQ(document->IsModified(), before.modified);
+        EXPECT_EQ(document->GetProjectSettings().GetTrend(), 30.0);
+
+        SideBarTrendTo(*document, 7.0, true);
+        EXPECT_EQ(Steps(*document).size(), steps.size() + 1);
+        EXPECT_TRUE(document->IsModified());
+        document->OnEditUndo();
+        EXPECT_EQ(document->GetProjectSettings().GetTrend(), 30.0);
+        EXPECT_EQ(Steps(*document), steps);
+        EXPECT_EQ(document->IsModified(), before.modified);
+    }
+}
+
+// Changes applied by a dialog still open (stresses, whose step comes as it
+// closes) are in the model before the edit and stay after it: the edit typed
+// back leaves them still waiting for that dialog's step, which holds them.
+TEST_F(DirectChangeSteps, AnEditTypedBackLeavesEarlierChangesToTheirOwnStep)
+{
+    const auto document = OpenSquare();
+    CFieldStressSettings stress = document->GetFieldStressSettings();
+    stress.SetStressType(kStressTypeConstant);
+    stress.SetSigma1(10.0);
+    ASSERT_TRUE(document->ApplyFieldStressSettings(stress));
+    SideBarTrendTo(*document, 5.0, false);
+    SideBarTrendTo(*document, 30.0, true);
+    EXPECT_TRUE(Steps(*document).empty());
+    EXPECT_TRUE(document->IsModified()) << "the applied stresses are unsaved";
+    EXPECT_TRUE(HasStresses(*document));
+
+    document->EndAppliedSettingsEdit(true, false, "Define stresses");
+    EXPECT_EQ(Steps(*document), std::vector<std::string>{"Define stresses"});
+    document->OnEditUndo();
+    EXPECT_FALSE(HasStresses(*document));
+    EXPECT_FALSE(document->IsModified());
+    document->OnEditRedo();
+    EXPECT_TRUE(HasStresses(*document));
+}

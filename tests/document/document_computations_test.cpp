@@ -80,7 +80,7 @@ TEST_F(DocumentComputations, InputDataOkWithOneChangeComputesOnceAndScansOnce)
         // OK: the roll-up applies its data, then records its step as it closes.
         ASSERT_TRUE(document->ApplyInputData(OneChange()));
         EXPECT_TRUE(document->AreResultsCurrent());
-        document->FinishInputDataEdit(true, "Change Input Data");
+        document->FinishInputDataEdit(true);
         EXPECT_EQ(Computations(), computations + 1);
         EXPECT_EQ(counting.scans, scans + row.scans);
         EXPECT_EQ(UndoSteps(), steps + 1);
@@ -120,7 +120,7 @@ TEST_F(DocumentComputations, TheInputDataStepHoldsTheAppliedDataAlone)
     ASSERT_TRUE(document->ApplyInputData(OneChange()));
     document->GetContent().project_settings.SetTitle("Retitled after the Apply");
     const int computations = Computations();
-    document->FinishInputDataEdit(true, "Change Input Data");
+    document->FinishInputDataEdit(true);
     EXPECT_EQ(Computations(), computations);
     EXPECT_EQ(UndoSteps(), steps + 1);
     EXPECT_EQ(document->GetProjectSettings().GetTitle(), "Retitled after the Apply");
@@ -156,10 +156,54 @@ TEST_F(DocumentComputations, TheInputDataCloseRecordsOnlyDataNotInAStep)
         ASSERT_TRUE(document->ApplyInputData(OneChange()));
         if (row.step_between)
             document->RecordUndoableAction("Project Settings");
-        document->FinishInputDataEdit(row.applied, "Change Input Data");
+        document->FinishInputDataEdit(row.applied);
         std::vector<std::string> added = document->GetUndoManager().GetActionList(true);
         added.resize(added.size() - before.size());
         EXPECT_EQ(added, row.steps);
+    }
+}
+
+// Redo waits while applied data waits for its step: a Redo then once closed
+// the roll-up, wrote the step and so ended the redo history it came for.
+// Cancel puts the data back without a step, and Redo offers what it offered
+// before; OK's step is a new step, which ends the redo history.
+TEST_F(DocumentComputations, RedoWaitsForTheInputDataStep)
+{
+    const struct {
+        const char* name;
+        bool ok;
+        std::vector<std::string> redo_after;
+    } rows[] = {
+        {"Cancel", false, {"Project Settings"}},
+        {"OK", true, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenExample();
+        const std::string title = document->GetProjectSettings().GetTitle();
+        document->GetContent().project_settings.SetTitle("Retitled");
+        document->RecordUndoableAction("Project Settings");
+        document->OnEditUndo();
+        ASSERT_EQ(document->GetUndoManager().GetActionList(false), std::vector<std::string>{"Project Settings"});
+        const CModelContent& content = document->GetContent();
+        const CInputDataRecords attached{content.project_settings, content.joint_properties, content.joint_sets,
+                                         content.seismic};
+
+        ASSERT_TRUE(document->ApplyInputData(OneChange()));
+        EXPECT_EQ(document->GetUndoManager().GetActionName(true), CTeskraDoc::kStepInputData);
+        EXPECT_FALSE(document->GetUndoManager().CanRedo());
+        const int steps = UndoSteps();
+        document->OnEditRedo();
+        EXPECT_EQ(UndoSteps(), steps) << "no step written, none redone";
+        EXPECT_EQ(document->GetProjectSettings().GetTitle(), title);
+        EXPECT_EQ(document->GetProjectSettings().GetDesignFactorOfSafety(), 2.0) << "the applied data stays";
+        EXPECT_EQ(document->GetUndoManager().GetActionName(true), CTeskraDoc::kStepInputData);
+
+        if (!row.ok)
+            ASSERT_TRUE(document->ApplyInputData(attached));
+        document->FinishInputDataEdit(row.ok);
+        EXPECT_EQ(document->GetUndoManager().GetActionList(false), row.redo_after);
+        EXPECT_EQ(document->GetUndoManager().CanRedo(), !row.ok);
     }
 }
 

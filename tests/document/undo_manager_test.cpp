@@ -123,3 +123,54 @@ TEST_F(UndoHistory, RecoveryEntryFollowsTheCurrentUnsavedSnapshot)
 }
 
 } // namespace
+
+// A change in the model whose step comes only when its editor closes (the
+// Input Data roll-up's applied data): once the menu named the step before
+// it, and Undo took back the applied data instead, ending the redo history
+// Redo still offered. Undo now names it first, in every text and list, and
+// Redo offers nothing; the history itself is left alone, so Redo comes back
+// unchanged once the change is put back without a step.
+TEST_F(UndoHistory, AStepStillToBeWrittenIsNamedFirstAndHoldsRedoBack)
+{
+    const struct {
+        const char* name;
+        int undone;  // steps undone before the change is applied
+        const char* undo_text_before;
+        const char* redo_text_before;
+        std::vector<std::string> undo_list_after;
+    } rows[] = {
+        {"nothing to redo", 0, "&Undo Delete Vertices \tCtrl+Z", "&Redo \tCtrl+Y",
+         {"Change Input Data", "Delete Vertices", "Add Vertex"}},
+        {"one step to redo", 1, "&Undo Add Vertex \tCtrl+Z", "&Redo Delete Vertices \tCtrl+Y",
+         {"Change Input Data", "Add Vertex"}},
+        {"at the opened model", 2, "&Undo \tCtrl+Z", "&Redo Add Vertex \tCtrl+Y", {"Change Input Data"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        manager.ClearAll(false);
+        Push("Open Document");
+        Push("Add Vertex");
+        Push("Delete Vertices");
+        manager.Step(row.undone, true);
+        const std::vector<std::string> redo_before = manager.GetActionList(false);
+        ASSERT_EQ(manager.GetUndoMenuText(), row.undo_text_before);
+        ASSERT_EQ(manager.GetRedoMenuText(), row.redo_text_before);
+
+        manager.SetPendingAction("Change Input Data");
+        EXPECT_TRUE(manager.CanUndo());
+        EXPECT_EQ(manager.GetUndoMenuText(), "&Undo Change Input Data \tCtrl+Z");
+        EXPECT_EQ(manager.GetActionName(true), "Change Input Data");
+        EXPECT_EQ(manager.GetActionTip(true), "Undo Change Input Data");
+        EXPECT_EQ(manager.GetActionList(true), row.undo_list_after);
+        EXPECT_FALSE(manager.CanRedo());
+        EXPECT_EQ(manager.GetRedoMenuText(), "&Redo \tCtrl+Y");
+        EXPECT_EQ(manager.GetActionName(false), "");
+        EXPECT_EQ(manager.GetActionTip(false), "Redo the previously undone action");
+        EXPECT_TRUE(manager.GetActionList(false).empty());
+
+        manager.SetPendingAction("");
+        EXPECT_EQ(manager.GetUndoMenuText(), row.undo_text_before);
+        EXPECT_EQ(manager.GetRedoMenuText(), row.redo_text_before);
+        EXPECT_EQ(manager.GetActionList(false), redo_before);
+    }
+}
