@@ -156,8 +156,9 @@ private:
     // the lattice's spacings, then regenerates the lattice over the section.
     void FitEndSupport();
     void FitBoltPatterns();
-    // Brings the support into line with the section read: drops what cannot
-    // be placed, repairs indices and spacings, regenerates the bolts.
+    void RepairBoltPattern(CBoltPattern& pattern, int number);
+    // Brings the support into line with the section read: keeps aside what
+    // it cannot carry, repairs indices and spacings, regenerates the bolts.
     void PostLoadFixup();
 
     // -- Reading helpers

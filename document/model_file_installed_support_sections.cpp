@@ -1,5 +1,6 @@
 // The installed perimeter bolt pattern and opening section (geometry) sections
 // of the model file, and the fit of the support to the section after a read.
+#include <algorithm>
 #include <cfloat>
 #include <utility>
 
@@ -52,7 +53,7 @@ void CModelFile::WriteBoltPatterns(CModelTextWriter& out) const
         return;
     out.SectionHeader("start installed bolt patterns", true);
     // Patterns set aside from a damaged section go back where the file had them.
-    const CBoltPatternArray written = m_content.set_aside.MergeInto(patterns->GetPatterns());
+    const CBoltPatternArray written = MergeKeptAside(patterns->GetPatterns(), m_content.set_aside.bolt_patterns);
     out.Int(2, "num", static_cast<int>(written.size()));
     for (int i = 0; i < static_cast<int>(written.size()); ++i) {
         const CBoltPattern& pattern = written[static_cast<std::size_t>(i)];
@@ -184,55 +185,74 @@ void CModelFile::PostLoadFixup()
     FitEndSupport();
 }
 
-// Patterns anchored on segments the section lacks are dropped, their
-// property indices and spacings repaired, then every pattern is re-anchored.
+// Patterns on a segment no section has are dropped; the others have their
+// property indices and spacings repaired. Those past the section's last
+// segment are kept aside as the file holds them, the rest are re-anchored.
 void CModelFile::FitBoltPatterns()
 {
     COpeningSectionEntity* section = m_links.opening_section;
     CEnt_BoltPatterns* patterns = m_links.bolt_patterns;
     if (!section || !patterns)
         return;
-    const int segments = section->GetVertexCount();
-    const int properties = m_content.bolt_properties.GetSize();
-    for (int i = patterns->GetPatternCount() - 1; i >= 0; --i) {
-        CBoltPattern& pattern = *patterns->GetPattern(i);
-        const bool anchored = pattern.GetStartVertex() >= 0 && pattern.GetStartVertex() < segments &&
-                              pattern.GetEndVertex() >= 0 && pattern.GetEndVertex() < segments;
-        if (!anchored) {
+    const int vertex_count = section->GetVertexCount();
+    const CBoltPatternArray read = patterns->GetPatterns();
+    CBoltPatternArray placed;
+    std::vector<int> placed_at;  // each placed pattern's place in the list a save writes
+    KeptAsideItems<CBoltPattern> aside;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        CBoltPattern pattern = read[i];
+        const int number = static_cast<int>(i) + 1;
+        if (!LiesOnSection(pattern, vertex_count) && !ReachesPastSection(pattern, vertex_count)) {
             m_repairs.Add(FormatText("bolt pattern %d: its ends lie on segments %d and %d, which the opening section "
                                      "does not have; the pattern was removed",
-                                     i + 1, pattern.GetStartVertex(), pattern.GetEndVertex()));
-            patterns->DeletePattern(i);
+                                     number, pattern.GetStartVertex(), pattern.GetEndVertex()));
             continue;
         }
-        if (!IsPropertyIndexOrNone(pattern.GetBoltPropertyIndex(), properties)) {
-            m_repairs.Add(FormatText("bolt pattern %d: there is no bolt property %d; it names none", i + 1,
-                                     pattern.GetBoltPropertyIndex()));
-            pattern.SetBoltPropertyIndex(-1);
+        RepairBoltPattern(pattern, number);
+        const int place = static_cast<int>(placed.size() + aside.size());
+        if (LiesOnSection(pattern, vertex_count)) {
+            placed.push_back(pattern);
+            placed_at.push_back(place);
+            continue;
         }
-        if (!IsUsableModelLength(pattern.GetInPlaneSpacing())) {
-            m_repairs.Add(FormatText("bolt pattern %d: the spacing in plane %g was replaced by %g", i + 1,
-                                     pattern.GetInPlaneSpacing(), kDefaultBoltSpacing));
-            pattern.SetInPlaneSpacing(kDefaultBoltSpacing);
-        }
-        if (!IsUsableModelLength(pattern.GetOutOfPlaneSpacing())) {
-            m_repairs.Add(FormatText("bolt pattern %d: the spacing out of plane %g was replaced by %g", i + 1,
-                                     pattern.GetOutOfPlaneSpacing(), kDefaultBoltSpacing));
-            pattern.SetOutOfPlaneSpacing(kDefaultBoltSpacing);
-        }
-        if (!IsUsableModelLength(pattern.GetBoltLength())) {
-            m_repairs.Add(FormatText("bolt pattern %d: the bolt length %g was replaced by %g", i + 1,
-                                     pattern.GetBoltLength(), kDefaultBoltLength));
-            pattern.SetBoltLength(kDefaultBoltLength);
-        }
+        m_repairs.Add(DescribeItemPastSection(kBoltPatternItem, number, pattern.GetStartVertex(),
+                                              pattern.GetEndVertex(), vertex_count));
+        aside.emplace_back(place, pattern);
     }
+    patterns->SetPatterns(placed);
     // A pattern the section read cannot carry is the file's all the same
     // (its section may be damaged, or mended in steps): it is kept aside in
     // its place for the first section it fits. On a section with a far
     // vertex it fails for the vertex alone, and the note says so.
     const std::vector<std::pair<int, CBoltPattern>> failing = patterns->UpdatePatternsToSection(true);
-    if (failing.empty())
-        return;
-    m_content.set_aside.bolt_patterns = failing;
-    m_repairs.Add(DescribePatternsKeptAside(static_cast<int>(failing.size()), HasFarSectionVertex(*section)));
+    for (const auto& [index, pattern] : failing)
+        aside.emplace_back(placed_at[static_cast<std::size_t>(index)], pattern);
+    std::stable_sort(aside.begin(), aside.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_content.set_aside.bolt_patterns = std::move(aside);
+    if (!failing.empty())
+        m_repairs.Add(DescribePatternsKeptAside(static_cast<int>(failing.size()), HasFarSectionVertex(*section)));
+}
+
+void CModelFile::RepairBoltPattern(CBoltPattern& pattern, int number)
+{
+    if (!IsPropertyIndexOrNone(pattern.GetBoltPropertyIndex(), m_content.bolt_properties.GetSize())) {
+        m_repairs.Add(FormatText("bolt pattern %d: there is no bolt property %d; it names none", number,
+                                 pattern.GetBoltPropertyIndex()));
+        pattern.SetBoltPropertyIndex(-1);
+    }
+    if (!IsUsableModelLength(pattern.GetInPlaneSpacing())) {
+        m_repairs.Add(FormatText("bolt pattern %d: the spacing in plane %g was replaced by %g", number,
+                                 pattern.GetInPlaneSpacing(), kDefaultBoltSpacing));
+        pattern.SetInPlaneSpacing(kDefaultBoltSpacing);
+    }
+    if (!IsUsableModelLength(pattern.GetOutOfPlaneSpacing())) {
+        m_repairs.Add(FormatText("bolt pattern %d: the spacing out of plane %g was replaced by %g", number,
+                                 pattern.GetOutOfPlaneSpacing(), kDefaultBoltSpacing));
+        pattern.SetOutOfPlaneSpacing(kDefaultBoltSpacing);
+    }
+    if (!IsUsableModelLength(pattern.GetBoltLength())) {
+        m_repairs.Add(FormatText("bolt pattern %d: the bolt length %g was replaced by %g", number,
+                                 pattern.GetBoltLength(), kDefaultBoltLength));
+        pattern.SetBoltLength(kDefaultBoltLength);
+    }
 }

@@ -1,11 +1,13 @@
 // The perimeter shotcrete layer and support pressure (traction) sections of
 // the model file: items anchored on the opening section by segment and
-// fraction, their end points recomputed after the read.
+// fraction, their end points recomputed after the read, those past the
+// section's last segment kept aside.
 #include "document/model_file.h"
 #include "document/model_repair_limits.h"
 #include "document/model_text_writer.h"
 #include "document/model_value_ranges.h"
 #include "document/model_values.h"
+#include "document/support_set_aside.h"
 #include "foundation/text/printf_text.h"
 #include "model/opening_section_entity.h"
 #include "model/shotcrete_layers_entity.h"
@@ -42,11 +44,36 @@ bool ReadAnchorKey(const CModelFieldReader& fields, CPerimeterItem& item, const 
     return true;
 }
 
-bool IsOnSection(const CPerimeterItem& item, int segments)
+// The items of a file's list sorted onto the section read: those on it are
+// returned, to be placed; those past its last segment are kept aside, each
+// at its place in the list a save writes (placed and kept together); those
+// on a segment no section has (a negative one, or one past the most
+// vertices a section holds) go. `repair` mends the values of each item that
+// stays.
+template <class Item, class Repair>
+std::vector<Item> SortOntoSection(const std::vector<Item>& items, int vertex_count, const char* name,
+                                  const char* removed, KeptAsideItems<Item>& aside, CModelRepairLog& repairs,
+                                  Repair repair)
 {
-    const int start = item.GetStartAnchor().segment;
-    const int end = item.GetEndAnchor().segment;
-    return start >= 0 && start < segments && end >= 0 && end < segments;
+    std::vector<Item> placed;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Item item = items[i];
+        const int number = static_cast<int>(i) + 1;
+        if (!LiesOnSection(item, vertex_count) && !ReachesPastSection(item, vertex_count)) {
+            repairs.Add(FormatText("%s %d: it lies on segments the opening section does not have; %s", name, number,
+                                   removed));
+            continue;
+        }
+        repair(item, number);
+        if (LiesOnSection(item, vertex_count)) {
+            placed.push_back(item);
+            continue;
+        }
+        repairs.Add(DescribeItemPastSection(name, number, item.GetStartAnchor().segment, item.GetEndAnchor().segment,
+                                            vertex_count));
+        aside.emplace_back(static_cast<int>(placed.size() + aside.size()), item);
+    }
+    return placed;
 }
 
 }  // namespace
@@ -57,10 +84,11 @@ void CModelFile::WriteShotcreteLayers(CModelTextWriter& out) const
     if (!layers)
         return;
     out.SectionHeader("start installed shotcrete", true);
-    out.Int(2, "num", layers->GetLayerCount());
-    for (int i = 0; i < layers->GetLayerCount(); ++i) {
-        CShotcreteLayer layer;
-        layers->GetLayer(i, layer);
+    // Layers kept aside from a section that lost vertices go back where the file had them.
+    const CShotcreteLayerArray written = MergeKeptAside(layers->GetItems(), m_content.set_aside.shotcrete_layers);
+    out.Int(2, "num", static_cast<int>(written.size()));
+    for (int i = 0; i < static_cast<int>(written.size()); ++i) {
+        const CShotcreteLayer& layer = written[static_cast<std::size_t>(i)];
         out.SectionHeader(FormatText("  start layer %d", i + 1), true);
         out.Int(4, "property index", layer.GetPropertyIndex());
         WriteAnchors(out, layer);
@@ -75,10 +103,10 @@ void CModelFile::WriteTractions(CModelTextWriter& out) const
     if (!pressures)
         return;
     out.SectionHeader("start installed tractions", true);
-    out.Int(2, "num", pressures->GetTractionCount());
-    for (int i = 0; i < pressures->GetTractionCount(); ++i) {
-        CTraction traction;
-        pressures->GetTraction(i, traction);
+    const CTractionArray written = MergeKeptAside(pressures->GetItems(), m_content.set_aside.pressures);
+    out.Int(2, "num", static_cast<int>(written.size()));
+    for (int i = 0; i < static_cast<int>(written.size()); ++i) {
+        const CTraction& traction = written[static_cast<std::size_t>(i)];
         out.SectionHeader(FormatText("  start traction %d", i + 1), true);
         out.Real(4, "pressure", traction.GetPressure());
         out.Flag(4, "passive", traction.IsPassive());
@@ -138,48 +166,34 @@ bool CModelFile::ReadTractions()
     return true;
 }
 
-// Layers and pressures anchored on segments the section lacks are dropped;
-// a layer naming no shotcrete property of the model names none.
+// Layers and pressures past the section's last segment are kept aside, as
+// the file holds them, for a section that gets its lost vertices back; a
+// layer naming no shotcrete property of the model names none.
 void CModelFile::FitPerimeterLayers()
 {
     const COpeningSectionEntity* section = m_links.opening_section;
     if (!section)
         return;
-    const int segments = section->GetVertexCount();
+    const int vertex_count = section->GetVertexCount();
     if (CEnt_ShotcreteLayers* entity = m_links.shotcrete_layers) {
-        CShotcreteLayerArray kept;
-        for (int i = 0; i < entity->GetLayerCount(); ++i) {
-            CShotcreteLayer layer;
-            entity->GetLayer(i, layer);
-            if (!IsOnSection(layer, segments)) {
-                m_repairs.Add(FormatText("shotcrete layer %d: it lies on segments the opening section does not "
-                                         "have; the layer was removed",
-                                         i + 1));
-                continue;
-            }
-            if (!IsPropertyIndexOrNone(layer.GetPropertyIndex(), m_content.shotcrete_properties.GetSize())) {
-                m_repairs.Add(FormatText("shotcrete layer %d: there is no shotcrete property %d; it names none",
-                                         i + 1, layer.GetPropertyIndex()));
-                layer.SetPropertyIndex(-1);
-            }
-            kept.push_back(layer);
-        }
-        entity->SetLayers(kept);
+        const int properties = m_content.shotcrete_properties.GetSize();
+        entity->SetLayers(SortOntoSection(entity->GetItems(), vertex_count, kShotcreteLayerItem,
+                                          "the layer was removed", m_content.set_aside.shotcrete_layers, m_repairs,
+                                          [&](CShotcreteLayer& layer, int number) {
+                                              if (IsPropertyIndexOrNone(layer.GetPropertyIndex(), properties))
+                                                  return;
+                                              m_repairs.Add(FormatText(
+                                                  "shotcrete layer %d: there is no shotcrete property %d; it names "
+                                                  "none",
+                                                  number, layer.GetPropertyIndex()));
+                                              layer.SetPropertyIndex(-1);
+                                          }));
         entity->UpdateToSection();
     }
     if (CEnt_SupportPressure* entity = m_links.support_pressures) {
-        CTractionArray kept;
-        for (int i = 0; i < entity->GetTractionCount(); ++i) {
-            CTraction traction;
-            entity->GetTraction(i, traction);
-            if (IsOnSection(traction, segments))
-                kept.push_back(traction);
-            else
-                m_repairs.Add(FormatText("support pressure %d: it lies on segments the opening section does not "
-                                         "have; the pressure was removed",
-                                         i + 1));
-        }
-        entity->SetTractions(kept);
+        entity->SetTractions(SortOntoSection(entity->GetItems(), vertex_count, kSupportPressureItem,
+                                             "the pressure was removed", m_content.set_aside.pressures, m_repairs,
+                                             [](CTraction&, int) {}));
         entity->UpdateToSection();
     }
 }

@@ -1,23 +1,17 @@
 #include "document/support_set_aside.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "document/opening_section_validation.h"
+#include "document/support_entity_backup.h"
 #include "drawing/polygon.h"
 #include "foundation/text/printf_text.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/end_bolt_patterns_entity.h"
-
-CBoltPatternArray CSupportSetAside::MergeInto(const CBoltPatternArray& placed) const
-{
-    CBoltPatternArray merged = placed;
-    for (const auto& [index, pattern] : bolt_patterns) {
-        const auto at = static_cast<std::ptrdiff_t>(std::min(static_cast<std::size_t>(index), merged.size()));
-        merged.insert(merged.begin() + at, pattern);
-    }
-    return merged;
-}
+#include "model/shotcrete_layers_entity.h"
+#include "model/support_pressure_entity.h"
 
 void CSupportSetAside::MarkUsedBoltProperties(PropertyUsedFlags& flags, int end_pattern_property) const
 {
@@ -33,14 +27,33 @@ void CSupportSetAside::RemapBoltProperties(const PropertyIndexTable& old_indices
         pattern.SetBoltPropertyIndex(RemapPropertyIndex(old_indices, pattern.GetBoltPropertyIndex()));
 }
 
+void CSupportSetAside::MarkUsedShotcreteProperties(PropertyUsedFlags& flags) const
+{
+    for (const auto& [index, layer] : shotcrete_layers)
+        MarkPropertyUsed(flags, layer.GetPropertyIndex());
+}
+
+void CSupportSetAside::RemapShotcreteProperties(const PropertyIndexTable& old_indices)
+{
+    for (auto& [index, layer] : shotcrete_layers)
+        layer.SetPropertyIndex(RemapPropertyIndex(old_indices, layer.GetPropertyIndex()));
+}
+
 void CSupportSetAside::OnSectionVertexDeleted(int index, int last)
 {
-    std::erase_if(bolt_patterns, [&](auto& kept) { return kept.second.OnVertexDeleted(index, last); });
+    const auto loses_segment = [&](auto& kept) { return kept.second.OnVertexDeleted(index, last); };
+    std::erase_if(bolt_patterns, loses_segment);
+    std::erase_if(shotcrete_layers, loses_segment);
+    std::erase_if(pressures, loses_segment);
 }
 
 void CSupportSetAside::OnSectionVertexInserted(int index, int last, double split)
 {
     for (auto& kept : bolt_patterns)
+        kept.second.OnVertexInserted(index, last, split);
+    for (auto& kept : shotcrete_layers)
+        kept.second.OnVertexInserted(index, last, split);
+    for (auto& kept : pressures)
         kept.second.OnVertexInserted(index, last, split);
 }
 
@@ -60,10 +73,23 @@ std::string DescribeEndPatternKeptAside(bool far_vertex, std::string reason)
     return FormatText("%s%s The pattern is %s.", kEndPatternKeptAsideHead, reason.c_str(), kSupportSetAside);
 }
 
+std::string DescribeItemPastSection(const char* item, int number, int start, int end, int vertex_count)
+{
+    const std::string section = vertex_count > 0
+                                    ? FormatText("the opening section's last segment is %d", vertex_count - 1)
+                                    : std::string("the opening section has none");
+    return FormatText("%s %d: its ends lie on segments %d and %d, and %s; it is %s", item, number, start, end,
+                      section.c_str(), kSupportSetAside);
+}
+
 bool IsSupportKeptAsideNote(std::string_view line)
 {
+    static constexpr const char* kItems[] = {kBoltPatternItem, kShotcreteLayerItem, kSupportPressureItem};
     const std::string ending(kSupportSetAside);
-    return (line.starts_with(kPatternsKeptAsideHead) && line.ends_with(ending)) ||
+    const bool names_item = std::any_of(
+        std::begin(kItems), std::end(kItems),
+        [&](const char* item) { return line.starts_with(std::string(item) + " "); });
+    return ((line.starts_with(kPatternsKeptAsideHead) || names_item) && line.ends_with(ending)) ||
            (line.starts_with(kEndPatternKeptAsideHead) && line.ends_with(ending + "."));
 }
 
@@ -75,59 +101,112 @@ bool HasFarSectionVertex(const CPolygon& section)
 
 namespace {
 
-// Each pattern kept aside goes in at its place and stays where it can be
-// placed; the others go back aside, unchanged, with their places. Returns
-// how many were placed.
-int InstallPatterns(std::vector<std::pair<int, CBoltPattern>>& aside, CEnt_BoltPatterns& patterns)
+// Every item kept aside goes in at its place (`set` takes the merged list)
+// and stays where `fits` says it fits; the others go back aside, unchanged,
+// with their places, `remove` taking each out again from the last to the
+// first, so that the places before it stay right. Returns how many stayed.
+template <class Item, class Set, class Fits, class Remove>
+int InstallItems(KeptAsideItems<Item>& aside, const std::vector<Item>& placed, Set set, Fits fits, Remove remove)
 {
-    CBoltPatternArray merged = patterns.GetPatterns();
-    std::vector<std::pair<int, CBoltPattern>> taken = std::exchange(aside, {});
-    // Taken in the order of their places, so each place stays right as the
-    // later ones go in.
-    for (auto& [index, pattern] : taken) {
-        index = static_cast<int>(std::min(static_cast<std::size_t>(index), merged.size()));
-        merged.insert(merged.begin() + index, pattern);
-    }
-    patterns.SetPatterns(merged);
-    int placed = 0;
-    for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
-        if (patterns.RegeneratePattern(it->first, false)) {
-            ++placed;
+    if (aside.empty())
+        return 0;
+    std::vector<int> at;
+    set(MergeKeptAside(placed, aside, &at));
+    KeptAsideItems<Item> taken = std::exchange(aside, {});
+    int installed = 0;
+    for (std::size_t k = taken.size(); k-- > 0;) {
+        if (fits(at[k])) {
+            ++installed;
             continue;
         }
-        patterns.DeletePattern(it->first);
-        aside.insert(aside.begin(), std::move(*it));
+        remove(at[k]);
+        aside.insert(aside.begin(), std::move(taken[k]));
     }
-    return placed;
+    return installed;
+}
+
+// A pattern with one end past the section would still get a bolt at the
+// other: it is placed only with both ends on the section.
+int InstallPatterns(KeptAsideItems<CBoltPattern>& aside, CEnt_BoltPatterns& patterns, int vertex_count)
+{
+    return InstallItems(
+        aside, patterns.GetPatterns(), [&](const CBoltPatternArray& merged) { patterns.SetPatterns(merged); },
+        [&](int i) {
+            return LiesOnSection(*patterns.GetPattern(i), vertex_count) && patterns.RegeneratePattern(i, false);
+        },
+        [&](int i) { patterns.DeletePattern(i); });
+}
+
+int InstallLayers(KeptAsideItems<CShotcreteLayer>& aside, CEnt_ShotcreteLayers& layers, int vertex_count)
+{
+    if (aside.empty())
+        return 0;
+    const int installed = InstallItems(
+        aside, layers.GetItems(), [&](const CShotcreteLayerArray& merged) { layers.SetLayers(merged); },
+        [&](int i) { return LiesOnSection(layers.GetItems()[static_cast<std::size_t>(i)], vertex_count); },
+        [&](int i) { layers.DeleteLayer(i); });
+    layers.UpdateToSection();
+    return installed;
+}
+
+// Pressures never overlap: one kept aside that would cover a stretch a
+// pressure placed since covers stays aside.
+int InstallPressures(KeptAsideItems<CTraction>& aside, CEnt_SupportPressure& pressures, int vertex_count)
+{
+    if (aside.empty())
+        return 0;
+    const int installed = InstallItems(
+        aside, pressures.GetItems(),
+        [&](const CTractionArray& merged) {
+            pressures.SetTractions(merged);
+            pressures.UpdateToSection();
+        },
+        [&](int i) {
+            return LiesOnSection(pressures.GetItems()[static_cast<std::size_t>(i)], vertex_count) &&
+                   !pressures.OverlapsAnother(i);
+        },
+        [&](int i) { pressures.DeleteTraction(i); });
+    pressures.UpdateToSection();
+    return installed;
+}
+
+// "1 bolt pattern(s) kept aside ... were installed" and the like.
+void AddNote(std::vector<std::string>& notes, int count, const char* item, const char* what)
+{
+    if (count > 0)
+        notes.push_back(FormatText("%d %s(s) %s", count, item, what));
 }
 
 } // namespace
 
-std::vector<std::string> InstallSupportSetAside(CSupportSetAside& aside, CEnt_BoltPatterns& patterns,
-                                                CEnt_Ends_BoltPatterns& end_pattern)
+std::vector<std::string> InstallSupportSetAside(CSupportSetAside& aside, const CSectionSupportEntities& live)
 {
-    const int placed = aside.bolt_patterns.empty() ? 0 : InstallPatterns(aside.bolt_patterns, patterns);
+    const int vertex_count = live.section->GetVertexCount();
+    const int patterns = InstallPatterns(aside.bolt_patterns, *live.bolt_patterns, vertex_count);
+    const int layers = InstallLayers(aside.shotcrete_layers, *live.shotcrete_layers, vertex_count);
+    const int pressures = InstallPressures(aside.pressures, *live.support_pressures, vertex_count);
     bool end_placed = false;
     if (aside.end_pattern_installed) {
-        end_pattern.SetInstalled(true);
-        end_placed = end_pattern.GenerateBolts(false);
+        live.end_bolt_pattern->SetInstalled(true);
+        end_placed = live.end_bolt_pattern->GenerateBolts(false);
         aside.end_pattern_installed = !end_placed;
     }
     // A section that still carries none of it says nothing: the warning at
     // the opening named it, and every step of a long mend would repeat it.
     std::vector<std::string> notes;
-    if (placed == 0 && !end_placed)
+    if (patterns + layers + pressures == 0 && !end_placed)
         return notes;
-    if (placed > 0)
-        notes.push_back(FormatText("%d bolt pattern(s) kept aside from the model file were installed on the "
-                                   "changed opening section",
-                                   placed));
+    constexpr const char* kInstalled = "kept aside from the model file were installed on the changed opening section";
+    AddNote(notes, patterns, kBoltPatternItem, kInstalled);
+    AddNote(notes, layers, kShotcreteLayerItem, kInstalled);
+    AddNote(notes, pressures, kSupportPressureItem, kInstalled);
     if (end_placed)
         notes.push_back("The end bolt pattern kept aside from the model file was installed on the changed opening "
                         "section");
-    if (!aside.bolt_patterns.empty())
-        notes.push_back(FormatText("%d bolt pattern(s) still cannot be placed and stay kept aside",
-                                   static_cast<int>(aside.bolt_patterns.size())));
+    constexpr const char* kStill = "still cannot be placed and stay kept aside";
+    AddNote(notes, static_cast<int>(aside.bolt_patterns.size()), kBoltPatternItem, kStill);
+    AddNote(notes, static_cast<int>(aside.shotcrete_layers.size()), kShotcreteLayerItem, kStill);
+    AddNote(notes, static_cast<int>(aside.pressures.size()), kSupportPressureItem, kStill);
     if (aside.end_pattern_installed)
         notes.push_back("The end bolt pattern still cannot be placed and stays kept aside");
     return notes;

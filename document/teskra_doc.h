@@ -226,6 +226,7 @@ public:
     // Puts the section's vertices where the coordinate table says, as one
     // undo step; a table the section could not be is refused with a message.
     bool SetOpeningSectionPoints(const std::vector<CPoint2D>& points);
+    std::vector<CPoint2D> GetSectionPoints() const;
     // Removes the section with all the support that hangs on it.
     void DeleteOpeningSection();
     bool DeleteSelectedVertices();
@@ -519,7 +520,7 @@ private:
     // Two consecutive section vertices closer than this are one.
     static constexpr double kCoincidentTolerance = 1e-6;
     // False, with the message shown, when the section would keep fewer than
-    // three distinct vertices. The patterns kept aside follow the vertices
+    // three distinct vertices. The support kept aside follows the vertices
     // removed.
     bool RemoveCoincidentSectionVertices(CSupportSetAside& aside);
     void ShowMessage(const std::string& text) const;
@@ -577,6 +578,11 @@ private:
     // the supports follow it.
     void ReplaceSectionVertices(const COpeningSectionEntity& scratch);
     bool AskToReplaceSectionOutline() const;
+    // The section's vertices moved, inserted or deleted to become the rows,
+    // as the vertex commands do; false, with nothing changed, when the rows
+    // differ from the vertices by more than rows inserted or taken out.
+    bool EditSectionRows(const std::vector<CPoint2D>& rows);
+    void DeleteSectionVertex(int index);
 
     IDocumentHost& m_host;
     std::string m_title = "Untitled";

@@ -117,7 +117,7 @@ public:
 bool CTeskraDoc::RemoveCoincidentSectionVertices(CSupportSetAside& aside)
 {
     bool refused = false;
-    if (!aside.bolt_patterns.empty()) {
+    if (aside.HasPerimeterItems()) {
         CVertexDeletionLog log(*m_section);
         log.RemoveCoincidentVertices(&refused, kCoincidentTolerance);
         for (const auto& [index, last] : log.deletions)

@@ -2,6 +2,8 @@
 // the section deleted with its support, vertices deleted, and the backup
 // around an interactive vertex move.
 
+#include <optional>
+
 #include "document/document_host.h"
 #include "document/opening_section_validation.h"
 #include "document/support_entity_backup.h"
@@ -53,10 +55,36 @@ bool CTeskraDoc::AddOpeningSection()
     return true;
 }
 
+namespace {
+
+// The rows of `longer` that are not in `shorter` when the two differ by
+// those rows alone, every other row equal and in the same order; ascending.
+// Nothing when they differ otherwise.
+std::optional<std::vector<int>> FindExtraRows(const std::vector<CPoint2D>& longer,
+                                              const std::vector<CPoint2D>& shorter)
+{
+    std::vector<int> extra;
+    std::size_t matched = 0;
+    for (std::size_t i = 0; i < longer.size(); ++i) {
+        if (matched < shorter.size() && longer[i] == shorter[matched])
+            ++matched;
+        else
+            extra.push_back(static_cast<int>(i));
+    }
+    if (matched != shorter.size())
+        return std::nullopt;
+    return extra;
+}
+
+} // namespace
+
 // The table shows the section as it stands, a vertex beyond the model's
 // limit included (a damaged file), so that the user can mend it there. Rows
-// that only move vertices move them as Move Vertices does, the support
-// following; other rows make a new outline, as an import does.
+// that only move vertices move them as Move Vertices does; rows only
+// inserted, or only taken out, add or delete those vertices as Add Vertex
+// and Delete Vertices do: the support follows, and what the section lacked
+// segments for fits once the rows give them back. Any other rows make a new
+// outline, as an import does, once the user agrees.
 bool CTeskraDoc::SetOpeningSectionPoints(const std::vector<CPoint2D>& points)
 {
     COpeningSectionEntity typed;
@@ -67,26 +95,62 @@ bool CTeskraDoc::SetOpeningSectionPoints(const std::vector<CPoint2D>& points)
         ShowMessage("Cannot change opening section:\n  - " + reason);
         return false;
     }
-    const int count = typed.GetVertexCount();
-    bool unchanged = count == m_section->GetVertexCount();
-    bool moved_only = unchanged;
-    for (int i = 0; i < count && moved_only; ++i) {
-        unchanged = unchanged && typed.GetVertexPoint(i) == m_section->GetVertexPoint(i);
-        moved_only = typed.GetVertexPoint(i) == points[static_cast<std::size_t>(i)];
-    }
-    if (unchanged && moved_only)
+    // The section keeps the rows as typed: none reversed or dropped as a repeat.
+    bool as_typed = typed.GetVertexCount() == static_cast<int>(points.size());
+    for (int i = 0; i < typed.GetVertexCount() && as_typed; ++i)
+        as_typed = typed.GetVertexPoint(i) == points[static_cast<std::size_t>(i)];
+    if (as_typed && points == GetSectionPoints())
         return false;
-    if (!moved_only && !AskToReplaceSectionOutline())
-        return false;
-    if (moved_only) {
-        for (int i = 0; i < count; ++i)
-            m_section->MoveVertexTo(i, points[static_cast<std::size_t>(i)].x, points[static_cast<std::size_t>(i)].y);
-        m_section->UpdateSupports();
-    } else {
+    if (!as_typed || !EditSectionRows(points)) {
+        if (!AskToReplaceSectionOutline())
+            return false;
         ReplaceSectionVertices(typed);
     }
     RecordSectionChange("Edit Opening Section");
     return true;
+}
+
+std::vector<CPoint2D> CTeskraDoc::GetSectionPoints() const
+{
+    std::vector<CPoint2D> points;
+    for (int i = 0; i < m_section->GetVertexCount(); ++i)
+        points.push_back(m_section->GetVertexPoint(i));
+    return points;
+}
+
+bool CTeskraDoc::EditSectionRows(const std::vector<CPoint2D>& rows)
+{
+    const std::vector<CPoint2D> vertices = GetSectionPoints();
+    if (rows.size() == vertices.size()) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            m_section->MoveVertexTo(static_cast<int>(i), rows[i].x, rows[i].y);
+        m_section->UpdateSupports();
+        return true;
+    }
+    if (rows.size() > vertices.size()) {
+        const std::optional<std::vector<int>> inserted = FindExtraRows(rows, vertices);
+        if (!inserted)
+            return false;
+        // In ascending order each row goes in with the rows before it in place.
+        for (int i : *inserted)
+            m_section->InsertVertex(i, CPolyVertex::At(rows[static_cast<std::size_t>(i)].x,
+                                                       rows[static_cast<std::size_t>(i)].y));
+        return true;
+    }
+    const std::optional<std::vector<int>> deleted = FindExtraRows(vertices, rows);
+    if (!deleted)
+        return false;
+    for (auto it = deleted->rbegin(); it != deleted->rend(); ++it)
+        DeleteSectionVertex(*it);
+    return true;
+}
+
+// The support kept aside follows the deletion as the placed support does.
+void CTeskraDoc::DeleteSectionVertex(int index)
+{
+    const int last = m_section->GetLastIndex();
+    if (m_section->DeleteVertex(index))
+        m_content.set_aside.OnSectionVertexDeleted(index, last);
 }
 
 // Only these steps install it: any other step leaves the section as the
@@ -94,12 +158,13 @@ bool CTeskraDoc::SetOpeningSectionPoints(const std::vector<CPoint2D>& points)
 // with the section it does not fit.
 void CTeskraDoc::RecordSectionChange(const std::string& description)
 {
-    ShowMessages(InstallSupportSetAside(m_content.set_aside, *m_bolt_patterns, *m_end_bolt_pattern));
+    ShowMessages(InstallSupportSetAside(m_content.set_aside, GetSectionSupportEntities()));
     RecordUndoableAction(description);
 }
 
-// Rows added or taken out make a new outline, which keeps no spot bolt and
-// no support off its segments: the user says so before any of it goes.
+// Rows that are more than vertices added or taken out make a new outline,
+// which keeps no spot bolt and no support off its segments: the user says so
+// before any of it goes.
 bool CTeskraDoc::AskToReplaceSectionOutline() const
 {
     teskra::platform::MessageRequest request;
@@ -144,9 +209,8 @@ bool CTeskraDoc::DeleteSelectedVertices()
     before->Capture(live);
     const CSupportSetAside aside = m_content.set_aside;
     for (int i = count - 1; i >= 0; --i) {
-        const int last = m_section->GetLastIndex();
-        if (m_section->IsVertexSelected(i) && m_section->DeleteVertex(i))
-            m_content.set_aside.OnSectionVertexDeleted(i, last);
+        if (m_section->IsVertexSelected(i))
+            DeleteSectionVertex(i);
     }
     std::string reason;
     if (ValidateOpeningSection(reason)) {

@@ -3,13 +3,15 @@
 #include "model/shotcrete_layers_entity.h"
 
 // The shotcrete property list's edits: the layers on the perimeter and on the
-// ends hold plain indices into it, so they are carried across every edit.
+// ends hold plain indices into it (the perimeter layers kept aside from a
+// model file too), so they are carried across every edit.
 
 PropertyIndexTable CTeskraDoc::GetShotcretePropertyIndexTable() const
 {
     PropertyUsedFlags used = MakePropertyUsedFlags(m_content.shotcrete_properties.GetSize());
     m_shotcrete_layers->MarkUsedShotcreteProperties(used);
     m_end_shotcrete->MarkUsedShotcreteProperties(used);
+    m_content.set_aside.MarkUsedShotcreteProperties(used);
     return BuildPropertyIndexTable(used);
 }
 
@@ -40,6 +42,7 @@ bool CTeskraDoc::CommitShotcreteProperties(const CShotcretePropertyList& list, c
     m_support_defaults.current_shotcrete_property = -1;
     m_shotcrete_layers->RemapShotcreteProperties(old_indices);
     m_end_shotcrete->RemapShotcreteProperties(old_indices);
+    m_content.set_aside.RemapShotcreteProperties(old_indices);
     RecordUndoableAction("Shotcrete Properties");
     return true;
 }

@@ -68,8 +68,13 @@ bool COpeningSectionEntity::InsertVertex(int i, const CPolyVertex& vertex)
     const CPoint2D p = GetVertexPoint(previous);
     const CPoint2D q = GetVertexPoint(next);
     const CPoint2D v = GetVertexPoint(i);
-    const double length = std::hypot(q.x - p.x, q.y - p.y);
-    const double split = length > DBL_MIN ? std::hypot(v.x - p.x, v.y - p.y) / length : 0.0;
+    // The share of the new path p-v-q that lies before v: on the segment
+    // that is the share of the segment; a vertex typed off it (a row of the
+    // Coordinate Table) keeps it within 0 to 1, so an anchor stays between
+    // the same vertices.
+    const double before = std::hypot(v.x - p.x, v.y - p.y);
+    const double length = before + std::hypot(q.x - v.x, q.y - v.y);
+    const double split = length > DBL_MIN ? before / length : 0.0;
     for (int filter : kFollowerFilters)
         if (CSectionFollower* follower = Follower(filter))
             follower->OnSectionVertexInserted(i, last, split);

@@ -22,6 +22,8 @@ int SegmentEnd(const CPolyLine& section, int segment)
 // anchor there must not simply move up with the others.
 void CPerimeterAnchor::OnVertexInserted(int index, int last, double split)
 {
+    if (IsBeyond(last))
+        return;
     if (index == 0 && segment == last) {
         SplitSegment(last + 1, 0, split);
         return;
@@ -47,8 +49,15 @@ void CPerimeterAnchor::SplitSegment(int first_part, int second_part, double spli
     fraction = split < 1.0 ? (fraction - split) / (1.0 - split) : 0.0;
 }
 
+bool CPerimeterAnchor::IsOnAnySection() const
+{
+    return segment >= 0 && segment < CPolyLine::kMaxVertices;
+}
+
 bool CPerimeterAnchor::OnVertexDeleted(int index, int last)
 {
+    if (IsBeyond(last))
+        return false;
     if (index == segment || index == segment + 1 || (index == 0 && segment == last))
         return true;
     if (index < segment)

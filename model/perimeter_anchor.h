@@ -18,6 +18,16 @@ struct CPerimeterAnchor
 
     friend bool operator==(const CPerimeterAnchor&, const CPerimeterAnchor&) = default;
 
+    // On a segment past the section's last one (`last` its last vertex): a
+    // model file whose section lost vertex lines anchors support there. Such
+    // an anchor keeps its segment through every insertion and deletion, so
+    // that giving the lost vertices back makes it fit where the file had it.
+    bool IsBeyond(int last) const { return segment > last; }
+    // On one of the segments of a section of `vertex_count` vertices.
+    bool IsOnSection(int vertex_count) const { return segment >= 0 && segment < vertex_count; }
+    // On a segment that a section of the most vertices a section holds has.
+    bool IsOnAnySection() const;
+
     // Keeps the anchor on the same spot of the outline after a vertex was
     // inserted at `index` (`last` the last index before, `split` the new
     // vertex's share of the segment it split).
@@ -32,6 +42,23 @@ private:
     // the part it lies on, measured along that part.
     void SplitSegment(int first_part, int second_part, double split);
 };
+
+// Whether both ends of an item (a bolt pattern, a shotcrete layer, a
+// support pressure) lie on a section of `vertex_count` vertices.
+template <class Item>
+bool LiesOnSection(const Item& item, int vertex_count)
+{
+    return item.GetStartAnchor().IsOnSection(vertex_count) && item.GetEndAnchor().IsOnSection(vertex_count);
+}
+
+// Whether an item off that section lies past its last segment, where a
+// section that gets its lost vertices back can carry it.
+template <class Item>
+bool ReachesPastSection(const Item& item, int vertex_count)
+{
+    return item.GetStartAnchor().IsOnAnySection() && item.GetEndAnchor().IsOnAnySection() &&
+           !LiesOnSection(item, vertex_count);
+}
 
 // The point of the anchor on the section; the unset point when the segment
 // is not one of the section's.

@@ -24,6 +24,7 @@ class CPerimeterSupportEntity : public CEntity, public CSectionFollower
 {
 public:
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
+    const std::vector<Item>& GetItems() const { return m_items; }
     int GetHoverIndex() const { return m_hover; }
     int GetCurrentIndex() const { return m_current; }
     bool IsPlacing() const { return m_placing; }
@@ -83,11 +84,7 @@ public:
     {
         const int segments = m_section ? m_section->GetVertexCount() : 0;
         const std::size_t before = m_items.size();
-        std::erase_if(m_items, [segments](const Item& item) {
-            const int start = item.GetStartAnchor().segment;
-            const int end = item.GetEndAnchor().segment;
-            return start < 0 || start >= segments || end < 0 || end >= segments;
-        });
+        std::erase_if(m_items, [segments](const Item& item) { return !LiesOnSection(item, segments); });
         m_current = -1;
         m_hover = -1;
         UpdateToSection();

@@ -98,6 +98,23 @@ int CEnt_SupportPressure::GetStretchTraction(int j) const
     return payload.empty() ? -1 : payload.back();
 }
 
+bool CEnt_SupportPressure::OverlapsAnother(int n) const
+{
+    if (m_items.size() < 2)
+        return false;
+    const bool whole_perimeter = std::any_of(m_items.begin(), m_items.end(), [](const CTraction& traction) {
+        return !traction.GetStartPoint().IsUnset() && IsSamePoint2D(traction.GetStartPoint(), traction.GetEndPoint());
+    });
+    if (whole_perimeter)
+        return true;
+    for (std::size_t j = 0; j + 1 < m_table.size(); ++j) {
+        const std::vector<int>& payload = m_table[j].payload;
+        if (payload.size() > 1 && std::find(payload.begin(), payload.end(), n) != payload.end())
+            return true;
+    }
+    return false;
+}
+
 void CEnt_SupportPressure::GetPressureStretches(CPoint2DArray& starts, CPoint2DArray& ends,
                                                 std::vector<double>& pressures,
                                                 std::vector<unsigned char>& passive) const

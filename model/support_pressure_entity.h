@@ -112,6 +112,10 @@ public:
     const CPerimeterPointTable& GetPressureTable() const { return m_table; }
     // The pressure covering stretch j (from record j to j + 1); -1 for none.
     int GetStretchTraction(int j) const;
+    // Whether pressure n and another would cover a stretch together. A
+    // pressure of no length covers the whole perimeter while it is alone, so
+    // among others it is taken to overlap every one.
+    bool OverlapsAnother(int n) const;
 
     // -- Drawing
     // The arrows of stretch j, evenly spread at about the spacing, two at

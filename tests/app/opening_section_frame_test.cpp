@@ -104,10 +104,10 @@ class OpeningSectionFrameTest : public StartedProgramTest {
   }
 };
 
-// A row added in the coordinate table makes a new outline, which the user is
-// asked about first. No used to close the table and lose the typed rows; it
-// shows the table again with them, where OK and Yes then take the new
-// outline as one step.
+// A row added in the coordinate table together with another row changed
+// makes a new outline, which the user is asked about first. No used to close
+// the table and lose the typed rows; it shows the table again with them,
+// where OK and Yes then take the new outline as one step.
 TEST_F(OpeningSectionFrameTest, NoToANewOutlineShowsTheTableAgainWithTheTypedRows) {
   ASSERT_TRUE(ChooseFromMenu("&Opening", kToSection));
   ASSERT_EQ(ActiveFrame()->GetViewKind(), kViewOpeningSection);
@@ -132,6 +132,7 @@ TEST_F(OpeningSectionFrameTest, NoToANewOutlineShowsTheTableAgainWithTheTypedRow
     CEditableGridCtrl& grid = *dialog.Grid();
     TypeCell(grid, 5, 1, QString::number(fifth.x, 'g', 17));
     TypeCell(grid, 5, 2, QString::number(fifth.y, 'g', 17));
+    TypeCell(grid, 1, 1, QString::number(opened.front().x - 0.5, 'g', 17));
     typed = TableRows(grid);
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   });

@@ -24,6 +24,7 @@
 #include "model/end_bolt_patterns_entity.h"
 #include "model/opening_section_entity.h"
 #include "tests/document/document_fixture.h"
+#include "tests/document/model_text_sections.h"
 
 namespace {
 
@@ -31,31 +32,6 @@ constexpr const char* kHorseshoe = "tunnel_horseshoe_rock_bolts.tkx";
 const std::string kVertex14 = "    -2.4148145657226703, 3.6470476127563023\r\n";
 const std::string kFarVertex14 = "    -2.4148145657226703, 372267\r\n";
 const std::string kVertex6 = "    1.7677669529663689, 4.767766952966369\r\n";
-
-// The lines of the section of a model text that starts with `header`, up to
-// and with the line that starts with `end`.
-std::string SectionOf(const std::string& text, const std::string& header, const std::string& end)
-{
-    const std::size_t from = text.find("\n" + header);
-    const std::size_t to = text.find("\n" + end, from);
-    EXPECT_NE(from, std::string::npos) << header;
-    EXPECT_NE(to, std::string::npos) << end;
-    if (from == std::string::npos || to == std::string::npos)
-        return {};
-    std::string section = text.substr(from, text.find('\n', to + 1) - from);
-    section.erase(std::remove(section.begin(), section.end(), '\r'), section.end());
-    return section;
-}
-
-std::string PerimeterPatterns(const std::string& text)
-{
-    return SectionOf(text, "start installed bolt patterns:", "end installed bolt patterns:");
-}
-
-std::string EndPattern(const std::string& text)
-{
-    return SectionOf(text, "bolt pattern at ends:", "end bolt pattern at ends:");
-}
 
 // The factor of safety of the wedge named "Upper Right", as the report
 // writes it.

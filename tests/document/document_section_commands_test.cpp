@@ -2,6 +2,7 @@
 
 #include "document/dos_input_file.h"
 #include "drawing/draw_polyline_entity.h"
+#include "drawing/entity_codes.h"
 #include "drawing/dxf/dxf_file.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/end_bolt_patterns_entity.h"
@@ -403,11 +404,12 @@ TEST_F(SectionCommands, TheCoordinateTableMovesVerticesWithTheirSupport)
     EXPECT_EQ(Points(*document), before);
 }
 
-// A table with a row taken out would make a new outline, which keeps no spot
+// A table whose rows are more than vertices added or taken out (here a row
+// taken out and another moved) would make a new outline, which keeps no spot
 // bolt and no support off its segments: the user is asked first. No leaves
 // the section, its support and the undo history as they were; Yes replaces
 // the outline in one step that Undo takes back.
-TEST_F(SectionCommands, ATableThatChangesTheVertexCountAsksBeforeTheOutlineIsReplaced)
+TEST_F(SectionCommands, ATableThatChangesTheVertexCountOtherwiseAsksBeforeTheOutlineIsReplaced)
 {
     auto document = Open(kHorseshoeExample);
     const CPoint2DArray before = Points(*document);
@@ -415,6 +417,7 @@ TEST_F(SectionCommands, ATableThatChangesTheVertexCountAsksBeforeTheOutlineIsRep
     document->GetSpotBolts()->SetSpotBolts({CSpotBolt()});
     std::vector<CPoint2D> fewer(before.begin(), before.end());
     fewer.erase(fewer.begin() + 2);
+    fewer[5].x += 0.25;
     const int steps = document->GetUndoManager().GetEntryCount();
 
     host.prompts.AnswerMessage(teskra::platform::MessageAnswer::No);
@@ -433,6 +436,107 @@ TEST_F(SectionCommands, ATableThatChangesTheVertexCountAsksBeforeTheOutlineIsRep
     document->OnEditUndo();
     EXPECT_EQ(Points(*document), before);
     EXPECT_TRUE(host.prompts.AllAnswersUsed());
+}
+
+// Rows only inserted, or only taken out, every other row as it was and in
+// its place, do what Add Vertex and Delete Vertices do, without a question:
+// the same section, the same support on it (its anchors following the new
+// numbering), the spot bolt kept, one step. The commands themselves give the
+// model to compare with: Add Vertex at (2.5, 1.5), the middle of the right
+// wall (segment 1, where the shotcrete starts and a third of the way along
+// which the bolt pattern starts), and Delete Vertices of vertices 5 and 10
+// (inside every support's stretch).
+struct RowEdit {
+    const char* name;
+    std::vector<CPoint2D> (*rows)(std::vector<CPoint2D> vertices);
+    void (*command)(CTeskraDoc& document);
+};
+
+const RowEdit kRowEdits[] = {
+    {"a row inserted",
+     [](std::vector<CPoint2D> rows) {
+         rows.insert(rows.begin() + 2, CPoint2D{2.5, 1.5});
+         return rows;
+     },
+     [](CTeskraDoc& document) {
+         bool found = false;
+         ASSERT_TRUE(document.GetOpeningSection()->InsertVertexOnOutline(kOutlineInsert, 2.5, 1.5, nullptr, &found));
+         document.RecordSectionChange("Add Vertex");
+     }},
+    {"two rows taken out",
+     [](std::vector<CPoint2D> rows) {
+         rows.erase(rows.begin() + 10);
+         rows.erase(rows.begin() + 5);
+         return rows;
+     },
+     [](CTeskraDoc& document) {
+         COpeningSectionEntity& section = *document.GetOpeningSection();
+         section.ClearVertexSelection();
+         section.SetVertexSelection(5, true, false);
+         section.SetVertexSelection(10, true, false);
+         ASSERT_TRUE(document.DeleteSelectedVertices());
+     }},
+};
+
+TEST_F(SectionCommands, RowsOnlyInsertedOrTakenOutActAsTheVertexCommands)
+{
+    for (const RowEdit& edit : kRowEdits) {
+        SCOPED_TRACE(edit.name);
+        auto by_command = Open(kHorseshoeExample);
+        edit.command(*by_command);
+        auto by_table = Open(kHorseshoeExample);
+        by_table->GetSpotBolts()->SetSpotBolts({CSpotBolt()});
+        const int steps = by_table->GetUndoManager().GetEntryCount();
+        const std::size_t shown = Messages().size();
+        ASSERT_TRUE(by_table->SetOpeningSectionPoints(edit.rows(by_table->GetSectionPoints())));
+        EXPECT_EQ(Messages().size(), shown) << "no question";
+        EXPECT_EQ(by_table->GetSpotBolts()->GetSpotBolts().size(), 1U);
+        by_table->GetSpotBolts()->SetSpotBolts({});
+        EXPECT_EQ(by_table->GetModelText(), by_command->GetModelText());
+        EXPECT_EQ(by_table->GetShotcreteLayers()->GetLayerCount(), 1);
+        EXPECT_EQ(by_table->GetSupportPressures()->GetTractionCount(), 1);
+        EXPECT_EQ(by_table->GetBoltPatterns()->GetPatternCount(), 1);
+        EXPECT_EQ(by_table->GetUndoManager().GetEntryCount(), steps + 1);
+        EXPECT_EQ(by_table->GetUndoManager().GetActionName(true), "Edit Opening Section");
+    }
+}
+
+// A row typed off the outline splits its segment as well: each end of the
+// support on it stays between the same two vertices, at its share of the
+// new path p-v-q. The right wall runs from p = (2.5, 0) to q = (2.5, 3); the
+// row v = (3.5, 1.5) lies 1 m out from its middle, so p-v and v-q are
+// equally long and v splits the path in halves. The pattern starting a third
+// of the way up the wall then starts two thirds of the way from p to v, at
+// (2.5 + 2/3, 1); the shotcrete starting at p stays there, and the pressure
+// starting at vertex 2 (the top of the wall) starts at vertex 3, the same
+// point. The ends on the last segment move up with it.
+TEST_F(SectionCommands, ARowInsertedOffTheOutlineKeepsTheSupportOnItsSegments)
+{
+    auto document = Open(kHorseshoeExample);
+    const CBoltPattern& pattern = *document->GetBoltPatterns()->GetPattern(0);
+    ASSERT_EQ(pattern.GetStartAnchor().segment, 1);
+    ASSERT_DOUBLE_EQ(pattern.GetStartAnchor().fraction, 1.0 / 3.0);
+    const CPerimeterAnchor pattern_end = pattern.GetEndAnchor();
+    std::vector<CPoint2D> rows = document->GetSectionPoints();
+    rows.insert(rows.begin() + 2, CPoint2D{3.5, 1.5});
+    ASSERT_TRUE(document->SetOpeningSectionPoints(rows));
+    ASSERT_EQ(document->GetOpeningSection()->GetVertexCount(), 16);
+
+    ASSERT_EQ(document->GetBoltPatterns()->GetPatternCount(), 1);
+    const CBoltPattern& moved = *document->GetBoltPatterns()->GetPattern(0);
+    EXPECT_EQ(moved.GetStartAnchor().segment, 1);
+    EXPECT_DOUBLE_EQ(moved.GetStartAnchor().fraction, 2.0 / 3.0);
+    EXPECT_NEAR(moved.GetStartPoint().x, 2.5 + 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(moved.GetStartPoint().y, 1.0, 1e-12);
+    EXPECT_EQ(moved.GetEndAnchor(), (CPerimeterAnchor{pattern_end.segment + 1, pattern_end.fraction}));
+    CShotcreteLayer layer;
+    ASSERT_TRUE(document->GetShotcreteLayers()->GetLayer(0, layer));
+    EXPECT_EQ(layer.GetStartAnchor(), (CPerimeterAnchor{1, 0.0}));
+    EXPECT_EQ(layer.GetEndAnchor().segment, 15);
+    CTraction pressure;
+    ASSERT_TRUE(document->GetSupportPressures()->GetTraction(0, pressure));
+    EXPECT_EQ(pressure.GetStartAnchor(), (CPerimeterAnchor{3, 0.0}));
+    EXPECT_EQ(pressure.GetStartPoint(), CPoint2D(2.5, 3.0));
 }
 
 }  // namespace

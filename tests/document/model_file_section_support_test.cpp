@@ -62,6 +62,7 @@ struct SDamagedSupportCase
     std::string body;
     const char* warning;
     int patterns;  // left after the read
+    int kept;      // kept aside, for a save to write back
 };
 
 TEST(ModelFileSectionSupport, DamagedPatternsAreRepairedOrDropped)
@@ -75,13 +76,20 @@ TEST(ModelFileSectionSupport, DamagedPatternsAreRepairedOrDropped)
                            "end installed bolt patterns:"});
     };
     const SDamagedSupportCase cases[] = {
-        {"a segment the section lacks", pattern("    vertex end: 9") + geometry, "which the opening section does not have", 0},
-        {"a bolt property out of range", pattern("    bolt property: 9") + geometry, "there is no bolt property 9", 1},
-        {"a 10^9 spacing", pattern("    spacing in plane: 1e9") + geometry, "the spacing in plane 1e+09 was replaced by 1", 1},
-        {"a negative spacing", pattern("    spacing out of plane: -1") + geometry, "the spacing out of plane -1 was replaced", 1},
-        {"a zero bolt length", pattern("    bolt length: 0") + geometry, "the bolt length 0 was replaced by 2", 1},
-        {"a 10^9 bolt length", pattern("    bolt length: 1e9") + geometry, "the bolt length 1e+09 was replaced", 1},
-        {"patterns without a section", pattern(""), "which the opening section does not have", 0},
+        {"a segment past the section's last", pattern("    vertex end: 9") + geometry,
+         "bolt pattern 1: its ends lie on segments 0 and 9, and the opening section's last segment is 3; it is kept "
+         "as the file holds it",
+         0, 1},
+        {"a negative segment", pattern("    vertex end: -2") + geometry,
+         "its ends lie on segments 0 and -2, which the opening section does not have; the pattern was removed", 0, 0},
+        {"a segment past the most vertices a section holds", pattern("    vertex end: 1048576") + geometry,
+         "the pattern was removed", 0, 0},
+        {"a bolt property out of range", pattern("    bolt property: 9") + geometry, "there is no bolt property 9", 1, 0},
+        {"a 10^9 spacing", pattern("    spacing in plane: 1e9") + geometry, "the spacing in plane 1e+09 was replaced by 1", 1, 0},
+        {"a negative spacing", pattern("    spacing out of plane: -1") + geometry, "the spacing out of plane -1 was replaced", 1, 0},
+        {"a zero bolt length", pattern("    bolt length: 0") + geometry, "the bolt length 0 was replaced by 2", 1, 0},
+        {"a 10^9 bolt length", pattern("    bolt length: 1e9") + geometry, "the bolt length 1e+09 was replaced", 1, 0},
+        {"patterns without a section", pattern(""), "and the opening section has none; it is kept", 0, 1},
     };
     for (const SDamagedSupportCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -93,6 +101,7 @@ TEST(ModelFileSectionSupport, DamagedPatternsAreRepairedOrDropped)
         ASSERT_TRUE(file.ReadText(kModelHeader + row.body)) << file.GetErrorMessage();
         EXPECT_NE(file.GetWarningMessage().find(row.warning), std::string::npos) << file.GetWarningMessage();
         EXPECT_EQ(document.patterns->GetPatternCount(), row.patterns);
+        EXPECT_EQ(static_cast<int>(file.m_content.set_aside.bolt_patterns.size()), row.kept);
     }
 }
 
@@ -200,7 +209,18 @@ TEST(ModelFileSectionSupport, ShotcreteLayersAndPressuresReadBackOnTheirSegments
     in.m_links.shotcrete_layers = &readLayers;
     in.m_links.support_pressures = &readPressures;
     ASSERT_TRUE(in.ReadText(text)) << in.GetErrorMessage();
-    EXPECT_NE(in.GetWarningMessage().find("shotcrete layer 2: it lies on segments"), std::string::npos);
+    // The second layer reaches segment 7 of a section whose last is 3: it is
+    // kept aside in its place, and a save writes the file's two layers again.
+    EXPECT_NE(in.GetWarningMessage().find("shotcrete layer 2: its ends lie on segments 0 and 7, and the opening "
+                                          "section's last segment is 3; it is kept"),
+              std::string::npos)
+        << in.GetWarningMessage();
+    ASSERT_EQ(in.m_content.set_aside.shotcrete_layers.size(), 1U);
+    EXPECT_EQ(in.m_content.set_aside.shotcrete_layers[0].first, 1);
+    CModelFile again;
+    again.m_content = in.m_content;
+    again.m_links = in.m_links;
+    EXPECT_EQ(again.WriteText("3.009"), text);
     ASSERT_EQ(readLayers.GetLayerCount(), 1);
     CShotcreteLayer readLayer;
     readLayers.GetLayer(0, readLayer);

@@ -51,6 +51,19 @@ TEST_F(SectionEdits, InsertedVertexReanchorsThePatterns)
     EXPECT_EQ(Pattern(0).GetBoltCount(), 3);
 }
 
+// A vertex off the side, (2, -10), lies as far from its two ends: it splits
+// the path in halves, so A's start (0, 0.25) goes to the middle of the first
+// new side and its end (0, 0.75) to the middle of the second, each end
+// between the same two vertices as before. (Measured against the side's own
+// length of 4, the split would be 10.2 / 4, past the side's end.)
+TEST_F(SectionEdits, AVertexOffTheSideSplitsItAtItsShareOfTheNewPath)
+{
+    ASSERT_TRUE(doc.section->InsertVertex(1, CPolyVertex::At(2, -10)));
+    ExpectAnchor(Pattern(0).GetStartAnchor(), 0, 0.5);
+    ExpectAnchor(Pattern(0).GetEndAnchor(), 1, 0.5);
+    EXPECT_EQ(Pattern(0).GetStartPoint(), (CPoint2D{1, -5}));
+}
+
 struct CollinearRow {
     const char* name;
     int index;

@@ -42,6 +42,11 @@ TEST(PerimeterAnchor, VertexInsertionKeepsTheSpot)
         // closing segment 8, its second part segment 0.
         {"insertion at 0, closing segment, first part", {7, 0.2}, 0, 0.4, {8, 0.5}},
         {"insertion at 0, closing segment, second part", {7, 0.7}, 0, 0.4, {0, 0.5}},
+        // Past the last segment (a section that lost vertices): the segment
+        // stays, so that the vertices given back bring the anchor's own.
+        {"past the last segment, vertex appended", {8, 0.3}, 8, 0.4, {8, 0.3}},
+        {"past the last segment, vertex inserted before it", {9, 0.3}, 2, 0.4, {9, 0.3}},
+        {"past the last segment, insertion at 0", {8, 0.3}, 0, 0.4, {8, 0.3}},
     };
     for (const InsertRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -71,6 +76,8 @@ TEST(PerimeterAnchor, VertexDeletionRemovesTheSegmentsItBounded)
         {"vertex 0 bounds segment 0", 0, 0, 7, true, 0},
         {"vertex 0 bounds the closing segment", 7, 0, 7, true, 7},
         {"vertex 0: others move down", 3, 0, 7, false, 2},
+        {"past the last segment: stays", 8, 4, 7, false, 8},
+        {"past the last segment, vertex 0: stays", 9, 0, 7, false, 9},
     };
     for (const DeleteRow& row : rows) {
         SCOPED_TRACE(row.name);
