@@ -1,10 +1,10 @@
 // On a desktop whose xdg-utils are installed but find no browser and no mail
-// program, Help > Help Topics, F1 in a dialog, the Technical Support e-mail
-// link and File > Send by e-mail once showed nothing at all: xdg-open and
-// xdg-email ran and ended with status 3 ("no method available"), which no one
-// looked at. Here the desktop's hand-over programs are stubs of the test's
-// own, the only programs on PATH, ending with a status each row chooses; the
-// program itself is the real one.
+// program, Help > Help Topics, F1 in a dialog, the Technical Support and
+// About e-mail links and File > Send by e-mail once showed nothing at all:
+// xdg-open and xdg-email ran and ended with status 3 ("no method
+// available"), which no one looked at. Here the desktop's hand-over
+// programs are stubs of the test's own, the only programs on PATH, ending
+// with a status each row chooses; the program itself is the real one.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -74,6 +74,10 @@ class DesktopHandOverFrameTest : public StartedProgramTest {
     dialogs.Then(ClickSupportLinkAndClose);
     ASSERT_TRUE(ChooseFromMenu("&Help", "&Technical Support..."));
   }
+  void AboutMailLink() {
+    dialogs.Then(ClickAboutMailLinkAndClose);
+    ASSERT_TRUE(ChooseFromMenu("&Help", "&About Teskra..."));
+  }
   void SendByEmail() { ASSERT_TRUE(ChooseFromMenu("&File", "Sen&d by e-mail...")); }
 
  protected:
@@ -105,6 +109,8 @@ TEST_F(DesktopHandOverFrameTest, EachHandOverTellsWhatTheDesktopSaid) {
       {"F1 in Project Settings", &DesktopHandOverFrameTest::F1InProjectSettings,
        "Showing the help page Project_Settings.htm"},
       {"support link", &DesktopHandOverFrameTest::SupportLink,
+       std::string("Writing to ") + CTechnicalSupportDialog::kSupportAddress},
+      {"About's e-mail link", &DesktopHandOverFrameTest::AboutMailLink,
        std::string("Writing to ") + CTechnicalSupportDialog::kSupportAddress},
       {"Send by e-mail", &DesktopHandOverFrameTest::SendByEmail, "Sending " + std::string(StartExample()) + " by e-mail"},
   };
