@@ -135,12 +135,15 @@ bool DDX_IntInRange(CDataExchange& exchange, QLineEdit* edit, int& value, int mi
     return exchange.Fail();
   }
   if (*typed < minimum || *typed > maximum) {
-    Tell("Please enter an integer between " + std::to_string(minimum) + " and " + std::to_string(maximum) + ".",
-         MessageIcon::Warning);
+    Tell(IntegerRangeMessage(minimum, maximum), MessageIcon::Warning);
     return exchange.Fail();
   }
   value = *typed;
   return true;
+}
+
+std::string IntegerRangeMessage(int minimum, int maximum) {
+  return "Please enter an integer between " + std::to_string(minimum) + " and " + std::to_string(maximum) + ".";
 }
 
 bool DDX_Check(CDataExchange& exchange, QAbstractButton* box, bool& checked) {

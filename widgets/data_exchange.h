@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <QPointer>
@@ -71,6 +72,10 @@ bool DDX_EditDouble(CDataExchange& exchange, QLineEdit* edit, double& value);
 // with "Please enter an integer between <minimum> and <maximum>." (warning
 // icon), and the exchange fails with the variable unchanged.
 bool DDX_IntInRange(CDataExchange& exchange, QLineEdit* edit, int& value, int minimum, int maximum);
+// The message a whole number outside `minimum` to `maximum` gets: "Please
+// enter an integer between <minimum> and <maximum>.", for a dialog that
+// checks a count itself and must speak as every other field.
+std::string IntegerRangeMessage(int minimum, int maximum);
 
 // A check box (or a checkable button) and its flag.
 bool DDX_Check(CDataExchange& exchange, QAbstractButton* box, bool& checked);
