@@ -83,7 +83,7 @@ class CTeskraApp {
   // InitInstance, that outlives the application.
   void SetShell(teskra::platform::Shell& shell) { m_shell = &shell; }
   // The desktop's shell, which watches the programs it started.
-  const CQtShell& GetDesktopShell() const { return m_desktop_shell; }
+  CQtShell& GetDesktopShell() { return m_desktop_shell; }
   // Runs on the printing as soon as start-up made it (a test's PDF printer
   // and scripted print dialogs); set before InitInstance.
   void SetPrintingSetUp(std::function<void(CAppPrinting&)> set_up) { m_printing_set_up = std::move(set_up); }

@@ -66,7 +66,7 @@ void CTeskraApp::ShowWelcomeDialog() {
 }
 
 void CTeskraApp::OnAppAbout() {
-  CAboutDialog about(m_main_frame.get());
+  CAboutDialog about(*m_shell, m_main_frame.get());
   about.SetVersionText(QString::fromStdString(GetVersionLabel(true, true)));
   about.SetBuildText(QString::fromStdString(GetBuildDateTimeString()));
   about.SetCopyrightText(QString::fromStdString(GetProgramCopyright()));

@@ -7,17 +7,13 @@
 #include <QVBoxLayout>
 
 #include "dialogs/technical_support_dialog.h"
+#include "platform/page_hand_over.h"
+#include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
 
 namespace {
 
-QLabel* MakeLink(QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setTextFormat(Qt::RichText);
-  label->setTextInteractionFlags(Qt::TextBrowserInteraction);
-  label->setOpenExternalLinks(true);
-  return label;
-}
+constexpr const char* kMailScheme = "mailto:";
 
 // The link's text is the address itself.
 QString LinkMarkup(const QString& target, const QString& shown) {
@@ -37,13 +33,14 @@ QWidget* MakeContactLine(const char* caption, QLabel* link, QWidget* parent) {
 
 }  // namespace
 
-CAboutDialog::CAboutDialog(QWidget* parent)
+CAboutDialog::CAboutDialog(teskra::platform::Shell& shell, QWidget* parent)
     : QDialog(parent),
+      m_shell(shell),
       m_version(new QLabel(this)),
       m_build(new QLabel(this)),
       m_copyright(new QLabel(this)),
-      m_web(MakeLink(this)),
-      m_mail(MakeLink(this)),
+      m_web(MakeLink()),
+      m_mail(MakeLink()),
       m_ok(new CFlatButton("OK", this)) {
   setWindowTitle("About Teskra");
   auto* program = new QVBoxLayout;
@@ -65,7 +62,7 @@ CAboutDialog::CAboutDialog(QWidget* parent)
   // The mailbox is the one the Technical Support dialog writes to; the web
   // site line stays out until a build names a home page.
   const QString mail = CTechnicalSupportDialog::kSupportAddress;
-  m_mail->setText(LinkMarkup("mailto:" + mail, mail));
+  m_mail->setText(LinkMarkup(kMailScheme + mail, mail));
   SetWebAddress({});
 
   auto* buttons = new QHBoxLayout;
@@ -78,6 +75,25 @@ CAboutDialog::CAboutDialog(QWidget* parent)
   layout->addLayout(buttons);
   m_ok->setDefault(true);
   connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// The label hands a clicked link to us, never to the desktop itself.
+QLabel* CAboutDialog::MakeLink() {
+  auto* label = new QLabel(this);
+  label->setTextFormat(Qt::RichText);
+  label->setTextInteractionFlags(Qt::TextBrowserInteraction);
+  connect(label, &QLabel::linkActivated, this, &CAboutDialog::OnLink);
+  return label;
+}
+
+void CAboutDialog::OnLink(const QString& address) {
+  teskra::platform::Prompts& prompts = GetDialogPrompts();
+  if (address.startsWith(kMailScheme)) {
+    m_shell.OpenUrl(address.toStdString(), teskra::platform::TellWhenHandOverFails(
+                                               prompts, CTechnicalSupportDialog::SupportMailNotice()));
+  } else {
+    teskra::platform::HandOverPage(m_shell, prompts, address.toStdString(), "the home page");
+  }
 }
 
 void CAboutDialog::SetVersionText(const QString& text) { m_version->setText(text); }

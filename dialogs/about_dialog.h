@@ -6,10 +6,15 @@
 
 class CFlatButton;
 class QLabel;
+namespace teskra::platform {
+class Shell;
+}
 
 // "About Teskra": the program's icon, version, build date and copyright, and
 // how to reach the maker (web site and support mailbox as links). The About
-// command fills the texts before it runs the box.
+// command fills the texts before it runs the box. A link clicked goes to the
+// desktop through the shell, as Help > Home Page and the Technical Support
+// link do, so that a desktop that takes nothing is named in a message.
 class CAboutDialog : public QDialog {
   Q_OBJECT
 
@@ -19,7 +24,9 @@ class CAboutDialog : public QDialog {
   static constexpr QPoint kIconPlace{13, 13};
   static constexpr int kIconSize = 32;
 
-  explicit CAboutDialog(QWidget* parent = nullptr);
+  // `shell` outlives the box (the application's does), so that it can still
+  // report a refusal after the box closed.
+  explicit CAboutDialog(teskra::platform::Shell& shell, QWidget* parent = nullptr);
 
   // -- Set before the box is shown
   void SetVersionText(const QString& text);
@@ -42,6 +49,10 @@ class CAboutDialog : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QLabel* MakeLink();
+  void OnLink(const QString& address);
+
+  teskra::platform::Shell& m_shell;
   QPixmap m_icon;
   QLabel* m_version;
   QLabel* m_build;

@@ -110,8 +110,8 @@ bool CAddPropertyDialog::OnInitDialog() {
 }
 
 bool CAddPropertyDialog::DoDataExchange(CDataExchange& exchange) {
-  // Any whole number reads here; OK itself asks for a positive one, and only
-  // when the count is used.
+  // Any whole number reads here; OK itself asks for one the spin offers, and
+  // only when the count is used.
   if (!DDX_IntInRange(exchange, m_count_edit, m_number_to_add, std::numeric_limits<int>::min(),
                       std::numeric_limits<int>::max())) {
     return false;
@@ -158,13 +158,20 @@ bool CAddPropertyDialog::CheckChoice() {
     m_file_edit->setFocus();
     return false;
   }
-  if (m_option != kImportFromFile && m_number_to_add <= 0) {
-    TellUser("Enter a positive number");
-    m_count_edit->setFocus();
-    m_count_edit->selectAll();
-    return false;
-  }
+  if (m_option == kImportFromFile) return true;
+  if (m_number_to_add <= 0) return RefuseCount("Enter a positive number", teskra::platform::MessageIcon::None);
+  // More than the spin offers would make the window wait for minutes and
+  // take gigabytes for properties no one can use.
+  if (m_number_to_add > kMaxCount)
+    return RefuseCount(IntegerRangeMessage(1, kMaxCount), teskra::platform::MessageIcon::Warning);
   return true;
+}
+
+bool CAddPropertyDialog::RefuseCount(const std::string& message, teskra::platform::MessageIcon icon) {
+  TellUser(message, icon);
+  m_count_edit->setFocus();
+  m_count_edit->selectAll();
+  return false;
 }
 
 std::string CAddPropertyDialog::MakeUniqueName(const char* pattern, bool number_first) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prompts.h"
 #include "widgets/tips_dialog.h"
 
 class CFlatButton;
@@ -63,6 +64,8 @@ class CAddPropertyDialog : public CTipsDialog {
   void EnableByOption();
   void OnBrowse();
   bool CheckChoice();
+  // Tells why the count cannot be used and puts the focus there; false.
+  bool RefuseCount(const std::string& message, teskra::platform::MessageIcon icon);
 
   int m_number_to_add = 1;
   int m_option = kCopyCurrent;

@@ -1,5 +1,7 @@
 // The General page of the Input Data roll-up: tunnel axis, design factor of
 // safety, unit weights, the hidden tunnel length and the seismic force.
+#include <optional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,6 +17,7 @@
 #include "document/teskra_doc.h"
 #include "foundation/text/edit_number.h"
 #include "widgets/control_id.h"
+#include "widgets/loaded_number.h"
 #include "widgets/numeric_spin_ctrl.h"
 
 namespace {
@@ -35,11 +38,15 @@ QLabel* Label(const QString& text, QWidget* parent, int id = 0) {
   return label;
 }
 
-// The field shows the value unless the user typed another one there.
+// The field shows the value unless the user typed another one there: it
+// still holds the old value as loaded (a number shown with fewer digits than
+// it has reads as another) or as typed.
 void ShowUnlessTyped(QLineEdit* edit, double old_value, double new_value) {
+  std::optional<double> shown = UntouchedEditNumber(*edit);
   double typed = 0.0;
-  if (!ParseDouble(edit->text().toStdString(), typed) || typed != old_value) return;
-  edit->setText(QString::fromStdString(FormatEditDouble(new_value)));
+  if (!shown && ParseDouble(edit->text().toStdString(), typed)) shown = typed;
+  if (shown != old_value) return;
+  LoadEditNumber(*edit, new_value);
 }
 
 }  // namespace

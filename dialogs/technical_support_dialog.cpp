@@ -115,8 +115,11 @@ void CTechnicalSupportDialog::OnMailLink() {
     m_shell = m_own_shell.get();
   }
   m_shell->OpenUrl(GetMailLink().toStdString(),
-                   teskra::platform::TellWhenHandOverFails(GetDialogPrompts(),
-                                                           {std::string("Writing to ") + kSupportAddress}));
+                   teskra::platform::TellWhenHandOverFails(GetDialogPrompts(), SupportMailNotice()));
+}
+
+teskra::platform::HandOverNotice CTechnicalSupportDialog::SupportMailNotice() {
+  return {std::string("Writing to ") + kSupportAddress};
 }
 
 void CTechnicalSupportDialog::OnCopy() {

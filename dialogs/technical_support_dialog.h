@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "dialogs/system_report.h"
+#include "platform/desktop_program_message.h"
 #include "platform/shell.h"
 
 class CClipboard;
@@ -23,6 +24,9 @@ class CTechnicalSupportDialog : public QDialog {
  public:
   static constexpr int kTemplateId = 10004;
   static constexpr const char* kSupportAddress = "support@stravik.example";
+  // What a refused mail to the support mailbox is called, wherever its link
+  // was clicked: "Writing to support@…".
+  static teskra::platform::HandOverNotice SupportMailNotice();
 
   explicit CTechnicalSupportDialog(QWidget* parent = nullptr);
   ~CTechnicalSupportDialog() override;

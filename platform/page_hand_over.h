@@ -2,8 +2,8 @@
 // A page, file, folder or mail handed to the desktop at the user's request:
 // when the desktop does not take it, the user reads what it was and what went
 // wrong, instead of a click that does nothing. The answer comes when the
-// shell knows it, a few seconds at most after the click, without holding up
-// the window meanwhile.
+// shell knows it, within the minute the shell watches the program, without
+// holding up the window meanwhile.
 
 #include <string>
 

@@ -2,9 +2,10 @@
 // Handing a page, a file, a folder or a mail to the desktop, and starting a
 // program, always from an argument vector: no text from outside ever reaches
 // a shell. The Qt backend starts the program detached and watches only its
-// first seconds, which is all that tells whether the desktop took what it was
-// given: its hand-over programs (xdg-open, xdg-email) end at once with status
-// 3 when the desktop has no program for it. A program still running then (the
+// first minute, which is all that tells whether the desktop took what it was
+// given: its hand-over programs (xdg-open, xdg-email) end with status 3 when
+// the desktop has no program for it, at once or, on a loaded machine, some
+// seconds later. A program still running then (the
 // user's browser or editor) is left alone and is never ended by us, at our
 // exit neither. RecordingShell records and answers with scripted outcomes, so
 // no test of a caller starts a program or a browser.

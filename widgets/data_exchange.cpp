@@ -12,7 +12,7 @@
 #include "platform/prompts.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/item_text.h"
-#include "widgets/shown_number.h"
+#include "widgets/loaded_number.h"
 
 namespace {
 
@@ -24,19 +24,10 @@ void Tell(const std::string& message, MessageIcon icon) {
   GetDialogPrompts().ShowMessage({message, "", teskra::platform::MessageButtons::Ok, icon});
 }
 
-// The value an edit was loaded with, kept beside the text that shows it.
-constexpr const char* kLoadedValue = "teskra_loaded_value";
-constexpr const char* kLoadedText = "teskra_loaded_text";
-
-void LoadDouble(QLineEdit* edit, double value) {
-  const QString text = QString::fromStdString(FormatEditDouble(value));
-  SetDlgItemTextIfChanged(edit, text);
-  edit->setProperty(kLoadedValue, value);
-  edit->setProperty(kLoadedText, text);
-}
-
 bool ReadLoadedValue(const QLineEdit* edit, double& value) {
-  return ReadKeptNumber(edit->property(kLoadedValue), edit->property(kLoadedText), edit->text(), value);
+  const std::optional<double> untouched = UntouchedEditNumber(*edit);
+  if (untouched) value = *untouched;
+  return untouched.has_value();
 }
 
 }  // namespace
@@ -71,7 +62,7 @@ bool DDX_DoubleInRange(CDataExchange& exchange, QLineEdit* edit, double& value, 
   if (edit == nullptr) return true;
   exchange.PrepareEditCtrl(edit);
   if (!exchange.m_bSaveAndValidate) {
-    LoadDouble(edit, value);
+    LoadEditNumber(*edit, value);
     return true;
   }
   const bool editable = exchange.IsUserEditable(edit);
@@ -101,7 +92,7 @@ bool DDX_EditDouble(CDataExchange& exchange, QLineEdit* edit, double& value) {
   if (exchange.m_pDlgWnd == nullptr || edit == nullptr) return true;
   exchange.PrepareEditCtrl(edit);
   if (!exchange.m_bSaveAndValidate) {
-    LoadDouble(edit, value);
+    LoadEditNumber(*edit, value);
     return true;
   }
   QString text = edit->text();
@@ -135,12 +126,15 @@ bool DDX_IntInRange(CDataExchange& exchange, QLineEdit* edit, int& value, int mi
     return exchange.Fail();
   }
   if (*typed < minimum || *typed > maximum) {
-    Tell("Please enter an integer between " + std::to_string(minimum) + " and " + std::to_string(maximum) + ".",
-         MessageIcon::Warning);
+    Tell(IntegerRangeMessage(minimum, maximum), MessageIcon::Warning);
     return exchange.Fail();
   }
   value = *typed;
   return true;
+}
+
+std::string IntegerRangeMessage(int minimum, int maximum) {
+  return "Please enter an integer between " + std::to_string(minimum) + " and " + std::to_string(maximum) + ".";
 }
 
 bool DDX_Check(CDataExchange& exchange, QAbstractButton* box, bool& checked) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <QPointer>
@@ -44,13 +45,14 @@ class CDataExchange {
 
 // The variable with a numeric edit whose label carries its range ("Bolt
 // length (0,inf)", see foundation/text/range_label.h); a null label checks
-// no range. Loading writes the value with 15 digits when the text differs.
-// Saving reads the text strictly: a text that is no number gets "Please enter
-// a number.", a number out of range gets the range message (both with the
-// warning icon), and the exchange fails with the variable unchanged. A text
-// left as loaded keeps the variable's exact value (range checked). A hidden
-// or disabled edit never fails: its number is stored without a range check,
-// and a text that is no number keeps the variable as it was.
+// no range. Loading shows the value with as many digits as fit, 15 at most
+// (widgets/loaded_number.h). Saving reads the text strictly: a text that is
+// no number gets "Please enter a number.", a number out of range gets the
+// range message (both with the warning icon), and the exchange fails with
+// the variable unchanged. A text left as loaded keeps the variable's exact
+// value (range checked). A hidden or disabled edit never fails: its number
+// is stored without a range check, and a text that is no number keeps the
+// variable as it was.
 bool DDX_DoubleInRange(CDataExchange& exchange, QLineEdit* edit, double& value, const char* label);
 // A field the model file keeps: its label is the name and the range the
 // model reader checks ("Unit Weight of Rock (0,1e9]"), so the dialog never
@@ -71,6 +73,10 @@ bool DDX_EditDouble(CDataExchange& exchange, QLineEdit* edit, double& value);
 // with "Please enter an integer between <minimum> and <maximum>." (warning
 // icon), and the exchange fails with the variable unchanged.
 bool DDX_IntInRange(CDataExchange& exchange, QLineEdit* edit, int& value, int minimum, int maximum);
+// The message a whole number outside `minimum` to `maximum` gets: "Please
+// enter an integer between <minimum> and <maximum>.", for a dialog that
+// checks a count itself and must speak as every other field.
+std::string IntegerRangeMessage(int minimum, int maximum);
 
 // A check box (or a checkable button) and its flag.
 bool DDX_Check(CDataExchange& exchange, QAbstractButton* box, bool& checked);

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "widgets/tips_dialog.h"
+#include "widgets/own_tip.h"
 #include "widgets/whole_text.h"
 
 namespace {
@@ -75,14 +75,6 @@ int RightLimit(const QComboBox& combo) {
 void WidenInPlace(QComboBox& combo, int wanted) {
   const int width = std::min(wanted, RightLimit(combo) - combo.x());
   if (width > combo.width()) combo.resize(width, combo.height());
-}
-
-// A tip of the box's own, or one its dialog keeps for it, says more than
-// the box's text again.
-bool HasOwnTip(QWidget& widget, QPoint at) {
-  if (!widget.toolTip().isEmpty()) return true;
-  auto* dialog = qobject_cast<CTipsDialog*>(widget.window());
-  return dialog != nullptr && dialog->ToolTips().ToolAt(widget.mapTo(dialog, at)) != nullptr;
 }
 
 void QueueFit(QComboBox* combo) {

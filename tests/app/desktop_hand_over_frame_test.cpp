@@ -1,15 +1,18 @@
 // On a desktop whose xdg-utils are installed but find no browser and no mail
-// program, Help > Help Topics, F1 in a dialog, the Technical Support e-mail
-// link and File > Send by e-mail once showed nothing at all: xdg-open and
-// xdg-email ran and ended with status 3 ("no method available"), which no one
-// looked at. Here the desktop's hand-over programs are stubs of the test's
-// own, the only programs on PATH, ending with a status each row chooses; the
-// program itself is the real one.
+// program, Help > Help Topics, F1 in a dialog, the Technical Support and
+// About e-mail links and File > Send by e-mail once showed nothing at all:
+// xdg-open and xdg-email ran and ended with status 3 ("no method
+// available"), which no one looked at. Here the desktop's hand-over
+// programs are stubs of the test's own, the only programs on PATH, ending
+// with a status each row chooses; the program itself is the real one.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -71,6 +74,10 @@ class DesktopHandOverFrameTest : public StartedProgramTest {
     dialogs.Then(ClickSupportLinkAndClose);
     ASSERT_TRUE(ChooseFromMenu("&Help", "&Technical Support..."));
   }
+  void AboutMailLink() {
+    dialogs.Then(ClickAboutMailLinkAndClose);
+    ASSERT_TRUE(ChooseFromMenu("&Help", "&About Teskra..."));
+  }
   void SendByEmail() { ASSERT_TRUE(ChooseFromMenu("&File", "Sen&d by e-mail...")); }
 
  protected:
@@ -103,6 +110,8 @@ TEST_F(DesktopHandOverFrameTest, EachHandOverTellsWhatTheDesktopSaid) {
        "Showing the help page Project_Settings.htm"},
       {"support link", &DesktopHandOverFrameTest::SupportLink,
        std::string("Writing to ") + CTechnicalSupportDialog::kSupportAddress},
+      {"About's e-mail link", &DesktopHandOverFrameTest::AboutMailLink,
+       std::string("Writing to ") + CTechnicalSupportDialog::kSupportAddress},
       {"Send by e-mail", &DesktopHandOverFrameTest::SendByEmail, "Sending " + std::string(StartExample()) + " by e-mail"},
   };
   const struct {
@@ -127,9 +136,48 @@ TEST_F(DesktopHandOverFrameTest, EachHandOverTellsWhatTheDesktopSaid) {
   }
 }
 
-// A hand-over program still running after its first seconds (on many
-// desktops xdg-open runs as long as the browser it started) is neither
-// reported nor ended, and File > Exit leaves it running.
+// On a loaded machine xdg-email took some 4 s to find no mail program, so
+// close to the shell's watch, then 5 s, that a refusal coming after it was
+// taken for a mail program still running and nothing was shown. With the
+// shell's own watch untouched, a refusal 8 s after the click is told, and
+// the window went on meanwhile.
+TEST_F(DesktopHandOverFrameTest, ARefusalSecondsAfterTheClickIsTold) {
+  ASSERT_EQ(app.GetDesktopShell().GetWatchTime(), CQtShell::kWatchTime);
+  const DesktopProgramStubs stubs("/bin/sleep 8\nexit 3\n");
+  const std::size_t before = prompts.MessageTexts().size();
+  QElapsedTimer waited;
+  waited.start();
+  SendByEmail();
+  EXPECT_LT(waited.elapsed(), 8000) << "the click returned while the program ran";
+  EXPECT_TRUE(app.GetDesktopShell().IsWatching());
+  QTRY_VERIFY_WITH_TIMEOUT(!app.GetDesktopShell().IsWatching(), 40000);
+  EXPECT_GE(waited.elapsed(), 8000);
+  EXPECT_EQ(MessagesAfter(before), std::vector<std::string>{"Sending " + std::string(StartExample()) +
+                                                            " by e-mail: the desktop has no program for it."});
+}
+
+// A program of the test's that is ended when the test ends, however it ends,
+// once it wrote its process id into `pid_file`.
+class EndedAtTheTestsEnd {
+ public:
+  explicit EndedAtTheTestsEnd(std::filesystem::path pid_file) : m_pid_file(std::move(pid_file)) {}
+  ~EndedAtTheTestsEnd() {
+    if (!fs::exists(m_pid_file)) return;
+    const pid_t pid = Pid();
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  pid_t Pid() const { return std::stoi(teskra::platform::ReadFileText(m_pid_file)); }
+
+ private:
+  std::filesystem::path m_pid_file;
+};
+
+// A hand-over program still running after the watch (on many desktops
+// xdg-open or xdg-email runs as long as the program it started) is neither
+// reported nor ended, and File > Exit leaves it running. The program would
+// run for ten minutes; the watch is shortened to a second so that the test
+// need not wait out the real minute.
 TEST(DesktopHandOverAtExit, AProgramStillRunningIsNeitherReportedNorEnded) {
   teskra::platform::TempConfigFolder config;
   teskra::platform::RecordingPrompts prompts;
@@ -137,34 +185,28 @@ TEST(DesktopHandOverAtExit, AProgramStillRunningIsNeitherReportedNorEnded) {
   CScopedDialogEnvironment environment{&prompts, dialogs.AsRunner()};
   teskra::platform::TempFolder marks;
   const fs::path pid_file = marks.path() / "pid";
-  const fs::path survived = marks.path() / "survived";
-  // Runs past the shell's watch and then some, so that File > Exit comes
-  // while it still runs.
-  const std::string seconds = std::to_string(CQtShell::kWatchTime.count() / 1000 + 2);
+  const EndedAtTheTestsEnd program(pid_file);
+  // The shell's process id is the sleep's: nothing is left once it is ended.
   const DesktopProgramStubs stubs("echo $$ > '" + pid_file.string() + ".part' && /bin/mv '" + pid_file.string() +
-                                  ".part' '" + pid_file.string() + "'\n/bin/sleep " + seconds + "\n: > '" +
-                                  survived.string() + "'\nexit 3\n");
+                                  ".part' '" + pid_file.string() + "'\nexec /bin/sleep 600\n");
   {
     CTeskraApp app(prompts);
     ASSERT_TRUE(app.InitInstance({QString(TESKRA_SOURCE_DIR) + "/examples/tunnel_square_three_joints.tkx"}));
+    app.GetDesktopShell().SetWatchTime(std::chrono::seconds(1));
     CMainFrame& main = *app.GetMainFrame();
-    main.SetHelpFolder(BuiltHelpFolder());
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    ASSERT_TRUE(ChooseMenuBarItem(main, "&Help", "&Help Topics"));
+    ASSERT_TRUE(ChooseMenuBarItem(main, "&File", "Sen&d by e-mail..."));
     QTRY_VERIFY_WITH_TIMEOUT(fs::exists(pid_file), 10000);
     EXPECT_TRUE(app.GetDesktopShell().IsWatching());
     QTRY_VERIFY_WITH_TIMEOUT(!app.GetDesktopShell().IsWatching(), 15000);
-    EXPECT_FALSE(fs::exists(survived)) << "the watch ended while it ran";
+    EXPECT_EQ(waitpid(program.Pid(), nullptr, WNOHANG), 0) << "the watch ended while it ran";
     ASSERT_TRUE(ChooseMenuBarItem(main, "&File", "E&xit"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(main.isVisible());
   }
   EXPECT_TRUE(prompts.MessageTexts().empty());
-  QTRY_VERIFY_WITH_TIMEOUT(fs::exists(survived), 15000);
-  // The program's parent is gone with its shell: the test reaps it.
-  const pid_t pid = std::stoi(teskra::platform::ReadFileText(pid_file));
-  EXPECT_EQ(waitpid(pid, nullptr, 0), pid);
+  EXPECT_EQ(waitpid(program.Pid(), nullptr, WNOHANG), 0) << "it runs on after the program's exit";
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/set_defaults_dialog.h"
 #include "dialogs/technical_support_dialog.h"
+#include "platform/recording_prompts.h"
+#include "platform/shell.h"
+#include "tests/dialogs/support_link_clicks.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/flat_button.h"
@@ -67,7 +70,8 @@ TEST(SetDefaultsDialog, CaptionTextAndChoiceFollowTheCallerAndTheButtons) {
 TEST(AboutDialog, ShowsTheTextsTheLinksAndTheIcon) {
   QPixmap icon(32, 32);
   icon.fill(QColor(200, 30, 30));
-  CAboutDialog about;
+  teskra::platform::RecordingShell shell;
+  CAboutDialog about(shell);
   about.SetVersionText("Version: 3.009");
   about.SetBuildText("Build date: Sep  3 2005 14:05:09");
   about.SetCopyrightText("Copyright \u00a9 1993-2005 Stravik");
@@ -85,7 +89,6 @@ TEST(AboutDialog, ShowsTheTextsTheLinksAndTheIcon) {
   EXPECT_TRUE(about.MailLink()->text().contains("href=\"mailto:" + mailbox + "\""));
   EXPECT_TRUE(about.MailLink()->text().contains(">" + mailbox + "<"));
   EXPECT_TRUE(about.WebLine()->isVisible());
-  EXPECT_TRUE(about.MailLink()->openExternalLinks());
 
   const QImage picture = GrabPicture(about, "about_dialog.png");
   EXPECT_TRUE(NearColour(picture.pixelColor(13, 13), QColor(200, 30, 30)));
@@ -102,6 +105,50 @@ TEST(AboutDialog, ShowsTheTextsTheLinksAndTheIcon) {
   EXPECT_TRUE(about.MailLink()->isVisible());
   QTest::mouseClick(about.OkButton(), Qt::LeftButton);
   EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+// The About box's links once opened themselves, past the program's shell:
+// on a desktop without a mail program the click on the mailbox showed
+// nothing, while the same address in Technical Support said why. Each link
+// clicked now goes to the shell, and what the desktop answers is told in the
+// words of Technical Support's link and of Help > Home Page.
+TEST(AboutDialog, EachLinkGoesToTheShellWhichNamesARefusal) {
+  using teskra::platform::StartOutcome;
+  const QString home = "https://stravik.example/teskra";
+  const QString mailbox = CTechnicalSupportDialog::kSupportAddress;
+  const std::string mail_purpose = CTechnicalSupportDialog::SupportMailNotice().purpose;
+  const std::string page_purpose = "Showing the home page " + home.toStdString();
+  const struct {
+    const char* name;
+    bool web;  // the web site's link, else the mailbox's
+    StartOutcome outcome;
+    std::string opened;
+    std::vector<std::string> messages;
+  } rows[] = {
+      {"mail, no mail program", false, StartOutcome::EndedWith(3), "mailto:" + mailbox.toStdString(),
+       {mail_purpose + ": the desktop has no program for it."}},
+      {"mail, failed", false, StartOutcome::EndedWith(4), "mailto:" + mailbox.toStdString(),
+       {mail_purpose + " failed (status 4)."}},
+      {"mail, taken", false, StartOutcome::EndedWith(0), "mailto:" + mailbox.toStdString(), {}},
+      {"web, no browser", true, StartOutcome::EndedWith(3), home.toStdString(),
+       {page_purpose + ": the desktop has no program for it."}},
+      {"web, still running", true, StartOutcome{}, home.toStdString(), {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    teskra::platform::RecordingShell shell;
+    shell.outcomes = {row.outcome};
+    teskra::platform::RecordingPrompts prompts;
+    CScopedDialogEnvironment environment(&prompts, {});
+    CAboutDialog about(shell);
+    about.SetWebAddress(home);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    ClickLinkText(row.web ? *about.WebLink() : *about.MailLink(), row.web ? home : mailbox);
+    EXPECT_EQ(shell.opened_urls, std::vector<std::string>{row.opened});
+    EXPECT_EQ(prompts.MessageTexts(), row.messages);
+    EXPECT_TRUE(about.isVisible()) << "a link leaves the box open";
+  }
 }
 
 }  // namespace

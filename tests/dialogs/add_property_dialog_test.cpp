@@ -95,8 +95,16 @@ TEST_F(AddPropertyDialog, OkRefusesWhatTheChosenOptionCannotUse) {
       {"no copies", CAddPropertyDialog::kCopyCurrent, "0", "", "Enter a positive number", 16353},
       {"fewer than no defaults", CAddPropertyDialog::kAddDefaults, "-3", "", "Enter a positive number", 16353},
       {"letters for a count", CAddPropertyDialog::kCopyCurrent, "two", "", "Please enter an integer.", 16353},
+      // Above the spin's range: a million copies once froze the window for
+      // a minute and took gigabytes.
+      {"40000 copies", CAddPropertyDialog::kCopyCurrent, "40000", "", "Please enter an integer between 1 and 32767.",
+       16353},
+      {"one default more than the spin offers", CAddPropertyDialog::kAddDefaults, "32768", "",
+       "Please enter an integer between 1 and 32767.", 16353},
       {"import with a count of 0", CAddPropertyDialog::kImportFromFile, "0", model_file, nullptr, 0},
+      {"import with a count of 40000", CAddPropertyDialog::kImportFromFile, "40000", model_file, nullptr, 0},
       {"three defaults", CAddPropertyDialog::kAddDefaults, "3", "", nullptr, 0},
+      {"as many copies as the spin offers", CAddPropertyDialog::kCopyCurrent, "32767", "", nullptr, 0},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);

@@ -13,6 +13,7 @@
 #include "widgets/dialog_environment.h"
 #include "widgets/scripted_modal_runner.h"
 #include "widgets/tips_dialog.h"
+#include "widgets/whole_text.h"
 
 namespace {
 
@@ -168,7 +169,9 @@ TEST(DataExchange, SideBarEditsAreReadWhileTyping) {
   }
   EXPECT_TRUE(prompts.records().empty());
 
+  // With room for them, one third shows fifteen digits.
   double value = 1.0 / 3.0;
+  edit->setFixedWidth(LineEditWidthForText(*edit, "0.333333333333333"));
   CDataExchange loading(&form, false);
   EXPECT_TRUE(DDX_EditDouble(loading, edit, value));
   EXPECT_EQ(edit->text(), "0.333333333333333");
