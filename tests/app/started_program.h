@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "platform/recording_prompts.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/widgets/active_window.h"
 #include "widgets/app_registry.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/scripted_modal_runner.h"
@@ -72,6 +74,14 @@ class StartedProgramTest : public ::testing::Test {
     CUniversalFrame* frame = ActiveFrame();
     if (frame == nullptr || frame->GetDocument().GetPathName() != std::filesystem::path(path)) return nullptr;
     return &frame->GetDocument();
+  }
+  // Escape where the focus is, which ends a running mode.
+  void PressEscape() {
+    ASSERT_TRUE(MakeActive(*main));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Escape);
+    Settle();
   }
   void Settle() {
     QCoreApplication::processEvents();
