@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "dialogs/advanced_stress_dialog.h"
+#include "document/opening_above_ground.h"
 #include "document/teskra_doc.h"
+#include "model/opening_section_entity.h"
 #include "widgets/combo_items.h"
 #include "widgets/data_exchange.h"
 #include "widgets/dialog_environment.h"
@@ -221,8 +223,27 @@ void CFieldStressDialog::ApplyToDocument() {
   if (m_document != nullptr) m_document->ApplyFieldStressSettings(m_working);
 }
 
+// A model may rightly put its ground surface there (a shallow opening, a
+// study of the field itself): the values go in, and an Apply or OK with the
+// same elevation says nothing more.
+void CFieldStressDialog::TellOfOpeningAboveGround() {
+  const COpeningSectionEntity* section = m_document != nullptr ? m_document->GetOpeningSection() : nullptr;
+  const std::optional<double> top = section != nullptr ? OpeningTopAboveGround(m_working, *section) : std::nullopt;
+  if (!top) {
+    m_told_ground.reset();
+    return;
+  }
+  const double ground = m_working.GetGroundElevation();
+  if (m_told_ground == ground) return;
+  m_told_ground = ground;
+  const std::string unit = m_document->GetProjectSettings().GetUnitSystem().GetLengthLabel();
+  TellUser(DescribeOpeningAboveGround(ground, *top, unit), teskra::platform::MessageIcon::Warning);
+}
+
 void CFieldStressDialog::OnApply() {
-  if (SaveDialogData()) ApplyToDocument();
+  if (!SaveDialogData()) return;
+  TellOfOpeningAboveGround();
+  ApplyToDocument();
 }
 
 void CFieldStressDialog::OnAdvanced() {
@@ -235,6 +256,7 @@ void CFieldStressDialog::OnAdvanced() {
 
 void CFieldStressDialog::accept() {
   if (!SaveDialogData()) return;
+  TellOfOpeningAboveGround();
   ApplyToDocument();
   if (m_document != nullptr) {
     const bool changed = !m_document->GetFieldStressSettings().IsEqual(m_backup);

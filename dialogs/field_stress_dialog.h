@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "foundation/settings/field_stress_settings.h"
 #include "widgets/tips_dialog.h"
@@ -20,7 +21,9 @@ class QStackedWidget;
 // stresses" step when the settings differ from those at opening (else the
 // modified flag as it was), Cancel puts the opening settings back.
 // "Advanced..." edits the elastic constants and the analysis settings of the
-// working copy; they reach the document only through Apply or OK.
+// working copy; they reach the document only through Apply or OK. A
+// gravitational field whose ground surface lies below the opening's top is
+// taken as typed, after one word about it.
 class CFieldStressDialog : public CTipsDialog {
   Q_OBJECT
 
@@ -85,6 +88,9 @@ class CFieldStressDialog : public CTipsDialog {
   // working copy's values untouched, when a value was refused.
   bool SaveDialogData();
   void ApplyToDocument();
+  // Tells once per ground elevation that the gravitational field puts the
+  // opening above the ground surface, in tension.
+  void TellOfOpeningAboveGround();
   void ShowRememberedGroup();
   void EnableControls(bool enable);
   void PutUnitsIntoLabels();
@@ -96,6 +102,9 @@ class CFieldStressDialog : public CTipsDialog {
   bool m_use = false;
   int m_remembered_type = kStressTypeConstant;
   std::array<double, kFieldCount> m_values{};
+  // The ground elevation the user was last told about, while the values
+  // still call for it.
+  std::optional<double> m_told_ground;
 
   QCheckBox* m_use_stresses;
   QLabel* m_type_label;

@@ -93,7 +93,7 @@ void CModelFile::WriteEndBoltPattern(CModelTextWriter& out) const
     const CEnt_Ends_BoltPatterns* entity = m_links.end_bolt_pattern;
     if (!entity)
         return;
-    const CEndBoltPattern pattern = entity->GetPattern();
+    const CEndBoltPattern pattern = entity->GetCommittedPattern();
     out.SectionHeader("bolt pattern at ends", true);
     out.Flag(2, "is installed", entity->GetInstalledFlag() || m_content.set_aside.end_pattern_installed);
     out.Real(2, "bolt length", pattern.GetBoltLength());

@@ -146,10 +146,13 @@ CAnalysisInput CTeskraDoc::MakeAnalysisInput()
     for (int i = 0; i < m_bolt_patterns->GetPatternCount(); ++i)
         input.bolt_patterns.push_back(*m_bolt_patterns->GetPattern(i));
     input.spot_bolts = m_spot_bolts->GetSpotBolts();
-    // A lattice generated in quick mode is clipped to the section before it goes over.
-    m_end_bolt_pattern->RegenerateIfQuick();
-    input.end_pattern = m_end_bolt_pattern->GetPattern();
-    input.end_bolt_points = m_end_bolt_pattern->GetBoltPoints();
+    // A lattice generated in quick mode is clipped to the section before it
+    // goes over; a preview waiting for its centre is no support yet.
+    input.end_pattern = m_end_bolt_pattern->GetCommittedPattern();
+    if (m_end_bolt_pattern->GetInstalledFlag()) {
+        m_end_bolt_pattern->RegenerateIfQuick();
+        input.end_bolt_points = m_end_bolt_pattern->GetBoltPoints();
+    }
     input.previous_range = m_axial_range;
     input.field_stress = m_content.field_stress;
     return input;

@@ -92,7 +92,7 @@ void CEnt_Ends_BoltPatterns::WriteInfoSummary(CReport& report) const
     CReportIndent outer(&section);
     section.AddLine(kReportFormatSummaryHeading, "Summary of End Bolt Patterns");
     CReportIndent inner(&section);
-    if (!m_installed) {
+    if (!GetInstalledFlag()) {
         section.AddLine(kReportFormatText, "No Bolt Pattern on Ends");
         return;
     }

@@ -160,6 +160,11 @@ void CEnt_Ends_BoltPatterns::LoadPattern(const CEndBoltPattern& pattern, bool in
     ClearBolts();
     m_pattern = pattern;
     m_installed = installed;
+    // What was read is the model's pattern: no preview or edit of the one
+    // it replaces may hide it or come back over it.
+    m_preview = false;
+    m_pattern_editing = false;
+    m_dragging = false;
 }
 
 void CEnt_Ends_BoltPatterns::PreviewPattern(const CEndBoltPattern& pattern)
@@ -192,15 +197,22 @@ bool CEnt_Ends_BoltPatterns::ApplyPreview()
 void CEnt_Ends_BoltPatterns::SaveForEdit()
 {
     m_saved_pattern = m_pattern;
+    m_saved_installed = GetInstalledFlag();
     m_pattern_editing = true;
 }
 
+// An Apply generates the lattice even for a pattern the edit found
+// uninstalled; the cancel takes that back too, or the pattern would stay
+// drawn, analysed and saved without any step recording it.
 bool CEnt_Ends_BoltPatterns::CancelEdit()
 {
     bool restored = false;
-    if (m_pattern_editing && !m_pattern.IsEqual(m_saved_pattern)) {
+    if (m_pattern_editing && (!m_pattern.IsEqual(m_saved_pattern) || m_installed != m_saved_installed)) {
         m_pattern = m_saved_pattern;
-        GenerateBolts(false);
+        if (m_saved_installed)
+            GenerateBolts(false);
+        else
+            ClearBolts();
         restored = true;
     }
     m_pattern_editing = false;
@@ -262,13 +274,17 @@ void CEnt_Ends_BoltPatterns::ExportBoltsForAnalysis(CInstalledBolt& record)
 
 void CEnt_Ends_BoltPatterns::MarkUsedBoltProperties(PropertyUsedFlags& flags) const
 {
-    if (m_installed)
+    if (GetInstalledFlag())
         MarkPropertyUsed(flags, m_pattern.GetBoltProperty());
 }
 
+// The copies a preview or an edit may give back follow the renumbering
+// too, or a cancel would bring back an index that now names another
+// property.
 void CEnt_Ends_BoltPatterns::RemapBoltProperties(const PropertyIndexTable& table)
 {
-    m_pattern.SetBoltProperty(RemapPropertyIndex(table, m_pattern.GetBoltProperty()));
+    for (CEndBoltPattern* pattern : {&m_pattern, &m_saved_pattern, &m_before_preview})
+        pattern->SetBoltProperty(RemapPropertyIndex(table, pattern->GetBoltProperty()));
 }
 
 void CEnt_Ends_BoltPatterns::CopyFrom(const CEntity& other)
@@ -284,6 +300,8 @@ void CEnt_Ends_BoltPatterns::CopyFrom(const CEntity& other)
     m_installed = source->m_installed;
     m_pattern = source->m_pattern;
     m_saved_pattern = source->m_saved_pattern;
+    m_saved_installed = source->m_saved_installed;
+    m_before_preview = source->m_before_preview;
     m_quick = source->m_quick;
     m_preview = source->m_preview;
     m_pattern_editing = source->m_pattern_editing;

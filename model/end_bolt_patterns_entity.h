@@ -42,7 +42,11 @@ public:
     bool GenerateBolts(bool quick);
     void RegenerateIfQuick();
     bool IsInstalled();
-    bool GetInstalledFlag() const { return m_installed; }
+    // Whether the model holds the lattice: a preview waiting for its centre
+    // draws its bolts but is not installed until a centre installs it, so
+    // the commands, the file, the report and the analysis see the model's
+    // pattern as it was before the preview.
+    bool GetInstalledFlag() const { return m_installed && !m_preview; }
     void ClearBolts();
     void SetInstalled(bool installed) { m_installed = installed; }
     std::string GetMessage() const { return m_message; }
@@ -51,6 +55,8 @@ public:
 
     // -- The pattern
     CEndBoltPattern GetPattern() const { return m_pattern; }
+    // The pattern the model holds: during a preview, the one before it.
+    CEndBoltPattern GetCommittedPattern() const { return m_preview ? m_before_preview : m_pattern; }
     bool SetPattern(const CEndBoltPattern& pattern);
     // The pattern and flag exactly as a model file holds them (SetPattern
     // keeps a centre within the tolerance); the bolts are cleared until the
@@ -72,6 +78,8 @@ public:
     void ClearPreview();
     bool ApplyPreview();
     void SaveForEdit();
+    // The pattern as the edit found it, installed or not; true when that
+    // changed anything.
     bool CancelEdit();
     void ClearEditFlag() { m_pattern_editing = false; }
     bool HitTestCentre(const CViewTransform& viewport, CPixelPoint point, bool start);
@@ -114,6 +122,7 @@ private:
     bool m_installed = false;
     CEndBoltPattern m_pattern;
     CEndBoltPattern m_saved_pattern;
+    bool m_saved_installed = false;
     CEndBoltPattern m_before_preview;
     bool m_preview = false;
     bool m_pattern_editing = false;

@@ -101,20 +101,6 @@ class DirectChangeUndoFrameTest : public StartedProgramTest {
     Settle();
   }
 
-  // Analysis > Field Stress... past its warning; `step` works the dialog.
-  void OpenFieldStress(const std::function<void(CFieldStressDialog&)>& step) {
-    dialogs.Then([](QDialog& shown) {
-      ASSERT_TRUE(MakeActive(shown));
-      QTest::mouseClick(dynamic_cast<CWarningDialog&>(shown).OkButton(), Qt::LeftButton);
-    });
-    dialogs.Then([step](QDialog& shown) {
-      auto& dialog = dynamic_cast<CFieldStressDialog&>(shown);
-      ASSERT_TRUE(MakeActive(dialog));
-      step(dialog);
-    });
-    ASSERT_TRUE(ChooseFromMenu("&Analysis", "&Field Stress..."));
-    ASSERT_TRUE(dialogs.AllStepsUsed());
-  }
   // The Advanced button of the open Field Stress dialog; `step` works the
   // Advanced dialog.
   void OpenAdvanced(CFieldStressDialog& dialog, const std::function<void(CAdvancedStressDialog&)>& step) {

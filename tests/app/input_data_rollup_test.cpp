@@ -29,6 +29,7 @@
 #include "platform_qt/qt_colour.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/app/menu_clicks.h"
+#include "tests/app/prompt_line_typing.h"
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/widgets/active_window.h"
@@ -333,15 +334,6 @@ void ClickSideBarButton(CMainFrame& main, int id) {
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(button->isVisible() && button->isEnabled());
   QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// A point typed on the prompt line and Enter, as the user ends a value;
-// Enter on an empty line is Done.
-void EnterOnPromptLine(CMainFrame& main, const QString& text) {
-  ASSERT_TRUE(MakeActive(main));
-  QLineEdit* prompt_line = main.GetPromptBar()->GetEdit();
-  QTest::keyClicks(prompt_line, text);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 // The middle of the section's first edge, where Add Vertices takes a vertex.

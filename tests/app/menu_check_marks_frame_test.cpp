@@ -103,14 +103,6 @@ class MenuCheckMarksFrameTest : public StartedProgramTest {
     }
     Settle();
   }
-  // Escape where the focus is, which ends a running mode.
-  void PressEscape() {
-    ASSERT_TRUE(MakeActive(*main));
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, Qt::Key_Escape);
-    Settle();
-  }
 
   // Every item of the shown menu as drawn: those named ticked carry a check
   // mark; every other one is drawn with no check indicator at all.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QTest>
@@ -11,12 +14,16 @@
 #include "app/main_frame.h"
 #include "app/teskra_app.h"
 #include "app/universal_frame.h"
+#include "dialogs/field_stress_dialog.h"
+#include "dialogs/warning_dialog.h"
 #include "document/teskra_doc.h"
 #include "platform/recording_prompts.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/widgets/active_window.h"
 #include "widgets/app_registry.h"
 #include "widgets/dialog_environment.h"
+#include "widgets/flat_button.h"
 #include "widgets/scripted_modal_runner.h"
 
 // The program started on the square example as a user starts it: the real
@@ -72,6 +79,28 @@ class StartedProgramTest : public ::testing::Test {
     CUniversalFrame* frame = ActiveFrame();
     if (frame == nullptr || frame->GetDocument().GetPathName() != std::filesystem::path(path)) return nullptr;
     return &frame->GetDocument();
+  }
+  // Analysis > Field Stress... past its warning; `step` works the dialog.
+  void OpenFieldStress(const std::function<void(CFieldStressDialog&)>& step) {
+    dialogs.Then([](QDialog& shown) {
+      ASSERT_TRUE(MakeActive(shown));
+      QTest::mouseClick(dynamic_cast<CWarningDialog&>(shown).OkButton(), Qt::LeftButton);
+    });
+    dialogs.Then([step](QDialog& shown) {
+      auto& dialog = dynamic_cast<CFieldStressDialog&>(shown);
+      ASSERT_TRUE(MakeActive(dialog));
+      step(dialog);
+    });
+    ASSERT_TRUE(ChooseFromMenu("&Analysis", "&Field Stress..."));
+    ASSERT_TRUE(dialogs.AllStepsUsed());
+  }
+  // Escape where the focus is, which ends a running mode.
+  void PressEscape() {
+    ASSERT_TRUE(MakeActive(*main));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Escape);
+    Settle();
   }
   void Settle() {
     QCoreApplication::processEvents();

@@ -100,6 +100,40 @@ TEST_F(EndPatternBoltsDialog, EditScenariosLeaveTheUndoListTheAnalysesAndThePatt
   }
 }
 
+// Cancel after an Apply gives the pattern back as the edit found it,
+// installed or not: drawn, analysed and saved alike, with no step. The
+// square example has no end pattern installed; its Apply installed the
+// lattice it generated and the Cancel used to leave that installed.
+TEST_F(EndPatternBoltsDialog, CancelAfterApplyGivesThePatternBackInstalledOrNot) {
+  const struct {
+    const char* model;
+    bool installed;
+  } rows[] = {{"tunnel_horseshoe_rock_bolts.tkx", true}, {"tunnel_square_three_joints.tkx", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.model);
+    Open(row.model);
+    ASSERT_EQ(Entity().GetInstalledFlag(), row.installed);
+    const std::string text = document->GetModelText();
+    const std::vector<std::string> steps = UndoList();
+    const CPoint2DArray bolts = Entity().GetBoltPoints();
+    const std::size_t analysed = document->MakeAnalysisInput().end_bolt_points.size();
+    RunEdit([&](CEndPatternBoltsDialog& d) {
+      TypeInto(d.HorizontalEdit(), "2");
+      TypeInto(d.VerticalEdit(), "2");
+      QTest::mouseClick(d.ApplyButton(), Qt::LeftButton);
+      EXPECT_TRUE(Entity().GetInstalledFlag()) << "the Apply shows the lattice";
+      EXPECT_FALSE(Entity().GetBoltPoints().empty());
+      QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(Entity().GetInstalledFlag(), row.installed);
+    EXPECT_EQ(Entity().GetBoltPoints(), bolts);
+    EXPECT_EQ(document->MakeAnalysisInput().end_bolt_points.size(), analysed);
+    EXPECT_EQ(document->GetModelText(), text);
+    EXPECT_EQ(UndoList(), steps);
+    EXPECT_EQ(document->GetEditMode(), kEditModeNone);
+  }
+}
+
 // "Adjust installation point" hands a good pattern to the view at the step
 // that places the centre, without an undo step; one that installs no bolt
 // keeps the dialog open with the entity's message.

@@ -162,6 +162,9 @@ TEST_F(FieldStressDialogTest, ConstantStressesOutOfOrderAreRefusedTheGravitation
       const Dialog::Field fields[] = {Dialog::kSigma1, Dialog::kSigma2, Dialog::kSigma3};
       for (int i = 0; i < 3; ++i) TypeInto(dialog.Edit(fields[i]), row.sigmas[i]);
       ChooseListItem(dialog.StressTypeList(), row.type);
+      // A ground surface above the square (whose top is at y = 6), so that
+      // only the order of the magnitudes is in question.
+      TypeInto(dialog.Edit(Dialog::kGroundElevation), "100");
       if (row.refused) {
         for (QAbstractButton* button : {dialog.ApplyButton(), dialog.OkButton()}) {
           Click(button);
@@ -191,6 +194,75 @@ TEST_F(FieldStressDialogTest, ConstantStressesOutOfOrderAreRefusedTheGravitation
     EXPECT_EQ(Settings().GetSigma2(), std::stod(row.sigmas[1]));
     EXPECT_EQ(Settings().GetSigma3(), std::stod(row.sigmas[2]));
   }
+}
+
+// A gravitational field with its ground surface below the horseshoe's crown
+// (y = 5.5: a roof of radius 2.5 m on walls 3 m high over a floor at y = 0)
+// puts tension on the opening. OK and Apply say so, naming the elevation
+// and the crown, once for each elevation: an Apply or OK with the same
+// elevation says nothing more, another one that is still too low says it
+// again, and so does one that comes back after a good one. The values go in
+// as typed. A ground at the crown or above it, stresses off or constant
+// stresses say nothing.
+TEST_F(FieldStressDialogTest, AGroundSurfaceBelowTheOpeningIsToldOnceForEachElevation) {
+  document = std::make_unique<CTeskraDoc>(host);
+  ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_horseshoe_rock_bolts.tkx")));
+  original = document->GetFieldStressSettings();
+  ASSERT_EQ(original.GetStressType(), kStressTypeNone);
+  // A typed ground elevation ("0"), a button ("Apply", "OK"), "off" to
+  // untick the stresses or "Constant" to choose constant stresses.
+  const struct {
+    const char* name;
+    std::vector<std::string> acts;
+    std::vector<std::string> told;  // the elevations named, in order
+    int type;
+  } rows[] = {
+      {"0, Apply, Apply, OK", {"0", "Apply", "Apply", "OK"}, {"0"}, kStressTypeGravitational},
+      {"100, Apply, OK", {"100", "Apply", "OK"}, {}, kStressTypeGravitational},
+      {"at the crown, OK", {"5.5", "OK"}, {}, kStressTypeGravitational},
+      {"just below the crown, OK", {"5.49", "OK"}, {"5.49"}, kStressTypeGravitational},
+      {"0, Apply, 1, OK", {"0", "Apply", "1", "OK"}, {"0", "1"}, kStressTypeGravitational},
+      {"0, Apply, 100, Apply, 0, OK", {"0", "Apply", "100", "Apply", "0", "OK"}, {"0", "0"},
+       kStressTypeGravitational},
+      {"0 with the stresses off", {"0", "off", "OK"}, {}, kStressTypeNone},
+      {"0 under constant stresses", {"0", "Constant", "OK"}, {}, kStressTypeConstant},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    document->ApplyFieldStressSettings(original);
+    const std::size_t messages_before = host.prompts.MessageTexts().size();
+    for (std::size_t i = 0; i < row.told.size(); ++i) host.prompts.AnswerMessage(MessageAnswer::Ok);
+    std::string last_ground;
+    Then<Dialog>([&](Dialog& dialog) {
+      ClickIndicator(dialog.UseStressesBox());
+      ChooseListItem(dialog.StressTypeList(), "Gravitational");
+      for (const std::string& act : row.acts) {
+        if (act == "Apply" || act == "OK") {
+          Click(act == "OK" ? dialog.OkButton() : dialog.ApplyButton());
+        } else if (act == "off") {
+          ClickIndicator(dialog.UseStressesBox());
+        } else if (act == "Constant") {
+          ChooseListItem(dialog.StressTypeList(), "Constant");
+        } else {
+          TypeInto(dialog.Edit(Dialog::kGroundElevation), act.c_str());
+          last_ground = act;
+        }
+      }
+      EXPECT_FALSE(dialog.isVisible()) << "the user goes on";
+    });
+    RunFieldStress(*document, nullptr);
+    const std::vector<std::string> all = host.prompts.MessageTexts();
+    const std::vector<std::string> told(all.begin() + static_cast<std::ptrdiff_t>(messages_before), all.end());
+    ASSERT_EQ(told.size(), row.told.size());
+    for (std::size_t i = 0; i < told.size(); ++i) {
+      EXPECT_NE(told[i].find("ground surface elevation (" + row.told[i] + " m)"), std::string::npos) << told[i];
+      EXPECT_NE(told[i].find("highest point of the opening (5.5 m)"), std::string::npos) << told[i];
+    }
+    EXPECT_EQ(Settings().GetStressType(), row.type);
+    EXPECT_EQ(Settings().GetGroundElevation(), std::stod(last_ground)) << "the values go in as typed";
+  }
+  EXPECT_EQ(host.prompts.unscripted_count(), 0);
+  EXPECT_TRUE(runner.AllStepsUsed());
 }
 
 // The angles and ratios are checked against their ranges when their page
@@ -234,6 +306,10 @@ TEST_F(FieldStressDialogTest, AnglesAndRatiosAreCheckedOnTheShownPageOnly) {
       ChooseListItem(dialog.StressTypeList(), on_gravitational_page ? "Gravitational" : "Constant");
       TypeInto(dialog.Edit(row.field), row.typed);
       ChooseListItem(dialog.StressTypeList(), row.type);
+      // A ground surface above the square (whose top is at y = 6), so that
+      // a taken field says nothing about tension.
+      if (dialog.Pages()->currentIndex() == Dialog::kGravitationalPage)
+        TypeInto(dialog.Edit(Dialog::kGroundElevation), "100");
       Click(dialog.OkButton());
       if (row.message == nullptr) return;
       EXPECT_TRUE(dialog.isVisible());

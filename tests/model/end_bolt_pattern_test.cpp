@@ -168,6 +168,123 @@ TEST_F(EndBoltLattice, QuickDragIsClippedBeforeTheAnalysis)
     EXPECT_EQ(entity.GetPattern().GetCentre(), (CPoint2D{5, 3}));
 }
 
+// A pattern previewed while it waits for its centre is drawn as the mouse
+// drags it, but the model does not hold it: its quick lattice used to count
+// as installed, so Edit and Delete were offered, the analysis took its bolts
+// and the report and file named it. Only a centre that installs bolts
+// installs it; a refused centre or the end of the preview leaves the
+// pattern the model held.
+TEST_F(EndBoltLattice, APreviewIsNotInstalledUntilACentreInstallsIt)
+{
+    properties.SetSize(2);
+    CVTRDatabase database;
+    database.SetOption(kOptionSnap, 171, false);
+    const CEndBoltPattern before = entity.GetPattern();
+    // Spacings of 20 over the 10 x 6 rectangle make one grid point, the
+    // centre; spacings of 2 reach the section from anywhere.
+    const struct {
+        const char* name;
+        double spacing;
+        CPoint2D centre;
+        bool apply;
+        bool installed;
+    } rows[] = {
+        {"dragged over the section", 2, {5, 3}, false, false},
+        {"dragged outside it", 2, {30, 3}, false, false},
+        {"a centre refused: its only grid point lies outside", 20, {30, 30}, true, false},
+        {"a centre inside", 2, {5, 3}, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        entity.PreviewPattern(Pattern({0, 0}, row.spacing, row.spacing, 1));
+        entity.DragCentre(database, CViewTransform(), row.centre);
+        ASSERT_FALSE(entity.GetBoltPoints().empty()) << "the quick lattice takes the centre at least";
+        if (row.apply)
+            EXPECT_EQ(entity.ApplyPreview(), row.installed);
+        EXPECT_EQ(entity.GetInstalledFlag(), row.installed);
+        EXPECT_TRUE(entity.GetCommittedPattern().IsEqual(row.installed ? entity.GetPattern() : before));
+        PropertyUsedFlags used = properties.MakeUsedFlags();
+        entity.MarkUsedBoltProperties(used);
+        EXPECT_EQ(used, (PropertyUsedFlags{0, static_cast<unsigned char>(row.installed ? 1 : 0)}));
+        CReport report(nullptr, nullptr);
+        entity.WriteInfoSummary(report);
+        EXPECT_EQ(SectionLines(*report.FindSection(kReportSectionSupportSummary)).back() ==
+                      "    No Bolt Pattern on Ends",
+                  !row.installed);
+        entity.ClearPreview();
+        EXPECT_EQ(entity.GetInstalledFlag(), row.installed) << "ending the preview keeps what was installed";
+        if (!row.installed) {
+            EXPECT_TRUE(entity.GetPattern().IsEqual(before));
+            EXPECT_TRUE(entity.GetBoltPoints().empty());
+        }
+    }
+}
+
+// Cancel gives the pattern back as the edit found it, installed or not. An
+// edit of a pattern not installed used to regenerate the restored pattern
+// while still editing, which installed it; both the centre and the state
+// come back, whatever the edit did in between.
+TEST_F(EndBoltLattice, CancelGivesThePatternBackInstalledOrNot)
+{
+    const struct {
+        const char* name;
+        bool installed;
+        bool changed;  // the edit changed the spacings before the Apply
+    } rows[] = {
+        {"installed, spacings changed", true, true},
+        {"not installed, spacings changed", false, true},
+        {"not installed, the same pattern generated", false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CEnt_Ends_BoltPatterns edited;
+        edited.SetSection(&section);
+        const CEndBoltPattern first = Pattern({5, 3}, 4, 4);
+        edited.PreviewPattern(first);
+        ASSERT_TRUE(edited.ApplyPreview());
+        if (!row.installed) {
+            edited.ClearBolts();
+            ASSERT_FALSE(edited.GetInstalledFlag());
+        }
+        const CPoint2DArray bolts = edited.GetBoltPoints();
+        edited.SaveForEdit();
+        if (row.changed)
+            edited.SetPattern(Pattern({5, 3}, 2, 2));
+        ASSERT_TRUE(edited.IsInstalled()) << "the Apply installs bolts";
+        EXPECT_TRUE(edited.CancelEdit()) << "something was given back";
+        EXPECT_EQ(edited.GetInstalledFlag(), row.installed);
+        EXPECT_EQ(edited.GetBoltPoints(), bolts);
+        EXPECT_TRUE(edited.GetPattern().IsEqual(first));
+        EXPECT_FALSE(edited.CancelEdit()) << "a second cancel has nothing left to give back";
+    }
+}
+
+// A bolt property removed while a preview or an edit runs renumbers the
+// copies they give back too: the pattern the preview ends on, and the one
+// the edit's cancel restores, name the same property as before.
+TEST_F(EndBoltLattice, ThePatternsKeptForACancelFollowARenumbering)
+{
+    // Properties 1 and 2 in use, property 0 deleted: they become 0 and 1.
+    PropertyIndexTable table = {-1, 1, 2};
+    RemovePropertyIndexEntry(table, 0);
+    ASSERT_TRUE(Install(Pattern({5, 3}, 2, 2, 2)));
+
+    entity.SaveForEdit();
+    entity.SetPattern(Pattern({5, 3}, 4, 4, 1));
+    entity.RemapBoltProperties(table);
+    ASSERT_TRUE(entity.CancelEdit());
+    EXPECT_EQ(entity.GetPattern().GetBoltProperty(), 1) << "property 2 is now the second";
+
+    CEnt_Ends_BoltPatterns previewed;
+    previewed.SetSection(&section);
+    CEndBoltPattern held = Pattern({5, 3}, 2, 2, 2);
+    previewed.LoadPattern(held, false);
+    previewed.PreviewPattern(Pattern({5, 3}, 4, 4, 1));
+    previewed.RemapBoltProperties(table);
+    previewed.ClearPreview();
+    EXPECT_EQ(previewed.GetPattern().GetBoltProperty(), 1);
+}
+
 TEST_F(EndBoltLattice, BadSpacingsAreRefused)
 {
     struct Row {
