@@ -1,27 +1,13 @@
 #include "document/dxf_section_choice.h"
 
-#include <cctype>
 #include <set>
 #include <string_view>
 
+#include "document/dxf_section_remarks.h"
 #include "drawing/dxf/dxf_file.h"
 #include "drawing/dxf/dxf_value_checks.h"
 
 namespace {
-
-constexpr char kExcavationLayer[] = "EXCAVATION";
-
-bool IsExcavationLayer(const std::string& layer)
-{
-    constexpr std::size_t length = sizeof(kExcavationLayer) - 1;
-    if (layer.size() < length)
-        return false;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (std::toupper(static_cast<unsigned char>(layer[i])) != kExcavationLayer[i])
-            return false;
-    }
-    return true;
-}
 
 // A closed chain repeats its first point at its end.
 bool CanBoundAnArea(const CDxfChain& chain)
@@ -34,9 +20,13 @@ struct CChoosing {
     bool excavation = false;
     // The layers (by their key) of the chains before the chain taken.
     std::set<std::string, std::less<>> earlier_layers;
+    // The chains on EXCAVATION layers, for what the one taken leaves out.
+    std::vector<CDxfChain> excavation_chains;
 
     void Consider(const CDxfChain& chain)
     {
+        if (IsExcavationLayer(chain.layer))
+            excavation_chains.push_back(chain);
         if (excavation)
             return;
         const bool can_be_taken = !chain.layer.empty() && CanBoundAnArea(chain);
@@ -87,7 +77,14 @@ CDxfSectionChoice ChooseDxfSection(CDxfFile& file, double limit)
             return choice;
         }
     }
-    if (choice.IsFound())
-        choice.refusal = FindDxfPointBeyond(choice.chain, limit);
+    if (!choice.IsFound()) {
+        choice.remarks = DescribeUnread(file.GetSkippedEntities());
+        return choice;
+    }
+    choice.refusal = FindDxfPointBeyond(choice.chain, limit);
+    if (const auto closed = DescribeClosedOutline(choice.chain))
+        choice.remarks.push_back(*closed);
+    for (std::string& remark : DescribeLeftOut(choice.chain, choosing.excavation_chains, file.GetSkippedEntities()))
+        choice.remarks.push_back(std::move(remark));
     return choice;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "drawing/dxf/dxf_chain.h"
 
@@ -13,6 +14,12 @@ struct CDxfSectionChoice {
     // taken has a point beyond the limit, or an entity left out for a value
     // that is not a finite number might have been (part of) the section.
     std::string refusal;
+    // Where the section taken differs from what the drawing shows (an open
+    // chain closed, line work on the section's layers left out), or, when
+    // none was taken, the entities that might have made it: each a line of
+    // the message the import shows (DescribeClosedOutline, DescribeLeftOut,
+    // DescribeUnread).
+    std::vector<std::string> remarks;
 
     // A chain was taken: only one that can bound an area ever is.
     bool IsFound() const { return !chain.points.empty(); }

@@ -1,7 +1,9 @@
 #include "document/dxf_section_exchange.h"
 
 #include "document/dxf_section_choice.h"
+#include "document/dxf_section_remarks.h"
 #include "document/model_repair_limits.h"
+#include "drawing/dxf/dxf_units.h"
 #include "foundation/geometry/polygon_normal.h"
 #include "foundation/geometry/vector_ops.h"
 #include "model/opening_section_entity.h"
@@ -54,13 +56,14 @@ std::vector<CFaceTriangulatorTriangle> CoverFace(const CPoint3DArray& ring)
 
 CDxfSectionExchange::CDxfSectionExchange(CDxfTextStream* file, CDocumentLink* document,
                                          COpeningSectionEntity* section)
-    : CDxfFile(file, document), m_section(section)
+    : CDxfFile(file, document), m_section(section), m_model_units(kDxfMetres)
 {
 }
 
 bool CDxfSectionExchange::ReadOpeningSection()
 {
     m_import_error.clear();
+    m_remarks.clear();
     if (!m_section)
         return false;
     // The section may lie no farther out than a model file's coordinates.
@@ -71,8 +74,15 @@ bool CDxfSectionExchange::ReadOpeningSection()
         std::string reason = kDxfSectionNotFoundMessage;
         if (!GetReadError().empty())
             reason += "\n\n" + GetReadError();
+        if (!choice.remarks.empty())
+            reason += "\n";
+        for (const std::string& remark : choice.remarks)
+            reason += "\n  - " + remark;
         return Refuse(reason);
     }
+    m_remarks = choice.remarks;
+    if (const auto units = DescribeDrawingUnits(GetDrawingUnits(), m_model_units))
+        m_remarks.push_back(*units);
     m_section->RemoveAllVertices();
     for (const CPoint2D& p : choice.chain.points)
         m_section->AppendPoint(p.x, p.y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "document/dxf_scene_sink.h"
 #include "drawing/dxf/dxf_file.h"
@@ -17,16 +18,23 @@ public:
     CDxfSectionExchange(CDxfTextStream* file, CDocumentLink* document, COpeningSectionEntity* section);
 
     void SetPrompts(teskra::platform::Prompts* prompts) { m_prompts = prompts; }
+    // The model's length unit as DXF codes units (kDxfMetres, kDxfFeet): a
+    // drawing in another unit is named in the remarks.
+    void SetModelUnits(int units) { m_model_units = units; }
 
     // Replaces the section's vertices by the first chain on a layer whose
     // name starts with "EXCAVATION" (any case), or failing that the first
     // closed chain (ChooseDxfSection); the ring is turned counter-clockwise.
     // Without a usable chain, with a point of that chain beyond 100 km, or
     // with an entity that might have been part of it holding a coordinate,
-    // radius, angle or bulge that is not a finite number, the section keeps
-    // its vertices, the reason is shown and kept.
+    // radius, angle, bulge or extrusion that is not a finite number or a
+    // plane tilted out of the drawing's, the section keeps its vertices, the
+    // reason is shown and kept. A section taken keeps the remarks on how it
+    // differs from the drawing (an open chain closed, line work left out, a
+    // unit other than the model's) for the caller to show.
     bool ReadOpeningSection();
     const std::string& GetImportError() const { return m_import_error; }
+    const std::vector<std::string>& GetImportRemarks() const { return m_remarks; }
 
     // -- 3D export
     void BeginExport(double min_x, double min_y, double min_z, double max_x, double max_y,
@@ -48,6 +56,8 @@ private:
     COpeningSectionEntity* m_section = nullptr;
     teskra::platform::Prompts* m_prompts = nullptr;
     std::string m_import_error;
+    std::vector<std::string> m_remarks;
+    int m_model_units;
 };
 
 // The start of the message that refuses a drawing's section, before the reason.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "document/dxf_section_exchange.h"
+#include "document/dxf_section_remarks.h"
 #include "document/opening_section_validation.h"
 #include "foundation/text/text_encoding.h"
 #include "model/opening_section_entity.h"
@@ -10,12 +11,14 @@
 
 namespace {
 
-void Show(teskra::platform::Prompts* prompts, const std::string& text)
+void Show(teskra::platform::Prompts* prompts, const std::string& text,
+          teskra::platform::MessageIcon icon = teskra::platform::MessageIcon::None)
 {
     if (!prompts)
         return;
     teskra::platform::MessageRequest request;
     request.text = text;
+    request.icon = icon;
     prompts->ShowMessage(request);
 }
 
@@ -23,7 +26,7 @@ void Show(teskra::platform::Prompts* prompts, const std::string& text)
 
 bool ReadDxfSectionIntoScratch(const std::string& path, COpeningSectionEntity& section,
                                teskra::platform::Prompts* prompts, std::string& error,
-                               const CDxfReadSettings& settings)
+                               const CDxfReadSettings& settings, int model_units)
 {
     CDxfTextStream stream;
     std::string reason;
@@ -35,15 +38,22 @@ bool ReadDxfSectionIntoScratch(const std::string& path, COpeningSectionEntity& s
     CDxfSectionExchange exchange(&stream, nullptr, &section);
     exchange.SetPrompts(prompts);
     exchange.SetReadSettings(settings);
+    exchange.SetModelUnits(model_units);
     if (!exchange.ReadOpeningSection()) {
         error = exchange.GetImportError();
         return false;
     }
+    const std::vector<std::string>& remarks = exchange.GetImportRemarks();
     if (!ValidateOpeningSection(section, reason)) {
+        // What the import changed may be why the section fails.
         error = kDxfSectionRefusedMessage + reason;
+        for (const std::string& remark : remarks)
+            error += "\n  - " + remark;
         Show(prompts, error);
         return false;
     }
+    if (!remarks.empty())
+        Show(prompts, FormatDxfSectionRemarks(remarks), teskra::platform::MessageIcon::Warning);
     return true;
 }
 

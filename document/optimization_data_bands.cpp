@@ -24,10 +24,9 @@ void COptimizationData::SelectQuantity(int code, bool rebuild)
     double low = DBL_MAX;
     double high = -DBL_MAX;
     set->GetMinMax(low, high);
-    double step = 0.0;
-    if (ComputeContourInterval(low, high, step, scale->GetSteps())) {
-        set->SetContourRange(low, high);
-        scale->SetValueRange(low, high);
+    if (const std::optional<CContourRange> range = ContourRangeFor(low, high, scale->GetSteps())) {
+        set->SetContourRange(range->minimum, range->maximum, range->single_value);
+        scale->SetValueRange(range->minimum, range->maximum, range->single_value);
     }
     BuildBands(true);
 }

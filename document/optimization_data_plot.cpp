@@ -180,6 +180,7 @@ void COptimizationData::FillLegend(int index, CContourLegendData& legend) const
     set->GetContourRange(low, high);
     legend.SetMinimum(low);
     legend.SetMaximum(high);
+    legend.SetSingleValue(set->GetContourSingleValue());
     if (!set->HasDefinedValue()) {
         legend.fills.RemoveAll();
         legend.note = kNoDefinedValueNote;

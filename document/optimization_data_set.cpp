@@ -101,10 +101,11 @@ void COptimizationDataSet::GetContourRange(double& low, double& high) const
     high = m_contour_high;
 }
 
-void COptimizationDataSet::SetContourRange(double low, double high)
+void COptimizationDataSet::SetContourRange(double low, double high, std::optional<double> single)
 {
     m_contour_low = low;
     m_contour_high = high;
+    m_contour_single = single;
 }
 
 std::string COptimizationDataSet::FormatValueText(const CDecimalPlaces* decimals, double trend, double plunge,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,12 @@ public:
     // Whether any cell of the grid is defined.
     bool HasDefinedValue() const;
 
-    // Unset (DBL_MAX) until the contour plot first chooses them.
+    // Unset (DBL_MAX) until the contour plot first chooses them; with the one
+    // value the range stands for when it was widened around it
+    // (ContourRangeFor).
     void GetContourRange(double& low, double& high) const;
-    void SetContourRange(double low, double high);
+    std::optional<double> GetContourSingleValue() const { return m_contour_single; }
+    void SetContourRange(double low, double high, std::optional<double> single = std::nullopt);
 
     // The band polygons of the set's contour plot, built once and kept with
     // the set; null until then.
@@ -84,5 +88,6 @@ private:
     double m_axis_value;
     double m_contour_low;
     double m_contour_high;
+    std::optional<double> m_contour_single;
     std::unique_ptr<CContourBandStore> m_bands;
 };

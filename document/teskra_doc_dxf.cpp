@@ -4,6 +4,7 @@
 #include "document/dxf_section_import.h"
 #include "document/teskra_doc.h"
 #include "drawing/dxf/database_dxf_exporter.h"
+#include "foundation/settings/project_settings.h"
 #include "model/opening_section_entity.h"
 #include "platform/prompts.h"
 
@@ -33,7 +34,9 @@ bool CTeskraDoc::ImportOpeningSectionDxf(const std::filesystem::path& path)
     // and the undo history as they were.
     COpeningSectionEntity scratch;
     std::string error;
-    if (!ReadDxfSectionIntoScratch(path.string(), scratch, &m_host.GetPrompts(), error, m_host.GetDxfReadSettings()))
+    const int units = GetProjectSettings().GetUnitSystem().IsMetric() ? kDxfMetres : kDxfFeet;
+    if (!ReadDxfSectionIntoScratch(path.string(), scratch, &m_host.GetPrompts(), error, m_host.GetDxfReadSettings(),
+                                   units))
         return false;
     ReplaceSectionVertices(scratch);
     RecordSectionChange("Import DXF");

@@ -218,6 +218,9 @@ CStressRangeLines GetStressRangeLines(const CTeskraDoc& document)
     if (valid && legend.GetEntryCount() > 0) {
         lines.minimum_colour = legend.GetEntry(0).colour;
         lines.maximum_colour = legend.GetEntry(legend.GetEntryCount() - 1).colour;
+        // One value throughout: both ends wear the one colour every face does.
+        if (const std::optional<double> value = legend.GetSingleValue())
+            lines.minimum_colour = lines.maximum_colour = legend.GetEntryForValue(*value).colour;
     }
     lines.minimum_colour = options.MapColour(lines.minimum_colour);
     lines.maximum_colour = options.MapColour(lines.maximum_colour);

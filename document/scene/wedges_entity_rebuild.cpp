@@ -144,13 +144,15 @@ void CEnt_Wedges::BuildStressLegend()
     const int count = settings.GetContourCount();
     if (count >= 2 && count <= kMaxColourSteps)
         scale.SetSteps(count);
-    double low = m_stress_range.GetMin(), high = m_stress_range.GetMax(), step = 0.0;
-    if (!ComputeContourInterval(low, high, step, scale.GetSteps()))
+    const std::optional<CContourRange> range =
+        ContourRangeFor(m_stress_range.GetMin(), m_stress_range.GetMax(), scale.GetSteps());
+    if (!range)
         return;
-    scale.SetValueRange(low, high);
+    scale.SetValueRange(range->minimum, range->maximum, range->single_value);
     scale.BuildColourTable();
-    m_legend.SetMinimum(low);
-    m_legend.SetMaximum(high);
+    m_legend.SetMinimum(range->minimum);
+    m_legend.SetMaximum(range->maximum);
+    m_legend.SetSingleValue(range->single_value);
     m_legend.SetIntervalCount(scale.GetSteps());
     m_legend.titles = {FieldStressContourName(settings.GetContourDataType())};
     for (int i = 0; i < scale.GetSteps(); ++i) {

@@ -69,10 +69,11 @@ CColourScale::CColourScale() : m_minimum(DBL_MAX), m_maximum(DBL_MAX) {
   BuildColourTable();
 }
 
-bool CColourScale::SetValueRange(double a, double b) {
+bool CColourScale::SetValueRange(double a, double b, std::optional<double> single) {
   if (!IsUsableValue(a) || !IsUsableValue(b)) return false;
   m_minimum = std::min(a, b);
   m_maximum = std::max(a, b);
+  m_single_value = single;
   return true;
 }
 

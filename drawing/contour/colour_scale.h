@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/colour_ref.h"
@@ -55,10 +56,12 @@ class CColourScale {
   CColourScale();
 
   // The larger value becomes the maximum. A value that is not finite, or is
-  // DBL_MAX (unset), is refused: false and nothing changes.
-  bool SetValueRange(double a, double b);
+  // DBL_MAX (unset), is refused: false and nothing changes. `single` is the
+  // one value a range widened around it stands for (ContourRangeFor).
+  bool SetValueRange(double a, double b, std::optional<double> single = std::nullopt);
   double GetMinimum() const { return m_minimum; }
   double GetMaximum() const { return m_maximum; }
+  std::optional<double> GetSingleValue() const { return m_single_value; }
   // Both ends set to finite values.
   bool HasValueRange() const;
 
@@ -111,5 +114,6 @@ class CColourScale {
   COLORREF m_colour_b = 0x0000FF;
   double m_minimum;
   double m_maximum;
+  std::optional<double> m_single_value;
   std::array<CColourTableEntry, kColourTableSize> m_table{};
 };

@@ -1,5 +1,7 @@
 #include "drawing/contour/contour_interval.h"
 
+#include "foundation/values/rounding_residue.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -13,6 +15,11 @@ constexpr double kContourTolerance = 1e-9;
 
 double RangeTolerance(double minimum, double maximum, double relative_tolerance) {
   return std::max(relative_tolerance, (std::fabs(minimum) + std::fabs(maximum)) * relative_tolerance);
+}
+
+// A range whose intervals would be narrower than the tolerance is widened.
+bool IsDegenerate(double minimum, double maximum, int n, double relative_tolerance) {
+  return std::fabs((maximum - minimum) / n) < RangeTolerance(minimum, maximum, relative_tolerance);
 }
 
 // The power of ten at or just below the step.
@@ -30,7 +37,7 @@ bool RoundRangeToInterval(double& minimum, double& maximum, double& interval, in
   if (maximum < minimum) std::swap(minimum, maximum);
   const double tolerance = RangeTolerance(minimum, maximum, relative_tolerance);
   double step = (maximum - minimum) / n;
-  if (std::fabs(step) < tolerance) {
+  if (IsDegenerate(minimum, maximum, n, relative_tolerance)) {
     maximum += tolerance;
     minimum -= tolerance;
     step = (maximum - minimum) / n;
@@ -53,8 +60,15 @@ bool ComputeContourInterval(double& minimum, double& maximum, double& interval, 
   return RoundRangeToInterval(minimum, maximum, interval, n, kContourTolerance, false);
 }
 
-// The widened ends give back the tolerance they were moved by to within
-// the rounding of the widening itself.
-bool IsWidenedContourRange(double minimum, double maximum) {
-  return std::fabs(maximum - minimum) <= 2.0 * RangeTolerance(minimum, maximum, kContourTolerance) * (1.0 + 1e-6);
+std::optional<CContourRange> ContourRangeFor(double minimum, double maximum, int n) {
+  CContourRange range{minimum, maximum, 0.0, std::nullopt};
+  if (!ComputeContourInterval(range.minimum, range.maximum, range.interval, n)) return std::nullopt;
+  if (IsDegenerate(minimum, maximum, n, kContourTolerance)) {
+    // Halves first: the sum of two huge ends would overflow.
+    range.single_value =
+        WithoutRoundingResidue(0.5 * minimum + 0.5 * maximum, std::fabs(minimum) + std::fabs(maximum));
+  }
+  return range;
 }
+
+int SingleValueBand(int n) { return n / 2; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // A round contour interval for a value range: the interval is a multiple of
 // 0.5 times a power of ten, the minimum a multiple of the interval at or below
 // the old minimum, and the maximum the minimum plus n intervals, at or above
@@ -9,9 +11,23 @@
 // by it on both sides.
 bool ComputeContourInterval(double& minimum, double& maximum, double& interval, int n);
 
-// Whether the range is one ComputeContourInterval widened around a single
-// value: its ends differ by nothing the values held.
-bool IsWidenedContourRange(double minimum, double maximum);
+// A range of values made ready for n contour intervals: the ends and the
+// interval ComputeContourInterval gives, and, when it widened the range (its
+// intervals would be narrower than the tolerance), the one value the range
+// stands for: its middle, whether its values were equal or differ by
+// rounding only (0.05 + t - t over many t). nullopt when it refuses the range.
+struct CContourRange {
+  double minimum = 0.0;
+  double maximum = 0.0;
+  double interval = 0.0;
+  std::optional<double> single_value;
+};
+std::optional<CContourRange> ContourRangeFor(double minimum, double maximum, int n);
+
+// The band of n a range that stands for one value colours it with, so that
+// the plot and its legend agree: the middle one, for an even n the one
+// above the value.
+int SingleValueBand(int n);
 
 // The rounding behind ComputeContourInterval with its relative tolerance
 // (at least the same value absolute); with `round_degenerate` a widened range

@@ -1,7 +1,6 @@
 #include "drawing/contour/contour_legend_data.h"
 
 #include <cctype>
-#include <cmath>
 
 #include "drawing/contour/boundary_texts.h"
 #include "drawing/contour/contour_interval.h"
@@ -48,6 +47,7 @@ double CContourLegendData::GetIntervalValue(int i) const {
 }
 
 int CContourLegendData::GetEntryIndexForValue(double value) const {
+  if (GetSingleValue()) return SingleValueBand(m_interval_count);
   if (value <= m_minimum) return 0;
   for (int i = 0; i <= m_interval_count - 2; ++i) {
     if (GetIntervalValue(i) < value && value <= GetIntervalValue(i + 1)) return i;
@@ -75,8 +75,9 @@ std::vector<std::string> CContourLegendData::FormatBoundaries() const {
 
 std::optional<double> CContourLegendData::GetSingleValue() const {
   if (use_fixed_step) return std::nullopt;
-  if (m_minimum != m_maximum && !IsWidenedContourRange(m_minimum, m_maximum)) return std::nullopt;
-  return WithoutRoundingResidue(0.5 * (m_minimum + m_maximum), std::fabs(m_minimum) + std::fabs(m_maximum));
+  if (m_single_value) return m_single_value;
+  if (m_minimum != m_maximum) return std::nullopt;
+  return m_minimum;
 }
 
 bool CContourLegendData::SetNumberFormat(const std::string& format) {

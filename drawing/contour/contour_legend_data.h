@@ -34,7 +34,9 @@ class CContourLegendData {
   // is 0.
   double GetIntervalValue(int i) const;
   // Index of the interval holding the value: 0 at or below the minimum, the
-  // last interval above the maximum.
+  // last interval above the maximum. A legend of one value keys every value
+  // with that value's interval (SingleValueBand), since they differ by
+  // rounding only.
   int GetEntryIndexForValue(double value) const;
   CLegendFillEntry GetEntryForValue(double value) const;
   // Fill entry `index`; a default entry when there is none.
@@ -42,10 +44,13 @@ class CContourLegendData {
   // The boundaries printed with the number format, never as "-0.00", its
   // precision raised where two neighbours would read alike.
   std::vector<std::string> FormatBoundaries() const;
-  // The one value a range of no width, or one widened around a single value,
-  // stands for; a legend of it keys that value once instead of printing the
-  // widening ("-1e-09 ... 1e-09") or the same number at every boundary.
+  // The one value a range of no width, or one widened around a single value
+  // (ContourRangeFor, as its builder sets it), stands for; a legend of it
+  // keys that value once instead of printing the widening ("-1e-09 ...
+  // 1e-09", "0.049999999 ... 0.05000000092") or the same number at every
+  // boundary.
   std::optional<double> GetSingleValue() const;
+  void SetSingleValue(std::optional<double> value) { m_single_value = value; }
 
   // Only one %e, %f or %g conversion with an optional precision, nothing
   // else: false, and the format kept, for anything other.
@@ -64,6 +69,7 @@ class CContourLegendData {
   double m_minimum = 0.0;
   double m_maximum = 10.0;
   int m_interval_count = 5;
+  std::optional<double> m_single_value;
 };
 
 // A number format a user or a file may hand over: "%" with an optional

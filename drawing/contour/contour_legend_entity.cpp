@@ -87,8 +87,10 @@ void CEnt_ContourLegend::DrawFrame(CDrawingSurface& dc, const CViewTransform& vi
 
 void CEnt_ContourLegend::DrawSwatches(CDrawingSurface& dc, const CViewTransform& viewport,
                                       const CPixelRect& area) const {
-  const int n = m_data.GetEntryCount();
-  if (n < 1) return;
+  // One value throughout: its one colour fills the bar, as it fills the plot.
+  const std::optional<double> single = m_data.GetSingleValue();
+  const int n = single ? 1 : m_data.GetEntryCount();
+  if (m_data.GetEntryCount() < 1) return;
   const int width = area.Width();
   const int height = area.Height();
   auto swatch = [&](int k) -> CPixelRect {
@@ -102,7 +104,7 @@ void CEnt_ContourLegend::DrawSwatches(CDrawingSurface& dc, const CViewTransform&
   {
     CScopedPen no_pen(dc, kPenNull, 1, 0);
     for (int k = 0; k < n; ++k) {
-      const CLegendFillEntry entry = m_data.GetEntry(k);
+      const CLegendFillEntry entry = single ? m_data.GetEntryForValue(*single) : m_data.GetEntry(k);
       const COLORREF colour = viewport.MapColor(entry.colour);
       CScopedBrush brush(dc, entry.solid ? CBrushDesc::Solid(colour)
                                          : CBrushDesc::Hatched(entry.hatch, colour));

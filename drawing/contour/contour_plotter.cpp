@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "drawing/contour/contour_interval.h"
 #include "drawing/scoped_gdi.h"
 #include "drawing/view_transform.h"
 #include "foundation/geometry/interpolation.h"
@@ -74,12 +75,19 @@ void CContourPlotter::BuildCellBands(int i, int j) {
   LoadCell(i, j);
   const double minimum = m_scale->GetMinimum();
   const double step = (m_scale->GetMaximum() - minimum) / m_level_count;
+  // A range widened around one value stands for that value: its values,
+  // apart by rounding only, fill the middle of one band, with no contour
+  // line between them.
+  const bool single = m_scale->GetSingleValue().has_value();
+  const double single_level = minimum + (SingleValueBand(m_level_count) + 0.5) * step;
   for (int t = 0; t < cell.count; ++t) {
     const auto& corners = cell.triangles[t];
     const CPoint2D p[3] = {m_cell.points[corners[0]], m_cell.points[corners[1]],
                            m_cell.points[corners[2]]};
-    const double z[3] = {m_cell.values[corners[0]], m_cell.values[corners[1]],
-                         m_cell.values[corners[2]]};
+    double z[3] = {m_cell.values[corners[0]], m_cell.values[corners[1]], m_cell.values[corners[2]]};
+    for (double& value : z) {
+      if (single && value != DBL_MAX) value = single_level;
+    }
     const double z_low = std::min({z[0], z[1], z[2]});
     const double z_high = std::max({z[0], z[1], z[2]});
     for (int e = 0; e < m_level_count; ++e) {

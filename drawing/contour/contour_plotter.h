@@ -38,7 +38,9 @@ class CContourPlotter {
 
   // Rebuilds the band lists from the cells (i outer, j inner). Nothing
   // (result 0) without a store, a scale, or a scale range that is set and
-  // finite; otherwise the result is last_i.
+  // finite; otherwise the result is last_i. A scale that stands for one
+  // value puts every defined value in that value's band (SingleValueBand),
+  // so a field equal up to rounding fills one colour with no contour line.
   int BuildBands(int first_i, int last_i, int first_j, int last_j);
   // The bands and lines as the scale's display mode asks.
   void Draw(CDrawingSurface& dc, const CViewTransform& viewport) const;

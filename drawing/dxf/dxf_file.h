@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ class Prompts;
 // Reading and writing of ASCII DXF over one text stream.
 //
 // Reading turns the line work of the ENTITIES section (LINE, POINT, ARC,
-// CIRCLE, LWPOLYLINE, POLYLINE) into straight segments with their layers and
-// chains them end to end, layer by layer; the caller takes the chains one at
+// CIRCLE, LWPOLYLINE, POLYLINE) into straight segments with their layers, in
+// the drawing's coordinates as seen from above, and chains them end to end,
+// layer by layer; the caller takes the chains one at
 // a time. Every point read is finite; how far out it may lie is for the
 // caller to judge of the chain it takes. Writing puts out a header with the extents, a fixed table section,
 // entities and the end of the file; colours are given as RGB and written as
@@ -53,6 +55,11 @@ class CDxfFile {
   // theirs is not a finite number, in file order; the caller decides whether
   // one of them mattered to what it takes.
   const std::vector<CDxfDroppedEntity>& GetDroppedEntities() const { return m_dropped; }
+  // The entities of kinds the reader does not take that draw line work
+  // (ELLIPSE, SPLINE, ...), in file order, for the caller to name.
+  const std::vector<CDxfSkippedEntity>& GetSkippedEntities() const { return m_skipped; }
+  // The unit the drawing's header names ($INSUNITS; see DxfUnitName), when it does.
+  std::optional<int> GetDrawingUnits() const { return m_units; }
 
   // -- Writing
   // Header with the box widened by 1% of its size on each side of each axis,
@@ -102,6 +109,8 @@ class CDxfFile {
   bool m_read_done = false;
   std::string m_read_error;
   std::vector<CDxfDroppedEntity> m_dropped;
+  std::vector<CDxfSkippedEntity> m_skipped;
+  std::optional<int> m_units;
 };
 
 // A text written into a DXF value line: CR and LF would start a new group, so

@@ -11,6 +11,8 @@ bool CDxfFile::ReadAll() {
   m_read_done = true;
   m_read_error.clear();
   m_dropped.clear();
+  m_skipped.clear();
+  m_units.reset();
   if (!m_stream) {
     m_read_error = "No DXF file is open.";
     return false;
@@ -18,10 +20,12 @@ bool CDxfFile::ReadAll() {
   const CDxfEntities entities = ReadDxfEntities(*m_stream);
   m_read_error = entities.error;
   if (!m_read_error.empty()) return false;
+  m_units = entities.units;
   CDxfSegments segments = DxfRecordsToSegments(entities.records, m_read_settings.arc_chords);
   m_read_error = segments.error;
   if (!m_read_error.empty()) return false;
   m_dropped = std::move(segments.dropped);
+  m_skipped = std::move(segments.skipped);
   m_chains = ChainDxfSegments(segments.segments, m_read_settings.epsilon);
   return true;
 }

@@ -29,20 +29,28 @@ std::string GarbledMessage(const CDxfTextStream& stream) {
 const char kTruncated[] = "The DXF file ends before its ENTITIES section does; it may have been cut short.";
 const char kNoEntities[] = "The DXF file has no ENTITIES section.";
 
-// Reads groups up to the pair 0 "SECTION", 2 "ENTITIES"; error set when the
-// file ends or turns garbled first.
-bool FindEntitiesSection(CDxfTextStream& stream, std::string& error) {
+// Reads groups up to the pair 0 "SECTION", 2 "ENTITIES", keeping the value
+// (code 70) of the header variable $INSUNITS; error set when the file ends or
+// turns garbled first.
+bool FindEntitiesSection(CDxfTextStream& stream, CDxfEntities& entities) {
   CDxfGroup group;
   bool section_start = false;
+  bool units_next = false;
   for (;;) {
     switch (ReadGroup(stream, group)) {
-      case PairStatus::Garbled: error = GarbledMessage(stream); return false;
+      case PairStatus::Garbled: entities.error = GarbledMessage(stream); return false;
       case PairStatus::End:
-      case PairStatus::Truncated: error = kNoEntities; return false;
+      case PairStatus::Truncated: entities.error = kNoEntities; return false;
       case PairStatus::Ok: break;
     }
     if (section_start && group.code == 2 && group.value == "ENTITIES") return true;
     section_start = group.code == 0 && group.value == "SECTION";
+    if (units_next && group.code == 70) {
+      entities.units = ReadDxfInteger(group).value;
+      units_next = false;
+    } else if (group.code == 9 || group.code == 0) {
+      units_next = group.code == 9 && group.value == "$INSUNITS";
+    }
   }
 }
 
@@ -102,7 +110,7 @@ std::string CDxfRecord::Text(int code) const {
 CDxfEntities ReadDxfEntities(CDxfTextStream& stream) {
   CDxfEntities entities;
   stream.Rewind();
-  if (!FindEntitiesSection(stream, entities.error)) return entities;
+  if (!FindEntitiesSection(stream, entities)) return entities;
   CDxfGroup group;
   for (;;) {
     const PairStatus status = ReadGroup(stream, group);

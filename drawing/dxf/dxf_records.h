@@ -50,7 +50,11 @@ CDxfInteger ReadDxfInteger(const CDxfGroup& group);
 struct CDxfEntities {
   std::vector<CDxfRecord> records;
   std::string error;
+  // The drawing's unit, the header's $INSUNITS, when it gives one that is a
+  // whole number in range.
+  std::optional<int> units;
 };
 
-// Reads from the start of the stream to the end of the ENTITIES section.
+// Reads from the start of the stream to the end of the ENTITIES section,
+// taking the drawing's unit from the header on the way.
 CDxfEntities ReadDxfEntities(CDxfTextStream& stream);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 
+#include "drawing/dxf/dxf_entity_plane.h"
 #include "drawing/dxf/dxf_value_checks.h"
 #include "foundation/geometry/arc_polyline.h"
 #include "platform/number_text.h"
@@ -48,6 +50,13 @@ CSourcedPath OnCurve(const CPoint2DArray& points, const char* entity, int entity
 void AppendPath(const CSourcedPath& path, const std::string& layer, std::vector<CDxfSegment>& out) {
   for (std::size_t i = 1; i < path.size(); ++i)
     out.push_back({path[i - 1].point, path[i].point, layer, path[i - 1].source, path[i].source});
+}
+
+// Seen from above, an entity facing down shows its coordinates with x
+// negated. 0 - x keeps a zero positive, so a mirrored vertex on the axis
+// reads "0", not "-0".
+void Mirror(CSourcedPath& path) {
+  for (CSourcedPoint& p : path) p.point.x = 0.0 - p.point.x;
 }
 
 bool IsFinite(const CSourcedPath& path) {
@@ -203,12 +212,30 @@ CSourcedPath EntityPath(const std::vector<CDxfRecord>& records, std::size_t firs
   return {};
 }
 
+// Kinds that draw line work the reader cannot take; an outline drawn with
+// one of them would otherwise lose a side without a word.
+bool DrawsUnreadLineWork(const std::string& name) {
+  static const char* const kNames[] = {"ELLIPSE", "SPLINE", "INSERT", "MLINE",
+                                       "HELIX",   "RAY",    "XLINE",  "REGION"};
+  return std::any_of(std::begin(kNames), std::end(kNames), [&name](const char* kind) { return name == kind; });
+}
+
 void ReadEntity(const std::vector<CDxfRecord>& records, std::size_t first, std::size_t last, int arc_chords,
                 CDxfSegments& result) {
   const CDxfRecord& head = records[first];
+  if (DrawsUnreadLineWork(head.name)) {
+    result.skipped.push_back({head.name, head.line, head.Text(8)});
+    return;
+  }
   std::string reason = FindNonFiniteDxfValue(records, first, last);
+  CDxfEntityPlane plane;
   if (reason.empty()) {
-    const CSourcedPath path = EntityPath(records, first, last, arc_chords, result.error);
+    plane = ReadDxfEntityPlane(head);
+    reason = plane.refusal;
+  }
+  if (reason.empty()) {
+    CSourcedPath path = EntityPath(records, first, last, arc_chords, result.error);
+    if (plane.mirrored) Mirror(path);
     // Finite values can still overflow on the way to an arc's points.
     if (IsFinite(path)) {
       AppendPath(path, head.Text(8), result.segments);
@@ -236,6 +263,7 @@ CDxfSegments DxfRecordsToSegments(const std::vector<CDxfRecord>& records, int ar
   if (!result.error.empty()) {
     result.segments.clear();
     result.dropped.clear();
+    result.skipped.clear();
   }
   return result;
 }

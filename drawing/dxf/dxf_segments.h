@@ -25,19 +25,32 @@ struct CDxfDroppedEntity {
   std::size_t position = 0;  // how many segments came before it
 };
 
+// An entity of a kind that draws line work the reader does not take
+// (ELLIPSE, SPLINE, a block's INSERT, ...), kept so that the caller can say
+// what it left out.
+struct CDxfSkippedEntity {
+  std::string name;
+  int line = 0;  // of its name
+  std::string layer;
+};
+
 struct CDxfSegments {
   std::vector<CDxfSegment> segments;
   std::vector<CDxfDroppedEntity> dropped;
+  std::vector<CDxfSkippedEntity> skipped;
   std::string error;  // why the entities were refused; then there are no segments
 };
 
 // The straight segments of the supported entities (LINE, POINT, ARC, CIRCLE,
 // LWPOLYLINE, POLYLINE with its VERTEX records), in file order, each arc and
-// bulge in `arc_chords` chords (at least one), each end with its source. An
-// entity that lacks a coordinate it needs gives nothing; other entities are
-// skipped. An entity with a coordinate, radius, angle or bulge that is not a
-// finite number, or whose curve gives points that are not, is dropped and
-// listed, so that no such point reaches the chaining. A polyline flag that is
-// not a whole number in range refuses them all.
+// bulge in `arc_chords` chords (at least one), each end with its source, in
+// the drawing's coordinates (an entity facing down, mirrored; see
+// CDxfEntityPlane). An entity that lacks a coordinate it needs gives nothing;
+// other entities are skipped, those drawing line work listed. An entity with
+// a coordinate, radius, angle, bulge or extrusion that is not a finite
+// number, whose curve gives points that are not, or whose plane is tilted out
+// of the drawing's, is dropped and listed, so that no such point reaches the
+// chaining. A polyline flag that is not a whole number in range refuses them
+// all.
 CDxfSegments DxfRecordsToSegments(const std::vector<CDxfRecord>& records,
                                   int arc_chords = CDxfReadSettings::kDefaultArcChords);

@@ -9,13 +9,16 @@
 
 namespace {
 
-// The number groups each entity's reading uses.
+// The number groups each entity's reading uses; 210 to 230 are the
+// extrusion direction of an entity drawn in a plane of its own.
 std::vector<int> NumberCodes(const std::string& entity) {
   if (entity == "LINE") return {10, 20, 11, 21};
   if (entity == "POINT") return {10, 20};
-  if (entity == "ARC") return {10, 20, 40, 50, 51};
-  if (entity == "CIRCLE") return {10, 20, 40};
-  if (entity == "LWPOLYLINE" || entity == "VERTEX") return {10, 20, 42};
+  if (entity == "ARC") return {10, 20, 40, 50, 51, 210, 220, 230};
+  if (entity == "CIRCLE") return {10, 20, 40, 210, 220, 230};
+  if (entity == "LWPOLYLINE") return {10, 20, 42, 210, 220, 230};
+  if (entity == "POLYLINE") return {210, 220, 230};
+  if (entity == "VERTEX") return {10, 20, 42};
   return {};
 }
 

@@ -10,9 +10,9 @@
 // Why the entity in records `first` to `last` (a POLYLINE with its VERTEX
 // records, any other entity alone) cannot be read as it stands, "" when it
 // can: the reader would skip a value it cannot parse and give another
-// outline, so every coordinate, radius, angle and bulge of an entity it reads
-// (LINE, POINT, ARC, CIRCLE, LWPOLYLINE, the VERTEX records of a POLYLINE)
-// must be a finite number. The reason names the record with its line and the
+// outline, so every coordinate, radius, angle, bulge and extrusion of an
+// entity it reads (LINE, POINT, ARC, CIRCLE, LWPOLYLINE, a POLYLINE with its
+// VERTEX records) must be a finite number. The reason names the record with its line and the
 // value with its own.
 std::string FindNonFiniteDxfValue(const std::vector<CDxfRecord>& records, std::size_t first,
                                   std::size_t last);

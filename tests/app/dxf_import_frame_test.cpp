@@ -102,4 +102,44 @@ TEST_F(DxfImportFrameTest, ASitePlanGivesItsSectionAndABrokenSectionIsRefused) {
   EXPECT_EQ(prompts.unscripted_count(), 0);
 }
 
+// Drawings as CAD programs write them (tests/document/fixtures, written by
+// ezdxf): a section drawn mirrored comes in as the drawing shows it, at
+// negative x, without a word; a box whose crown is an ELLIPSE comes in closed
+// by a straight side, and one message names the open outline and the ELLIPSE.
+TEST_F(DxfImportFrameTest, AMirroredSectionComesInAsDrawnAndAnOpenOneIsNamed) {
+  ASSERT_TRUE(ChooseFromMenu("&Opening", "&Switch to Opening Section View"));
+  CTeskraDoc& document = ActiveFrame()->GetDocument();
+  const fs::path fixtures = fs::path(TESKRA_SOURCE_DIR) / "tests" / "document" / "fixtures";
+
+  // Import DXF stands for a model without a section.
+  ASSERT_TRUE(ChooseFromMenu("&Opening", "De&lete Opening Section"));
+  const std::size_t messages = prompts.MessageTexts().size();
+  prompts.AnswerFile((fixtures / "lwpolyline_mirrored_asymmetric_section.dxf").string());
+  ASSERT_TRUE(ChooseFromMenu("&Opening", "Import &DXF..."));
+  EXPECT_EQ(prompts.MessageTexts().size(), messages);
+  CPoint2DArray ring;
+  document.GetOpeningSection()->GetPoints(ring);
+  ASSERT_EQ(ring.size(), 19u);
+  for (const CPoint2D& corner : {CPoint2D(0, 0), CPoint2D(-7, 0), CPoint2D(-7, 4), CPoint2D(0, 3)})
+    EXPECT_NE(std::find(ring.begin(), ring.end(), corner), ring.end()) << corner.x << ", " << corner.y;
+
+  ASSERT_TRUE(ChooseFromMenu("&Opening", "De&lete Opening Section"));
+  prompts.AnswerFile((fixtures / "crown_ellipse_between_walls.dxf").string());
+  prompts.AnswerMessage(MessageAnswer::Ok);
+  ASSERT_TRUE(ChooseFromMenu("&Opening", "Import &DXF..."));
+  ASSERT_EQ(prompts.MessageTexts().size(), messages + 1);
+  const std::string message = prompts.MessageTexts().back();
+  EXPECT_EQ(message.rfind("Opening section imported from dxf file; please check:\n  - The outline on layer EXCAVATION "
+                          "is open; the import closes it with a straight side from (5, 3) to (0, 3)\n  - Left out on "
+                          "layer EXCAVATION, a kind the import does not read: ELLIPSE at line ",
+                          0),
+            0u)
+      << message;
+  document.GetOpeningSection()->GetPoints(ring);
+  EXPECT_EQ(ring.size(), 4u);
+  EXPECT_EQ(document.GetUndoManager().GetActionList(true).front(), "Import DXF");
+  EXPECT_TRUE(prompts.AllAnswersUsed());
+  EXPECT_EQ(prompts.unscripted_count(), 0);
+}
+
 }  // namespace

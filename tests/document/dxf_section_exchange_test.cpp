@@ -8,6 +8,7 @@
 #include "document/dxf_section_import.h"
 #include "model/opening_section_entity.h"
 #include "platform/recording_prompts.h"
+#include "tests/document/dxf_drawing_text.h"
 #include "tests/platform/temp_folder.h"
 
 namespace {
@@ -15,21 +16,6 @@ namespace {
 using teskra::platform::RecordingPrompts;
 using teskra::platform::TempFolder;
 using teskra::platform::WriteFileText;
-
-// An LWPOLYLINE entity through the points.
-std::string Polyline(const std::string& layer, const CPoint2DArray& points, bool closed)
-{
-    std::string text = "  0\nLWPOLYLINE\n  8\n" + layer + "\n 90\n" + std::to_string(points.size()) +
-                       "\n 70\n" + (closed ? "1" : "0") + "\n";
-    for (const CPoint2D& p : points)
-        text += " 10\n" + std::to_string(p.x) + "\n 20\n" + std::to_string(p.y) + "\n";
-    return text;
-}
-
-std::string Drawing(const std::string& entities)
-{
-    return "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";
-}
 
 const CPoint2DArray kOpenHorseshoe = {{0, 0}, {6, 0}, {6, 4}, {3, 6}, {0, 4}};
 const CPoint2DArray kRectangle = {{20, 0}, {30, 0}, {30, 5}, {20, 5}};

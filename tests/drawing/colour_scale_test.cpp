@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/contour/colour_scale.h"
+#include "drawing/contour/contour_interval.h"
 #include "drawing/contour/contour_legend_data.h"
 
 namespace {
@@ -92,9 +93,9 @@ TEST(ColourScaleTest, ValueRangeIsOrderedAndUnusableEndsRefused) {
 
 // Boundaries finer than the format's precision get the digits that tell
 // neighbours apart: 0.050 to 0.062 in 4 bands of 0.003 with "%.2f" would
-// read 0.05, 0.05, 0.06, 0.06, 0.06; three decimals give every boundary. A range widened around one
-// value ("%g" around 0 gives -1e-09 and 1e-09) stands for that one value.
-TEST(ContourLegendDataTest, BoundariesReadApartAndAWidenedRangeIsOneValue) {
+// read 0.05, 0.05, 0.06, 0.06, 0.06; three decimals give every boundary. A
+// range of no width stands for its one value.
+TEST(ContourLegendDataTest, BoundariesReadApartAndARangeOfNoWidthIsOneValue) {
   const struct {
     const char* name;
     const char* format;
@@ -107,8 +108,6 @@ TEST(ContourLegendDataTest, BoundariesReadApartAndAWidenedRangeIsOneValue) {
       {"two decimals too few", "%.2f", 0.05, 0.062, 4, {"0.050", "0.053", "0.056", "0.059", "0.062"}, std::nullopt},
       {"two decimals enough", "%.2f", 0.0, 1.0, 4, {"0.00", "0.25", "0.50", "0.75", "1.00"}, std::nullopt},
       {"significant digits", "%.3g", 1000.0, 1001.0, 2, {"1000", "1000.5", "1001"}, std::nullopt},
-      {"widened around zero", "%g", -1e-9, 1e-9, 4, {}, 0.0},
-      {"widened around pi", "%.2f", 3.14 - 6.28e-9, 3.14 + 6.28e-9, 16, {}, 3.14},
       {"no width", "%.2f", 5.0, 5.0, 3, {}, 5.0},
   };
   for (const auto& row : rows) {
@@ -125,6 +124,47 @@ TEST(ContourLegendDataTest, BoundariesReadApartAndAWidenedRangeIsOneValue) {
     } else {
       EXPECT_EQ(legend.FormatBoundaries(), row.boundaries);
     }
+  }
+}
+
+// A legend given a range ComputeContourInterval widened around one value
+// (ContourRangeFor) stands for that value, whether its values were equal or
+// apart by rounding (0.05 + t - t gives 0.049999999999997158 for t = 45 and
+// 0.05 for t = 0), and keys every value with the band that value's plot fills:
+// the middle one (SingleValueBand). A range as wide as its ends stands for none.
+TEST(ContourLegendDataTest, ALegendOfAWidenedRangeStandsForItsOneValue) {
+  const double t = 45.0;
+  const double rounded = 0.05 + t - t;
+  ASSERT_NE(rounded, 0.05) << "the sum must carry rounding";
+  const struct {
+    const char* name;
+    double low;
+    double high;
+    int intervals;
+    std::optional<double> single;
+  } rows[] = {
+      {"zero", 0.0, 0.0, 4, 0.0},
+      {"pi", 3.14, 3.14, 16, 3.14},
+      {"0.05 + t - t", rounded, 0.05, 24, 0.05},
+      {"a real range", 0.05, 0.062, 4, std::nullopt},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::optional<CContourRange> range = ContourRangeFor(row.low, row.high, row.intervals);
+    ASSERT_TRUE(range.has_value());
+    CContourLegendData legend;
+    legend.SetMinimum(range->minimum);
+    legend.SetMaximum(range->maximum);
+    legend.SetSingleValue(range->single_value);
+    ASSERT_TRUE(legend.SetIntervalCount(row.intervals));
+    ASSERT_EQ(legend.GetSingleValue().has_value(), row.single.has_value());
+    if (!row.single) {
+      EXPECT_EQ(legend.GetEntryIndexForValue(row.low), 0);
+      continue;
+    }
+    EXPECT_NEAR(*legend.GetSingleValue(), *row.single, 1e-13);
+    for (const double value : {row.low, row.high, range->minimum, range->maximum})
+      EXPECT_EQ(legend.GetEntryIndexForValue(value), row.intervals / 2);
   }
 }
 

@@ -75,6 +75,27 @@ TEST_F(LegendFixture, SwatchesFillTheBoxBelowTitleAndLabelRow) {
   EXPECT_EQ(texts[6].text, " 10 ");
 }
 
+// A legend of one value (a field equal up to rounding) keys it once: one
+// swatch over the whole bar in the colour of the band that value fills the
+// plot with (band 2 of 5, the middle one), and one label, the value, centred
+// on it; not six labels of the widened range.
+TEST_F(LegendFixture, OneValueIsKeyedByOneSwatchAndOneLabel) {
+  CContourLegendData data = legend.GetData();
+  data.SetMinimum(0.05 - 1e-9);
+  data.SetMaximum(0.05 + 1e-9);
+  data.SetSingleValue(0.05);
+  ASSERT_TRUE(data.SetNumberFormat("%g"));
+  const auto texts = LabelsDrawn(data, {0, 0, 400, 130});
+  const auto swatches = Swatches();
+  ASSERT_EQ(swatches.size(), 1u);
+  EXPECT_EQ(swatches[0].rect, (CPixelRect{28, 33, 372, 121}));
+  EXPECT_EQ(swatches[0].state.brush, CBrushDesc::Solid(0x0000FFu));
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, " 0.05 ");
+  // " 0.05 " is 36 pixels wide, centred on the bar's middle x = 28 + 172.
+  EXPECT_EQ(texts[0].points.front(), (CPixelPoint{182, 21}));
+}
+
 // End labels wider than the 28-pixel margin beside the swatches used to
 // stick out of the frame, where the ruler's band, drawn over the legend,
 // covered the first one. " -123456.000 " is 13 x 6 = 78 pixels wide: centred

@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "drawing/contour/contour_interval.h"
 #include "drawing/contour/contour_plotter.h"
@@ -255,6 +257,103 @@ TEST(ContourIntervalTest, DegenerateRangeIsWidenedByTheTolerance) {
   EXPECT_DOUBLE_EQ(min, 5 - 1e-8);
   EXPECT_DOUBLE_EQ(max, 5 + 1e-8);
   EXPECT_NEAR(interval, 2e-9, 1e-15);  // the range is 5 +- 1e-8, rounded near 5
+}
+
+// The values of a user quantity 0.05 + t - t over trends 0 to 360 in the
+// step a scan samples: each sum rounds at the size of t, so the values
+// scatter about 0.05 by a few units of 1e-17 to 1e-14. Mathematically the
+// quantity is 0.05.
+std::pair<double, double> RoundedConstantRange(int step) {
+  double low = DBL_MAX;
+  double high = -DBL_MAX;
+  for (int k = 0; k <= 360; k += step) {
+    const double t = k;
+    const double value = 0.05 + t - t;
+    low = std::min(low, value);
+    high = std::max(high, value);
+  }
+  return {low, high};
+}
+
+// ComputeContourInterval widens a range whose intervals would be narrower
+// than its tolerance (1e-9 of the ends' magnitudes, at least 1e-9); such a
+// range stands for one value, its middle, whether its values were equal or
+// apart by rounding only. A range rounded to intervals stands for none.
+TEST(ContourIntervalTest, ARangeWidenedAroundOneValueStandsForIt) {
+  const auto [rounded_low, rounded_high] = RoundedConstantRange(1);
+  ASSERT_LT(rounded_low, rounded_high) << "the sums must differ by rounding";
+  const struct {
+    const char* name;
+    double min, max;
+    int n;
+    std::optional<double> single;
+  } rows[] = {
+      {"equal values", 5, 5, 10, 5.0},
+      {"zero", 0, 0, 24, 0.0},
+      {"0.05 + t - t", rounded_low, rounded_high, 24, 0.05},
+      // Tolerance (1 + 1) x 1e-9; intervals 5e-9 / 10 lie below it.
+      {"apart by less than the tolerance", 1.0, 1.0 + 5e-9, 10, 1.0 + 2.5e-9},
+      // Intervals of 1e-7 lie above the tolerance of 1e-9.
+      {"narrow but real", 0.0, 1e-6, 10, std::nullopt},
+      {"wide", -3, 7, 4, std::nullopt},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::optional<CContourRange> range = ContourRangeFor(row.min, row.max, row.n);
+    ASSERT_TRUE(range.has_value());
+    double min = row.min, max = row.max, interval = 0;
+    ASSERT_TRUE(ComputeContourInterval(min, max, interval, row.n));
+    EXPECT_EQ(range->minimum, min);
+    EXPECT_EQ(range->maximum, max);
+    ASSERT_EQ(range->single_value.has_value(), row.single.has_value());
+    if (row.single) {
+      EXPECT_NEAR(*range->single_value, *row.single, 1e-13);
+      EXPECT_LT(range->minimum, *range->single_value);
+      EXPECT_GT(range->maximum, *range->single_value);
+    }
+  }
+  EXPECT_FALSE(ContourRangeFor(0, DBL_MAX, 5).has_value());
+  EXPECT_FALSE(ContourRangeFor(1, 1, 0).has_value());
+}
+
+// The field 0.05 + x - x on a grid whose x runs to 360: its values straddle
+// the middle boundary of the widened range, so that read as they are they
+// fill two bands with a contour line between them across a flat field. The
+// range stands for 0.05: every triangle fills the band that keys that value,
+// whole, and no line is drawn.
+TEST(ContourPlotterTest, AFieldEqualUpToRoundingFillsOneBandWithoutLines) {
+  GridPlotter plotter(9, 4, 45, 30, [](double x, double) { return 0.05 + x - x; });
+  CColourScale scale;
+  scale.SetSteps(24);
+  scale.BuildColourTable();
+  scale.SetDisplayMode(kContourDisplayFilledLines);
+  plotter.SetColourScale(&scale, false);
+  const auto [low, high] = RoundedConstantRange(45);
+  const std::optional<CContourRange> range = ContourRangeFor(low, high, scale.GetSteps());
+  ASSERT_TRUE(range && range->single_value);
+  CViewTransform viewport;
+  MapWorldSquare(viewport, 400, 400);
+  const auto draw = [&](std::optional<double> single) {
+    EXPECT_TRUE(scale.SetValueRange(range->minimum, range->maximum, single));
+    plotter.BuildBands(0, plotter.CellsX() - 1, 0, plotter.CellsY() - 1);
+    CRecordingSurface surface;
+    plotter.Draw(surface, viewport);
+    return surface;
+  };
+
+  const CRecordingSurface as_read = draw(std::nullopt);
+  ASSERT_FALSE(as_read.CallsOf(SurfaceCallKind::Line).empty()) << "the field must straddle a band boundary";
+
+  const CRecordingSurface one_value = draw(range->single_value);
+  EXPECT_TRUE(one_value.CallsOf(SurfaceCallKind::Line).empty());
+  const auto polygons = one_value.CallsOf(SurfaceCallKind::Polygon);
+  EXPECT_EQ(polygons.size(), static_cast<std::size_t>(2 * plotter.CellsX() * plotter.CellsY()));
+  for (const auto& polygon : polygons)
+    EXPECT_EQ(polygon.state.brush.colour, viewport.MapColor(scale.GetEntry(SingleValueBand(24)).colour, true));
+  double area = 0.0;
+  for (const CContourBandList& band : plotter.Store())
+    for (const CContourBandPolygon& polygon : band) area += Area(polygon);
+  EXPECT_NEAR(area, 360.0 * 90.0, 1e-6);
 }
 
 TEST(ContourIntervalTest, UnusableInputIsRefusedUntouched) {

@@ -389,3 +389,186 @@ TEST(DxfReaderTest, IntegerGroupsTakeTheRangeOfTheirCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 2D entity facing down (extrusion 0, 0, -1), as CAD programs write one
+// they mirrored, gives its coordinates in an object system whose x axis is
+// the drawing's -x; read as they stood, a mirrored section came in mirrored
+// back. The arbitrary axis rule of DXF: for N = (0, 0, -1) both |Nx| and |Ny|
+// are below 1/64, so Ax = Wy x N, normalised: (0, 1, 0) x (0, 0, -1) =
+// (1 * -1 - 0 * 0, 0 * 0 - 0 * -1, 0 * 0 - 1 * 0) = (-1, 0, 0); Ay = N x Ax =
+// (0, 0, -1) x (-1, 0, 0) = (0 * 0 - -1 * 0, -1 * -1 - 0 * 0, 0 * 0 - 0 * -1)
+// = (0, 1, 0). The point (x, y) of the entity lies at x Ax + y Ay = (-x, y).
+// Angles and bulges keep their sense in the entity's own system, so an arc
+// counter-clockwise there runs clockwise in the drawing. LINE and POINT, and
+// a 3D POLYLINE, give drawing coordinates whatever their extrusion.
+struct PlaneCase {
+  const char* name;
+  std::string entities;
+  std::size_t points;
+  std::vector<std::pair<std::size_t, CPoint2D>> expected;  // point index, where it lies
+};
+
+class DxfEntityPlanes : public ::testing::TestWithParam<PlaneCase> {};
+
+TEST_P(DxfEntityPlanes, EntitiesStandAsTheDrawingShowsThem) {
+  const PlaneCase& row = GetParam();
+  std::string error;
+  const auto chains = ReadChains(File(row.entities), &error);
+  EXPECT_EQ(error, "");
+  ASSERT_EQ(chains.size(), 1u);
+  const CPoint2DArray& points = chains[0].points;
+  ASSERT_EQ(points.size(), row.points);
+  for (const auto& [index, at] : row.expected) {
+    SCOPED_TRACE(index);
+    EXPECT_NEAR(points[index].x, at.x, 1e-12);
+    EXPECT_NEAR(points[index].y, at.y, 1e-12);
+  }
+}
+
+const char kFacingDown[] = "210\n0\n220\n0\n230\n-1\n";
+// A half turn about the y axis written with sines leaves 1.2e-16 in x.
+const char kFacingDownRounded[] = "210\n1.2246467991473532e-16\n220\n0\n230\n-1.0\n";
+const char kFacingUp[] = "210\n0\n220\n0\n230\n1\n";
+const double kRoot2 = std::sqrt(2.0);
+
+std::string Triangle(const std::string& plane) {
+  return "  0\nLWPOLYLINE\n  8\nT\n 90\n3\n 70\n1\n 10\n1\n 20\n0\n 10\n4\n 20\n0\n 10\n4\n 20\n2\n" + plane;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extrusions, DxfEntityPlanes,
+    ::testing::Values(
+        PlaneCase{"lwpolyline_facing_down", Triangle(kFacingDown), 4,
+                  {{0, {-1, 0}}, {1, {-4, 0}}, {2, {-4, 2}}, {3, {-1, 0}}}},
+        PlaneCase{"lwpolyline_facing_down_with_rounding", Triangle(kFacingDownRounded), 4,
+                  {{0, {-1, 0}}, {1, {-4, 0}}, {2, {-4, 2}}}},
+        PlaneCase{"lwpolyline_facing_up", Triangle(kFacingUp), 4, {{0, {1, 0}}, {1, {4, 0}}, {2, {4, 2}}}},
+        PlaneCase{"lwpolyline_without_extrusion", Triangle(""), 4, {{1, {4, 0}}, {2, {4, 2}}}},
+        // Bulge +1 from (0, 0) to (2, 0): the half circle below the side in
+        // the entity's system (y < 0, its middle at (1, -1)); mirrored it runs
+        // from (0, 0) to (-2, 0), still below, clockwise in the drawing.
+        PlaneCase{"bulge_facing_down",
+                  std::string("  0\nLWPOLYLINE\n  8\nB\n 90\n2\n 70\n0\n 10\n0\n 20\n0\n 42\n1\n 10\n2\n 20\n0\n") +
+                      kFacingDown,
+                  17, {{0, {0, 0}}, {8, {-1, -1}}, {16, {-2, 0}}}},
+        // Centre (3, 1), radius 2, 0 to 90 degrees: (5, 1), through
+        // (3 + sqrt2, 1 + sqrt2) to (3, 3) in the entity's system; in the
+        // drawing (-5, 1), (-3 - sqrt2, 1 + sqrt2), (-3, 3) about (-3, 1).
+        PlaneCase{"arc_facing_down",
+                  std::string("  0\nARC\n  8\nA\n 10\n3\n 20\n1\n 40\n2\n") + kFacingDown + " 50\n0\n 51\n90\n", 17,
+                  {{0, {-5, 1}}, {8, {-3 - kRoot2, 1 + kRoot2}}, {16, {-3, 3}}}},
+        // Centre (2, 1), radius 1: the circle starts and ends at its east
+        // point (3, 1), which the drawing shows at (-3, 1), and passes
+        // (1, 1), shown at (-1, 1), half way round.
+        PlaneCase{"circle_facing_down",
+                  std::string("  0\nCIRCLE\n  8\nC\n 10\n2\n 20\n1\n 40\n1\n") + kFacingDown, 34,
+                  {{0, {-3, 1}}, {33, {-3, 1}}}},
+        PlaneCase{"polyline_2d_facing_down",
+                  std::string("  0\nPOLYLINE\n  8\nP\n 70\n0\n") + kFacingDown +
+                      "  0\nVERTEX\n 10\n1\n 20\n0\n  0\nVERTEX\n 10\n2\n 20\n5\n  0\nSEQEND\n",
+                  2, {{0, {-1, 0}}, {1, {-2, 5}}}},
+        PlaneCase{"polyline_3d_keeps_drawing_coordinates",
+                  std::string("  0\nPOLYLINE\n  8\nP\n 70\n8\n") + kFacingDown +
+                      "  0\nVERTEX\n 10\n1\n 20\n0\n  0\nVERTEX\n 10\n2\n 20\n5\n  0\nSEQEND\n",
+                  2, {{0, {1, 0}}, {1, {2, 5}}}},
+        PlaneCase{"line_keeps_drawing_coordinates",
+                  std::string("  0\nLINE\n  8\nL\n 10\n1\n 20\n0\n 11\n2\n 21\n5\n") + kFacingDown, 2,
+                  {{0, {1, 0}}, {1, {2, 5}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DxfReaderTest, AMirroredCircleHasItsCentreMirrored) {
+  const auto chains = ReadChains(File(std::string("  0\nCIRCLE\n  8\nC\n 10\n2\n 20\n1\n 40\n1\n") + kFacingDown));
+  ASSERT_EQ(chains.size(), 1u);
+  for (const CPoint2D& p : chains[0].points) EXPECT_NEAR(std::hypot(p.x + 2.0, p.y - 1.0), 1.0, 1e-12);
+}
+
+// An entity whose plane is tilted out of the drawing's has no outline in it:
+// it is left out and listed, naming itself and its line (its name stands on
+// line 6), and an extrusion that is no number is named with its group.
+TEST(DxfReaderTest, AnEntityTiltedOutOfTheDrawingIsLeftOutAndNamed) {
+  const struct {
+    const char* name;
+    std::string entity;
+    const char* reason;
+  } rows[] = {
+      {"arc standing upright", "  0\nARC\n  8\nA\n 10\n0\n 20\n0\n 40\n1\n210\n0\n220\n1\n230\n0\n 50\n0\n 51\n90\n",
+       "ARC at line 6: its extrusion direction (0, 1, 0) turns it out of the plane of the drawing; only (0, 0, 1) and "
+       "(0, 0, -1) can be read"},
+      {"circle tilted", "  0\nCIRCLE\n  8\nC\n 10\n0\n 20\n0\n 40\n1\n210\n0.6\n220\n0\n230\n0.8\n",
+       "CIRCLE at line 6: its extrusion direction (0.6, 0, 0.8) turns it out of the plane of the drawing; only "
+       "(0, 0, 1) and (0, 0, -1) can be read"},
+      {"polyline tilted by a millionth",
+       "  0\nLWPOLYLINE\n  8\nW\n 90\n2\n 70\n0\n 10\n0\n 20\n0\n 10\n1\n 20\n0\n210\n1e-6\n220\n0\n230\n-1\n",
+       "LWPOLYLINE at line 6: its extrusion direction (1e-06, 0, -1) turns it out of the plane of the drawing; only "
+       "(0, 0, 1) and (0, 0, -1) can be read"},
+      {"no direction at all", "  0\nCIRCLE\n  8\nC\n 10\n0\n 20\n0\n 40\n1\n210\n0\n220\n0\n230\n0\n",
+       "CIRCLE at line 6: its extrusion direction (0, 0, 0) turns it out of the plane of the drawing; only (0, 0, 1) "
+       "and (0, 0, -1) can be read"},
+      {"extrusion no number", "  0\nCIRCLE\n  8\nC\n 10\n0\n 20\n0\n 40\n1\n210\n0\n220\nabc\n230\n1\n",
+       "CIRCLE at line 6: the value \"abc\" of group code 220 on line 18 is not a finite number"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CDxfTextStream stream(File(row.entity));
+    CDxfFile file(&stream, nullptr);
+    CDxfChain chain;
+    EXPECT_FALSE(file.ReadEntities(chain));
+    EXPECT_EQ(file.GetReadError(), "");
+    ASSERT_EQ(file.GetDroppedEntities().size(), 1u);
+    EXPECT_EQ(file.GetDroppedEntities()[0].reason, row.reason);
+  }
+}
+
+// The header's $INSUNITS names the drawing's unit (4 millimetres, 6 metres);
+// a missing or damaged one names none, and a code 70 of another variable is
+// not taken for it.
+TEST(DxfReaderTest, TheDrawingsUnitComesFromTheHeader) {
+  const struct {
+    const char* name;
+    std::string header;
+    std::optional<int> units;
+  } rows[] = {
+      {"millimetres", "  9\n$INSUNITS\n 70\n4\n", 4},
+      {"metres after another variable", "  9\n$LUNITS\n 70\n2\n  9\n$INSUNITS\n 70\n     6\n", 6},
+      {"another variable after it", "  9\n$INSUNITS\n 70\n1\n  9\n$LUNITS\n 70\n2\n", 1},
+      {"none", "  9\n$LUNITS\n 70\n2\n", std::nullopt},
+      {"not a whole number", "  9\n$INSUNITS\n 70\nmm\n", std::nullopt},
+      {"no value before the next variable", "  9\n$INSUNITS\n  9\n$LUNITS\n 70\n2\n", std::nullopt},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CDxfTextStream stream("  0\nSECTION\n  2\nHEADER\n" + row.header + "  0\nENDSEC\n" +
+                          File(Line("EXCAVATION", 0, 0, 1, 0)));
+    CDxfFile file(&stream, nullptr);
+    CDxfChain chain;
+    ASSERT_TRUE(file.ReadEntities(chain, false));
+    EXPECT_EQ(file.GetDrawingUnits(), row.units);
+  }
+}
+
+// Entities that draw line work the reader does not take are listed with their
+// line and layer, so that an outline missing one can say so; annotation is not.
+TEST(DxfReaderTest, LineWorkOfKindsNotReadIsListed) {
+  const std::string text =
+      File(Line("EXCAVATION", 0, 0, 1, 0) + "  0\nELLIPSE\n  8\nEXCAVATION\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n 40\n0.5\n" +
+           "  0\nTEXT\n  8\nEXCAVATION\n  1\nnote\n" + "  0\nSPLINE\n  8\nCROWN\n 10\n0\n 20\n0\n" +
+           "  0\nHATCH\n  8\nEXCAVATION\n" + "  0\nINSERT\n  8\n0\n  2\nBLOCK\n");
+  CDxfTextStream stream(text);
+  CDxfFile file(&stream, nullptr);
+  CDxfChain chain;
+  while (file.ReadEntities(chain)) {
+  }
+  std::vector<std::tuple<std::string, int, std::string>> skipped;
+  for (const CDxfSkippedEntity& entity : file.GetSkippedEntities())
+    skipped.emplace_back(entity.name, entity.line, entity.layer);
+  // Each entity's name stands on the line after its "0": the LINE's on 6,
+  // the ELLIPSE's after the LINE's five groups on 18, then six groups on,
+  // the TEXT's on 32, the SPLINE's on 38, the HATCH's on 46, the INSERT's on 50.
+  const std::vector<std::tuple<std::string, int, std::string>> expected = {
+      {"ELLIPSE", 18, "EXCAVATION"}, {"SPLINE", 38, "CROWN"}, {"INSERT", 50, "0"}};
+  EXPECT_EQ(skipped, expected);
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include "drawing/contour/contour_interval.h"
 #include "drawing/contour/contour_legend_data.h"
 #include "foundation/settings/display_options.h"
 #include "foundation/text/number_format.h"
@@ -197,36 +198,51 @@ TEST(OverlayTexts, StressBandsMoreThanTheLinesShareLinesEvenly)
     EXPECT_EQ(list[19].text, "11.40 to 12.00");
 }
 
-// The stress legend of a quantity that is the same everywhere keeps its
-// range widened around that value (0 +- 1e-9; 3.14 +- 6.28e-9, the
-// tolerance relative to the value) and keys the value once, in the colour of
-// the band that holds it, instead of sixteen rows "3.14 to 3.14" or a "-0.00".
+// The stress legend of a quantity that is the same everywhere, or the same
+// up to rounding (the normal stress 30 of a hydrostatic field, computed
+// through rotations, comes out 29.999999999999996 on some faces and
+// 30.000000000000004 on others), keeps its
+// range widened around that value (0 +- 1e-9; 3.14 +- 6.28e-9, the tolerance
+// relative to the value) and keys the value once, in the colour of the middle
+// band, which colours every face (SingleValueBand), instead of sixteen rows
+// "3.14 to 3.14" or a "-0.00".
 TEST(OverlayTexts, AConstantStressIsKeyedOnceWithItsValue)
 {
     const struct {
         const char* name;
-        double minimum;
-        double maximum;
+        double low;
+        double high;
         int bands;
         const char* text;
+        int band;
     } rows[] = {
-        {"zero", -1e-9, 1e-9, 4, "0.00"},
-        {"pi", 3.14 - 6.28e-9, 3.14 + 6.28e-9, 16, "3.14"},
-        {"no width", 5.0, 5.0, 3, "5.00"},
+        {"zero", 0.0, 0.0, 4, "0.00", 2},
+        {"pi", 3.14, 3.14, 16, "3.14", 8},
+        {"thirty up to rounding", 29.999999999999996, 30.000000000000004, 15, "30.00", 7},
+        // 0.05 + t - t at t = 45 and t = 0.
+        {"0.05 up to rounding", 0.049999999999997158, 0.05, 24, "0.05", 12},
     };
     const CDisplayOptions options;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        const std::optional<CContourRange> range = ContourRangeFor(row.low, row.high, row.bands);
+        ASSERT_TRUE(range.has_value());
         CContourLegendData legend;
-        ASSERT_TRUE(SetBands(legend, row.minimum, row.maximum, row.bands));
+        ASSERT_TRUE(SetBands(legend, range->minimum, range->maximum, row.bands));
+        legend.SetSingleValue(range->single_value);
         COverlayLegendList list;
         AddStressIntervalEntries(list, legend, 2, options, 26);
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0].text, row.text);
         EXPECT_TRUE(list[0].swatch);
-        const COLORREF middle = static_cast<COLORREF>(legend.GetEntryIndexForValue(0.5 * (row.minimum + row.maximum)) + 1);
-        EXPECT_EQ(list[0].colour, options.MapColour(middle));
+        EXPECT_EQ(list[0].colour, options.MapColour(static_cast<COLORREF>(row.band + 1)));
     }
+    CContourLegendData no_width;
+    ASSERT_TRUE(SetBands(no_width, 5.0, 5.0, 3));
+    COverlayLegendList list;
+    AddStressIntervalEntries(list, no_width, 2, options, 26);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].text, "5.00");
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ protected:
         MainFrameTest::SetUp();
         SetUpWindow();
     }
+    // The window opened once the user has stored one equation of their own.
+    void SetUpWithEquation(const char* name, const char* equation)
+    {
+        MainFrameTest::SetUp();
+        CNameValueList equations;
+        equations.Add({name, equation});
+        ASSERT_TRUE(StoreUserDataEquations(equations));
+        SetUpWindow();
+    }
     void SetUpWindow()
     {
         ASSERT_TRUE(OpenSquareExampleWithSmallStudy());
@@ -400,14 +409,7 @@ TEST_F(SphereDataViewTest, WithoutCrossHairsOnlyTheMarkersCentreIsGrabbed)
 // is no value instead of listing DBL_MAX at every band.
 class SphereDataViewUndefinedTest : public SphereDataViewTest {
 protected:
-    void SetUp() override
-    {
-        MainFrameTest::SetUp();
-        CNameValueList equations;
-        equations.Add({"Ratio", "fos/(nf-nf)"});
-        ASSERT_TRUE(StoreUserDataEquations(equations));
-        SetUpWindow();
-    }
+    void SetUp() override { SetUpWithEquation("Ratio", "fos/(nf-nf)"); }
 };
 
 TEST_F(SphereDataViewUndefinedTest, AnEquationWithoutAValueReadsUndefinedAndDrawsNoBands)
@@ -443,6 +445,56 @@ TEST_F(SphereDataViewUndefinedTest, AnEquationWithoutAValueReadsUndefinedAndDraw
     const CContourLegendData& legend = document->GetContourLegend()->GetData();
     EXPECT_EQ(legend.titles, std::vector<std::string>{"Ratio"});
     EXPECT_EQ(legend.fills.GetSize(), 0u);
+}
+
+// A user quantity equal to 0.05 up to rounding: 0.05 + t - t rounds at the
+// size of the trend t, so it reads 0.049999999999997158 at t = 45 and 0.05 at
+// t = 0. Its plot used to key the widened range with seven labels
+// ("0.049999999" ... "0.05000000092") and draw a contour line across the flat
+// field where the values crossed the middle boundary. It stands for 0.05: one
+// label, the field and the legend's bar in one colour, and no line.
+class SphereDataViewRoundedConstantTest : public SphereDataViewTest {
+protected:
+    void SetUp() override { SetUpWithEquation("Flat", "0.05 + t - t"); }
+};
+
+TEST_F(SphereDataViewRoundedConstantTest, AQuantityEqualUpToRoundingIsOneValueWithoutLines)
+{
+    view->SetDataToPlot(kFirstEquationQuantityCode);
+    const COptimizationDataSet* set = document->GetOptimizationData()->GetCurrentSet();
+    double low = 0.0;
+    double high = 0.0;
+    set->GetMinMax(low, high);
+    ASSERT_LT(low, high) << "the values must differ by rounding";
+    const QImage image = Picture("sphere_data_view_rounded_constant.png");
+
+    const CEnt_ContourLegend& legend = *document->GetContourLegend();
+    const std::vector<CEnt_ContourLegend::Label> labels = legend.Labels();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "0.05");
+
+    // Every pixel of the plot between the grid's lines of trend and plunge
+    // (every 45 and 30 degrees) and away from the cross-hair through the
+    // axis (trend 30, plunge 0) and the marker on it has the field's colour:
+    // one fill, no contour line.
+    const QColor field = image.pixelColor(PixelOf(200, 45));
+    EXPECT_NE(field, QColor(Qt::white));
+    int others = 0;
+    int seen = 0;
+    for (double trend = 50; trend < 355; trend += 1) {
+        for (double plunge = 10; plunge < 88; plunge += 0.5) {
+            const QPoint at = PixelOf(trend, plunge);
+            ++seen;
+            others += image.pixelColor(at) != field ? 1 : 0;
+        }
+    }
+    EXPECT_GT(seen, 10000);
+    EXPECT_EQ(others, 0);
+    // The legend's bar in the field's colour, under its one label.
+    const CPixelRect box = legend.GetScreenBox();
+    EXPECT_TRUE(NearColour(image.pixelColor((box.left + box.right) / 2, box.bottom - 12), field));
+    EXPECT_TRUE(NearColour(image.pixelColor(box.left + 40, box.bottom - 12), field));
+    EXPECT_TRUE(NearColour(image.pixelColor(box.right - 40, box.bottom - 12), field));
 }
 
 // Whole degrees over a range above 10 degrees, tenths over a narrower one;

@@ -10,9 +10,10 @@ protected:
     // The square tunnel under sigma_v = 30, sigma_h = 10, sigma_axial = 20
     // taken as the far field on the joint faces (no elements), contouring
     // the normal stress with the given count.
-    void Rebuild(CEnt_Wedges& scene, int contour_count)
+    void Rebuild(CEnt_Wedges& scene, int contour_count, double vertical = 30.0, double horizontal = 10.0,
+                 double axial = 20.0)
     {
-        host.stress = SectionAlignedFieldStress(30.0, 10.0, 20.0, 0);
+        host.stress = SectionAlignedFieldStress(vertical, horizontal, axial, 0);
         host.stress.SetContourDataType(kContourDataNormalStress);
         host.stress.SetContourCount(contour_count);
         SquareTunnel tunnel;
@@ -48,6 +49,33 @@ TEST_F(SceneStress, RangeAndLegendSpanTheJointFaceStresses)
     const int low = legend.GetEntryIndexForValue(16.875), high = legend.GetEntryIndexForValue(22.5);
     EXPECT_LT(low, high);
     EXPECT_EQ(legend.fills[static_cast<std::size_t>(high)].colour, scene.GetStressColour(22.5));
+}
+
+// A hydrostatic field of 30 puts the normal stress 30 on every plane, which
+// the rotation onto each joint face gives up to rounding: 29.999999999999996
+// on some faces, 30.000000000000004 on others. The widened range's middle
+// boundary, 30, lies between them, so the faces took bands 7 and 8 of 16.
+// The legend stands for 30 and every face takes the one colour it keys (the
+// middle band, 8).
+TEST_F(SceneStress, AFieldEqualUpToRoundingIsKeyedAsItsOneValue)
+{
+    CEnt_Wedges scene(&host);
+    Rebuild(scene, 16, 30.0, 30.0, 30.0);
+    ASSERT_TRUE(scene.GetStressRange().IsValid());
+    const double low = scene.GetStressRange().GetMin();
+    const double high = scene.GetStressRange().GetMax();
+    EXPECT_NEAR(low, 30.0, 1e-12);
+    EXPECT_NEAR(high, 30.0, 1e-12);
+    EXPECT_LT(low, high) << "the faces' stresses must differ by rounding";
+    const CContourLegendData& legend = scene.GetStressLegend();
+    ASSERT_TRUE(legend.GetSingleValue().has_value());
+    EXPECT_NEAR(*legend.GetSingleValue(), 30.0, 1e-12);
+    EXPECT_LT(legend.GetMinimum(), low);
+    EXPECT_GT(legend.GetMaximum(), high);
+    const COLORREF keyed = legend.fills[8].colour;
+    EXPECT_EQ(scene.GetStressColour(low), scene.GetStressColour(high));
+    EXPECT_EQ(scene.GetStressColour(30.0), scene.GetStressColour(low));
+    EXPECT_EQ(legend.GetEntryForValue(low).colour, keyed);
 }
 
 TEST_F(SceneStress, ContourCountOutsideTwoToSixtyOneTakesTheScaleDefault)
