@@ -225,9 +225,13 @@ bool CTeskraApp::CloseDocumentAsking(CTeskraDoc& document) {
   return true;
 }
 
+// Every answer is in before the first window closes: a user who cancels at
+// the third model must find the first two where they left them.
 bool CTeskraApp::CloseAllDocuments() {
-  for (CTeskraDoc* document : m_host.GetDocuments()) {
-    if (!CloseDocumentAsking(*document)) return false;
+  const std::vector<CTeskraDoc*> documents = m_host.GetDocuments();
+  for (CTeskraDoc* document : documents) {
+    if (!SaveModified(*document)) return false;
   }
+  for (CTeskraDoc* document : documents) m_host.CloseDocument(*document);
   return true;
 }
