@@ -163,6 +163,7 @@ class CTeskraApp {
   // "GettingStartedScreen": the user ticked "Do not show" in the welcome dialog.
   static bool IsWelcomeDialogDeclined();
   void RegisterRecentListCommands(CRecentList& list);
+  void OpenRecentEntry(CRecentList& list, std::size_t index);
   // The document of the MDI area's current window; null when there is none.
   CTeskraDoc* GetActiveDocument() const;
   CUniversalFrame* FindFrameOf(const std::filesystem::path& path) const;
