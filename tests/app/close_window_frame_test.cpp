@@ -173,6 +173,14 @@ void FocusOpeningSection(CloseWindowFrameTest& test, CUniversalFrame& frame) {
   FocusView(test, frame, kIdViewOpeningSection, kViewOpeningSection);
 }
 
+void FocusPerimeterSupport(CloseWindowFrameTest& test, CUniversalFrame& frame) {
+  FocusView(test, frame, kIdViewPerimeterSupport, kViewPerimeterDesigner);
+}
+
+void FocusEndSupport(CloseWindowFrameTest& test, CUniversalFrame& frame) {
+  FocusView(test, frame, kIdViewEndSupport, kViewEndSupportDesigner);
+}
+
 template <void (*place)(CloseWindowFrameTest&, CUniversalFrame&), Qt::Key key>
 void PressCloseKey(CloseWindowFrameTest& test, CUniversalFrame& frame) {
   place(test, frame);
@@ -369,6 +377,8 @@ const Place kPlaces[] = {
     {"the side bar", FocusSideBar},
     {"the Info Viewer", FocusInfoViewer},
     {"the Opening Section view", FocusOpeningSection},
+    {"the Perimeter Support Designer", FocusPerimeterSupport},
+    {"the End Support Designer", FocusEndSupport},
 };
 
 // Ctrl+W and Ctrl+F4 close the window from each place as its window menu's
