@@ -68,10 +68,11 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
   // The shortcuts of every command work wherever the focus is in the window;
   // dialogs are windows of their own and keep their Enter and Esc.
   for (QAction* action : registry.Commands().Actions()) addAction(action);
-  // Ctrl+W (and Ctrl+F4) closes the active model window however it is
-  // reached, as its window menu's Close does.
+  // Ctrl+W and Ctrl+F4 close the active model window however it is reached,
+  // as its window menu's Close does. Both are named: the desktop's standard
+  // Close is Ctrl+W alone on most Linux desktops.
   auto* close_window = new QAction(this);
-  close_window->setShortcuts(QKeySequence::Close);
+  close_window->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
   connect(close_window, &QAction::triggered, this, [this] {
     if (QMdiSubWindow* window = m_mdi_area->currentSubWindow()) window->close();
   });

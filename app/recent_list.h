@@ -16,6 +16,8 @@ class CRecentList {
   // oldest beyond the capacity. Paths compare exactly: callers pass them in
   // one canonical form.
   void Add(const std::string& path);
+  // Takes the entry out; the entries after it move up.
+  void Remove(const std::string& path) { std::erase(m_entries, path); }
   const std::vector<std::string>& Entries() const { return m_entries; }
   int FirstCommand() const { return m_first_command; }
   bool HoldsCommand(int id) const { return id >= m_first_command && id < m_first_command + kCapacity; }

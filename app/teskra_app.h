@@ -121,7 +121,9 @@ class CTeskraApp {
   // Saves under the document's path, or asks for one when it has none or
   // `save_as`; the DOS filter exports without changing the document.
   bool DoSave(CTeskraDoc& document, bool save_as);
-  // Closes every document, asking for each modified one; false when one stays.
+  // Asks about every modified document in turn, then closes them all; a
+  // Cancel at any question, or a save that fails, closes none (the saves
+  // already made stay made) and answers false.
   bool CloseAllDocuments();
 
   // -- Recent lists
@@ -161,6 +163,7 @@ class CTeskraApp {
   // "GettingStartedScreen": the user ticked "Do not show" in the welcome dialog.
   static bool IsWelcomeDialogDeclined();
   void RegisterRecentListCommands(CRecentList& list);
+  void OpenRecentEntry(CRecentList& list, std::size_t index);
   // The document of the MDI area's current window; null when there is none.
   CTeskraDoc* GetActiveDocument() const;
   CUniversalFrame* FindFrameOf(const std::filesystem::path& path) const;

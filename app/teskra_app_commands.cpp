@@ -96,11 +96,7 @@ void CTeskraApp::RegisterRecentListCommands(CRecentList& list) {
   const int last = first + CRecentList::kCapacity - 1;
   m_commands
       .OnRange(first, last,
-               [this, &list](int id) {
-                 const std::size_t index = id - list.FirstCommand();
-                 // A copy: opening reorders the list.
-                 if (index < list.Entries().size()) OpenDocumentFile(std::string(list.Entries()[index]));
-               })
+               [this, &list](int id) { OpenRecentEntry(list, id - list.FirstCommand()); })
       .OnUpdateRange(first, last, [this, &list](CCmdUi& ui) {
         // The first place says "(None)" while the list is empty; the places
         // beyond the entries are hidden.
@@ -113,6 +109,18 @@ void CTeskraApp::RegisterRecentListCommands(CRecentList& list) {
         ui.SetText(index < count ? QString::fromStdString(list.MenuText(index)) : QString("(None)"));
         ui.Enable(index < count);
       });
+}
+
+// A file that no longer opens (gone, moved, unreadable) leaves the file list
+// once its message was shown, so that it is not offered again. A folder stays
+// offered: the Open prompt then starts where the desktop puts it.
+void CTeskraApp::OpenRecentEntry(CRecentList& list, std::size_t index) {
+  if (index >= list.Entries().size()) return;
+  // A copy: opening reorders the list.
+  const std::string entry = list.Entries()[index];
+  if (OpenDocumentFile(entry) != nullptr || &list != &m_recent_files) return;
+  list.Remove(entry);
+  list.Write();
 }
 
 void CTeskraApp::AddToRecentFileList(const fs::path& path) {
@@ -225,9 +233,13 @@ bool CTeskraApp::CloseDocumentAsking(CTeskraDoc& document) {
   return true;
 }
 
+// Every answer is in before the first window closes: a user who cancels at
+// the third model must find the first two where they left them.
 bool CTeskraApp::CloseAllDocuments() {
-  for (CTeskraDoc* document : m_host.GetDocuments()) {
-    if (!CloseDocumentAsking(*document)) return false;
+  const std::vector<CTeskraDoc*> documents = m_host.GetDocuments();
+  for (CTeskraDoc* document : documents) {
+    if (!SaveModified(*document)) return false;
   }
+  for (CTeskraDoc* document : documents) m_host.CloseDocument(*document);
   return true;
 }

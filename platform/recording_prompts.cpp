@@ -4,7 +4,11 @@
 
 namespace teskra::platform {
 
-void RecordingPrompts::AnswerMessage(MessageAnswer answer) { messages_.push_back(answer); }
+void RecordingPrompts::AnswerMessage(MessageAnswer answer) { messages_.push_back({answer, {}}); }
+
+void RecordingPrompts::AnswerMessageWith(std::function<MessageAnswer(const MessageRequest&)> answer) {
+  messages_.push_back({MessageAnswer::Ok, std::move(answer)});
+}
 
 void RecordingPrompts::AnswerFile(std::optional<std::string> path, std::optional<int> filter_index) {
   files_.push_back({std::move(path), filter_index});
@@ -21,13 +25,16 @@ MessageAnswer RecordingPrompts::ShowMessage(const MessageRequest& request) {
   record.message = request;
   records_.push_back(std::move(record));
   const auto offered = AnswersOf(request.buttons);
-  if (messages_.empty() || std::find(offered.begin(), offered.end(), messages_.front()) == offered.end()) {
+  const bool scripted = !messages_.empty() && (messages_.front().answer_with ||
+                                               std::find(offered.begin(), offered.end(), messages_.front().answer) !=
+                                                   offered.end());
+  if (!scripted) {
     ++unscripted_count_;
     return DismissAnswer(request.buttons);
   }
-  const MessageAnswer answer = messages_.front();
+  const MessageScript script = std::move(messages_.front());
   messages_.pop_front();
-  return answer;
+  return script.answer_with ? script.answer_with(request) : script.answer;
 }
 
 template <typename T>

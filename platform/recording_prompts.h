@@ -5,6 +5,7 @@
 // unscripted and answered as if the user dismissed it.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ class RecordingPrompts : public Prompts {
  public:
   // -- Script
   void AnswerMessage(MessageAnswer answer);
+  // The next message answered by a function called while the program waits
+  // on it: for a test that shows the real message box, or acts on the
+  // program, at that moment.
+  void AnswerMessageWith(std::function<MessageAnswer(const MessageRequest&)> answer);
   // Open and save prompts, nullopt cancels. A save prompt answers with the
   // filter given, or else with the one it opened with.
   void AnswerFile(std::optional<std::string> path, std::optional<int> filter_index = std::nullopt);
@@ -56,7 +61,12 @@ class RecordingPrompts : public Prompts {
   template <typename T>
   std::optional<T> Pop(std::deque<T>& queue);
 
-  std::deque<MessageAnswer> messages_;
+  // A scripted answer, or the function that gives it.
+  struct MessageScript {
+    MessageAnswer answer = MessageAnswer::Ok;
+    std::function<MessageAnswer(const MessageRequest&)> answer_with;
+  };
+  std::deque<MessageScript> messages_;
   std::deque<FileAnswer> files_;
   std::deque<std::optional<std::vector<std::string>>> file_lists_;
   std::deque<std::optional<std::string>> folders_;

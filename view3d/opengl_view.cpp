@@ -9,6 +9,7 @@
 #include "foundation/registry/app_registry_key.h"
 #include "foundation/registry/registry_key.h"
 #include "platform/key_state.h"
+#include "view3d/axis_key_hold.h"
 #include "view3d/opengl_splitter.h"
 #include "view3d/pane_commands.h"
 #include "widgets/app_registry.h"
@@ -23,6 +24,7 @@
 #include "widgets/view_print_commands.h"
 #include "widgets/view_print_item.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -39,6 +41,8 @@
 
 namespace {
 
+using teskra::platform::Key;
+
 constexpr int kPickModeWedges = 110;
 constexpr int kPickModeMenu = 111;
 const char* const kPreferencesKey = "\\Preferences";
@@ -47,6 +51,24 @@ constexpr int kShowPerspectiveAlone = 104;
 
 // Re-entered by the panes a broadcast reaches, which must not pass it on.
 bool g_broadcasting = false;
+
+std::optional<Key> AxisKeyOf(int qt_key)
+{
+    switch (qt_key) {
+    case Qt::Key_X: return Key::X;
+    case Qt::Key_Y: return Key::Y;
+    case Qt::Key_Z: return Key::Z;
+    default: return std::nullopt;
+    }
+}
+
+// Every pane of every window, parked ones aside, draws again.
+void RedrawAllPanes()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* pane = dynamic_cast<COpenGLView*>(widget); pane != nullptr && pane->isVisible())
+            pane->update();
+}
 
 bool MaximizePerspectivePreferred()
 {
@@ -169,6 +191,9 @@ COpenGLView::COpenGLView(CTeskraDoc& document, IMainFrame* main_frame, QWidget* 
 // The font's lists belong to the pane's context, which goes with the widget.
 COpenGLView::~COpenGLView()
 {
+    // A pane going with the focus takes no focus-out of its own.
+    if (hasFocus() && AxisKeyHold().ReleaseAll())
+        RedrawAllPanes();
     if (context() == nullptr || !m_text_lists.IsValid())
         return;
     makeCurrent();
@@ -591,7 +616,9 @@ bool COpenGLView::HandleViewKey(int key)
 }
 
 // X, Y and Z show the rotation-axis indicator of the perspective pane while
-// they are held; a held key repeating changes nothing.
+// they are held in it; a held key repeating changes nothing. The indicator is
+// drawn by every pane that draws meanwhile, so the end of a hold draws them
+// all again.
 void COpenGLView::keyPressEvent(QKeyEvent* event)
 {
     if (!IsReady()) {
@@ -607,8 +634,10 @@ void COpenGLView::keyPressEvent(QKeyEvent* event)
     }
     if (plain && HandleViewKey(key))
         return;
-    if ((key == Qt::Key_X || key == Qt::Key_Y || key == Qt::Key_Z) && !event->isAutoRepeat() &&
-        m_renderer.GetCamera().IsPerspective() && CMasterView::GetDocument()->GetEditMode() == kMode3DRotate) {
+    const std::optional<Key> axis = AxisKeyOf(key);
+    if (axis && !event->isAutoRepeat() && m_renderer.GetCamera().IsPerspective() &&
+        CMasterView::GetDocument()->GetEditMode() == kMode3DRotate) {
+        AxisKeyHold().Press(*axis);
         update();
         return;
     }
@@ -617,13 +646,20 @@ void COpenGLView::keyPressEvent(QKeyEvent* event)
 
 void COpenGLView::keyReleaseEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (IsReady() && (key == Qt::Key_X || key == Qt::Key_Y || key == Qt::Key_Z) && !event->isAutoRepeat() &&
-        m_renderer.GetCamera().IsPerspective() && CMasterView::GetDocument()->GetEditMode() == kMode3DRotate) {
-        update();
+    const std::optional<Key> axis = AxisKeyOf(event->key());
+    if (axis && !event->isAutoRepeat() && AxisKeyHold().Release(*axis)) {
+        RedrawAllPanes();
         return;
     }
     QOpenGLWidget::keyReleaseEvent(event);
+}
+
+// The release of a held key would go elsewhere now, or be lost.
+void COpenGLView::focusOutEvent(QFocusEvent* event)
+{
+    if (AxisKeyHold().ReleaseAll())
+        RedrawAllPanes();
+    QOpenGLWidget::focusOutEvent(event);
 }
 
 std::string COpenGLView::GetToolTipText(const QPoint& point)

@@ -1,7 +1,7 @@
 #include "view3d/view3d_registration.h"
 
 #include "model/view_kinds.h"
-#include "platform_qt/qt_key_state.h"
+#include "view3d/axis_key_hold.h"
 #include "view3d/opengl_splitter.h"
 #include "view3d/opengl_view.h"
 #include "view3d/pane_commands.h"
@@ -38,8 +38,7 @@ void RegisterZoomCommands(CCommandTable& commands)
 void RegisterView3D(CAppRegistry& registry)
 {
     // The panes ask for the axis keys and Shift outside key events.
-    static CQtKeyState keys;
-    teskra::platform::SetKeyState(&keys);
+    teskra::platform::SetKeyState(&AxisKeyHold());
 
     RegisterZoomCommands(registry.Commands());
     RegisterPaneCommands(registry.Commands(), registry.Menus());

@@ -7,16 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -26,14 +30,19 @@
 #include "app/dock_form.h"
 #include "app/main_frame.h"
 #include "app/mdi_tab_bar.h"
+#include "app/prompt_bar.h"
 #include "app/universal_frame.h"
+#include "app/view_selection.h"
 #include "document/teskra_doc.h"
+#include "model/view_kinds.h"
+#include "tests/app/initial_view_preference.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/app/started_program.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/qt_support/gl_required.h"
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/widget_pictures.h"
+#include "view3d/opengl_view.h"
 
 namespace {
 
@@ -47,6 +56,8 @@ class CloseWindowFrameTest : public StartedProgramTest {
  public:
   CMainFrame& Main() { return *main; }
   bool Choose(const QString& menu, const QString& item) { return ChooseFromMenu(menu, item); }
+  // The view chosen by its button on the view toolbar.
+  void ShowView(int id) { ClickButton(1, id); }
   using StartedProgramTest::Settle;
 
  protected:
@@ -111,23 +122,69 @@ class CloseWindowFrameTest : public StartedProgramTest {
 
 // -- The ways of closing a window
 
-void PressCtrlW(CloseWindowFrameTest&, CUniversalFrame&) {
+// Ctrl and the key pressed where the focus is, as the user presses it.
+void PressWithCtrl(Qt::Key key) {
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr);
-  QTest::keyClick(focus, Qt::Key_W, Qt::ControlModifier);
+  QTest::keyClick(focus, key, Qt::ControlModifier);
 }
 
-// Ctrl+W with the focus in a field of the main window outside the model's
-// window (the prompt line).
-void PressCtrlWInPromptLine(CloseWindowFrameTest& test, CUniversalFrame& frame) {
-  QLineEdit* field = nullptr;
-  for (QLineEdit* edit : test.Main().findChildren<QLineEdit*>()) {
-    if (edit->isVisible() && !test.Main().GetMdiArea()->isAncestorOf(edit)) field = edit;
-  }
-  ASSERT_NE(field, nullptr);
-  field->setFocus(Qt::MouseFocusReason);
-  ASSERT_EQ(QApplication::focusWidget(), field);
-  PressCtrlW(test, frame);
+void PressCtrlW(CloseWindowFrameTest&, CUniversalFrame&) { PressWithCtrl(Qt::Key_W); }
+
+// -- Where the focus is when a close key is pressed
+
+// The widget takes the focus as a click gives it.
+void GiveFocus(QWidget& widget) {
+  widget.setFocus(Qt::MouseFocusReason);
+  ASSERT_TRUE(&widget == QApplication::focusWidget() || widget.isAncestorOf(QApplication::focusWidget()));
+}
+
+// The window's active view, of the kind its view button shows.
+void FocusView(CloseWindowFrameTest& test, CUniversalFrame& frame, int view_button, int kind) {
+  if (frame.GetViewKind() != kind) test.ShowView(view_button);
+  ASSERT_EQ(frame.GetViewKind(), kind);
+  ASSERT_NE(frame.GetActiveView(), nullptr);
+  GiveFocus(*frame.GetActiveView()->GetWidget());
+}
+
+// The perspective pane of "4 Views", which a model opens on.
+void FocusThreeDPane(CloseWindowFrameTest&, CUniversalFrame& frame) {
+  ASSERT_EQ(frame.GetViewKind(), kView3DWedges);
+  auto* pane = dynamic_cast<COpenGLView*>(frame.GetActiveView());
+  ASSERT_TRUE(pane != nullptr && pane->GetRenderer().GetCamera().IsPerspective());
+  GiveFocus(*pane);
+}
+
+void FocusPromptLine(CloseWindowFrameTest& test, CUniversalFrame&) {
+  QLineEdit* field = test.Main().GetPromptBar()->GetEdit();
+  ASSERT_TRUE(field->isVisible());
+  GiveFocus(*field);
+}
+
+void FocusSideBar(CloseWindowFrameTest& test, CUniversalFrame&) {
+  GiveFocus(*test.Main().GetDockForm()->GetInputEdit(CDockForm::kPlunge));
+}
+
+void FocusInfoViewer(CloseWindowFrameTest& test, CUniversalFrame& frame) {
+  FocusView(test, frame, kIdViewInfoViewer, kViewInfoViewer);
+}
+
+void FocusOpeningSection(CloseWindowFrameTest& test, CUniversalFrame& frame) {
+  FocusView(test, frame, kIdViewOpeningSection, kViewOpeningSection);
+}
+
+void FocusPerimeterSupport(CloseWindowFrameTest& test, CUniversalFrame& frame) {
+  FocusView(test, frame, kIdViewPerimeterSupport, kViewPerimeterDesigner);
+}
+
+void FocusEndSupport(CloseWindowFrameTest& test, CUniversalFrame& frame) {
+  FocusView(test, frame, kIdViewEndSupport, kViewEndSupportDesigner);
+}
+
+template <void (*place)(CloseWindowFrameTest&, CUniversalFrame&), Qt::Key key>
+void PressCloseKey(CloseWindowFrameTest& test, CUniversalFrame& frame) {
+  place(test, frame);
+  PressWithCtrl(key);
 }
 
 // "Close" of the menu a right click on the window's tab opens.
@@ -237,8 +294,8 @@ struct Route {
 };
 
 const Route kRoutes[] = {
-    {"Ctrl+W", PressCtrlW},
-    {"Ctrl+W in the prompt line", PressCtrlWInPromptLine},
+    {"Ctrl+W in a 3D pane", PressCloseKey<FocusThreeDPane, Qt::Key_W>},
+    {"Ctrl+W in the prompt line", PressCloseKey<FocusPromptLine, Qt::Key_W>},
     {"the tab menu's Close", CloseFromTabMenu},
     {"the window menu's Close", CloseFromWindowMenu},
     {"File > Close", ChooseFileClose},
@@ -301,6 +358,64 @@ TEST_F(CloseWindowFrameTest, EveryWayOfClosingAModifiedModelAsksToSaveIt) {
       }
       prompts = teskra::platform::RecordingPrompts();
       // The started model's window fills the area again for the next round.
+      if (CUniversalFrame* left = ActiveFrame()) left->showMaximized();
+      Settle();
+    }
+  }
+}
+
+// -- Both close keys wherever the focus is
+
+struct Place {
+  const char* name;
+  void (*focus)(CloseWindowFrameTest&, CUniversalFrame&);
+};
+
+const Place kPlaces[] = {
+    {"a 3D pane", FocusThreeDPane},
+    {"the prompt line", FocusPromptLine},
+    {"the side bar", FocusSideBar},
+    {"the Info Viewer", FocusInfoViewer},
+    {"the Opening Section view", FocusOpeningSection},
+    {"the Perimeter Support Designer", FocusPerimeterSupport},
+    {"the End Support Designer", FocusEndSupport},
+};
+
+// Ctrl+W and Ctrl+F4 close the window from each place as its window menu's
+// Close does: the question comes, Cancel keeps the window and the change,
+// Yes saves and closes. The desktop's standard Close key is Ctrl+W alone,
+// and Ctrl+F4 once did nothing wherever the focus was.
+TEST_F(CloseWindowFrameTest, BothCloseKeysCloseTheWindowWhereverTheFocusIs) {
+  int file = 0;
+  for (const Place& place : kPlaces) {
+    for (const auto& [key, key_name] : {std::pair{Qt::Key_W, "Ctrl+W"}, std::pair{Qt::Key_F4, "Ctrl+F4"}}) {
+      SCOPED_TRACE(std::string(key_name) + " in " + place.name);
+      CUniversalFrame* opened = OpenChangedCopy("keys" + std::to_string(++file) + ".tkx");
+      ASSERT_NE(opened, nullptr);
+      const QPointer<CUniversalFrame> frame(opened);
+      CTeskraDoc* document = &frame->GetDocument();
+      const fs::path path = document->GetPathName();
+      const std::string question = "Save changes to " + document->GetTitle() + "?";
+      ASSERT_TRUE(MakeActive(*main));
+
+      // Cancel first, then the same key once more and Yes.
+      int asked = 0;
+      for (const MessageAnswer answer : {MessageAnswer::Cancel, MessageAnswer::Yes}) {
+        const bool stays = answer == MessageAnswer::Cancel;
+        prompts.AnswerMessage(answer);
+        ASSERT_NO_FATAL_FAILURE(place.focus(*this, *frame));
+        PressWithCtrl(key);
+        SettleClosed();
+        EXPECT_EQ(Count(question), ++asked);
+        ASSERT_EQ(!frame.isNull(), stays);
+        ASSERT_EQ(IsOpen(document), stays);
+        if (stays) {
+          EXPECT_TRUE(document->IsModified());
+        }
+      }
+      EXPECT_EQ(StoredDip(path), kChangedDip);
+      EXPECT_TRUE(prompts.AllAnswersUsed());
+      prompts = teskra::platform::RecordingPrompts();
       if (CUniversalFrame* left = ActiveFrame()) left->showMaximized();
       Settle();
     }
@@ -390,7 +505,7 @@ struct TypedThenClosed {
 
 void PressCtrlWInTheBox(CloseWindowFrameTest& test) {
   ASSERT_EQ(QApplication::focusWidget(), test.Main().GetDockForm()->GetInputEdit(CDockForm::kTrend));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+  PressWithCtrl(Qt::Key_W);
 }
 
 // As the desktop closes the main window (its caption's X, Alt+F4).
@@ -440,5 +555,129 @@ TEST_F(CloseWindowFrameTest, ATrendTypedJustBeforeTheCloseIsAskedAbout) {
     Settle();
   }
 }
+
+// -- Exit over several windows
+
+// File > Exit, or the desktop closing the main window (its caption's X,
+// Alt+F4), with the windows opened in a given order. Every modified model is
+// asked about before any window closes: Exit once closed each window as it
+// came, so the unchanged windows before the first modified one were gone
+// when the user cancelled at its question.
+struct ExitCase {
+  const char* name;
+  // The windows opened after the started (unchanged) model's, in order: U an
+  // unchanged model, M a changed one, W a second window of the model before
+  // it, N a new model.
+  const char* windows;
+  bool by_desktop;  // the desktop closes the main window, else File > Exit
+  std::vector<MessageAnswer> answers;  // the questions', and Ok to a failed save's message
+  int write_protected;                 // the changed model (1, 2, ...) whose file cannot be written; 0 none
+  int questions;                       // questions asked, one per changed model in window order
+  bool ends;                           // the program ends, else every window stays
+  const char* saved;                   // per changed model: 'y' its file holds the change
+};
+
+void PrintTo(const ExitCase& row, std::ostream* out) { *out << row.name; }
+
+const ExitCase kExitCases[] = {
+    {"new and unchanged before the changed one, Cancel", "NUMU", false, {MessageAnswer::Cancel}, 0, 1, false, "n"},
+    {"unchanged before, between and after, Yes then Cancel", "UMUMU", false,
+     {MessageAnswer::Yes, MessageAnswer::Cancel}, 0, 2, false, "yn"},
+    {"unchanged before, between and after, No then Yes", "UMUMU", false, {MessageAnswer::No, MessageAnswer::Yes}, 0,
+     2, true, "ny"},
+    {"unchanged before, between and after, closed by the desktop, Yes then No", "UMUMU", true,
+     {MessageAnswer::Yes, MessageAnswer::No}, 0, 2, true, "yn"},
+    {"two windows of one model, closed by the desktop, Cancel", "UMWU", true, {MessageAnswer::Cancel}, 0, 1, false,
+     "n"},
+    {"two windows of one model, Yes", "UMWU", false, {MessageAnswer::Yes}, 0, 1, true, "y"},
+    {"a failed save counts as Cancel", "MUM", false, {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Ok}, 2,
+     2, false, "yn"},
+};
+
+class ExitOrderTest : public CloseWindowFrameTest, public testing::WithParamInterface<ExitCase> {
+ protected:
+  // Models open on the Opening Section view: the order of the windows is
+  // what counts here, not their 3D panes.
+  void SetUp() override {
+    StoreInitialView("Opening Section");
+    CloseWindowFrameTest::SetUp();
+  }
+
+  // The window for the row's letter, opened as the user opens it; the
+  // changed models' paths are collected in order.
+  void OpenWindow(char kind, int number) {
+    const std::string name = std::string(1, static_cast<char>(std::tolower(kind))) + std::to_string(number) + ".tkx";
+    switch (kind) {
+      case 'U': ASSERT_NE(OpenCopy(name), nullptr); break;
+      case 'M': {
+        CUniversalFrame* frame = OpenChangedCopy(name);
+        ASSERT_NE(frame, nullptr);
+        changed.push_back(frame->GetDocument().GetPathName());
+        break;
+      }
+      case 'W': ASSERT_TRUE(Choose("&Window", "&New Window")); break;
+      case 'N': ASSERT_TRUE(Choose("&File", "&New")); break;
+      default: FAIL() << kind;
+    }
+  }
+
+  std::vector<std::string> Questions() {
+    std::vector<std::string> questions;
+    for (const std::string& text : prompts.MessageTexts()) {
+      if (text.starts_with("Save changes to ")) questions.push_back(text);
+    }
+    return questions;
+  }
+
+  std::vector<fs::path> changed;
+};
+
+TEST_P(ExitOrderTest, EveryModifiedModelIsAskedAboutBeforeAnyWindowCloses) {
+  const ExitCase& row = GetParam();
+  int number = 0;
+  for (const char* kind = row.windows; *kind != '\0'; ++kind) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(*kind, ++number));
+  }
+  ASSERT_EQ(std::string(row.saved).size(), changed.size());
+  std::vector<QPointer<QMdiSubWindow>> windows;
+  for (QMdiSubWindow* window : main->GetMdiArea()->subWindowList()) windows.emplace_back(window);
+  ASSERT_EQ(windows.size(), std::string(row.windows).size() + 1) << "the started model's window and the row's";
+  const std::vector<CTeskraDoc*> documents = app.GetDocumentHost().GetDocuments();
+  if (row.write_protected > 0) {
+    fs::permissions(changed.at(row.write_protected - 1), fs::perms::owner_read | fs::perms::group_read);
+  }
+  for (const MessageAnswer answer : row.answers) prompts.AnswerMessage(answer);
+
+  if (row.by_desktop) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(main->windowHandle(), &close);
+  } else {
+    ASSERT_TRUE(Choose("&File", "E&xit"));
+  }
+  SettleClosed();
+
+  std::vector<std::string> asked;
+  for (int i = 0; i < row.questions; ++i) {
+    asked.push_back("Save changes to " + changed.at(i).filename().string() + "?");
+  }
+  EXPECT_EQ(Questions(), asked);
+  EXPECT_TRUE(prompts.AllAnswersUsed());
+  EXPECT_EQ(main->isVisible(), !row.ends);
+  if (row.ends) {
+    EXPECT_TRUE(app.GetDocumentHost().GetDocuments().empty());
+  } else {
+    EXPECT_EQ(app.GetDocumentHost().GetDocuments(), documents);
+    for (const QPointer<QMdiSubWindow>& window : windows) EXPECT_FALSE(window.isNull());
+  }
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    SCOPED_TRACE(changed[i].filename().string());
+    EXPECT_EQ(StoredDip(changed[i]) == kChangedDip, row.saved[i] == 'y');
+  }
+  if (row.write_protected > 0) {
+    fs::permissions(changed.at(row.write_protected - 1), fs::perms::owner_write, fs::perm_options::add);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowOrders, ExitOrderTest, testing::ValuesIn(kExitCases));
 
 }  // namespace

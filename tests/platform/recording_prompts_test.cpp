@@ -30,6 +30,31 @@ TEST(RecordingPrompts, AnswersFromTheScriptAndRecordsEveryRequest) {
   EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{"Save changes to Untitled?"});
 }
 
+// An answer given by a function takes its turn in the script: the function
+// sees the message that waits on it, and its answer is the user's.
+TEST(RecordingPrompts, AFunctionAnswersTheMessageWhoseTurnItIs) {
+  RecordingPrompts prompts;
+  std::vector<std::string> seen;
+  prompts.AnswerMessage(MessageAnswer::Yes);
+  prompts.AnswerMessageWith([&seen](const MessageRequest& request) {
+    seen.push_back(request.text);
+    return MessageAnswer::Cancel;
+  });
+  prompts.AnswerMessage(MessageAnswer::No);
+  const MessageRequest question{"", "", MessageButtons::YesNoCancel, MessageIcon::Question};
+  std::vector<MessageAnswer> answers;
+  for (const char* text : {"Save changes to a.tkx?", "Save changes to b.tkx?", "Save changes to c.tkx?"}) {
+    MessageRequest asked = question;
+    asked.text = text;
+    answers.push_back(prompts.ShowMessage(asked));
+  }
+  EXPECT_EQ(answers, (std::vector<MessageAnswer>{MessageAnswer::Yes, MessageAnswer::Cancel, MessageAnswer::No}));
+  EXPECT_EQ(seen, std::vector<std::string>{"Save changes to b.tkx?"});
+  EXPECT_TRUE(prompts.AllAnswersUsed());
+  EXPECT_EQ(prompts.unscripted_count(), 0);
+  EXPECT_EQ(prompts.MessageTexts().size(), 3u);
+}
+
 TEST(RecordingPrompts, APromptWithoutAFittingAnswerIsCountedAndDismissed) {
   RecordingPrompts prompts;
   prompts.AnswerMessage(MessageAnswer::Yes);

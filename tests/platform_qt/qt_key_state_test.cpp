@@ -18,29 +18,15 @@ void Send(QWidget& target, QEvent::Type type, int key, bool repeat = false) {
   QApplication::sendEvent(&target, &event);
 }
 
-// An axis key counts as held from its press to its release wherever in the
-// application it was typed; a repeat changes nothing and leaving the
-// application lets go of every letter.
-TEST(QtKeyState, AxisKeysFollowTheApplicationsKeyEvents) {
+// A letter is never held as far as the keyboard goes: its press may go to
+// a menu or a dialog and its release be lost to a blocked window, so whoever
+// takes the letters follows them. An X typed anywhere stays up here.
+TEST(QtKeyState, LettersAreNeverHeldHere) {
   CQtKeyState keys;
   const KeyStateScope scope(keys);
   QWidget widget;
-  EXPECT_FALSE(IsKeyDown(Key::X));
-  Send(widget, QEvent::KeyPress, Qt::Key_X);
-  Send(widget, QEvent::KeyPress, Qt::Key_Z);
-  EXPECT_TRUE(IsKeyDown(Key::X));
-  EXPECT_TRUE(IsKeyDown(Key::Z));
-  EXPECT_FALSE(IsKeyDown(Key::Y));
-  Send(widget, QEvent::KeyRelease, Qt::Key_X, true);
-  EXPECT_TRUE(IsKeyDown(Key::X)) << "an auto-repeat release is no release";
-  Send(widget, QEvent::KeyRelease, Qt::Key_X);
-  EXPECT_FALSE(IsKeyDown(Key::X));
-  Send(widget, QEvent::KeyPress, Qt::Key_A);
-  EXPECT_FALSE(IsKeyDown(Key::Y));
-
-  QEvent leave(QEvent::ApplicationDeactivate);
-  QApplication::sendEvent(qApp, &leave);
-  EXPECT_FALSE(IsKeyDown(Key::Z));
+  for (const int letter : {Qt::Key_X, Qt::Key_Y, Qt::Key_Z}) Send(widget, QEvent::KeyPress, letter);
+  for (const Key key : {Key::X, Key::Y, Key::Z}) EXPECT_FALSE(IsKeyDown(key));
 }
 
 // Shift counts as held from its press to its release even before the window
