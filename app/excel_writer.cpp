@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include <unistd.h>
-
 #include <xlsxwriter.h>
 
 #include "platform/atomic_file.h"
@@ -42,13 +40,11 @@ std::size_t CharacterCount(const std::string& text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// A temporary name beside the target for the workbook being built:
-// libxlsxwriter writes only to a named file, whose bytes then replace the
-// target in one step.
+// A temporary name beside the target for the workbook being built, of the
+// form every replacement's temporary file has: libxlsxwriter writes only to
+// a named file, whose bytes then replace the target in one step.
 std::string TemporaryPathBeside(const std::string& target) {
-  return (std::filesystem::path(target).parent_path() /
-          (teskra::platform::AtomicWriteTempPrefix(target) + std::to_string(::getpid()) + ".xlsx"))
-      .string();
+  return (std::filesystem::path(target).parent_path() / teskra::platform::AtomicWriteTempName(target)).string();
 }
 
 }  // namespace

@@ -50,10 +50,32 @@ void CRecentList::Write() const {
   }
 }
 
+namespace {
+
+// The folder that ".." after `folder` names. The system steps up from where
+// a link leads, not back along the path typed: "dir/link/.." is the folder
+// above the link's folder, so a link is resolved before the step.
+std::filesystem::path FolderAbove(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error))) {
+    const std::filesystem::path real = std::filesystem::canonical(folder, error);
+    if (!error) return real.parent_path();
+  }
+  return folder.parent_path();
+}
+
+}  // namespace
+
 std::string RecentPathOf(const std::string& file) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(file, error);
-  return (error ? std::filesystem::path(file) : absolute).lexically_normal().string();
+  if (error) return std::filesystem::path(file).lexically_normal().string();
+  std::filesystem::path kept = absolute.root_path();
+  for (const std::filesystem::path& part : absolute.relative_path()) {
+    if (part.empty() || part == ".") continue;
+    kept = part == ".." ? FolderAbove(kept) : kept / part;
+  }
+  return kept.string();
 }
 
 std::string RecentFolderOf(const std::string& file) {

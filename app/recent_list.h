@@ -38,7 +38,9 @@ class CRecentList {
 };
 
 // A model file in the form the file list keeps: absolute, with "." and ".."
-// taken out, and a symbolic link left a link, since the user chose the link.
+// taken out, and a symbolic link left a link, since the user chose the link;
+// but a ".." after a link leads where the system takes it, above the folder
+// the link names, so the entry names the file that was opened.
 std::string RecentPathOf(const std::string& file);
 // The folder of a model file in the form the folder list keeps: that of
 // RecentPathOf with a trailing "/".

@@ -1,6 +1,6 @@
 #include "app/teskra_app.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QIcon>
 #include <QMdiArea>
 
@@ -45,10 +45,13 @@ constexpr int kMainWindowIconSize = 48;
 constexpr const char* kInstanceName = "teskra-3.0";
 
 // A second launch's files as the running program, with its own working
-// folder, must read them.
+// folder, must read them. Made absolute only, not cleaned: "dir/link/.."
+// is the folder above where the link leads, which cleaning the text would
+// turn into "dir", another file or none.
 QStringList AbsolutePaths(const QStringList& arguments) {
   QStringList paths;
-  for (const QString& argument : arguments) paths << QFileInfo(argument).absoluteFilePath();
+  const QDir here = QDir::current();
+  for (const QString& argument : arguments) paths << here.absoluteFilePath(argument);
   return paths;
 }
 

@@ -526,10 +526,12 @@ private:
     void ShowMessage(const std::string& text) const;
     // Several messages of one run in one box; nothing when there are none.
     void ShowMessages(const std::vector<std::string>& messages) const;
-    void ShowUndoFolderFailureOnce();
-    // The first change of a model made while no snapshot folder can be used
-    // says that nothing of it survives a crash; once per model, as the
-    // folder's own failure is said once per run.
+    // What a snapshot that could not be written means to the user.
+    void TellSnapshotFailure();
+    // A change made while no snapshot folder can be used says that nothing
+    // of the model's changes survives a crash, unless its opening said so
+    // already; once per model, as the folder's own failure is said once per
+    // run.
     void TellChangesNotKeptOnce();
     // Writes the current undo step's snapshot again (after a change without
     // an undo step); drops the step when the write fails.

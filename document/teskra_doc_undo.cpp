@@ -30,31 +30,41 @@ fs::path SnapshotFile(const fs::path& path) { return WithExtension(path, CTeskra
 
 bool CTeskraDoc::WriteSnapshot(const fs::path& path, const std::string* text)
 {
-    if (path.empty()) {
-        // Without a folder undo is off, said once; a folder that takes no new
-        // file fails this step as a snapshot that cannot be written does.
-        if (GetUndoTempFolder().empty())
-            ShowUndoFolderFailureOnce();
-        else
-            ShowMessage(kMessageUndoSave);
-        return false;
-    }
-    const bool written = text != nullptr ? teskra::platform::WriteFileAtomically(SnapshotFile(path), *text)
-                                         : WriteModelFile(SnapshotFile(path));
+    const bool written = !path.empty() && (text != nullptr
+                                               ? teskra::platform::WriteFileAtomically(SnapshotFile(path), *text)
+                                               : WriteModelFile(SnapshotFile(path)));
     if (!written)
-        ShowMessage(kMessageUndoSave);
+        TellSnapshotFailure();
     return written;
 }
 
-void CTeskraDoc::ShowUndoFolderFailureOnce()
+// A snapshot folder that cannot be made turns undo off, said once a run; a
+// program that names none keeps no undo by its own choice and hears nothing.
+// The opening of a model has no step of the user's to lose: it says, once for
+// the model, what its changes face. A change says what its own step lost,
+// whether the folder is full or takes no new file.
+void CTeskraDoc::TellSnapshotFailure()
 {
-    if (const std::optional<std::string> error = TakeUndoFolderFailure())
-        ShowMessage(std::string(kMessageUndoOff) + "\n" + *error);
+    const bool no_folder = GetUndoTempFolder().empty();
+    if (no_folder && !IsUndoTempFolderUnusable())
+        return;
+    std::vector<std::string> messages;
+    if (no_folder) {
+        if (const std::optional<std::string> error = TakeUndoFolderFailure())
+            messages.push_back(std::string(kMessageUndoOff) + "\n" + *error);
+    }
+    if (m_recording_unmodified) {
+        if (!std::exchange(m_told_changes_not_kept, true))
+            messages.push_back(kMessageChangesNotKept);
+    } else if (!no_folder) {
+        messages.push_back(kMessageUndoSave);
+    }
+    ShowMessages(messages);
 }
 
 void CTeskraDoc::TellChangesNotKeptOnce()
 {
-    if (m_told_changes_not_kept || m_recording_unmodified || !GetUndoTempFolder().empty())
+    if (m_told_changes_not_kept || !IsUndoTempFolderUnusable())
         return;
     m_told_changes_not_kept = true;
     ShowMessage(kMessageChangesNotKept);

@@ -128,6 +128,11 @@ std::optional<std::string> TakeUndoFolderFailure()
     return error;
 }
 
+bool IsUndoTempFolderUnusable()
+{
+    return !Settings().sub_folder.empty() && GetUndoTempFolder().empty();
+}
+
 fs::path GetUndoSharedFolder(std::string* error)
 {
     const CUndoFileSettings& settings = Settings();

@@ -63,6 +63,10 @@ void RemoveHandOverFolders(const std::filesystem::path& run_folder);
 // The reason the snapshot folder cannot be used, the first time it is asked
 // for after the folder failed (once per configuration); nullopt otherwise.
 std::optional<std::string> TakeUndoFolderFailure();
+// A snapshot folder is named but cannot be used. A program that names none
+// (a batch run, a test of the document alone) keeps no undo by its own
+// choice, which is nobody's trouble to be told about.
+bool IsUndoTempFolderUnusable();
 
 // A new snapshot name in the folder: the UTC time as nine digits (hours,
 // minutes, seconds, milliseconds). Each extension's file is created empty and

@@ -59,8 +59,61 @@ FileIdentity IdentityFromStat(const struct stat& info) {
 
 }  // namespace
 
-std::string AtomicWriteTempPrefix(const std::filesystem::path& target) {
-  return target.filename().string() + ".tmp-";
+namespace {
+
+// The program's word after ".tmp-": a user's own "model.tkx.tmp-2024-01-15"
+// is never taken for one of ours.
+std::string TempPrefix(const std::filesystem::path& target) { return target.filename().string() + ".tmp-teskra-"; }
+
+// The clock's ticks in a name are kept below this.
+constexpr unsigned long long kTicksModulus = 1000000;
+
+// A run of digits as std::to_string prints a number of at most `limit`: no
+// sign, no leading zero; nullopt for anything else.
+std::optional<unsigned long long> PrintedNumber(std::string_view run, unsigned long long limit) {
+  if (run.empty() || (run.size() > 1 && run.front() == '0')) return std::nullopt;
+  unsigned long long value = 0;
+  const char* const end = run.data() + run.size();
+  const auto [stop, status] = std::from_chars(run.data(), end, value);
+  if (status != std::errc() || stop != end || value > limit) return std::nullopt;
+  return value;
+}
+
+// The writer's process id from what AtomicWriteTempName puts after the
+// prefix: "<pid>-<n>-<ticks>", each as the writer prints it. nullopt for any
+// other text, which then names no temporary file of ours.
+std::optional<pid_t> WriterOfTempSuffix(std::string_view suffix) {
+  const std::size_t first = suffix.find('-');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = suffix.find('-', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const auto writer = PrintedNumber(suffix.substr(0, first), std::numeric_limits<pid_t>::max());
+  const auto counter = PrintedNumber(suffix.substr(first + 1, second - first - 1), std::numeric_limits<unsigned>::max());
+  const auto ticks = PrintedNumber(suffix.substr(second + 1), kTicksModulus - 1);
+  if (!writer || *writer == 0 || !counter || !ticks) return std::nullopt;
+  return static_cast<pid_t>(*writer);
+}
+
+// The writer of a temporary file of `target` named `name`; nullopt when the
+// name is not exactly one of ours.
+std::optional<pid_t> WriterOfTempName(const std::filesystem::path& target, std::string_view name) {
+  const std::string prefix = TempPrefix(target);
+  if (!name.starts_with(prefix)) return std::nullopt;
+  return WriterOfTempSuffix(name.substr(prefix.size()));
+}
+
+}  // namespace
+
+// A name no other writer picks: the process, a counter and the clock.
+std::string AtomicWriteTempName(const std::filesystem::path& target) {
+  static std::atomic<unsigned> counter{0};
+  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+  return TempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+         std::to_string(static_cast<unsigned long long>(ticks) % kTicksModulus);
+}
+
+bool IsAtomicWriteTempName(const std::filesystem::path& target, std::string_view name) {
+  return WriterOfTempName(target, name).has_value();
 }
 
 namespace {
@@ -71,20 +124,12 @@ bool MayReplace(const std::filesystem::path& target, const struct stat& info) {
   return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(target.c_str(), W_OK) == 0;
 }
 
-// A name no other writer picks: the process, a counter and the clock.
-std::string TempName(const std::filesystem::path& target) {
-  static std::atomic<unsigned> counter{0};
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  return AtomicWriteTempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-         std::to_string(static_cast<unsigned long long>(ticks) % 1000000ULL);
-}
-
 // Created with 0666, so that the umask (or the folder's default ACL) gives
 // the mode a new file of this user gets anywhere else.
 UniqueFd CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& temp) {
   constexpr int kTries = 100;
   for (int attempt = 0; attempt < kTries; ++attempt) {
-    temp = target.parent_path() / TempName(target);
+    temp = target.parent_path() / AtomicWriteTempName(target);
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
     UniqueFd fd(CurrentFileSystemCalls().Open(temp.c_str(), kFlags, 0666));
     if (fd.valid() || errno != EEXIST) return fd;
@@ -252,28 +297,6 @@ FileRead ReadFileStart(const std::filesystem::path& path, std::size_t limit) { r
 
 namespace {
 
-// The writer's process id from what TempName puts after the prefix: three
-// runs of digits joined by "-", the process id first. nullopt for any other
-// name, which is then no temporary file of ours.
-std::optional<pid_t> WriterOfTempSuffix(std::string_view suffix) {
-  std::optional<pid_t> writer;
-  int runs = 0;
-  for (std::size_t start = 0; start <= suffix.size(); ++runs) {
-    const std::size_t dash = std::min(suffix.find('-', start), suffix.size());
-    const std::string_view run = suffix.substr(start, dash - start);
-    if (run.empty() || !std::all_of(run.begin(), run.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      return std::nullopt;
-    if (runs == 0) {
-      long long value = 0;
-      const auto [end, status] = std::from_chars(run.data(), run.data() + run.size(), value);
-      if (status != std::errc() || value <= 0 || value > std::numeric_limits<pid_t>::max()) return std::nullopt;
-      writer = static_cast<pid_t>(value);
-    }
-    start = dash + 1;
-  }
-  return runs == 3 ? writer : std::nullopt;
-}
-
 // A process another user runs answers EPERM: it lives, too.
 bool ProcessLives(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
@@ -283,14 +306,11 @@ int RemoveLeftoverTempFiles(const std::filesystem::path& path, std::chrono::seco
   const std::optional<std::filesystem::path> target = FinalTarget(path);
   if (!target) return 0;
   const std::filesystem::path folder = target->parent_path().empty() ? "." : target->parent_path();
-  const std::string prefix = AtomicWriteTempPrefix(*target);
   const long long newest_left = static_cast<long long>(::time(nullptr)) - min_age.count();
   int removed = 0;
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (!name.starts_with(prefix)) continue;
-    const std::optional<pid_t> writer = WriterOfTempSuffix(std::string_view(name).substr(prefix.size()));
+    const std::optional<pid_t> writer = WriterOfTempName(*target, entry->path().filename().string());
     if (!writer || ProcessLives(*writer)) continue;
     // lstat: a link under such a name is nobody's interrupted save.
     struct stat info {};

@@ -28,15 +28,21 @@ namespace teskra::platform {
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
                          std::string* error = nullptr);
 
-// The prefix of the temporary files WriteFileAtomically makes beside `target`;
-// a file with it that outlives its writer was left by a killed process.
-std::string AtomicWriteTempPrefix(const std::filesystem::path& target);
+// A fresh name for a temporary file beside `target`, as WriteFileAtomically
+// names its own: "<name>.tmp-teskra-<pid>-<n>-<ticks>", the writer's process
+// id, a counter of this process and the clock's ticks below 1000000, each
+// without leading zeros. The program's own word in it keeps a user's files
+// ("model.tkx.tmp-2024-01-15") out of what it clears up.
+std::string AtomicWriteTempName(const std::filesystem::path& target);
+// Whether `name` is exactly such a name made for `target`: a file with it
+// that outlives its writer was left by a killed process.
+bool IsAtomicWriteTempName(const std::filesystem::path& target, std::string_view name);
 
 // Removes what interrupted saves of `target` left beside the file they were
 // to replace (links followed, as WriteFileAtomically follows them): only
-// regular files named exactly as its temporary files are ("<name>.tmp-" and
-// three runs of digits joined by "-"), owned by this user, last written more
-// than `min_age` ago, whose writer's process id is no live process here. A
+// regular files named exactly as its temporary files are (see
+// AtomicWriteTempName), owned by this user, last written more than
+// `min_age` ago, whose writer's process id is no live process here. A
 // writer still at work keeps its file. Returns how many went.
 int RemoveLeftoverTempFiles(const std::filesystem::path& target,
                             std::chrono::seconds min_age = std::chrono::hours(1));

@@ -111,10 +111,10 @@ bool FileRegistryStore::BackUpDamagedFile(Hive hive) {
 // A writer killed between creating and renaming its temporary file leaves it
 // behind; under the lock no live writer owns one.
 void FileRegistryStore::RemoveStaleTempFiles(Hive hive) const {
-  const std::string prefix = AtomicWriteTempPrefix(HiveFile(hive));
+  const std::filesystem::path file = HiveFile(hive);
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-    if (entry.path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(entry.path(), error);
+    if (IsAtomicWriteTempName(file, entry.path().filename().string())) std::filesystem::remove(entry.path(), error);
   }
 }
 

@@ -259,7 +259,7 @@ std::string FirstCharacterLackingInWindows1252(std::string_view text)
         const std::size_t length = SequenceLength(text, pos, &code);
         if (length == 0)
             return std::string(text.substr(pos, 1));
-        if (ByteInWindows1252(code) < 0)
+        if (ByteInWindows1252Line(code) < 0)
             return std::string(text.substr(pos, length));
         pos += length;
     }

@@ -23,12 +23,16 @@ std::string DecodeTextLine(std::string_view text);
 // would read as other text ("\xC3\xA9" for the two characters of "Ã©");
 // otherwise the text itself (UTF-8).
 std::string EncodeTextLine(std::string_view text);
-// The first character of the text that Windows-1252 lacks (as UTF-8), empty
-// when it has them all; a byte that is not well-formed UTF-8 counts as lacking.
+// The first character of the text that has no byte in a model file line's
+// Windows-1252 (as UTF-8), empty when they all have one. The table is the one
+// EncodeTextLine writes with: U+0081, U+008D, U+008F, U+0090 and U+009D, the
+// five undefined bytes read from a file, are those bytes. A byte that is not
+// well-formed UTF-8 counts as lacking.
 std::string FirstCharacterLackingInWindows1252(std::string_view text);
 // The message that refuses a typed text (`what`: "title", "name") holding a
-// character Windows-1252 lacks, so that a model keeps to the file format's
-// single-byte text; empty when the text holds none.
+// character the file format's single-byte text lacks, so that a model keeps
+// to it; empty when the text holds none. A text read from a file with one of
+// the five undefined bytes passes, and is written back with that byte.
 std::string RefuseCharacterLackingInWindows1252(std::string_view what, std::string_view text);
 // The length of the text as a text edit counts it (UTF-16 units: one per
 // character, two for one beyond U+FFFF), and the text cut to at most

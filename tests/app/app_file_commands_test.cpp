@@ -357,6 +357,33 @@ TEST_F(AppFileCommandsTest, AModelOpenedThroughALinkIsListedAsTheLink) {
   EXPECT_EQ(app.GetRecentFolders().Entries(), std::vector<std::string>{links.string() + "/"});
 }
 
+// "dir/link/../x.tkx", with link a link to a folder elsewhere, opens the
+// x.tkx above the folder the link names, as the system resolves the path.
+// The list once named "dir/x.tkx", another model here, which Recent Files
+// then opened instead. Chosen in File > Open, the model is listed as the
+// file opened, and its entry opens that file again.
+TEST_F(AppFileCommandsTest, AModelOpenedThroughALinkAndDotDotIsListedAsTheFileOpened) {
+  const fs::path root = fs::canonical(models.path());
+  fs::create_directories(root / "dir");
+  fs::create_directories(root / "elsewhere" / "sub");
+  fs::create_directory_symlink("../elsewhere/sub", root / "dir" / "link");
+  const fs::path opened = root / "elsewhere" / "x.tkx";
+  fs::copy_file(Example("tunnel_square_three_joints.tkx"), opened);
+  fs::copy_file(Example("tunnel_horseshoe_rock_bolts.tkx"), root / "dir" / "x.tkx");
+  prompts.AnswerFiles(std::vector<std::string>{(root / "dir" / "link" / ".." / "x.tkx").string()});
+  ASSERT_TRUE(Run(kIdFileOpen));
+  ASSERT_EQ(Documents(), 1u);
+  CTeskraDoc* document = app.GetDocumentHost().GetDocuments().front();
+  const std::string model_text = document->GetModelText();
+  EXPECT_EQ(app.GetRecentFiles().Entries(), std::vector<std::string>{opened.string()});
+  EXPECT_EQ(app.GetRecentFolders().Entries(), std::vector<std::string>{(root / "elsewhere").string() + "/"});
+
+  app.GetDocumentHost().CloseDocument(*document);
+  ASSERT_TRUE(Run(app.GetRecentFiles().FirstCommand()));
+  ASSERT_EQ(Documents(), 1u);
+  EXPECT_EQ(app.GetDocumentHost().GetDocuments().front()->GetModelText(), model_text) << "the model opened before";
+}
+
 // A stand-in for the desktop's mail program in a folder of the test: it
 // writes the arguments it was started with, one a line, and renames the
 // list into place once it is whole. `starts` false gives a program that the

@@ -4,8 +4,11 @@
 #include "app/recent_list.h"
 #include "foundation/registry/registry_store_access.h"
 #include "platform/memory_registry_store.h"
+#include "tests/platform/temp_folder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::vector<std::string> Folders(int count) {
   std::vector<std::string> folders;
@@ -80,6 +83,42 @@ TEST(RecentList, AFileAndItsFolderAreKeptAbsoluteWithoutDotsAndLinks) {
   }
   const std::string relative = RecentPathOf("x/../y.tkx");
   EXPECT_EQ(relative, (std::filesystem::current_path() / "y.tkx").string());
+}
+
+// The system resolves "dir/link/.." by stepping up from the folder the link
+// names, not back to "dir": the list once cleaned such a path by its text
+// alone and named another file (or none), which Recent Files then opened.
+// Each path names the file the system opens; a link at the end, or one not
+// followed by "..", stays as typed.
+TEST(RecentList, ADotDotAfterALinkStepsUpFromTheFolderTheLinkNames) {
+  const teskra::platform::TempFolder temp;
+  const fs::path root = fs::canonical(temp.path());
+  fs::create_directories(root / "dir" / "real");
+  fs::create_directories(root / "elsewhere" / "sub");
+  fs::create_directory_symlink("../elsewhere/sub", root / "dir" / "link");
+  fs::create_directory_symlink("link", root / "dir" / "hop");
+  fs::create_directory_symlink(root / "elsewhere" / "sub", root / "dir" / "absolute");
+  fs::create_symlink("../elsewhere/x.tkx", root / "dir" / "model.tkx");
+  struct Row {
+    const char* typed;  // under the test's folder
+    const char* kept;
+  };
+  const Row rows[] = {
+      {"dir/link/../x.tkx", "elsewhere/x.tkx"},
+      {"dir/link/./../x.tkx", "elsewhere/x.tkx"},
+      {"dir/hop/../x.tkx", "elsewhere/x.tkx"},
+      {"dir/absolute/../x.tkx", "elsewhere/x.tkx"},
+      {"dir/link/../../dir/x.tkx", "dir/x.tkx"},
+      {"dir/real/../x.tkx", "dir/x.tkx"},
+      {"dir/link/x.tkx", "dir/link/x.tkx"},
+      {"dir/./model.tkx", "dir/model.tkx"},
+      {"dir/gone/../x.tkx", "dir/x.tkx"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.typed);
+    EXPECT_EQ(RecentPathOf((root / row.typed).string()), (root / row.kept).string());
+  }
+  EXPECT_EQ(RecentFolderOf((root / "dir/link/../x.tkx").string()), (root / "elsewhere").string() + "/");
 }
 
 }  // namespace

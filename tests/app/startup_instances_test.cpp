@@ -318,6 +318,38 @@ TEST_F(StartUpInstances, ASecondLaunchHandsItsFileToTheRunningProgram) {
   EXPECT_EQ(app.GetMainFrame()->GetMdiArea()->subWindowList().size(), 2);
 }
 
+// teskra dir/link/../x.tkx, with link a link to a folder elsewhere, names the
+// x.tkx above the folder the link leads to, as the shell and every program
+// read it. The second launch cleaned the text before handing it over, so the
+// running program opened dir/x.tkx, another model, and listed that one.
+TEST_F(StartUpInstances, ASecondLaunchThroughALinkAndDotDotHandsOverTheFileItNames) {
+  const fs::path root = fs::canonical(temp.path());
+  fs::create_directories(root / "dir");
+  fs::create_directories(root / "elsewhere" / "sub");
+  fs::create_directory_symlink("../elsewhere/sub", root / "dir" / "link");
+  fs::copy_file(Example(kHorseshoe).toStdString(), root / "elsewhere" / "x.tkx");
+  fs::copy_file(Example(kSquare).toStdString(), root / "dir" / "x.tkx");
+  const double horseshoe_trend = [] {
+    CHeadlessDocumentHost host;
+    CTeskraDoc document(host);
+    EXPECT_TRUE(document.OnOpenDocument(Example(kHorseshoe).toStdString()));
+    return document.GetContent().project_settings.GetTrend();
+  }();
+  teskra::platform::RecordingPrompts prompts;
+  CTeskraApp app(prompts);
+  ASSERT_TRUE(app.InitInstance({Example(kSquare)}));
+  ASSERT_TRUE(app.IsFirstInstance());
+  ASSERT_NE(app.GetDocumentHost().GetDocuments().front()->GetContent().project_settings.GetTrend(), horseshoe_trend)
+      << "the two models tell apart";
+
+  teskra::platform::ChildProcess second(TESKRA_PROGRAM, {(root / "dir" / "link" / ".." / "x.tkx").string()});
+  ASSERT_TRUE(QTest::qWaitFor([&app] { return app.GetDocumentHost().GetDocuments().size() == 2; }, 60000));
+  EXPECT_EQ(second.Wait(), 0);
+  EXPECT_EQ(app.GetDocumentHost().GetDocuments().back()->GetContent().project_settings.GetTrend(), horseshoe_trend);
+  ASSERT_FALSE(app.GetRecentFiles().Entries().empty());
+  EXPECT_EQ(app.GetRecentFiles().Entries().front(), (root / "elsewhere" / "x.tkx").string());
+}
+
 // teskra pipe.tkx froze in open() until someone wrote into the pipe, and a
 // second launch, handing the pipe over to it, got no answer and froze too.
 // Now the start refuses it within moments, naming it, and ends as a start

@@ -111,12 +111,12 @@ TEST_F(DocumentEdits, AFullSnapshotFolderLeavesNoEmptyFileAndSaysTheChangeIsNotK
     }
 }
 
-// Without a private folder there are no snapshots at all: the first opening
-// says undo is off, and edits go on without undo. Nothing of a change then
-// survives a crash either, which a change once said nothing about: the first
-// change of each model says so, whether it is a step or a change without one,
-// and the later changes of that model say nothing more.
-TEST_F(DocumentEdits, NoSnapshotFolderSwitchesUndoOffAndEachModelsFirstChangeSaysItIsNotKept)
+// Without a private folder there are no snapshots at all, and nothing of a
+// change survives a crash, which a change once said nothing about. The
+// opening of each model now says so, before the user changes anything (the
+// first opening of the run also says why undo is off, in the same box), and
+// its changes, with a step or without, say nothing more.
+TEST_F(DocumentEdits, NoSnapshotFolderSwitchesUndoOffAndEachModelsOpeningSaysItsChangesAreNotKept)
 {
     fs::create_directories(folder / kSnapshotFolder);
     fs::permissions(folder / kSnapshotFolder, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
@@ -131,22 +131,49 @@ TEST_F(DocumentEdits, NoSnapshotFolderSwitchesUndoOffAndEachModelsFirstChangeSay
     EXPECT_FALSE(document->GetUndoManager().CanUndo());
     EXPECT_TRUE(document->IsModified());
     EXPECT_EQ(document->GetContent().project_settings.GetTrend(), 70.0);
+    EXPECT_EQ(host.prompts.MessageTexts().size(), 1u) << "the changes say nothing more";
 
     const auto second = Open(kHorseshoeExample);
-    EXPECT_EQ(host.prompts.MessageTexts().size(), 2u) << "opening another model says nothing";
+    EXPECT_EQ(host.prompts.MessageTexts().size(), 2u) << "opening another model says it for that model";
     second->GetContent().project_settings.SetTrend(80.0);
     second->ModelChangedWithoutUndo();
     second->RecordUndoableAction("Project Settings");
 
     const std::vector<std::string> messages = host.prompts.MessageTexts();
-    ASSERT_EQ(messages.size(), 3u);
+    ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].rfind(CTeskraDoc::kMessageUndoOff, 0), 0u) << messages[0];
+    EXPECT_TRUE(messages[0].ends_with(std::string("\n") + CTeskraDoc::kMessageChangesNotKept)) << messages[0];
     EXPECT_EQ(messages[1], CTeskraDoc::kMessageChangesNotKept);
-    EXPECT_EQ(messages[2], CTeskraDoc::kMessageChangesNotKept);
     EXPECT_NE(std::string(CTeskraDoc::kMessageChangesNotKept)
                   .find("not kept for recovery after a crash until the model is saved"),
               std::string::npos);
     EXPECT_TRUE(fs::exists(folder / kSnapshotFolder)) << "the folder that was refused is left alone";
+}
+
+// A model opened while the temporary folder is full said that undo was not
+// available "for this step", the opening, before the user had changed
+// anything. The opening now says once what the model's changes face; each
+// change that cannot be kept still says what its step lost.
+TEST_F(DocumentEdits, AModelOpenedWithAFullFolderSaysOnceThatItsChangesAreNotKept)
+{
+    for (const bool files_too : {false, true}) {
+        SCOPED_TRACE(files_too ? "no new file either" : "new files stay empty");
+        host.prompts = {};
+        const teskra::platform::FullDiskCalls full(files_too);
+        const teskra::platform::FileSystemCallsScope scope(full);
+        const auto document = Open(kSquareExample);
+        EXPECT_EQ(host.prompts.MessageTexts(), std::vector<std::string>{CTeskraDoc::kMessageChangesNotKept});
+        EXPECT_FALSE(document->IsModified());
+        for (const double trend : {50.0, 60.0}) {
+            document->GetContent().project_settings.SetTrend(trend);
+            document->RecordUndoableAction("Project Settings");
+        }
+        EXPECT_EQ(host.prompts.MessageTexts(),
+                  (std::vector<std::string>{CTeskraDoc::kMessageChangesNotKept, CTeskraDoc::kMessageUndoSave,
+                                            CTeskraDoc::kMessageUndoSave}));
+        EXPECT_FALSE(document->GetUndoManager().CanUndo());
+        EXPECT_TRUE(document->IsModified());
+    }
 }
 
 // A damaged snapshot is refused on a scratch model: the document stays on

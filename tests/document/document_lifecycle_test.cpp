@@ -318,18 +318,28 @@ TEST_F(DocumentLifecycle, ANamedPipeOrAFolderOpenedAsAModelIsRefusedAtOnceByName
 }
 
 // A save killed between its temporary file and the rename left
-// "<model>.tmp-<pid>-<n>-<ticks>" beside the model for good. Opening the
-// model removes those of writers that are gone (older than an hour), and so
-// does saving it; a writer still at work keeps its file.
-TEST_F(DocumentLifecycle, OpeningOrSavingAModelRemovesLeftoversOfInterruptedSaves)
+// "<model>.tmp-teskra-<pid>-<n>-<ticks>" beside the model for good. Opening
+// the model removes those of writers that are gone (older than an hour), and
+// so does saving it; a writer still at work keeps its file. Any three runs of
+// digits once passed for such a leftover: a user's dated copies beside the
+// model went when it was opened. They, and names of the earlier form, stay.
+TEST_F(DocumentLifecycle, OpeningOrSavingAModelRemovesLeftoversOfInterruptedSavesAndNothingElse)
 {
-    const fs::path model = folder / "square.tkx";
+    const fs::path model = folder / "site.tkx";
     fs::copy_file(ExampleModel(kSquareExample), model);
-    const auto leftover = [&](pid_t writer, int counter) {
-        const fs::path file = folder / ("square.tkx.tmp-" + std::to_string(writer) + "-" + std::to_string(counter) + "-4711");
+    const auto beside = [&](const std::string& name) {
+        const fs::path file = folder / name;
         std::ofstream(file) << "teskra model:\n";
-        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(2));
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(3));
         return file;
+    };
+    const auto leftover = [&](pid_t writer, int counter) {
+        return beside("site.tkx.tmp-teskra-" + std::to_string(writer) + "-" + std::to_string(counter) + "-4711");
+    };
+    const std::vector<fs::path> users = {
+        beside("site.tkx.tmp-2024-01-15"),
+        beside("site.tkx.tmp-2024-1-15"),
+        beside("site.tkx.tmp-" + std::to_string(teskra::platform::DeadProcessId()) + "-0-4711"),
     };
     const fs::path gone = leftover(teskra::platform::DeadProcessId(), 0);
     const fs::path working = leftover(getpid(), 0);
@@ -343,6 +353,8 @@ TEST_F(DocumentLifecycle, OpeningOrSavingAModelRemovesLeftoversOfInterruptedSave
     ASSERT_TRUE(document->OnSaveDocument(model));
     EXPECT_FALSE(fs::exists(later));
     EXPECT_TRUE(fs::exists(working));
+    for (const fs::path& file : users)
+        EXPECT_TRUE(fs::exists(file)) << file.filename();
 }
 
 } // namespace

@@ -333,13 +333,17 @@ TEST_F(AtomicFileTest, ARegularFileReadsWholeFromItsStartAndByLine) {
 }
 
 // A save killed between its temporary file and the rename leaves
-// "<model>.tmp-<pid>-<n>-<ticks>" beside the model for good. Only such files
-// of a writer that is gone, this user's and older than an hour go; a writer
-// at work, a young file, a look-alike name or a link keeps its file.
+// "<model>.tmp-teskra-<pid>-<n>-<ticks>" beside the model for good. Only such
+// files of a writer that is gone, this user's and older than an hour go; a
+// writer at work, a young file, a look-alike name or a link keeps its file.
+// Any three runs of digits once passed for a leftover, so that a user's own
+// "model.tkx.tmp-2024-01-15" went when the model was opened: names of the
+// earlier form, and every name the writer does not print, now stay.
 TEST_F(AtomicFileTest, LeftoversOfInterruptedSavesGoAndALiveWritersFileStays) {
   const std::string dead = std::to_string(DeadProcessId());
   const std::string live = std::to_string(::getpid());
   ASSERT_NE(dead, "-1");
+  const std::string ours = "model.tkx.tmp-teskra-";
   struct Case {
     const char* name;
     std::string file;
@@ -347,15 +351,25 @@ TEST_F(AtomicFileTest, LeftoversOfInterruptedSavesGoAndALiveWritersFileStays) {
     bool removed;
   };
   const std::vector<Case> rows = {
-      {"dead writer", "model.tkx.tmp-" + dead + "-0-123456", false, true},
-      {"dead writer, other counter", "model.tkx.tmp-" + dead + "-17-9", false, true},
-      {"live writer", "model.tkx.tmp-" + live + "-0-123456", false, false},
-      {"younger than an hour", "model.tkx.tmp-" + dead + "-1-5", true, false},
-      {"two runs of digits", "model.tkx.tmp-" + dead + "-0", false, false},
-      {"a letter in a run", "model.tkx.tmp-" + dead + "-0-12a", false, false},
-      {"something after", "model.tkx.tmp-" + dead + "-0-1.bak", false, false},
-      {"another model's", "other.tkx.tmp-" + dead + "-0-1", false, false},
-      {"the prefix of a longer name", "model.tkx.tmp-" + dead + "-0-1-2", false, false},
+      {"dead writer", ours + dead + "-0-123456", false, true},
+      {"dead writer, other counter", ours + dead + "-17-9", false, true},
+      {"the highest ticks", ours + dead + "-4-999999", false, true},
+      {"live writer", ours + live + "-0-123456", false, false},
+      {"younger than an hour", ours + dead + "-1-5", true, false},
+      {"two runs of digits", ours + dead + "-0", false, false},
+      {"a letter in a run", ours + dead + "-0-12a", false, false},
+      {"something after", ours + dead + "-0-1.bak", false, false},
+      {"another model's", "other.tkx.tmp-teskra-" + dead + "-0-1", false, false},
+      {"the prefix of a longer name", ours + dead + "-0-1-2", false, false},
+      {"a counter with a leading zero", ours + dead + "-01-15", false, false},
+      {"ticks with a leading zero", ours + dead + "-1-015", false, false},
+      {"a writer with a leading zero", ours + "0" + dead + "-1-15", false, false},
+      {"ticks of a million", ours + dead + "-1-1000000", false, false},
+      {"a sign", ours + dead + "-+1-15", false, false},
+      {"no writer", ours + "0-1-15", false, false},
+      {"a user's date", "model.tkx.tmp-" + dead + "-01-15", false, false},
+      {"a user's date without zeros", "model.tkx.tmp-" + dead + "-1-15", false, false},
+      {"the earlier form", "model.tkx.tmp-" + dead + "-0-123456", false, false},
   };
   WriteFileText(target_, "model");
   const auto hours_ago = fs::file_time_type::clock::now() - std::chrono::hours(2);
@@ -364,23 +378,60 @@ TEST_F(AtomicFileTest, LeftoversOfInterruptedSavesGoAndALiveWritersFileStays) {
     if (!row.young) fs::last_write_time(temp_.path() / row.file, hours_ago);
   }
   // Named as a leftover, but a link and a folder: nobody's interrupted save.
-  const std::string link = "model.tkx.tmp-" + dead + "-2-1";
+  const std::string link = ours + dead + "-2-1";
   fs::create_symlink("model.tkx", temp_.path() / link);
-  const std::string folder = "model.tkx.tmp-" + dead + "-3-1";
+  const std::string folder = ours + dead + "-3-1";
   fs::create_directory(temp_.path() / folder);
   fs::last_write_time(temp_.path() / folder, hours_ago);
 
-  EXPECT_EQ(RemoveLeftoverTempFiles(target_), 2);
+  EXPECT_EQ(RemoveLeftoverTempFiles(target_), 3);
   for (const Case& row : rows) EXPECT_EQ(fs::exists(temp_.path() / row.file), !row.removed) << row.name;
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(temp_.path() / link)));
   EXPECT_TRUE(fs::is_directory(temp_.path() / folder));
   EXPECT_EQ(ReadFileText(target_), "model");
 }
 
+// A writer killed in the middle of its file: the process ends inside the
+// write, as a kill or a crash ends it.
+class KilledInTheWriteCalls : public FileSystemCalls {
+ public:
+  ssize_t Write(int, const void*, std::size_t) const override { ::_exit(0); }
+};
+
+// What a real save killed half-way leaves is what the clean-up takes: the
+// writer's own name has the form the rule asks for, nothing else beside the
+// model is touched, and the model is whole.
+TEST_F(AtomicFileTest, TheLeftoverOfASaveKilledHalfWayGoesOnceItIsOld) {
+  WriteFileText(target_, "model");
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const KilledInTheWriteCalls killed;
+    const FileSystemCallsScope scope(killed);
+    WriteFileAtomically(target_, "a replacement cut short");
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer ended inside its write";
+  std::vector<std::string> left = FolderNames(temp_.path());
+  std::erase(left, "model.tkx");
+  ASSERT_EQ(left.size(), 1u);
+  const std::string leftover = left.front();
+  EXPECT_TRUE(leftover.starts_with("model.tkx.tmp-teskra-" + std::to_string(writer) + "-")) << leftover;
+  EXPECT_TRUE(IsAtomicWriteTempName(target_, leftover)) << leftover;
+
+  EXPECT_EQ(RemoveLeftoverTempFiles(target_), 0) << "a leftover younger than an hour stays";
+  fs::last_write_time(temp_.path() / leftover, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  EXPECT_EQ(RemoveLeftoverTempFiles(target_), 1);
+  EXPECT_EQ(FolderNames(temp_.path()), std::vector<std::string>{"model.tkx"});
+  EXPECT_EQ(ReadFileText(target_), "model");
+}
+
 // Another user's leftover is his to clear (root may remove it, and must not).
 TEST_F(AtomicFileTest, AnotherUsersLeftoverStays) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file another owner";
-  const fs::path leftover = temp_.path() / ("model.tkx.tmp-" + std::to_string(DeadProcessId()) + "-0-1");
+  const fs::path leftover = temp_.path() / ("model.tkx.tmp-teskra-" + std::to_string(DeadProcessId()) + "-0-1");
   WriteFileText(leftover, "part");
   ASSERT_EQ(::chown(leftover.c_str(), 65534, 65534), 0);
   fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(2));
@@ -396,8 +447,8 @@ TEST_F(AtomicFileTest, LeftoversAreLookedForBesideTheFileALinkNames) {
   WriteFileText(shared / "real.tkx", "model");
   fs::create_symlink("shared/real.tkx", temp_.path() / "link.tkx");
   const std::string run = std::to_string(DeadProcessId()) + "-0-1";
-  const fs::path beside_real = shared / ("real.tkx.tmp-" + run);
-  const fs::path beside_link = temp_.path() / ("link.tkx.tmp-" + run);
+  const fs::path beside_real = shared / ("real.tkx.tmp-teskra-" + run);
+  const fs::path beside_link = temp_.path() / ("link.tkx.tmp-teskra-" + run);
   for (const fs::path& file : {beside_real, beside_link}) {
     WriteFileText(file, "part");
     fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(2));

@@ -95,11 +95,15 @@ TEST_F(FileRegistryStoreTest, AWriterKilledMidWriteLeavesTheOldOrTheNewStoreWhol
     ASSERT_EQ(values->size(), static_cast<std::size_t>(kValues));
     for (const auto& value : *values) EXPECT_EQ(value.value, values->front().value);
   }
+  // A user's own file that merely looks dated is no writer's leftover.
+  const std::filesystem::path users = config_.path() / "HKEY_CURRENT_USER.reg.tmp-2024-01-15";
+  WriteFileText(users, "a user's copy");
   FileRegistryStore store = MakeStore();
   ASSERT_EQ(store.SetValue(kUser, kApp, "after", RegistryValue::Dword(1)), RegistryStatus::Ok);
   for (const auto& entry : std::filesystem::directory_iterator(config_.path())) {
-    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-teskra-"), std::string::npos) << entry.path();
   }
+  EXPECT_EQ(ReadFileText(users), "a user's copy");
 }
 
 TEST_F(FileRegistryStoreTest, ADamagedFileIsReportedOnceAndBackedUpBeforeItIsReplaced) {

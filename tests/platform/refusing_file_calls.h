@@ -3,6 +3,7 @@
 // the user is not in (root, as the build machines run, may give any group),
 // and a full disk.
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <grp.h>
@@ -39,23 +40,42 @@ class NoGroupChangeCalls : public FileSystemCalls {
 
 // A disk with no room left: nothing can be written; with `files_too` no new
 // file can be made either (no free entry left), else empty files still can.
+// With a `folder`, only the disk under that folder is full (a full temporary
+// folder, while the models' disk has room).
 class FullDiskCalls : public FileSystemCalls {
  public:
-  explicit FullDiskCalls(bool files_too) : files_too_(files_too) {}
+  explicit FullDiskCalls(bool files_too, const std::filesystem::path& folder = {})
+      : files_too_(files_too), folder_(folder.empty() ? folder : std::filesystem::weakly_canonical(folder)) {}
   int Open(const char* path, int flags, mode_t mode) const override {
-    if (files_too_ && (flags & O_CREAT) != 0) {
+    if (files_too_ && (flags & O_CREAT) != 0 && IsOnTheFullDisk(path)) {
       errno = ENOSPC;
       return -1;
     }
     return FileSystemCalls::Open(path, flags, mode);
   }
-  ssize_t Write(int, const void*, std::size_t) const override {
+  ssize_t Write(int fd, const void* data, std::size_t size) const override {
+    if (!IsOnTheFullDisk(OpenFile(fd))) return FileSystemCalls::Write(fd, data, size);
     errno = ENOSPC;
     return -1;
   }
 
  private:
+  // The file open under `fd`, as the system names it (links resolved).
+  static std::filesystem::path OpenFile(int fd) {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+  }
+  bool IsOnTheFullDisk(const std::filesystem::path& path) const {
+    if (folder_.empty()) return true;
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(path, error);
+    if (error || file.empty()) return false;
+    const auto [folder_end, file_end] = std::mismatch(folder_.begin(), folder_.end(), file.begin(), file.end());
+    return folder_end == folder_.end();
+  }
+
   bool files_too_;
+  std::filesystem::path folder_;
 };
 
 // The file notices told while it lives.

@@ -74,18 +74,39 @@ TEST(TextEncoding, EveryWindows1252ByteSurvivesReadingAndWriting)
     EXPECT_EQ(EncodeTextLine(DecodeTextLine(kSouth1252)), kSouth1252);
 }
 
+// The check asks what the line writer asks: a character with no byte in the
+// file's single-byte text. The five bytes Windows-1252 leaves undefined read
+// from a file as the C1 controls of their numbers, which the writer gives
+// back as those bytes; a title holding one was refused at every edit,
+// naming a character the user never typed.
 TEST(TextEncoding, FindsTheFirstCharacterWindows1252Lacks)
 {
     const SDecodeCase cases[] = {
         {"all in the code page", kSouthUtf8 + "\xE2\x82\xAC", ""},
         {"a Greek letter", "\xCF\x83" "1 \xE2\x94\x82", "\xCF\x83"},
         {"after others", "ab\xE2\x94\x82", "\xE2\x94\x82"},
-        {"a C1 control", "a\xC2\x81", "\xC2\x81"},
+        {"the undefined bytes' C1 controls", "a\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", ""},
+        {"a C1 control whose byte is a character", "a\xC2\x85", "\xC2\x85"},
+        {"the first C1 control", "a\xC2\x80", "\xC2\x80"},
         {"a byte that is not UTF-8", "a\xE9", "\xE9"},
     };
     for (const SDecodeCase& row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(FirstCharacterLackingInWindows1252(row.input), row.expected);
+    }
+}
+
+// Each of the five undefined bytes, read from a file in a title that is then
+// edited: the edit is taken and the line is written with the byte as read.
+TEST(TextEncoding, AnEditedTextWithAnUndefinedByteIsTakenAndKeepsTheByte)
+{
+    for (const char byte : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(byte)));
+        const std::string read = DecodeTextLine(std::string("North ") + byte + " portal");
+        const std::string edited = read + "!";
+        EXPECT_EQ(RefuseCharacterLackingInWindows1252("title", edited), "");
+        EXPECT_EQ(EncodeTextLine(edited), std::string("North ") + byte + " portal!");
+        EXPECT_NE(RefuseCharacterLackingInWindows1252("title", edited + "\xCF\x83"), "");
     }
 }
 
