@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "app/dock_form.h"
 #include "app/main_frame.h"
 #include "app/teskra_app.h"
 #include "app/universal_frame.h"
@@ -36,6 +38,7 @@
 #include "tests/platform/named_pipe.h"
 #include "tests/platform/temp_folder.h"
 #include "widgets/scripted_modal_runner.h"
+#include "widgets/whole_text.h"
 
 namespace fs = std::filesystem;
 using teskra::platform::MessageAnswer;
@@ -171,6 +174,40 @@ TEST_F(StartUpInstances, YesRecoversBothDocumentsMaximisedInsteadOfTheCommandLin
   for (const CRecoveryFile& file : ReadRecoveryFiles()) {
     EXPECT_NE(file.path, left.string());
     EXPECT_NE(file.path, right.string());
+  }
+}
+
+// "Perimeter Wedges" shows whole in the side bar's Wedge Visibility list
+// after a start without a model that recovers one, as after a start with a
+// model: such a start left its last letter under the list's arrow.
+TEST_F(StartUpInstances, TheWedgeVisibilityListShowsWholeAfterARecoveredStart) {
+  const struct {
+    const char* name;
+    QStringList command_line;
+    bool recovers;
+  } rows[] = {
+      {"no model, one recovered", {}, true},
+      {"a model", {Example(kHorseshoe)}, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.recovers) LeaveSnapshot("101010101", ModelText(kSquare), "Left.tkx");
+    teskra::platform::RecordingPrompts prompts;
+    prompts.AnswerMessage(MessageAnswer::Yes);
+    CTeskraApp app(prompts);
+    ASSERT_TRUE(app.InitInstance(row.command_line));
+    CMainFrame& main = *app.GetMainFrame();
+    main.resize(1200, 900);
+    main.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    if (row.recovers) EXPECT_EQ(Titles(app), std::vector<std::string>{"Left (Recovered)"});
+    auto* list = qobject_cast<QComboBox*>(main.GetDockForm()->GetControl(CDockForm::kWedgeVisibilityList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentText(), "Perimeter Wedges");
+    EXPECT_FALSE(IsComboTextCut(*list)) << list->width() << " pixels wide";
   }
 }
 
