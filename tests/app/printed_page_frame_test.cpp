@@ -4,8 +4,6 @@
 // replayed into a recording device and grabbed from the screen.
 
 #include <cmath>
-#include <iostream>
-#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrintPreviewWidget>
@@ -35,7 +34,9 @@
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/qt_support/pdf_text.h"
 #include "tests/widgets/painted_page.h"
+#include "tests/widgets/pixel_shapes.h"
 #include "tests/widgets/text_lines.h"
+#include "tests/widgets/widget_pictures.h"
 #include "view3d/opengl_view.h"
 #include "widgets/app_print_manager.h"
 #include "widgets/application_printer.h"
@@ -54,73 +55,77 @@ constexpr double kMillimetresPerInch = 25.4;
 // taken.
 constexpr double kHangingIndent = 0.19 * kDpi;
 
-// A line of text where it starts on the page, in the page's pixels.
-struct PageLine {
-  QPointF start;
-  QString text;
-};
-
-// The preview's first page replayed into a recording device: everything in
-// the page's pixels at 600 dpi, from the paper's corner.
+// The preview's first page as the user sees it, and replayed into a
+// recording device: everything in the page's pixels at 600 dpi, from the
+// paper's corner.
 struct PreviewPage {
   CPaintedPage painted;
+  // The preview's view as it shows the page, and where a point of the page
+  // falls in it.
+  QImage shown;
+  QTransform to_shown;
 };
 
-// `text_height` is the height the 3D font's text has at 600 dpi, which
-// gives the scale of the scene.
-PreviewPage ReadPreviewPage(CPrintPreview& preview, double text_height, const QString& number) {
+// The preview lays its pages out in the printer's pixels, the first page's
+// corner at the scene's origin. A page replays its recording as a QPicture
+// does, scaled by the device's resolution over the QPicture's own: the
+// recording device has the QPicture's resolution, which leaves the scene's
+// units as they are.
+PreviewPage ReadPreviewPage(CPrintPreview& preview, const std::string& png_name) {
   auto* view = preview.PreviewWidget()->findChild<QGraphicsView*>();
   if (view == nullptr || view->scene() == nullptr) return {};
   QGraphicsScene& scene = *view->scene();
-  // A page item keeps a picture of itself; drawn without it, it replays
-  // its recording of the page. The page's corner is the item's origin.
+  // The first page: the one at the top.
   QGraphicsItem* paper = nullptr;
   for (QGraphicsItem* item : scene.items()) {
+    // A page item keeps a picture of itself; drawn without it, it replays
+    // its recording of the page.
     item->setCacheMode(QGraphicsItem::NoCache);
-    if (paper == nullptr || item->boundingRect().width() > paper->boundingRect().width()) paper = item;
+    if (paper == nullptr || item->scenePos().y() < paper->scenePos().y()) paper = item;
   }
-  const QRectF source = scene.itemsBoundingRect();
+  if (paper == nullptr) return {};
   PreviewPage page;
-  page.painted = RecordPainting(source.size().toSize(), kDpi, [&](QPainter& painter) {
-    scene.render(&painter, QRectF(QPointF(0, 0), source.size()), source);
+  page.shown = GrabPicture(*view->viewport(), png_name);
+  page.to_shown = QTransform::fromTranslate(paper->scenePos().x(), paper->scenePos().y()) * view->viewportTransform();
+  const QRectF source = scene.itemsBoundingRect();
+  page.painted = RecordPainting(source.size().toSize(), QPicture().logicalDpiX(), [&](QPainter& painter) {
+    painter.translate(-paper->scenePos());
+    scene.render(&painter, source, source);
   });
-  double recorded_height = 0;
-  for (const CPaintedText& text : page.painted.texts) {
-    if (text.text == number) recorded_height = text.box.height();
-  }
-  if (paper == nullptr || recorded_height <= 0) return page;
-  const QPointF origin = paper->scenePos() - source.topLeft();
-  const double scale = text_height / recorded_height;
-  const QTransform to_page = QTransform::fromScale(scale, scale).translate(-origin.x(), -origin.y());
-  for (CPaintedText& text : page.painted.texts) {
-    text.baseline = to_page.map(text.baseline);
-    text.box = to_page.mapRect(text.box);
-  }
-  for (CPaintedPicture& picture : page.painted.pictures) picture.target = to_page.mapRect(picture.target);
-  for (CPaintedLine& line : page.painted.lines) {
-    line.points = to_page.map(line.points);
-    line.width *= scale;
-  }
   return page;
 }
 
-// The lines of a PDF page in the page's pixels, the pieces pdftotext finds
-// on one baseline joined from left to right.
-std::vector<PageLine> PdfLines(const CPdfTextPage& page) {
-  std::vector<CPdfTextLine> lines = page.lines;
-  std::sort(lines.begin(), lines.end(), [](const CPdfTextLine& a, const CPdfTextLine& b) {
-    if (std::abs(a.box.bottom() - b.box.bottom()) > 1.0) return a.box.bottom() < b.box.bottom();
-    return a.box.left() < b.box.left();
+// The panel's lines in a PDF page: from the line that starts the wedge
+// information (its heading) down, the lines pdftotext finds that start no
+// further left than the heading less the hanging indent, those on one
+// baseline (within a point) joined from left to right. The column is taken
+// before the lines are joined: a wedge number of the drawing beside the
+// panel may stand within a point of a row's baseline, and joined to the row
+// it would carry the row out of the column.
+std::vector<QString> PdfPanelLines(const CPdfTextPage& page, const QString& heading) {
+  const CPdfTextLine* first = nullptr;
+  for (const CPdfTextLine& line : page.lines) {
+    if (first == nullptr && line.Text().simplified() == heading) first = &line;
+  }
+  if (first == nullptr) return {};
+  const double indent = kHangingIndent / kDpi * kPointsPerInch;
+  std::vector<const CPdfTextLine*> column;
+  for (const CPdfTextLine& line : page.lines) {
+    if (line.box.left() >= first->box.left() - indent && line.box.top() >= first->box.top() - 1)
+      column.push_back(&line);
+  }
+  std::sort(column.begin(), column.end(), [](const CPdfTextLine* a, const CPdfTextLine* b) {
+    if (std::abs(a->box.bottom() - b->box.bottom()) > 1.0) return a->box.bottom() < b->box.bottom();
+    return a->box.left() < b->box.left();
   });
-  const double scale = kDpi / kPointsPerInch;
-  std::vector<PageLine> joined;
+  std::vector<QString> joined;
   double bottom = -1;
-  for (const CPdfTextLine& line : lines) {
-    if (joined.empty() || std::abs(line.box.bottom() - bottom) > 1.0) {
-      joined.push_back({line.box.topLeft() * scale, {}});
-      bottom = line.box.bottom();
+  for (const CPdfTextLine* line : column) {
+    if (joined.empty() || std::abs(line->box.bottom() - bottom) > 1.0) {
+      joined.emplace_back();
+      bottom = line->box.bottom();
     }
-    joined.back().text += line.Text() + " ";
+    joined.back() += line->Text() + " ";
   }
   return joined;
 }
@@ -130,22 +135,6 @@ QString FirstParagraph(const std::vector<QString>& paragraphs) {
     if (!paragraph.simplified().isEmpty()) return paragraph.simplified();
   }
   return {};
-}
-
-// The panel's lines: from the line that starts the wedge information (its
-// heading) down, those that start no further left than it does.
-std::vector<QString> PanelLines(const std::vector<PageLine>& lines, const QString& heading) {
-  const PageLine* first = nullptr;
-  for (const PageLine& line : lines) {
-    if (first == nullptr && line.text.simplified() == heading) first = &line;
-  }
-  std::vector<QString> panel;
-  if (first == nullptr) return panel;
-  for (const PageLine& line : lines) {
-    if (line.start.x() >= first->start.x() - kHangingIndent && line.start.y() >= first->start.y() - 1)
-      panel.push_back(line.text);
-  }
-  return panel;
 }
 
 // The same in the preview, whose runs are gathered on their baselines
@@ -163,84 +152,6 @@ std::vector<QString> Paragraphs(const CInfoRichEditCtrl& panel) {
   std::vector<QString> paragraphs;
   for (const QString& paragraph : panel.GetPlainText().split('\n')) paragraphs.push_back(paragraph);
   return paragraphs;
-}
-
-// The dark pixels of a picture (a grey level below 160).
-std::vector<QPoint> DarkPixels(const QImage& image, const QRect& area) {
-  std::vector<QPoint> dark;
-  for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y) {
-    for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x) {
-      if (qGray(image.pixel(x, y)) < 160) dark.push_back({x, y});
-    }
-  }
-  return dark;
-}
-
-// The shapes the pixels make, pixels that touch (also at a corner) making
-// one shape; the largest first.
-std::vector<std::vector<QPoint>> Shapes(const std::vector<QPoint>& pixels) {
-  std::set<std::pair<int, int>> left;
-  for (const QPoint& p : pixels) left.insert({p.x(), p.y()});
-  std::vector<std::vector<QPoint>> shapes;
-  while (!left.empty()) {
-    shapes.emplace_back();
-    std::deque<std::pair<int, int>> next{*left.begin()};
-    left.erase(left.begin());
-    while (!next.empty()) {
-      const auto [x, y] = next.front();
-      next.pop_front();
-      shapes.back().push_back({x, y});
-      for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-          const auto found = left.find({x + dx, y + dy});
-          if (found == left.end()) continue;
-          next.push_back(*found);
-          left.erase(found);
-        }
-      }
-    }
-  }
-  std::sort(shapes.begin(), shapes.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-  return shapes;
-}
-
-QRect BoundsOf(const std::vector<QPoint>& pixels) {
-  QRect bounds;
-  for (const QPoint& p : pixels) bounds |= QRect(p, QSize(1, 1));
-  return bounds;
-}
-
-// The share of the pixels that lie in a disk of 5 pixels across made of
-// them all: a stroke at least 5 pixels wide keeps nearly all, a hairline of
-// two or three pixels almost none.
-double ShareInFivePixelDisks(const std::vector<QPoint>& pixels) {
-  std::set<std::pair<int, int>> all;
-  for (const QPoint& p : pixels) all.insert({p.x(), p.y()});
-  std::vector<std::pair<int, int>> disk;
-  for (int dy = -2; dy <= 2; ++dy) {
-    for (int dx = -2; dx <= 2; ++dx) {
-      if (dx * dx + dy * dy <= 5) disk.push_back({dx, dy});
-    }
-  }
-  std::set<std::pair<int, int>> covered;
-  for (const auto& [x, y] : all) {
-    bool whole = true;
-    for (const auto& [dx, dy] : disk) whole = whole && all.count({x + dx, y + dy}) > 0;
-    if (!whole) continue;
-    for (const auto& [dx, dy] : disk) covered.insert({x + dx, y + dy});
-  }
-  return all.empty() ? 0.0 : static_cast<double>(covered.size()) / static_cast<double>(all.size());
-}
-
-// A part of a PDF page drawn at 600 dpi by pdftoppm, in the page's pixels.
-QImage RasterisePdf(const std::string& pdf, const QRect& part, const std::string& prefix) {
-  QProcess rasteriser;
-  rasteriser.start("pdftoppm", {"-r", QString::number(kDpi), "-x", QString::number(part.x()), "-y",
-                                QString::number(part.y()), "-W", QString::number(part.width()), "-H",
-                                QString::number(part.height()), "-png", "-singlefile", QString::fromStdString(pdf),
-                                QString::fromStdString(prefix)});
-  if (!rasteriser.waitForFinished(60000) || rasteriser.exitCode() != 0) return {};
-  return QImage(QString::fromStdString(prefix + ".png"));
 }
 
 // The program started on a model, printing into PDF files at 600 dpi.
@@ -279,7 +190,9 @@ class PrintedPageFrameTest : public StartedProgramTest {
   CPrintPreview* ShowPreview() {
     EXPECT_TRUE(ChooseFromMenu("&File", "Print Pre&view"));
     CPrintPreview* preview = app.GetPrinting()->GetPreview();
-    if (preview != nullptr) EXPECT_TRUE(QTest::qWaitFor([preview] { return preview->GetPageCount() > 0; }, 10000));
+    if (preview != nullptr) {
+      EXPECT_TRUE(QTest::qWaitFor([preview] { return preview->GetPageCount() > 0; }, 10000));
+    }
     return preview;
   }
 
@@ -312,8 +225,9 @@ class PrintedWedgeInformationTest : public PrintedPageFrameTest {
 // The horseshoe's 3D view printed with every item of the wedge information:
 // Qt broke the panel's rows inside numbers ("2) 0." / "00 t") and between a
 // number and its unit ("5.60" / "m"). In the preview and in the PDF, at a
-// wide and a narrow panel (its heading still on one line), the rows wrap between values only, and the
-// printed characters are the panel's text.
+// wide and a narrow panel (its heading still on one line), the rows wrap
+// between values only, and the printed characters are the panel's text.
+// The PDF files stay in the build folder, to be looked at.
 TEST_F(PrintedWedgeInformationTest, ThePanelWrapsBetweenValuesInThePreviewAndThePdf) {
   const EveryWedgeItemShown every_item;
   for (const char* width : {"75", "62"}) {
@@ -326,7 +240,7 @@ TEST_F(PrintedWedgeInformationTest, ThePanelWrapsBetweenValuesInThePreviewAndThe
     const std::vector<QString> paragraphs = Paragraphs(*Manager().GetWedgeInfoControl());
     ASSERT_GT(paragraphs.size(), 10u);
     const QString heading = FirstParagraph(paragraphs);
-    const PreviewPage page = ReadPreviewPage(*preview, PrintedTextHeight(), "Top");
+    const PreviewPage page = ReadPreviewPage(*preview, std::string("panel_") + width + "_mm_preview.png");
     ClosePreview(*preview);
     const std::vector<QString> previewed = PreviewPanelLines(page.painted, heading);
     const CPrintedLineEnds in_preview = ReadPrintedLineEnds(paragraphs, previewed);
@@ -334,13 +248,10 @@ TEST_F(PrintedWedgeInformationTest, ThePanelWrapsBetweenValuesInThePreviewAndThe
     EXPECT_TRUE(in_preview.cuts.empty()) << in_preview.cuts.size() << " cut, the first: "
                                          << in_preview.cuts.front().toStdString();
 
-    // The PDF is read at the preset width: at the narrow one pdftotext
-    // leaves out some of the wrapped rows' pieces.
-    if (std::string(width) != "75") continue;
-    const std::string pdf = (output.path() / (std::string("panel_") + width + ".pdf")).string();
+    const std::string pdf = std::string(TESKRA_BINARY_DIR) + "/tests/app/panel_" + width + ".pdf";
     const std::vector<CPdfTextPage> pages = PrintToPdf(pdf);
     ASSERT_FALSE(pages.empty());
-    const std::vector<QString> printed = PanelLines(PdfLines(pages.front()), heading);
+    const std::vector<QString> printed = PdfPanelLines(pages.front(), heading);
     const CPrintedLineEnds in_pdf = ReadPrintedLineEnds(paragraphs, printed);
     EXPECT_EQ(in_pdf.wraps, in_preview.wraps) << "the PDF wraps as the preview";
     EXPECT_TRUE(in_pdf.cuts.empty()) << in_pdf.cuts.size() << " cut, the first: " << in_pdf.cuts.front().toStdString();
@@ -370,7 +281,7 @@ std::map<QRgb, QRectF> NumbersOnScreen(COpenGLView& pane, CDisplayOptions& optio
   options.m_numbers_beside_wedges = 0;
   const QImage without = pane.grabFramebuffer();
   options.m_numbers_beside_wedges = 1;
-  with.save(QString(TESKRA_BINARY_DIR) + "/tests/app/top_pane_on_screen.png");
+  SavePicture(with.convertToFormat(QImage::Format_RGB32), "top_pane_on_screen.png");
   std::map<QRgb, QRectF> shown;
   for (int y = 0; y < with.height(); ++y) {
     for (int x = 0; x < with.width(); ++x) {
@@ -403,7 +314,14 @@ TEST_F(PrintedTopPaneTest, TheTopPanePrintsTheNumbersTheScreenShowsWhereItShowsT
 
   CPrintPreview* preview = ShowPreview();
   ASSERT_NE(preview, nullptr);
-  const PreviewPage page = ReadPreviewPage(*preview, PrintedTextHeight(), "Top");
+  const PreviewPage page = ReadPreviewPage(*preview, "top_pane_print_preview.png");
+  ClosePreview(*preview);
+  // The page is read in its pixels: its title is as high as the 3D font's
+  // text at 600 dpi.
+  const auto title = std::find_if(page.painted.texts.begin(), page.painted.texts.end(),
+                                  [](const CPaintedText& text) { return text.text == "Top"; });
+  ASSERT_NE(title, page.painted.texts.end());
+  EXPECT_NEAR(title->box.height(), PrintedTextHeight(), 0.03 * PrintedTextHeight());
   // The panes print row by row, each picture in its cell.
   const int columns = 2;
   const std::size_t index = static_cast<std::size_t>(top->GetRenderer().GetRow() * columns + top->GetRenderer().GetColumn());
@@ -435,7 +353,8 @@ TEST_F(PrintedTopPaneTest, TheTopPanePrintsTheNumbersTheScreenShowsWhereItShowsT
   EXPECT_EQ(printed.size(), on_screen.size()) << "every number the screen shows is printed";
 
   // The north arrow: two black strokes in the pane's upper right quarter,
-  // each at least 0.25 mm wide (5.9 pixels at 600 dpi).
+  // each at least 0.25 mm wide: 0.25 mm x 600 dpi / 25.4 mm an inch = 5.91
+  // pixels. Their ink reaches half a stroke past their points.
   const QRectF corner(image.center().x(), image.top(), image.width() / 2, image.height() / 2);
   QRectF arrow;
   int strokes = 0;
@@ -448,24 +367,42 @@ TEST_F(PrintedTopPaneTest, TheTopPanePrintsTheNumbersTheScreenShowsWhereItShowsT
   }
   ASSERT_EQ(strokes, 2) << "the arrow and the N";
 
-  ClosePreview(*preview);
+  // In the preview as the user sees it, shrunk to the window: the arrow and
+  // its N are one shape of pixels that spans them (a grey level below 224
+  // takes the shrunk strokes' antialiased pixels).
+  const QRect shown_arrow = page.to_shown.mapRect(arrow).toAlignedRect();
+  ASSERT_GE(shown_arrow.height(), 8) << "the arrow is big enough in the preview to be seen";
+  const QRect around_shown = shown_arrow.adjusted(-3, -3, 3, 3);
+  SavePicture(page.shown.copy(around_shown).scaled(around_shown.size() * 8), "top_pane_north_arrow_preview.png");
+  const std::vector<QPoint> dark_shown = DarkPixels(page.shown, around_shown, 224);
+  const std::vector<std::vector<QPoint>> previewed = Shapes(dark_shown);
+  ASSERT_FALSE(previewed.empty());
+  EXPECT_EQ(previewed.size(), 1u) << "the arrow and its N are one shape in the preview";
+  const QRect previewed_bounds = BoundsOf(previewed.front());
+  EXPECT_GE(previewed_bounds.width(), shown_arrow.width() - 2);
+  EXPECT_GE(previewed_bounds.height(), shown_arrow.height() - 2);
 
-  // In the PDF at 600 dpi: the largest dark shape around the arrow spans
-  // it, in strokes at least 5 pixels wide.
+  // In the PDF drawn at 600 dpi: all the dark pixels around the arrow (a
+  // grey level below 160) make one shape that spans the arrow where the
+  // preview has it, in strokes a disk 6 pixels (0.254 mm) across runs along
+  // everywhere.
   const std::string pdf = (output.path() / "top_pane.pdf").string();
   PrintToPdf(pdf);
-  const QRect part = arrow.toAlignedRect().adjusted(-arrow.width(), -arrow.height() / 4, arrow.width() / 4,
-                                                    arrow.height() / 4);
-  const QImage printed_arrow =
-      RasterisePdf(pdf, part, std::string(TESKRA_BINARY_DIR) + "/tests/app/top_pane_north_arrow");
+  const QRect arrow_on_page = arrow.toAlignedRect();
+  const int margin = arrow_on_page.height() / 4;
+  const QRect part = arrow_on_page.adjusted(-margin, -margin, margin, margin);
+  const QImage printed_arrow = DrawPdfPart(pdf, part, kDpi, (output.path() / "top_pane_north_arrow.png").string());
   ASSERT_FALSE(printed_arrow.isNull());
-  const std::vector<std::vector<QPoint>> in_pdf = Shapes(DarkPixels(printed_arrow, printed_arrow.rect()));
+  SavePicture(printed_arrow, "top_pane_north_arrow_pdf.png");
+  const std::vector<std::vector<QPoint>> in_pdf = Shapes(DarkPixels(printed_arrow, printed_arrow.rect(), 160));
   ASSERT_FALSE(in_pdf.empty());
-  std::size_t dark = 0;
-  for (const auto& shape : in_pdf) dark += shape.size();
-  EXPECT_GE(BoundsOf(in_pdf.front()).height(), 0.6 * arrow.height());
-  EXPECT_LT(dark - in_pdf.front().size(), dark / 20) << "the arrow and its N are one shape in the PDF";
-  EXPECT_GT(ShareInFivePixelDisks(in_pdf.front()), 0.9);
+  EXPECT_EQ(in_pdf.size(), 1u) << "the arrow and its N are one shape in the PDF";
+  const QRect printed_bounds = BoundsOf(in_pdf.front()).translated(part.topLeft());
+  EXPECT_NEAR(printed_bounds.left(), arrow.left(), 3);
+  EXPECT_NEAR(printed_bounds.right() + 1, arrow.right(), 3);
+  EXPECT_NEAR(printed_bounds.top(), arrow.top(), 3);
+  EXPECT_NEAR(printed_bounds.bottom() + 1, arrow.bottom(), 3);
+  EXPECT_GT(ShareReachedByDisk(in_pdf.front(), 6), 0.97);
 }
 
 }  // namespace

@@ -43,3 +43,16 @@ std::vector<CPdfTextPage> ReadPdfText(const std::string& path, std::string* erro
   if (xml.hasError() && error != nullptr) *error = "pdftotext output: " + xml.errorString().toStdString();
   return pages;
 }
+
+QImage DrawPdfPart(const std::string& path, const QRect& part, int dots_per_inch, const std::string& png_path) {
+  // pdftoppm adds ".png" to the name it is given.
+  QString prefix = QString::fromStdString(png_path);
+  prefix.chop(4);
+  QProcess drawer;
+  drawer.start("pdftoppm", {"-r", QString::number(dots_per_inch), "-f", "1", "-l", "1", "-x", QString::number(part.x()),
+                            "-y", QString::number(part.y()), "-W", QString::number(part.width()), "-H",
+                            QString::number(part.height()), "-png", "-singlefile", QString::fromStdString(path),
+                            prefix});
+  if (!drawer.waitForFinished(60000) || drawer.exitStatus() != QProcess::NormalExit || drawer.exitCode() != 0) return {};
+  return QImage(QString::fromStdString(png_path));
+}

@@ -1,10 +1,13 @@
 #pragma once
-// The text of a printed PDF file as a reader of the page finds it: lines and
-// words where they stand, read by poppler's pdftotext.
+// A printed PDF file as a reader of the page finds it: its lines and words
+// where they stand, read by poppler's pdftotext, and parts of its pages
+// drawn by pdftoppm.
 
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -29,3 +32,8 @@ struct CPdfTextPage {
 
 // The pages of the file; none when it cannot be read (the reason in `error`).
 std::vector<CPdfTextPage> ReadPdfText(const std::string& path, std::string* error = nullptr);
+
+// The part of the first page (in its pixels at the resolution, from the
+// page's top left corner) drawn at `dots_per_inch`; null when it cannot be
+// drawn. The picture is written to `png_path`.
+QImage DrawPdfPart(const std::string& path, const QRect& part, int dots_per_inch, const std::string& png_path);
