@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMenu>
@@ -177,9 +178,27 @@ TEST_F(StartUpInstances, YesRecoversBothDocumentsMaximisedInsteadOfTheCommandLin
   }
 }
 
+// Prompts answered as a message box answers: its own event loop runs while
+// it asks, so the main window, shown first, lays out its side bar before
+// the answer.
+class ModalPrompts : public teskra::platform::RecordingPrompts {
+ public:
+  MessageAnswer ShowMessage(const teskra::platform::MessageRequest& request) override {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (qobject_cast<CMainFrame*>(window) != nullptr && window->isVisible()) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+      }
+    }
+    QCoreApplication::processEvents();
+    return RecordingPrompts::ShowMessage(request);
+  }
+};
+
 // "Perimeter Wedges" shows whole in the side bar's Wedge Visibility list
 // after a start without a model that recovers one, as after a start with a
-// model: such a start left its last letter under the list's arrow.
+// model: the main window showed its side bar without a model while it
+// asked about recovery, and the list fitted to its text at that showing
+// kept its last letter under the arrow.
 TEST_F(StartUpInstances, TheWedgeVisibilityListShowsWholeAfterARecoveredStart) {
   const struct {
     const char* name;
@@ -192,17 +211,17 @@ TEST_F(StartUpInstances, TheWedgeVisibilityListShowsWholeAfterARecoveredStart) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     if (row.recovers) LeaveSnapshot("101010101", ModelText(kSquare), "Left.tkx");
-    teskra::platform::RecordingPrompts prompts;
+    ModalPrompts prompts;
     prompts.AnswerMessage(MessageAnswer::Yes);
     CTeskraApp app(prompts);
     ASSERT_TRUE(app.InitInstance(row.command_line));
     CMainFrame& main = *app.GetMainFrame();
-    main.resize(1200, 900);
-    main.showNormal();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    if (row.recovers) EXPECT_EQ(Titles(app), std::vector<std::string>{"Left (Recovered)"});
+    EXPECT_EQ(prompts.MessageTexts().size(), row.recovers ? 1u : 0u);
+    if (row.recovers) {
+      EXPECT_EQ(Titles(app), std::vector<std::string>{"Left (Recovered)"});
+    }
     auto* list = qobject_cast<QComboBox*>(main.GetDockForm()->GetControl(CDockForm::kWedgeVisibilityList));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->isVisible());
