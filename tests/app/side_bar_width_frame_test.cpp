@@ -13,6 +13,7 @@
 
 #include "app/dock_form.h"
 #include "tests/app/started_program.h"
+#include "tests/widgets/widget_pictures.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ TEST_F(SideBarWidthFrameTest, TheNarrowestSideBarCutsNoControl) {
   EXPECT_LE(narrowest, start) << "the drag narrowed the bar";
   DragSideBarEdge(100);
   EXPECT_EQ(Dock().width(), narrowest) << "no narrower than that";
+  GrabPicture(Dock(), "side_bar_narrowest.png");
   // The viewport reaches the bar's right edge but for a vertical scroll bar.
   const QScrollBar* vertical = Scroller().verticalScrollBar();
   const int right = Scroller().viewport()->mapTo(&Dock(), QPoint(Scroller().viewport()->width(), 0)).x();
