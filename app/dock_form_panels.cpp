@@ -25,6 +25,7 @@
 #include "widgets/flat_combo_box_ex.h"
 #include "widgets/master_view.h"
 #include "widgets/rich_text_ctrl.h"
+#include "widgets/whole_text_guard.h"
 
 namespace {
 
@@ -202,6 +203,10 @@ void CDockForm::ShowSingleControls(int view_kind) {
   m_wedge_list_label->setVisible(wedge_list);
   m_wedge_list->setVisible(wedge_list);
   m_edit_visible->setVisible(wedge_list && ComboGetSelectedItemData(m_wedge_list) == kWedgeSelectionUserDefined);
+  // The list is fitted to its longest text as it shows, and then only as
+  // its items change; after a start that recovered a model it showed before
+  // the form had its place. Once "..." is placed, it takes the room left.
+  if (wedge_list) CWholeTextGuard::FitCombo(*m_wedge_list);
   m_controls.at(kResetRotation)->setVisible(Is3DViewKind(view_kind));
   m_end_wedge_list->setVisible(view_kind == kViewEndSupportDesigner);
   ComboSelectItemData(m_bolt_list, m_document->GetDisplayOptions().GetBoltVisibility());

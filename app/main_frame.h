@@ -97,7 +97,8 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   CTeskraDoc* GetActiveTeskraDoc() const;
 
   // -- Side bar: the form in its docking bar (the bar is as wide as the
-  // form wants), shrunk to a strip and back.
+  // form wants, and never narrower than the form's controls need), shrunk
+  // to a strip and back.
   QDockWidget* GetSideBarDock() const { return m_side_bar; }
   CDockForm* GetDockForm() const { return m_dock_form; }
   void SetSideBar(QWidget* form);
@@ -229,6 +230,9 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   // The bars' layout of the last run ("Teskra.BarState").
   void RestoreBarState();
   void SaveBarState();
+  // The narrowest the expanded side bar may be dragged: the form's own
+  // minimum beside the room of a vertical scroll bar; none while shrunk.
+  void ApplySideBarMinimumWidth();
   // The toolbar rows are laid out again once the resize is taken in.
   void ScheduleToolbarLayout();
   void LayoutToolbars();

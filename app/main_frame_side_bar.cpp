@@ -2,6 +2,7 @@
 
 #include <QDockWidget>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolBar>
 
 #include "app/dock_form.h"
@@ -44,11 +45,29 @@ void CMainFrame::SetSideBar(QWidget* form) {
   m_side_bar->setWidget(scroller);
   const int width = form->sizeHint().isValid() ? form->sizeHint().width() : kSideBarWidthWithoutForm;
   m_side_bar_width = std::max(width, kSideBarWidthWithoutForm);
+  ApplySideBarMinimumWidth();
   if (!m_side_bar_shrunk) resizeDocks({m_side_bar}, {m_side_bar_width}, Qt::Horizontal);
+}
+
+// Narrower than the form's minimum, the form would keep its width and
+// scroll sideways, and the bar's edge would cut the controls on its right.
+// The vertical scroll bar's room is kept whether it shows or not, so that
+// its coming never squeezes the form below its minimum either.
+void CMainFrame::ApplySideBarMinimumWidth() {
+  auto* scroller = qobject_cast<QScrollArea*>(m_side_bar->widget());
+  if (scroller == nullptr || scroller->widget() == nullptr) return;
+  if (m_side_bar_shrunk) {
+    scroller->setMinimumWidth(0);
+    return;
+  }
+  const int frame = 2 * scroller->frameWidth();
+  const int scroll_bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+  scroller->setMinimumWidth(scroller->widget()->minimumSizeHint().width() + scroll_bar + frame);
 }
 
 void CMainFrame::ToggleSideBarShrink() {
   m_side_bar_shrunk = !m_side_bar_shrunk;
+  ApplySideBarMinimumWidth();
   if (m_side_bar_shrunk) {
     m_side_bar->setFixedWidth(kShrunkSideBarWidth);
   } else {

@@ -16,6 +16,7 @@
 #include <optional>
 
 class CEntity;
+class CEnt_Wedges;
 class CViewPrintItem;
 class QPainter;
 struct CPanePrintGeometry;
@@ -145,6 +146,9 @@ private:
     // The off-screen picture of a print, with the scene's labels collected;
     // null when the graphics memory could not hold it.
     QImage RenderPrintPicture(const CPanePrintGeometry& geometry);
+    // Of the numbers the picture's pass collected, those a wedge hides on
+    // the screen are left off the page.
+    void KeepLabelsTheScreenShows(CEnt_Wedges& wedges, const CPanePrintGeometry& geometry);
     // The pass with the pane's context current.
     void RenderCurrent();
     // The display lists of the document's 3D font, made once in the pane's

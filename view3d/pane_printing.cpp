@@ -3,7 +3,11 @@
 
 #include "view3d/opengl_view.h"
 
+#include <GL/gl.h>
+
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
@@ -14,6 +18,7 @@
 #include "platform_qt/qt_surface_painting.h"
 #include "view3d/opengl_splitter.h"
 #include "view3d/pane_print_geometry.h"
+#include "view3d/print_label_visibility.h"
 #include "view3d/print_overlay.h"
 #include "widgets/print_context.h"
 #include "widgets/view_print_item.h"
@@ -85,6 +90,8 @@ QImage COpenGLView::RenderPrintPicture(const CPanePrintGeometry& geometry)
                 const CRenderBackendScope scope(m_backend);
                 m_renderer.RenderScene({0, 0, geometry.picture_width, geometry.picture_height}, false, device);
             }
+            if (CEnt_Wedges* wedges = CMasterView::GetDocument()->GetWedges())
+                KeepLabelsTheScreenShows(*wedges, geometry);
             m_print_scale = 1.0;
             picture = framebuffer.toImage();
             framebuffer.release();
@@ -92,6 +99,20 @@ QImage COpenGLView::RenderPrintPicture(const CPanePrintGeometry& geometry)
     }
     doneCurrent();
     return picture;
+}
+
+// Reads the depth buffer of the picture just rendered, which is still bound.
+void COpenGLView::KeepLabelsTheScreenShows(CEnt_Wedges& wedges, const CPanePrintGeometry& geometry)
+{
+    const int width = geometry.picture_width;
+    const int height = geometry.picture_height;
+    std::vector<float> depths(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 1.0F);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+    const int pane_width = GetDeviceClientRect().Width();
+    const CScreenLabelFont font{[this](const std::string& text) { return m_text_lists.Extent(text); },
+                                m_text_lists.Ascent(), static_cast<double>(width) / std::max(1, pane_width)};
+    KeepLabelsShownOnScreen(wedges, {width, height, depths}, font);
 }
 
 void COpenGLView::PrintToRect(QPainter& painter, const CPixelRect& target)
@@ -109,7 +130,8 @@ void COpenGLView::PrintToRect(QPainter& painter, const CPixelRect& target)
         if (!m_renderer.IsPaneEmpty()) {
             painter.drawImage(ToQRect(geometry->image), picture);
             DrawPrintOverlay(painter, document, m_renderer.GetOverlayPane(), *m_renderer.GetOverlayTransform(),
-                             ToQRect(target), ToQRect(geometry->image));
+                             ToQRect(target), ToQRect(geometry->image), m_renderer.GetPrintStrokes(),
+                             QSize(geometry->picture_width, geometry->picture_height));
         }
     }
     if (wedges != nullptr) {

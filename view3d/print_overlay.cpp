@@ -5,11 +5,13 @@
 #include "foundation/settings/display_options.h"
 #include "platform_qt/qt_colour.h"
 #include "view3d/overlay_texts.h"
+#include "view3d/wedge_view_renderer.h"
 #include "widgets/font_dialog.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <cmath>
 
@@ -30,28 +32,64 @@ int HeightOf(const QPainter& painter, const std::string& text)
     return painter.fontMetrics().boundingRect(QString::fromStdString(text)).height();
 }
 
+// The image's corner: the image lies centred on the page rectangle.
+QPointF ImageCorner(const QRect& page, const QRect& image)
+{
+    return {page.left() + (page.width() - image.width()) / 2.0, page.top() + (page.height() - image.height()) / 2.0};
+}
+
+// Each number where the screen puts it relative to the pane: beside its
+// anchor on the side its direction points to, moved out by its own extent
+// (w, k) along the direction and back by 0.32 w and 0.24 k, the screen's
+// baseline rule with y turned downwards.
 void DrawLabels(QPainter& painter, const CEnt_Wedges& wedges, const QRect& page, const QRect& image)
 {
     const QPen pen = painter.pen();
-    const double left = page.left() + (page.width() - image.width()) / 2.0;
-    const double top = page.top() + (page.height() - image.height()) / 2.0;
+    const QPointF corner = ImageCorner(page, image);
+    const double left = corner.x();
+    const double top = corner.y();
     for (const CSceneLabel& label : wedges.GetLabels()) {
         const QString text = QString::fromStdString(label.text);
         const double w = painter.fontMetrics().horizontalAdvance(text);
         const double k = painter.fontMetrics().height();
         painter.setPen(ToQColor(label.colour));
-        DrawTopLeft(painter, left + label.x_fraction * image.width() + w * (1.5 * std::cos(label.angle) - 0.5),
-                    top + label.y_fraction * image.height() + k * (1.5 * std::sin(label.angle) - 0.5), label.text);
+        const QPointF baseline(left + label.x_fraction * image.width() + w * (std::cos(label.angle) - 0.32),
+                               top + label.y_fraction * image.height() + k * (std::sin(label.angle) + 0.24));
+        painter.drawText(baseline, text);
     }
     painter.setPen(pen);
+}
+
+void DrawStrokes(QPainter& painter, std::span<const CPrintStroke> strokes, const QSize& picture, const QRect& page,
+                 const QRect& image)
+{
+    if (picture.isEmpty())
+        return;
+    const QPointF corner = ImageCorner(page, image);
+    const double sx = static_cast<double>(image.width()) / picture.width();
+    const double sy = static_cast<double>(image.height()) / picture.height();
+    QPen pen;
+    pen.setWidthF(kPrintStrokeMillimetres / 25.4 * painter.device()->logicalDpiX());
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    for (const CPrintStroke& stroke : strokes) {
+        QPolygonF line;
+        for (const CPoint2D& p : stroke.points)
+            line << QPointF(corner.x() + p.x * sx, corner.y() + p.y * sy);
+        pen.setColor(ToQColor(stroke.colour));
+        painter.setPen(pen);
+        painter.drawPolyline(line);
+    }
 }
 
 }  // namespace
 
 void DrawPrintOverlay(QPainter& painter, const CTeskraDoc& document, const COverlayPane& pane,
-                      const CViewTransform& overlay, const QRect& page, const QRect& image)
+                      const CViewTransform& overlay, const QRect& page, const QRect& image,
+                      std::span<const CPrintStroke> strokes, const QSize& picture)
 {
     painter.save();
+    DrawStrokes(painter, strokes, picture, page, image);
     CLogFont face;
     int point_size = 10;
     document.GetDisplayOptions().GetOpenGLFont(face, point_size);

@@ -58,14 +58,14 @@ void CWedgeViewRenderer::DrawAxesTriad(const CPixelRect& client, const CPaneDevi
         }
         out->LoadMatrix(EMatrixMode::ModelView, turn);
         const CGLDisable unlit(ECapability::Lighting);
-        DrawTriadAxes(device.print_scale);
+        DrawTriadAxes(client, device);
         out->PopMatrix(EMatrixMode::Projection);
         out->PopMatrix(EMatrixMode::ModelView);
     }
     out->SetViewport({0, 0, client.right, client.bottom});
 }
 
-void CWedgeViewRenderer::DrawTriadAxes(double print_scale)
+void CWedgeViewRenderer::DrawTriadAxes(const CPixelRect& client, const CPaneDevice& device)
 {
     const bool grey = m_document->GetDisplayOptions().IsGrayscale();
     const int code = m_camera.GetProjectionCode();
@@ -76,13 +76,37 @@ void CWedgeViewRenderer::DrawTriadAxes(double print_scale)
         int hidden_in;
     };
     const Axis axes[] = {{"X", {1, 0, 0}, kRed, 103}, {"Y", {0, 1, 0}, kDarkGreen, 101}, {"Z", {0, 0, 1}, kBlue, 102}};
-    const CGLLineWidth width(1.0f);
     for (const Axis& axis : axes) {
-        GLSetMaterialColor(grey ? kBlack : axis.colour, 1.0);
-        GLDrawLine({0, 0, 0}, axis.end * kTriadAxisLength);
+        const COLORREF colour = grey ? kBlack : axis.colour;
+        DrawStroke({{0, 0, 0}, axis.end * kTriadAxisLength}, colour, client, device);
+        GLSetMaterialColor(colour, 1.0);
         if (code != axis.hidden_in)
-            DrawTriadAxisLabel(axis.label, axis.end, print_scale);
+            DrawTriadAxisLabel(axis.label, axis.end, device.print_scale);
     }
+}
+
+// A one-pixel line in the picture would print as a hairline, and a preview
+// that shrinks the picture would drop its pixels: on paper the line is
+// drawn over the picture instead, where the page gives it its width.
+void CWedgeViewRenderer::DrawStroke(const std::vector<CPoint3D>& points, COLORREF colour, const CPixelRect& client,
+                                    const CPaneDevice& device)
+{
+    if (!device.printing) {
+        const CGLLineWidth width(1.0f);
+        GLSetMaterialColor(colour, 1.0);
+        const CGLLineStrip strip;
+        for (const CPoint3D& p : points)
+            GLVertex(p);
+        return;
+    }
+    CPrintStroke stroke{{}, colour};
+    for (const CPoint3D& p : points) {
+        const std::optional<CPoint3D> window = GLProjectToView(p, client);
+        if (!window)
+            return;
+        stroke.points.push_back({window->x, window->y});
+    }
+    m_print_strokes.push_back(std::move(stroke));
 }
 
 void CWedgeViewRenderer::DrawTriadAxisLabel(const std::string& label, const CPoint3D& point, double print_scale)
@@ -129,9 +153,7 @@ void CWedgeViewRenderer::DrawNorthArrow(const CPixelRect& client, const CPaneDev
     const std::optional<CPoint3D> d = GLUnProjectInView({cx + r, cy + r}, client, 0.5, 0.5);
     if (!c || !u || !d)
         return;
-    const CGLLineWidth width(1.0f);
     const CGLDisable unlit(ECapability::Lighting);
-    GLSetMaterialColor(kBlack, 1.0);
     const auto map = [&](CPoint2D p) {
         RotatePoint2D(p, -project.GetTrend(), 0.5, 0.5, false);
         const double s = p.x - 0.5, t = p.y - 0.5;
@@ -140,8 +162,9 @@ void CWedgeViewRenderer::DrawNorthArrow(const CPixelRect& client, const CPaneDev
         return CPoint3D(c->x + s * (d->y - u->y), c->y + t * (u->y - d->y), c->z);
     };
     for (const auto* shape : {&kArrow, &kLetterN}) {
-        const CGLLineStrip strip;
+        std::vector<CPoint3D> points;
         for (const CPoint2D& p : *shape)
-            GLVertex(map(p));
+            points.push_back(map(p));
+        DrawStroke(points, kBlack, client, device);
     }
 }

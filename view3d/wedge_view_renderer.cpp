@@ -103,6 +103,7 @@ void CWedgeViewRenderer::RenderScene(const CPixelRect& client, bool with_text, c
 {
     if (m_document == nullptr || m_overlay == nullptr || client.IsEmpty())
         return;
+    m_print_strokes.clear();
     m_surface = std::make_unique<CRecordingSurface>(CRecordingDevice{
         {client.Width(), client.Height()}, device.pixels_per_inch_x, device.pixels_per_inch_y, device.printing});
     const CDisplayOptions& options = m_document->GetDisplayOptions();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/geometry/point2d.h"
 #include "foundation/options/option_provider.h"
 #include "model/opengl_display_options.h"
 #include "platform/colour_ref.h"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class CTeskraDoc;
 class CViewServices;
@@ -28,6 +30,14 @@ struct CPaneDevice {
     double print_scale = 1.0;
     // The pane is the active one of its layout.
     bool active = false;
+};
+
+// A line drawn on a printed page over the pane's picture instead of in it,
+// so that it keeps its strokes whole at any scale: a polyline in the
+// picture's pixels (y down) and its colour.
+struct CPrintStroke {
+    std::vector<CPoint2D> points;
+    COLORREF colour = 0;
 };
 
 // One 3D pane's drawing, apart from its window: the pane's place and
@@ -82,6 +92,9 @@ public:
     bool IsPaneEmpty() const;
     // The matrices of the last pass, for turning mouse positions into points.
     const CGLMatrixSnapshot& GetPassSnapshot() const { return m_pass_snapshot; }
+    // What a pass for print left to the page: the triad's axes and the north
+    // arrow (on screen they are drawn in the picture).
+    const std::vector<CPrintStroke>& GetPrintStrokes() const { return m_print_strokes; }
     CGLMatrixSnapshot& GetDragSnapshot() { return m_drag_snapshot; }
 
     // -- Parts of the pass (overlay_drawing.cpp, triad_and_north_arrow.cpp)
@@ -97,7 +110,11 @@ private:
     void SetModelView();
     void SetLights();
     void DrawScene();
-    void DrawTriadAxes(double print_scale);
+    void DrawTriadAxes(const CPixelRect& client, const CPaneDevice& device);
+    // The polyline in the colour: in the picture on screen, kept for the
+    // page when printing.
+    void DrawStroke(const std::vector<CPoint3D>& points, COLORREF colour, const CPixelRect& client,
+                    const CPaneDevice& device);
     void DrawTriadAxisLabel(const std::string& label, const CPoint3D& point, double print_scale);
     // The text at a window position of the client area, as a raster position.
     void DrawWindowText(const CPixelRect& client, int x, int y, const std::string& text);
@@ -119,6 +136,7 @@ private:
     int m_view_kind = 118;
     int m_text_lists = 0;
     CGLMatrixSnapshot m_pass_snapshot;
+    std::vector<CPrintStroke> m_print_strokes;
     CGLMatrixSnapshot m_drag_snapshot;
     COpenGLDisplayOptions m_lighting;
     bool m_lighting_enabled = false;

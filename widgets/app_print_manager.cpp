@@ -62,6 +62,9 @@ CAppPrintManager::~CAppPrintManager() = default;
 void CAppPrintManager::CreateWedgeInfoControl(QWidget* parent) {
   m_wedge_info_control = new CInfoRichEditCtrl(parent);
   m_wedge_info_control->hide();
+  // The panel wraps its rows as the side bar's box does: between values,
+  // never inside a number nor between a number and its unit.
+  m_wedge_info_control->SetKeepValuesWhole(true);
   m_wedge_info_control->SetItemId(kPrintItemWedgeInfo);
 }
 

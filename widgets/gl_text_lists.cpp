@@ -99,6 +99,7 @@ bool CGLTextLists::Create(const QFont& font) {
   m_base = base;
   m_context = context;
   m_height = metrics.height();
+  m_ascent = metrics.ascent();
   return true;
 }
 
@@ -110,6 +111,7 @@ void CGLTextLists::Release() {
   m_context = nullptr;
   m_advances.fill(0);
   m_height = 0;
+  m_ascent = 0;
 }
 
 QSize CGLTextLists::Extent(const std::string& utf8) const {

@@ -38,6 +38,9 @@ class CGLTextLists {
   // The text's size as the lists draw it: the advances of its characters
   // and the font's line height. Zero while there are no lists.
   QSize Extent(const std::string& utf8) const;
+  // How far the font's glyphs rise above the baseline; zero while there
+  // are no lists.
+  int Ascent() const { return m_ascent; }
   // Draws the text at the current raster position.
   void Call(const std::string& utf8) const;
 
@@ -46,4 +49,5 @@ class CGLTextLists {
   QOpenGLContext* m_context = nullptr;
   std::array<int, kListCount> m_advances{};
   int m_height = 0;
+  int m_ascent = 0;
 };

@@ -195,7 +195,7 @@ void CWedgeDisplay::DrawNumber(const CWedgeDrawContext& context, const CPoint3D&
     const std::optional<CPoint3D> q = GLProjectToView(anchor + direction, rect);
     if (!p || !q)
         return;
-    scene.AddLabel({std::atan2(q->y - p->y, q->x - p->x), p->x / rect.Width(), p->y / rect.Height(), anchor,
+    scene.AddLabel({std::atan2(q->y - p->y, q->x - p->x), p->x / rect.Width(), p->y / rect.Height(), p->z, anchor,
                     direction, label_colour, text});
 }
 

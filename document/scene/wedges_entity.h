@@ -54,11 +54,13 @@ struct CSceneBox {
 
 // A wedge number collected while the scene is rendered for a printed page:
 // where it goes as fractions of the label rectangle, the angle of its
-// direction on the page, and what it shows.
+// direction on the page, the window depth the screen would draw it at (its
+// anchor's), and what it shows.
 struct CSceneLabel {
     double angle = 0.0;
     double x_fraction = 0.0;
     double y_fraction = 0.0;
+    double depth = 0.0;
     CPoint3D anchor;
     CPoint3D direction;
     COLORREF colour = 0;
@@ -270,6 +272,12 @@ public:
     int GetLabelHeight() const { return m_label_height; }
     void AddLabel(const CSceneLabel& label) { m_labels.push_back(label); }
     const std::vector<CSceneLabel>& GetLabels() const { return m_labels; }
+    // Forgets the labels `keep` refuses (those a wedge hides on screen).
+    template <typename Keep>
+    void KeepLabels(Keep keep)
+    {
+        std::erase_if(m_labels, [&keep](const CSceneLabel& label) { return !keep(label); });
+    }
     void ClearLabels() { m_labels.clear(); }
 
     // -- Picking (wedges_entity_picking.cpp, wedges_entity_pick_texts.cpp)

@@ -26,6 +26,7 @@
 #include "foundation/lists/info_filter_list.h"
 #include "foundation/settings/bolt_failure_modes.h"
 #include "platform_qt/qt_colour.h"
+#include "tests/app/every_wedge_item_shown.h"
 #include "tests/app/main_frame_fixture.h"
 #include "tests/widgets/text_lines.h"
 #include "tests/widgets/widget_pictures.h"
@@ -75,24 +76,6 @@ int PixelsNear(const QImage& image, const QColor& colour) {
   }
   return count;
 }
-
-// Every item of the wedge information shown while it lives. The filter is
-// shared by all documents and kept in the settings, so it is put back after.
-class EveryWedgeItemShown {
- public:
-  EveryWedgeItemShown() {
-    CEnt_Wedges::GetWedgeDataFilter(m_saved);
-    CInfoFilterList all = m_saved;
-    for (int i = 0; i < all.GetSize(); ++i) all[i].shown = true;
-    CEnt_Wedges::SetWedgeDataFilter(all);
-  }
-  ~EveryWedgeItemShown() { CEnt_Wedges::SetWedgeDataFilter(m_saved); }
-  EveryWedgeItemShown(const EveryWedgeItemShown&) = delete;
-  EveryWedgeItemShown& operator=(const EveryWedgeItemShown&) = delete;
-
- private:
-  CInfoFilterList m_saved;
-};
 
 class SideBarWedgesTest : public testing::Test, public MainFrameFixture {
  protected:

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "app/dock_form.h"
 #include "app/main_frame.h"
 #include "app/teskra_app.h"
 #include "app/universal_frame.h"
@@ -36,6 +39,7 @@
 #include "tests/platform/named_pipe.h"
 #include "tests/platform/temp_folder.h"
 #include "widgets/scripted_modal_runner.h"
+#include "widgets/whole_text.h"
 
 namespace fs = std::filesystem;
 using teskra::platform::MessageAnswer;
@@ -171,6 +175,58 @@ TEST_F(StartUpInstances, YesRecoversBothDocumentsMaximisedInsteadOfTheCommandLin
   for (const CRecoveryFile& file : ReadRecoveryFiles()) {
     EXPECT_NE(file.path, left.string());
     EXPECT_NE(file.path, right.string());
+  }
+}
+
+// Prompts answered as a message box answers: its own event loop runs while
+// it asks, so the main window, shown first, lays out its side bar before
+// the answer.
+class ModalPrompts : public teskra::platform::RecordingPrompts {
+ public:
+  MessageAnswer ShowMessage(const teskra::platform::MessageRequest& request) override {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (qobject_cast<CMainFrame*>(window) != nullptr && window->isVisible()) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+      }
+    }
+    QCoreApplication::processEvents();
+    return RecordingPrompts::ShowMessage(request);
+  }
+};
+
+// "Perimeter Wedges" shows whole in the side bar's Wedge Visibility list
+// after a start without a model that recovers one, as after a start with a
+// model: the main window showed its side bar without a model while it
+// asked about recovery, and the list fitted to its text at that showing
+// kept its last letter under the arrow.
+TEST_F(StartUpInstances, TheWedgeVisibilityListShowsWholeAfterARecoveredStart) {
+  const struct {
+    const char* name;
+    QStringList command_line;
+    bool recovers;
+  } rows[] = {
+      {"no model, one recovered", {}, true},
+      {"a model", {Example(kHorseshoe)}, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.recovers) LeaveSnapshot("101010101", ModelText(kSquare), "Left.tkx");
+    ModalPrompts prompts;
+    prompts.AnswerMessage(MessageAnswer::Yes);
+    CTeskraApp app(prompts);
+    ASSERT_TRUE(app.InitInstance(row.command_line));
+    CMainFrame& main = *app.GetMainFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.MessageTexts().size(), row.recovers ? 1u : 0u);
+    if (row.recovers) {
+      EXPECT_EQ(Titles(app), std::vector<std::string>{"Left (Recovered)"});
+    }
+    auto* list = qobject_cast<QComboBox*>(main.GetDockForm()->GetControl(CDockForm::kWedgeVisibilityList));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentText(), "Perimeter Wedges");
+    EXPECT_FALSE(IsComboTextCut(*list)) << list->width() << " pixels wide";
   }
 }
 

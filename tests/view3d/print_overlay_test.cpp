@@ -5,12 +5,17 @@
 #include "view3d/pane_layouts.h"
 #include "view3d/print_overlay.h"
 #include "view3d/wedge_view_renderer.h"
+#include "widgets/font_dialog.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -56,24 +61,39 @@ protected:
         ASSERT_TRUE(document->OnOpenDocument(ExampleModel("tunnel_square_three_joints.tkx")));
     }
 
-    QImage Print(int view_kind, std::size_t pane_index)
+    QImage Print(int view_kind, std::size_t pane_index, int dots_per_inch = 96)
     {
         const CPaneSetup& setup = FindPaneLayout(view_kind)->panes.at(pane_index);
         CWedgeViewRenderer pane;
         pane.SetupPane(setup.row, setup.column, setup.projection, setup.wedge, setup.end_wedges, view_kind);
         pane.Attach(document.get(), &view, "3D Wedge View");
         QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
+        page.setDotsPerMeterX(static_cast<int>(std::lround(dots_per_inch / 0.0254)));
+        page.setDotsPerMeterY(static_cast<int>(std::lround(dots_per_inch / 0.0254)));
         page.fill(Qt::white);
         QPainter painter(&page);
-        DrawPrintOverlay(painter, *document, pane.GetOverlayPane(), *pane.GetOverlayTransform(), page.rect(), image);
+        DrawPrintOverlay(painter, *document, pane.GetOverlayPane(), *pane.GetOverlayTransform(), page.rect(), image,
+                         strokes, picture);
         painter.end();
         return page;
     }
 
     std::unique_ptr<CTeskraDoc> document;
     CFakeViewServices view{{0, 0, kPageWidth, kPageHeight}, kView3DWedges};
+    // The 3D font on the page.
+    QFontMetricsF Metrics(const QImage& page) const
+    {
+        CLogFont face;
+        int point_size = 10;
+        document->GetDisplayOptions().GetOpenGLFont(face, point_size);
+        return QFontMetricsF(ToQFont(face, point_size), &page);
+    }
+
     // The rendered picture, centred on the page.
     const QRect image{0, 0, 400, 300};
+    // What the pass left to the page, in the pixels of its 800 x 600 picture.
+    std::vector<CPrintStroke> strokes;
+    const QSize picture{800, 600};
 };
 
 // A pane of all wedges prints only its title, at the bottom left; a pane of
@@ -106,21 +126,60 @@ TEST_F(PrintOverlay, TitleAtTheBottomAndTheWedgesNameAtTheTop)
 }
 
 // A wedge number collected while the scene was rendered for the page is
-// printed in its colour beside its anchor: at (0.5, 0.5) of the image
-// centred on the page, pushed along its direction (here to the right) by
-// its own width w: its cell starts at x = 200 + 0.5 x 400 + w (1.5 - 0.5)
-// = 400 + w and is centred on y = 150 + 0.5 x 300 = 300.
-TEST_F(PrintOverlay, CollectedNumbersArePrintedBesideTheirWedges)
+// printed in its colour where the screen puts it relative to the pane: at
+// its anchor (0.5, 0.5) of the image centred on the page, (400, 300), moved
+// out along its direction by its own width w and height k and back by
+// 0.32 w and 0.24 k, its baseline there with y counted down. Pointing right
+// (angle 0) the text starts at x = 400 + 0.68 w on the baseline
+// y = 300 + 0.24 k; pointing down the page (angle pi/2) at x = 400 - 0.32 w,
+// y = 300 + 1.24 k; pointing up (-pi/2) at y = 300 - 0.76 k.
+TEST_F(PrintOverlay, CollectedNumbersArePrintedWhereTheScreenPutsThem)
 {
-    document->GetWedges()->AddLabel(CSceneLabel{0.0, 0.5, 0.5, {}, {}, 0x0000FF, "8"});
-    const QImage page = Print(kView3DWedges, 1);
-    const Ink number = InkIn(page, page.rect(), Red);
-    ASSERT_GT(number.count, 0);
-    const QFontMetrics metrics(QFont(), &page);
-    EXPECT_GT(number.bounds.left(), kPageWidth / 2);
-    EXPECT_LT(number.bounds.right(), kPageWidth / 2 + 3 * metrics.horizontalAdvance("8") + 2);
-    EXPECT_GT(number.bounds.top(), kPageHeight / 2 - metrics.height());
-    EXPECT_LT(number.bounds.bottom(), kPageHeight / 2 + metrics.height());
+    const struct {
+        const char* name;
+        double angle;
+        double x_widths;   // the start's x: 400 + this x w
+        double y_heights;  // the baseline's y: 300 + this x k
+    } rows[] = {
+        {"right", 0.0, 0.68, 0.24},
+        {"down", std::numbers::pi / 2, -0.32, 1.24},
+        {"up", -std::numbers::pi / 2, -0.32, -0.76},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        document->GetWedges()->ClearLabels();
+        document->GetWedges()->AddLabel(CSceneLabel{row.angle, 0.5, 0.5, 0.5, {}, {}, 0x0000FF, "8"});
+        const QImage page = Print(kView3DWedges, 1);
+        const Ink number = InkIn(page, page.rect(), Red);
+        ASSERT_GT(number.count, 0);
+        const QFontMetricsF metrics = Metrics(page);
+        const double w = metrics.horizontalAdvance("8");
+        const double k = metrics.height();
+        const double x = kPageWidth / 2 + row.x_widths * w;
+        const double baseline = kPageHeight / 2 + row.y_heights * k;
+        EXPECT_GE(number.bounds.left(), x - 1);
+        EXPECT_LE(number.bounds.right(), x + w + 1);
+        EXPECT_LE(number.bounds.bottom(), baseline + 1);
+        EXPECT_GE(number.bounds.top(), baseline - metrics.ascent() - 1);
+    }
+}
+
+// A stroke of the pass goes over the picture where the picture lies: the
+// 800-pixel picture into the 400-pixel image, so (100, 100) to (300, 100)
+// lands on (250, 200) to (350, 200). At 600 dpi its 0.3 mm are 7.1 pixels,
+// at least the 5.9 pixels of 0.25 mm, and its round ends reach past the
+// points by half that.
+TEST_F(PrintOverlay, StrokesAreDrawnOverThePictureAtLeastAQuarterMillimetreWide)
+{
+    strokes = {{{{100, 100}, {300, 100}}, 0x000000}};
+    const QImage page = Print(kView3DWedges, 1, 600);
+    const Ink line = InkIn(page, QRect(200, 150, 400, 100), Dark);
+    ASSERT_GT(line.count, 0);
+    EXPECT_GE(line.bounds.height(), 6);
+    EXPECT_LE(line.bounds.height(), 9);
+    EXPECT_NEAR(line.bounds.center().y(), 200, 1);
+    EXPECT_NEAR(line.bounds.left(), 250 - 3.5, 1.5);
+    EXPECT_NEAR(line.bounds.right(), 350 + 3.5, 1.5);
 }
 
 }  // namespace

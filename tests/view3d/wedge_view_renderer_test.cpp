@@ -253,6 +253,68 @@ TEST_F(RendererTest, NorthArrowOnlyInTheTopPane)
     }
 }
 
+// Whether segments ab and cd cross or touch: c and d are not strictly on one
+// side of ab, nor a and b strictly on one side of cd.
+bool SegmentsMeet(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c, const CPoint2D& d)
+{
+    const auto side = [](const CPoint2D& p, const CPoint2D& q, const CPoint2D& r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    return side(a, b, c) * side(a, b, d) <= 0 && side(c, d, a) * side(c, d, b) <= 0;
+}
+
+// For print the triad's axes and the north arrow are not drawn into the
+// picture, whose one-pixel lines print as hairlines and drop out of a
+// shrunk preview: the pass hands them to the page as strokes in the
+// picture's pixels (y down): three axes in the triad's corner, 0.84 inch
+// (81 pixels at 96 dpi) square 5 pixels above the bottom, in red, green and
+// blue; the arrow and its N in black in the upper right quarter, the N
+// crossing the arrow's shaft so that the two make one shape. The screen's
+// pass hands over none.
+TEST_F(RendererTest, APrintPassHandsTheTriadAndTheNorthArrowToThePage)
+{
+    document->GetDisplayOptions().m_opengl_axes = 1;
+    auto top = Pane(kView3DWedges, 0);
+    ASSERT_EQ(top->GetCamera().GetProjectionCode(), 101);
+    Render(*top);
+    EXPECT_TRUE(top->GetPrintStrokes().empty());
+
+    device.printing = true;
+    Render(*top);
+    for (const auto& p : backend.Primitives())
+        EXPECT_FALSE(p.colour == Rgba(0x000000) && !p.lighting && (p.vertices.size() == 6 || p.vertices.size() == 4))
+            << "no arrow in the picture";
+    const std::vector<CPrintStroke>& strokes = top->GetPrintStrokes();
+    ASSERT_EQ(strokes.size(), 5u);
+    const COLORREF axis_colours[] = {0x0000FF, 0x008000, 0xFF0000};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(strokes[i].colour, axis_colours[i]);
+        ASSERT_EQ(strokes[i].points.size(), 2u);
+        for (const CPoint2D& p : strokes[i].points) {
+            EXPECT_GE(p.x, 800 - 81);
+            EXPECT_LE(p.x, 800);
+            EXPECT_GE(p.y, 400 - 5 - 81);
+            EXPECT_LE(p.y, 400 - 5);
+        }
+    }
+    const CPrintStroke& arrow = strokes[3];
+    const CPrintStroke& letter = strokes[4];
+    ASSERT_EQ(arrow.points.size(), 6u);
+    ASSERT_EQ(letter.points.size(), 4u);
+    for (const CPrintStroke* shape : {&arrow, &letter}) {
+        EXPECT_EQ(shape->colour, 0x000000u);
+        for (const CPoint2D& p : shape->points) {
+            EXPECT_GT(p.x, 400);
+            EXPECT_LT(p.y, 200);
+        }
+    }
+    bool meet = false;
+    for (std::size_t i = 0; i + 1 < letter.points.size(); ++i)
+        meet = meet || SegmentsMeet(arrow.points[0], arrow.points[1], letter.points[i], letter.points[i + 1]);
+    EXPECT_TRUE(meet) << "the N crosses the arrow's shaft";
+}
+
 // While measuring, the corner texts are the measuring line's: lengths and
 // angles on the top lines, the end in blue on the bottom line and the start
 // in red above it.

@@ -14,13 +14,38 @@ QString Cut(const QString& text, int line_start, int at, int next_end)
     return text.mid(line_start, at - line_start) + "|" + text.mid(at, next_end - at);
 }
 
-}  // namespace
-
-std::vector<QString> LineEndsInsideValues(const QTextDocument& document)
+// Whether a line that ends with `ending` and is followed on the next line by
+// `starting` parts a value: a word or number cut in two, a number left
+// without its unit, an item number without its value.
+bool EndsInsideValue(const QString& ending, const QString& starting)
 {
     static const QRegularExpression item_number_ends(R"((^|\s)\d+\)\s*$)");
     static const QRegularExpression number_ends(R"(\d\s+$)");
     static const QRegularExpression unit_starts(R"(^[\p{L}\p{S}%])");
+    if (ending.isEmpty() || starting.isEmpty())
+        return false;
+    const bool in_word = !ending.back().isSpace() && !starting.front().isSpace();
+    const bool unit_left = number_ends.match(ending).hasMatch() && unit_starts.match(starting).hasMatch();
+    return in_word || unit_left || item_number_ends.match(ending).hasMatch();
+}
+
+// The text as it reads: no joiners, blanks for non-breaking blanks.
+QString AsRead(QString text)
+{
+    return text.remove(QChar(0x2060)).replace(QChar(0x00A0), QChar(' '));
+}
+
+int SkipBlanks(const QString& text, int at)
+{
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;
+    return at;
+}
+
+}  // namespace
+
+std::vector<QString> LineEndsInsideValues(const QTextDocument& document)
+{
     std::vector<QString> cuts;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         // Asking for the block's place lays it out.
@@ -33,15 +58,55 @@ std::vector<QString> LineEndsInsideValues(const QTextDocument& document)
             const int at = next.textStart();
             const QString ending = text.mid(line.textStart(), at - line.textStart()).remove(QChar(0x2060));
             const QString starting = text.mid(at, next.textLength()).remove(QChar(0x2060));
-            if (ending.isEmpty() || starting.isEmpty())
-                continue;
-            const bool in_word = !ending.back().isSpace() && !starting.front().isSpace();
-            const bool unit_left = number_ends.match(ending).hasMatch() && unit_starts.match(starting).hasMatch();
-            if (in_word || unit_left || item_number_ends.match(ending).hasMatch())
+            if (EndsInsideValue(ending, starting))
                 cuts.push_back(Cut(text, line.textStart(), at, at + next.textLength()));
         }
     }
     return cuts;
+}
+
+CPrintedLineEnds ReadPrintedLineEnds(const std::vector<QString>& paragraphs, const std::vector<QString>& lines)
+{
+    CPrintedLineEnds ends;
+    std::vector<QString>& cuts = ends.cuts;
+    std::size_t paragraph = 0;
+    int at = 0;
+    // Where the last line began in its paragraph; -1 at a paragraph's start.
+    int line_start = -1;
+    for (const QString& printed : lines) {
+        const QString line = AsRead(printed).simplified();
+        if (line.isEmpty())
+            continue;
+        QString text;
+        for (; paragraph < paragraphs.size(); ++paragraph, at = 0, line_start = -1) {
+            text = AsRead(paragraphs[paragraph]);
+            at = SkipBlanks(text, at);
+            if (at < text.size())
+                break;
+        }
+        if (paragraph == paragraphs.size()) {
+            cuts.push_back("not the printed text: " + printed);
+            return ends;
+        }
+        const int start = at;
+        for (const QChar c : line) {
+            if (c.isSpace())
+                continue;
+            at = SkipBlanks(text, at);
+            if (at == text.size() || text.at(at) != c) {
+                cuts.push_back("not the printed text: " + printed);
+                return ends;
+            }
+            ++at;
+        }
+        if (line_start >= 0) {
+            ++ends.wraps;
+            if (EndsInsideValue(text.mid(line_start, start - line_start), text.mid(start)))
+                cuts.push_back(Cut(text, line_start, start, at));
+        }
+        line_start = start;
+    }
+    return ends;
 }
 
 std::vector<QString> BreaksInsideWords(const QString& text)

@@ -14,6 +14,20 @@ class QTextDocument;
 // every block first.
 std::vector<QString> LineEndsInsideValues(const QTextDocument& document);
 
+// The line ends of lines read off a printed page, in reading order:
+// `paragraphs` are the printed text's paragraphs as it was set, and each line
+// holds the next characters of that text (the blanks at the ends of lines
+// and the invisible joiners aside; a non-breaking blank reads as a blank).
+// The page may end before the text does. `wraps` counts the lines that end
+// inside a paragraph, `cuts` the ones of them inside a value, as above. A
+// line that is not the text's next piece comes back as a cut "not the
+// printed text: " and the line, and no more is read.
+struct CPrintedLineEnds {
+    int wraps = 0;
+    std::vector<QString> cuts;
+};
+CPrintedLineEnds ReadPrintedLineEnds(const std::vector<QString>& paragraphs, const std::vector<QString>& lines);
+
 // The places where Qt's line breaker would allow a break with no blank before
 // it, in the same form ("4.|000000"): text that shows the fault a box has to
 // guard against.

@@ -1,0 +1,408 @@
+// Pages as the user prints them from the main window: File > Print into a
+// PDF file at 600 dpi, read back as a reader finds it (pdftotext for the
+// words, pdftoppm for the pixels), and File > Print Preview, whose page is
+// replayed into a recording device and grabbed from the screen.
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include "dialogs/page_setup_dialog.h"
+#include "document/scene/wedges_entity.h"
+#include "foundation/settings/display_options.h"
+#include "platform/print_prompts.h"
+#include "platform_qt/qt_colour.h"
+#include "widgets/font_dialog.h"
+#include "tests/app/every_wedge_item_shown.h"
+#include "tests/app/started_program.h"
+#include "tests/dialogs/dialog_clicks.h"
+#include "tests/qt_support/pdf_text.h"
+#include "tests/widgets/painted_page.h"
+#include "tests/widgets/pixel_shapes.h"
+#include "tests/widgets/text_lines.h"
+#include "tests/widgets/widget_pictures.h"
+#include "view3d/opengl_view.h"
+#include "widgets/app_print_manager.h"
+#include "widgets/application_printer.h"
+#include "widgets/flat_button.h"
+#include "widgets/info_rich_edit_ctrl.h"
+#include "widgets/print_preview.h"
+#include "app/app_printing.h"
+
+namespace {
+
+constexpr int kDpi = 600;
+constexpr double kPointsPerInch = 72.0;
+constexpr double kMillimetresPerInch = 25.4;
+// How far left of the heading a wrapped row may go on (0.19 inch): less than
+// the panel's own inset of 5 mm, so that no text of the drawing beside it is
+// taken.
+constexpr double kHangingIndent = 0.19 * kDpi;
+
+// The preview's first page as the user sees it, and replayed into a
+// recording device: everything in the page's pixels at 600 dpi, from the
+// paper's corner.
+struct PreviewPage {
+  CPaintedPage painted;
+  // The preview's view as it shows the page, and where a point of the page
+  // falls in it.
+  QImage shown;
+  QTransform to_shown;
+};
+
+// The preview lays its pages out in the printer's pixels, the first page's
+// corner at the scene's origin. A page replays its recording as a QPicture
+// does, scaled by the device's resolution over the QPicture's own: the
+// recording device has the QPicture's resolution, which leaves the scene's
+// units as they are.
+PreviewPage ReadPreviewPage(CPrintPreview& preview, const std::string& png_name) {
+  auto* view = preview.PreviewWidget()->findChild<QGraphicsView*>();
+  if (view == nullptr || view->scene() == nullptr) return {};
+  QGraphicsScene& scene = *view->scene();
+  // The first page: the one at the top.
+  QGraphicsItem* paper = nullptr;
+  for (QGraphicsItem* item : scene.items()) {
+    // A page item keeps a picture of itself; drawn without it, it replays
+    // its recording of the page.
+    item->setCacheMode(QGraphicsItem::NoCache);
+    if (paper == nullptr || item->scenePos().y() < paper->scenePos().y()) paper = item;
+  }
+  if (paper == nullptr) return {};
+  PreviewPage page;
+  page.shown = GrabPicture(*view->viewport(), png_name);
+  page.to_shown = QTransform::fromTranslate(paper->scenePos().x(), paper->scenePos().y()) * view->viewportTransform();
+  const QRectF source = scene.itemsBoundingRect();
+  page.painted = RecordPainting(source.size().toSize(), QPicture().logicalDpiX(), [&](QPainter& painter) {
+    painter.translate(-paper->scenePos());
+    scene.render(&painter, source, source);
+  });
+  return page;
+}
+
+// The panel's lines in a PDF page: from the line that starts the wedge
+// information (its heading) down, the lines pdftotext finds that start no
+// further left than the heading less the hanging indent, those on one
+// baseline (within a point) joined from left to right. The column is taken
+// before the lines are joined: a wedge number of the drawing beside the
+// panel may stand within a point of a row's baseline, and joined to the row
+// it would carry the row out of the column.
+std::vector<QString> PdfPanelLines(const CPdfTextPage& page, const QString& heading) {
+  const CPdfTextLine* first = nullptr;
+  for (const CPdfTextLine& line : page.lines) {
+    if (first == nullptr && line.Text().simplified() == heading) first = &line;
+  }
+  if (first == nullptr) return {};
+  const double indent = kHangingIndent / kDpi * kPointsPerInch;
+  std::vector<const CPdfTextLine*> column;
+  for (const CPdfTextLine& line : page.lines) {
+    if (line.box.left() >= first->box.left() - indent && line.box.top() >= first->box.top() - 1)
+      column.push_back(&line);
+  }
+  std::sort(column.begin(), column.end(), [](const CPdfTextLine* a, const CPdfTextLine* b) {
+    if (std::abs(a->box.bottom() - b->box.bottom()) > 1.0) return a->box.bottom() < b->box.bottom();
+    return a->box.left() < b->box.left();
+  });
+  std::vector<QString> joined;
+  double bottom = -1;
+  for (const CPdfTextLine* line : column) {
+    if (joined.empty() || std::abs(line->box.bottom() - bottom) > 1.0) {
+      joined.emplace_back();
+      bottom = line->box.bottom();
+    }
+    joined.back() += line->Text() + " ";
+  }
+  return joined;
+}
+
+QString FirstParagraph(const std::vector<QString>& paragraphs) {
+  for (const QString& paragraph : paragraphs) {
+    if (!paragraph.simplified().isEmpty()) return paragraph.simplified();
+  }
+  return {};
+}
+
+// The same in the preview, whose runs are gathered on their baselines
+// from the heading's left edge on.
+std::vector<QString> PreviewPanelLines(const CPaintedPage& page, const QString& heading) {
+  const CPaintedText* first = nullptr;
+  for (const CPaintedText& run : page.texts) {
+    if (first == nullptr && run.text.simplified() == heading) first = &run;
+  }
+  if (first == nullptr) return {};
+  return page.TextLinesIn(QRectF(first->baseline.x() - kHangingIndent, first->baseline.y() - 1, 1e6, 1e6));
+}
+
+std::vector<QString> Paragraphs(const CInfoRichEditCtrl& panel) {
+  std::vector<QString> paragraphs;
+  for (const QString& paragraph : panel.GetPlainText().split('\n')) paragraphs.push_back(paragraph);
+  return paragraphs;
+}
+
+// The program started on a model, printing into PDF files at 600 dpi.
+class PrintedPageFrameTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    if (HasFatalFailure()) return;
+    app.GetPrinting()->SetPrinter(std::make_unique<CApplicationPrinter>(kDpi));
+    app.GetPrinting()->SetPrompts(&print_prompts);
+  }
+
+  CAppPrintManager& Manager() { return app.GetPrinting()->Manager(); }
+  // The height of the 3D font's text on a 600 dpi page.
+  double PrintedTextHeight() {
+    CLogFont face;
+    int point_size = 10;
+    ActiveFrame()->GetDocument().GetDisplayOptions().GetOpenGLFont(face, point_size);
+    QImage page(1, 1, QImage::Format_RGB32);
+    page.setDotsPerMeterX(static_cast<int>(std::lround(kDpi / 0.0254)));
+    page.setDotsPerMeterY(static_cast<int>(std::lround(kDpi / 0.0254)));
+    return QFontMetricsF(ToQFont(face, point_size), &page).height();
+  }
+
+  // File > Print into the file; its pages as pdftotext reads them.
+  std::vector<CPdfTextPage> PrintToPdf(const std::string& pdf) {
+    print_prompts.AnswerPrint(teskra::platform::PrintChoice{0, 0, pdf});
+    EXPECT_TRUE(ChooseFromMenu("&File", "&Print..."));
+    std::string error;
+    std::vector<CPdfTextPage> pages = ReadPdfText(pdf, &error);
+    EXPECT_FALSE(pages.empty()) << error;
+    return pages;
+  }
+
+  // File > Print Preview, its page drawn.
+  CPrintPreview* ShowPreview() {
+    EXPECT_TRUE(ChooseFromMenu("&File", "Print Pre&view"));
+    CPrintPreview* preview = app.GetPrinting()->GetPreview();
+    if (preview != nullptr) {
+      EXPECT_TRUE(QTest::qWaitFor([preview] { return preview->GetPageCount() > 0; }, 10000));
+    }
+    return preview;
+  }
+
+  void ClosePreview(CPrintPreview& preview) {
+    QTest::mouseClick(preview.Button(kIdPreviewClose), Qt::LeftButton);
+    Settle();
+  }
+
+  teskra::platform::RecordingPrintPrompts print_prompts;
+  teskra::platform::TempFolder output;
+};
+
+class PrintedWedgeInformationTest : public PrintedPageFrameTest {
+ protected:
+  const char* StartExample() const override { return "tunnel_horseshoe_rock_bolts.tkx"; }
+
+  // File > Page Setup..., the wedge information's width typed in millimetres.
+  void SetPanelWidth(const char* millimetres) {
+    dialogs.Then([millimetres](QDialog& shown) {
+      auto& setup = dynamic_cast<CPageSetupDialog&>(shown);
+      setup.MillimetersButton()->click();
+      TypeInto(setup.WedgeWidthEdit(), millimetres);
+      QTest::mouseClick(setup.OkButton(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(ChooseFromMenu("&File", "Page Set&up..."));
+    EXPECT_EQ(dialogs.titles().back(), "Page Setup");
+  }
+};
+
+// The horseshoe's 3D view printed with every item of the wedge information:
+// Qt broke the panel's rows inside numbers ("2) 0." / "00 t") and between a
+// number and its unit ("5.60" / "m"). In the preview and in the PDF, at a
+// wide and a narrow panel (its heading still on one line), the rows wrap
+// between values only, and the printed characters are the panel's text.
+// The PDF files stay in the build folder, to be looked at.
+TEST_F(PrintedWedgeInformationTest, ThePanelWrapsBetweenValuesInThePreviewAndThePdf) {
+  const EveryWedgeItemShown every_item;
+  for (const char* width : {"75", "62"}) {
+    SCOPED_TRACE(std::string("panel ") + width + " mm");
+    SetPanelWidth(width);
+    ASSERT_DOUBLE_EQ(Manager().GetPageSetupData().wedge_info.width, std::stod(width));
+
+    CPrintPreview* preview = ShowPreview();
+    ASSERT_NE(preview, nullptr);
+    const std::vector<QString> paragraphs = Paragraphs(*Manager().GetWedgeInfoControl());
+    ASSERT_GT(paragraphs.size(), 10u);
+    const QString heading = FirstParagraph(paragraphs);
+    const PreviewPage page = ReadPreviewPage(*preview, std::string("panel_") + width + "_mm_preview.png");
+    ClosePreview(*preview);
+    const std::vector<QString> previewed = PreviewPanelLines(page.painted, heading);
+    const CPrintedLineEnds in_preview = ReadPrintedLineEnds(paragraphs, previewed);
+    EXPECT_GT(in_preview.wraps, 5) << "the panel is wide enough to wrap nothing";
+    EXPECT_TRUE(in_preview.cuts.empty()) << in_preview.cuts.size() << " cut, the first: "
+                                         << in_preview.cuts.front().toStdString();
+
+    const std::string pdf = std::string(TESKRA_BINARY_DIR) + "/tests/app/panel_" + width + ".pdf";
+    const std::vector<CPdfTextPage> pages = PrintToPdf(pdf);
+    ASSERT_FALSE(pages.empty());
+    const std::vector<QString> printed = PdfPanelLines(pages.front(), heading);
+    const CPrintedLineEnds in_pdf = ReadPrintedLineEnds(paragraphs, printed);
+    EXPECT_EQ(in_pdf.wraps, in_preview.wraps) << "the PDF wraps as the preview";
+    EXPECT_TRUE(in_pdf.cuts.empty()) << in_pdf.cuts.size() << " cut, the first: " << in_pdf.cuts.front().toStdString();
+  }
+}
+
+// The square example's Top pane: the floor wedge's number, which the roof
+// wedge hides on the screen, was printed over the roof wedge, and the
+// numbers stood farther from their wedges than on the screen; the north
+// arrow printed as hairlines of the off-screen picture that the preview
+// shrank to dots.
+class PrintedTopPaneTest : public PrintedPageFrameTest {
+ protected:
+  COpenGLView* TopPane() const {
+    for (COpenGLView* pane : main->findChildren<COpenGLView*>()) {
+      if (pane->isVisible() && pane->GetRenderer().GetCamera().GetProjectionCode() == 101) return pane;
+    }
+    return nullptr;
+  }
+  CTeskraDoc& Document() { return ActiveFrame()->GetDocument(); }
+};
+
+// The numbers the pane shows on the screen: the pixels that change when the
+// numbers are switched off, each in the exact colour of its wedge.
+std::map<QRgb, QRectF> NumbersOnScreen(COpenGLView& pane, CDisplayOptions& options, const std::set<QRgb>& wedge_colours) {
+  const QImage with = pane.grabFramebuffer();
+  options.m_numbers_beside_wedges = 0;
+  const QImage without = pane.grabFramebuffer();
+  options.m_numbers_beside_wedges = 1;
+  SavePicture(with.convertToFormat(QImage::Format_RGB32), "top_pane_on_screen.png");
+  std::map<QRgb, QRectF> shown;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      const QRgb colour = with.pixel(x, y) | 0xFF000000u;
+      if (colour == (without.pixel(x, y) | 0xFF000000u) || wedge_colours.count(colour) == 0) continue;
+      shown[colour] |= QRectF(x, y, 1, 1);
+    }
+  }
+  return shown;
+}
+
+TEST_F(PrintedTopPaneTest, TheTopPanePrintsTheNumbersTheScreenShowsWhereItShowsThemAndAWholeNorthArrow) {
+  CTeskraDoc& document = Document();
+  CDisplayOptions& options = document.GetDisplayOptions();
+  ASSERT_EQ(options.m_north_arrow, 1);
+  COpenGLView* top = TopPane();
+  ASSERT_NE(top, nullptr);
+  std::set<QRgb> wedge_colours;
+  for (int slot = 0; slot < CEnt_Wedges::kSlotCount; ++slot)
+    wedge_colours.insert(ToQColor(options.GetWedgeColour(slot)).rgb() | 0xFF000000u);
+  const std::map<QRgb, QRectF> on_screen = NumbersOnScreen(*top, options, wedge_colours);
+  ASSERT_FALSE(on_screen.empty());
+  int formed = 0;
+  for (int slot = 0; slot < CEnt_Wedges::kSlotCount; ++slot) {
+    const CWedgeDisplay* wedge = document.GetWedges()->GetWedge(slot);
+    formed += wedge != nullptr && wedge->IsFormed() && document.GetWedges()->IsVisible(slot) ? 1 : 0;
+  }
+  ASSERT_LT(static_cast<int>(on_screen.size()), formed) << "a wedge hides another's number on the screen";
+  const QSizeF pane(top->grabFramebuffer().size());
+
+  CPrintPreview* preview = ShowPreview();
+  ASSERT_NE(preview, nullptr);
+  const PreviewPage page = ReadPreviewPage(*preview, "top_pane_print_preview.png");
+  ClosePreview(*preview);
+  // The page is read in its pixels: its title is as high as the 3D font's
+  // text at 600 dpi.
+  const auto title = std::find_if(page.painted.texts.begin(), page.painted.texts.end(),
+                                  [](const CPaintedText& text) { return text.text == "Top"; });
+  ASSERT_NE(title, page.painted.texts.end());
+  EXPECT_NEAR(title->box.height(), PrintedTextHeight(), 0.03 * PrintedTextHeight());
+  // The panes print row by row, each picture in its cell.
+  const int columns = 2;
+  const std::size_t index = static_cast<std::size_t>(top->GetRenderer().GetRow() * columns + top->GetRenderer().GetColumn());
+  ASSERT_GT(page.painted.pictures.size(), index);
+  const QRectF image = page.painted.pictures[index].target;
+
+  // Only the numbers the screen shows, each within one of its heights of
+  // where the screen puts it relative to the pane.
+  static const QRegularExpression number(R"(^\d+s?$)");
+  std::set<QRgb> printed;
+  for (const CPaintedText& text : page.painted.texts) {
+    const QRgb colour = text.colour.rgb() | 0xFF000000u;
+    if (!image.contains(text.box.center()) || !number.match(text.text).hasMatch() || wedge_colours.count(colour) == 0)
+      continue;
+    SCOPED_TRACE(text.text.toStdString());
+    printed.insert(colour);
+    const auto shown = on_screen.find(colour);
+    if (shown == on_screen.end()) {
+      ADD_FAILURE() << "printed a number the screen hides";
+      continue;
+    }
+    const QPointF fraction((shown->second.center().x() + 0.5) / pane.width(), (shown->second.center().y() + 0.5) / pane.height());
+    const QPointF screen_place(image.left() + fraction.x() * image.width(), image.top() + fraction.y() * image.height());
+    const QPointF offset = text.box.center() - screen_place;
+    EXPECT_LE(std::hypot(offset.x(), offset.y()), text.box.height())
+        << "printed at (" << text.box.center().x() << ", " << text.box.center().y() << "), the screen's place ("
+        << screen_place.x() << ", " << screen_place.y() << ")";
+  }
+  EXPECT_EQ(printed.size(), on_screen.size()) << "every number the screen shows is printed";
+
+  // The north arrow: two black strokes in the pane's upper right quarter,
+  // each at least 0.25 mm wide: 0.25 mm x 600 dpi / 25.4 mm an inch = 5.91
+  // pixels. Their ink reaches half a stroke past their points.
+  const QRectF corner(image.center().x(), image.top(), image.width() / 2, image.height() / 2);
+  QRectF arrow;
+  int strokes = 0;
+  for (const CPaintedLine& line : page.painted.lines) {
+    if (line.colour != Qt::black || !corner.contains(line.points.boundingRect())) continue;
+    ++strokes;
+    EXPECT_GE(line.width, 0.25 / kMillimetresPerInch * kDpi);
+    const double half = line.width / 2;
+    arrow |= line.points.boundingRect().adjusted(-half, -half, half, half);
+  }
+  ASSERT_EQ(strokes, 2) << "the arrow and the N";
+
+  // In the preview as the user sees it, shrunk to the window: the arrow and
+  // its N are one shape of pixels that spans them (a grey level below 224
+  // takes the shrunk strokes' antialiased pixels).
+  const QRect shown_arrow = page.to_shown.mapRect(arrow).toAlignedRect();
+  ASSERT_GE(shown_arrow.height(), 8) << "the arrow is big enough in the preview to be seen";
+  const QRect around_shown = shown_arrow.adjusted(-3, -3, 3, 3);
+  SavePicture(page.shown.copy(around_shown).scaled(around_shown.size() * 8), "top_pane_north_arrow_preview.png");
+  const std::vector<QPoint> dark_shown = DarkPixels(page.shown, around_shown, 224);
+  const std::vector<std::vector<QPoint>> previewed = Shapes(dark_shown);
+  ASSERT_FALSE(previewed.empty());
+  EXPECT_EQ(previewed.size(), 1u) << "the arrow and its N are one shape in the preview";
+  const QRect previewed_bounds = BoundsOf(previewed.front());
+  EXPECT_GE(previewed_bounds.width(), shown_arrow.width() - 2);
+  EXPECT_GE(previewed_bounds.height(), shown_arrow.height() - 2);
+
+  // In the PDF drawn at 600 dpi: all the dark pixels around the arrow (a
+  // grey level below 160) make one shape that spans the arrow where the
+  // preview has it, in strokes a disk 6 pixels (0.254 mm) across runs along
+  // everywhere.
+  const std::string pdf = (output.path() / "top_pane.pdf").string();
+  PrintToPdf(pdf);
+  const QRect arrow_on_page = arrow.toAlignedRect();
+  const int margin = arrow_on_page.height() / 4;
+  const QRect part = arrow_on_page.adjusted(-margin, -margin, margin, margin);
+  const QImage printed_arrow = DrawPdfPart(pdf, part, kDpi, (output.path() / "top_pane_north_arrow.png").string());
+  ASSERT_FALSE(printed_arrow.isNull());
+  SavePicture(printed_arrow, "top_pane_north_arrow_pdf.png");
+  const std::vector<std::vector<QPoint>> in_pdf = Shapes(DarkPixels(printed_arrow, printed_arrow.rect(), 160));
+  ASSERT_FALSE(in_pdf.empty());
+  EXPECT_EQ(in_pdf.size(), 1u) << "the arrow and its N are one shape in the PDF";
+  const QRect printed_bounds = BoundsOf(in_pdf.front()).translated(part.topLeft());
+  EXPECT_NEAR(printed_bounds.left(), arrow.left(), 3);
+  EXPECT_NEAR(printed_bounds.right() + 1, arrow.right(), 3);
+  EXPECT_NEAR(printed_bounds.top(), arrow.top(), 3);
+  EXPECT_NEAR(printed_bounds.bottom() + 1, arrow.bottom(), 3);
+  EXPECT_GT(ShareReachedByDisk(in_pdf.front(), 6), 0.97);
+}
+
+}  // namespace
