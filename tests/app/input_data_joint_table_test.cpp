@@ -282,7 +282,9 @@ TEST_F(InputDataJointTableTest, AFileThatCannotBeReadChangesNothing) {
     const std::vector<std::string> messages = prompts.MessageTexts();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].substr(0, messages[0].find('\n')), row.message);
-    if (!row.exists) EXPECT_NE(messages[0].find(path), std::string::npos) << messages[0];
+    if (!row.exists) {
+      EXPECT_NE(messages[0].find(path), std::string::npos) << messages[0];
+    }
     EXPECT_EQ(Column(2), QStringList({"180", "60", "296"}));
     EXPECT_EQ(rollup->GetWorkingJointSets().GetSize(), 3);
   }

@@ -407,7 +407,9 @@ TEST_F(BoltPropertiesDialogTest, ATypedNameWithACharacterTheFileTextLacksIsRefus
     EXPECT_EQ(property.GetColour(), kCopyColour);
     EXPECT_EQ(property.GetType(), before.GetType());
     EXPECT_EQ(UndoList(), std::vector<std::string>{"Bolt Properties"});
-    if (row.lacking == nullptr) EXPECT_TRUE(Messages().empty());
+    if (row.lacking == nullptr) {
+      EXPECT_TRUE(Messages().empty());
+    }
   }
 
   // A name read from a model file stays through OK.

@@ -268,7 +268,9 @@ TEST_F(ShotcretePropertiesCommand, ATypedNameWithACharacterTheFileTextLacksIsRef
         << "the layer stays on its property";
     EXPECT_EQ(model.GetUndoManager().GetActionList(true).size(), steps + 1);
     EXPECT_EQ(model.GetUndoManager().GetActionName(true), "Shotcrete Properties");
-    if (row.lacking == nullptr) EXPECT_TRUE(Messages().empty());
+    if (row.lacking == nullptr) {
+      EXPECT_TRUE(Messages().empty());
+    }
   };
   for (const TypedName& row : kTypedNames) {
     SCOPED_TRACE(row.case_name);

@@ -224,7 +224,9 @@ TEST_F(SupportFunctionDialog, ANameWithACharacterTheFileTextLacksIsRefusedAndThe
     EXPECT_TRUE(runner.AllStepsUsed());
     EXPECT_EQ(diagram.name, row.lacking == nullptr ? row.typed : "Lab test");
     EXPECT_EQ(diagram.points, typed_points);
-    if (row.lacking == nullptr) EXPECT_TRUE(prompts.MessageTexts().empty());
+    if (row.lacking == nullptr) {
+      EXPECT_TRUE(prompts.MessageTexts().empty());
+    }
   }
 
   // The file's own name: only the points are changed.
