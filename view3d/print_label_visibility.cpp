@@ -3,21 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/scene/label_placement.h"
 #include "document/scene/wedges_entity.h"
 
 namespace {
 
-// Whether the scene leaves any pixel of the number's place to it: the
-// screen's rule (beside the anchor, out along the direction by the extent
-// and back by 0.32 of the width and 0.24 of the height, the baseline there)
-// with y counted downwards, the place from the baseline up by the ascent.
+// Whether the scene leaves any pixel of the number's place to it: where the
+// screen puts it beside its anchor, from the baseline up by the ascent.
 bool IsShown(const CSceneLabel& label, const CPrintPictureDepths& picture, const CScreenLabelFont& font) {
   const QSize extent = font.extent(label.text);
   const double scale = font.picture_pixels_per_pane_pixel;
   const double w = extent.width() * scale;
-  const double k = extent.height() * scale;
-  const double left = label.x_fraction * picture.width + w * (std::cos(label.angle) - 0.32);
-  const double baseline = label.y_fraction * picture.height + k * (std::sin(label.angle) + 0.24);
+  const CPoint2D offset = LabelBaselineOffsetOnPage(label.angle, w, extent.height() * scale);
+  const double left = label.x_fraction * picture.width + offset.x;
+  const double baseline = label.y_fraction * picture.height + offset.y;
   const double top = baseline - font.ascent * scale;
   const int x0 = std::max(0, static_cast<int>(std::floor(left)));
   const int x1 = std::min(picture.width, static_cast<int>(std::ceil(left + w)));

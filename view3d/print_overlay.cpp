@@ -1,5 +1,6 @@
 #include "view3d/print_overlay.h"
 
+#include "document/scene/label_placement.h"
 #include "document/scene/wedges_entity.h"
 #include "document/teskra_doc.h"
 #include "foundation/settings/display_options.h"
@@ -12,8 +13,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
-
-#include <cmath>
 
 namespace {
 
@@ -38,10 +37,7 @@ QPointF ImageCorner(const QRect& page, const QRect& image)
     return {page.left() + (page.width() - image.width()) / 2.0, page.top() + (page.height() - image.height()) / 2.0};
 }
 
-// Each number where the screen puts it relative to the pane: beside its
-// anchor on the side its direction points to, moved out by its own extent
-// (w, k) along the direction and back by 0.32 w and 0.24 k, the screen's
-// baseline rule with y turned downwards.
+// Each number where the screen puts it relative to the pane.
 void DrawLabels(QPainter& painter, const CEnt_Wedges& wedges, const QRect& page, const QRect& image)
 {
     const QPen pen = painter.pen();
@@ -50,11 +46,11 @@ void DrawLabels(QPainter& painter, const CEnt_Wedges& wedges, const QRect& page,
     const double top = corner.y();
     for (const CSceneLabel& label : wedges.GetLabels()) {
         const QString text = QString::fromStdString(label.text);
-        const double w = painter.fontMetrics().horizontalAdvance(text);
-        const double k = painter.fontMetrics().height();
+        const CPoint2D offset = LabelBaselineOffsetOnPage(
+            label.angle, painter.fontMetrics().horizontalAdvance(text), painter.fontMetrics().height());
         painter.setPen(ToQColor(label.colour));
-        const QPointF baseline(left + label.x_fraction * image.width() + w * (std::cos(label.angle) - 0.32),
-                               top + label.y_fraction * image.height() + k * (std::sin(label.angle) + 0.24));
+        const QPointF baseline(left + label.x_fraction * image.width() + offset.x,
+                               top + label.y_fraction * image.height() + offset.y);
         painter.drawText(baseline, text);
     }
     painter.setPen(pen);

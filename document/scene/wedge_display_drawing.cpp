@@ -1,6 +1,7 @@
 #include "document/scene/wedge_display.h"
 
 #include "document/dxf_scene_sink.h"
+#include "document/scene/label_placement.h"
 #include "document/scene/wedges_entity.h"
 #include "drawing/dxf/dxf_colour_table.h"
 #include "drawing/view_transform.h"
@@ -210,12 +211,8 @@ void CWedgeDisplay::DrawLabel3D(const CPoint3D& anchor, const CPoint3D& directio
     const std::optional<CPoint3D> q = GLProject(anchor + direction);
     if (!extent || !p || !q)
         return;
-    // Beside the anchor on the side the direction points to: the text's
-    // middle moved out by its extent along the direction on screen.
-    const double a = std::atan2(q->y - p->y, q->x - p->x);
-    const double x = p->x + std::cos(a) * extent->cx - 0.32 * extent->cx;
-    const double y = p->y + std::sin(a) * extent->cy - 0.24 * extent->cy;
-    const std::optional<CPoint3D> position = GLUnProject(x, y, p->z);
+    const CPoint2D offset = LabelBaselineOffset(std::atan2(q->y - p->y, q->x - p->x), extent->cx, extent->cy);
+    const std::optional<CPoint3D> position = GLUnProject(p->x + offset.x, p->y + offset.y, p->z);
     if (position)
         GLDrawText(*position, text_lists, text);
 }
