@@ -199,8 +199,9 @@ TEST_F(DocumentComputations, RedoWaitsForTheInputDataStep)
         EXPECT_EQ(document->GetProjectSettings().GetDesignFactorOfSafety(), 2.0) << "the applied data stays";
         EXPECT_EQ(document->GetUndoManager().GetActionName(true), CTeskraDoc::kStepInputData);
 
-        if (!row.ok)
+        if (!row.ok) {
             ASSERT_TRUE(document->ApplyInputData(attached));
+        }
         document->FinishInputDataEdit(row.ok);
         EXPECT_EQ(document->GetUndoManager().GetActionList(false), row.redo_after);
         EXPECT_EQ(document->GetUndoManager().CanRedo(), !row.ok);

@@ -82,8 +82,9 @@ TEST_F(OpeningAboveGround, TheTopOfTheOpeningAboveTheGroundIsWhereTheFieldIsTens
             MakeGravityStressInput(settings, project.GetTrend(), project.GetRockUnitWeight()).GetSectionStress(highest);
         ASSERT_TRUE(field.has_value());
         EXPECT_NEAR(field->stress.yy, row.crown_stress, 1e-12);
-        if (row.type == kStressTypeGravitational)
+        if (row.type == kStressTypeGravitational) {
             EXPECT_EQ(top.has_value(), field->stress.yy < 0.0) << "told exactly where the field is tensile";
+        }
     }
 }
 

@@ -199,8 +199,9 @@ TEST_F(EndBoltLattice, APreviewIsNotInstalledUntilACentreInstallsIt)
         entity.PreviewPattern(Pattern({0, 0}, row.spacing, row.spacing, 1));
         entity.DragCentre(database, CViewTransform(), row.centre);
         ASSERT_FALSE(entity.GetBoltPoints().empty()) << "the quick lattice takes the centre at least";
-        if (row.apply)
+        if (row.apply) {
             EXPECT_EQ(entity.ApplyPreview(), row.installed);
+        }
         EXPECT_EQ(entity.GetInstalledFlag(), row.installed);
         EXPECT_TRUE(entity.GetCommittedPattern().IsEqual(row.installed ? entity.GetPattern() : before));
         PropertyUsedFlags used = properties.MakeUsedFlags();

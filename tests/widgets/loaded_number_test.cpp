@@ -87,11 +87,15 @@ TEST(LoadedNumber, ShowsTheMostDigitsThatFitAndKeepsTheValue) {
         const int digits = DigitsOf(shown, value);
         ASSERT_GT(digits, 0) << shown << " is no %g text of the value";
         EXPECT_EQ(std::strtod(shown.c_str(), nullptr), Rounded(value, digits)) << shown;
-        if (digits > 1) EXPECT_TRUE(ShowsWhole(edit)) << shown;
+        if (digits > 1) {
+          EXPECT_TRUE(ShowsWhole(edit)) << shown;
+        }
         // Every longer text would not show whole.
         for (int more = digits + 1; more <= 15; ++more) {
           const QString longer = QString::fromStdString(PrintfG(value, more));
-          if (longer.toStdString() != shown) EXPECT_GT(LineEditWidthForText(edit, longer), edit.width()) << more;
+          if (longer.toStdString() != shown) {
+            EXPECT_GT(LineEditWidthForText(edit, longer), edit.width()) << more;
+          }
         }
         const QString tip = HoverTip(edit, edit.rect().center());
         EXPECT_EQ(tip.toStdString(), shown == whole ? "" : whole);
