@@ -16,4 +16,19 @@ elseif(TESKRA_SANITIZE)
   set(_teskra_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${_teskra_san})
   add_link_options(${_teskra_san})
+  # The sanitizers' records of every check hold millions of pointers; packed,
+  # their relocations take kilobytes instead of a third of each executable.
+  add_link_options(-Wl,-z,pack-relative-relocs)
+endif()
+
+# A sanitizer's report needs functions, files and lines, not types and
+# locals: with line tables only, the sanitized build of every library, test
+# and benchmark holds 3 GB less and the fuzz build about 200 MB, so both fit
+# a small build machine.
+if(TESKRA_FUZZ OR TESKRA_SANITIZE)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-gline-tables-only)
+  else()
+    add_compile_options(-g1)
+  endif()
 endif()
