@@ -14,6 +14,8 @@
 
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 class CEntity;
 class CEnt_Wedges;
@@ -146,9 +148,13 @@ private:
     // The off-screen picture of a print, with the scene's labels collected;
     // null when the graphics memory could not hold it.
     QImage RenderPrintPicture(const CPanePrintGeometry& geometry);
+    // The depth buffer of the print picture being rendered.
+    static std::vector<float> ReadPictureDepths(const CPanePrintGeometry& geometry);
     // Of the numbers the picture's pass collected, those a wedge hides on
-    // the screen are left off the page.
-    void KeepLabelsTheScreenShows(CEnt_Wedges& wedges, const CPanePrintGeometry& geometry);
+    // the screen are left off the page: `depths` is the picture's depth
+    // buffer as the screen tests its numbers against it.
+    void KeepLabelsTheScreenShows(CEnt_Wedges& wedges, const CPanePrintGeometry& geometry,
+                                  std::span<const float> depths);
     // The pass with the pane's context current.
     void RenderCurrent();
     // The display lists of the document's 3D font, made once in the pane's

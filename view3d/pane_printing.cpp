@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,7 +31,8 @@ namespace {
 // overlay until the page has them.
 class CLabelCollection {
 public:
-    CLabelCollection(CEnt_Wedges* wedges, int width, int height) : m_wedges(wedges)
+    CLabelCollection(CEnt_Wedges* wedges, int width, int height, std::function<void()> before_see_through)
+        : m_wedges(wedges)
     {
         if (m_wedges == nullptr)
             return;
@@ -38,11 +40,14 @@ public:
         m_wedges->ClearLabels();
         m_wedges->SetCollectLabels(true);
         m_wedges->SetLabelRect(width, height);
+        m_wedges->SetBeforeSeeThroughSurface(std::move(before_see_through));
     }
     ~CLabelCollection()
     {
-        if (m_wedges != nullptr)
-            m_wedges->SetCollectLabels(m_was_collecting);
+        if (m_wedges == nullptr)
+            return;
+        m_wedges->SetCollectLabels(m_was_collecting);
+        m_wedges->SetBeforeSeeThroughSurface({});
     }
     CLabelCollection(const CLabelCollection&) = delete;
     CLabelCollection& operator=(const CLabelCollection&) = delete;
@@ -80,8 +85,9 @@ QImage COpenGLView::RenderPrintPicture(const CPanePrintGeometry& geometry)
                                              QOpenGLFramebufferObject::Depth);
         if (framebuffer.isValid() && framebuffer.bind()) {
             MakeTextLists();
+            std::vector<float> depths;
             const CLabelCollection labels(CMasterView::GetDocument()->GetWedges(), geometry.picture_width,
-                                          geometry.picture_height);
+                                          geometry.picture_height, [&] { depths = ReadPictureDepths(geometry); });
             CPaneDevice device = ScreenDevice();
             device.printing = true;
             device.print_scale = geometry.print_scale;
@@ -90,8 +96,10 @@ QImage COpenGLView::RenderPrintPicture(const CPanePrintGeometry& geometry)
                 const CRenderBackendScope scope(m_backend);
                 m_renderer.RenderScene({0, 0, geometry.picture_width, geometry.picture_height}, false, device);
             }
+            if (depths.empty())
+                depths = ReadPictureDepths(geometry);
             if (CEnt_Wedges* wedges = CMasterView::GetDocument()->GetWedges())
-                KeepLabelsTheScreenShows(*wedges, geometry);
+                KeepLabelsTheScreenShows(*wedges, geometry, depths);
             m_print_scale = 1.0;
             picture = framebuffer.toImage();
             framebuffer.release();
@@ -101,14 +109,21 @@ QImage COpenGLView::RenderPrintPicture(const CPanePrintGeometry& geometry)
     return picture;
 }
 
-// Reads the depth buffer of the picture just rendered, which is still bound.
-void COpenGLView::KeepLabelsTheScreenShows(CEnt_Wedges& wedges, const CPanePrintGeometry& geometry)
+// The depth buffer of the picture being rendered, which is bound.
+std::vector<float> COpenGLView::ReadPictureDepths(const CPanePrintGeometry& geometry)
+{
+    std::vector<float> depths(
+        static_cast<std::size_t>(geometry.picture_width) * static_cast<std::size_t>(geometry.picture_height), 1.0F);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, geometry.picture_width, geometry.picture_height, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+    return depths;
+}
+
+void COpenGLView::KeepLabelsTheScreenShows(CEnt_Wedges& wedges, const CPanePrintGeometry& geometry,
+                                           std::span<const float> depths)
 {
     const int width = geometry.picture_width;
     const int height = geometry.picture_height;
-    std::vector<float> depths(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 1.0F);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
     const int pane_width = GetDeviceClientRect().Width();
     const CScreenLabelFont font{[this](const std::string& text) { return m_text_lists.Extent(text); },
                                 m_text_lists.Ascent(), static_cast<double>(width) / std::max(1, pane_width)};

@@ -16,6 +16,7 @@
 #include "render3d/frame3d.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -279,6 +280,11 @@ public:
         std::erase_if(m_labels, [&keep](const CSceneLabel& label) { return !keep(label); });
     }
     void ClearLabels() { m_labels.clear(); }
+    // Called while labels are collected, just before the see-through opening
+    // surface is drawn over the wedges: the screen draws each number before
+    // that surface, which only tints the numbers behind it, so what hides a
+    // number is what is drawn up to there.
+    void SetBeforeSeeThroughSurface(std::function<void()> hook) { m_before_see_through = std::move(hook); }
 
     // -- Picking (wedges_entity_picking.cpp, wedges_entity_pick_texts.cpp)
     void Pick3D(CPick3D& pick) override;
@@ -385,6 +391,7 @@ private:
     int m_label_width = 0;
     int m_label_height = 0;
     std::vector<CSceneLabel> m_labels;
+    std::function<void()> m_before_see_through;
     std::unique_ptr<CWedgeDisplay> m_tunnel;
     std::unique_ptr<CExcavationSurface> m_surface;
     CFrame3D m_frame;

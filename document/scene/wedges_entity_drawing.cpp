@@ -117,6 +117,8 @@ void CEnt_Wedges::DrawScene(const CViewTransform* viewport)
                              options.GetWedgeColour(slot), m_host->IsSlotScaled(slot));
             }
     if (options.m_opengl_tunnel != 0) {
+        if (m_collect_labels && m_before_see_through && options.m_tunnel_alpha_percent < 100)
+            m_before_see_through();
         const CGLEnable blend(ECapability::Blend);
         // A wedge's face on the opening lies in the see-through surface drawn
         // over it; at equal depth the two would win alternate pixels and

@@ -3,6 +3,7 @@
 // words, pdftoppm for the pixels), and File > Print Preview, whose page is
 // replayed into a recording device and grabbed from the screen.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -265,9 +266,11 @@ TEST_F(PrintedWedgeInformationTest, ThePanelWrapsBetweenValuesInThePreviewAndThe
 // shrank to dots.
 class PrintedTopPaneTest : public PrintedPageFrameTest {
  protected:
-  COpenGLView* TopPane() const {
+  COpenGLView* TopPane() const { return PaneWithProjection(101); }
+  COpenGLView* PerspectivePane() const { return PaneWithProjection(104); }
+  COpenGLView* PaneWithProjection(int code) const {
     for (COpenGLView* pane : main->findChildren<COpenGLView*>()) {
-      if (pane->isVisible() && pane->GetRenderer().GetCamera().GetProjectionCode() == 101) return pane;
+      if (pane->isVisible() && pane->GetRenderer().GetCamera().GetProjectionCode() == code) return pane;
     }
     return nullptr;
   }
@@ -403,6 +406,56 @@ TEST_F(PrintedTopPaneTest, TheTopPanePrintsTheNumbersTheScreenShowsWhereItShowsT
   EXPECT_NEAR(printed_bounds.top(), arrow.top(), 3);
   EXPECT_NEAR(printed_bounds.bottom() + 1, arrow.bottom(), 3);
   EXPECT_GT(ShareReachedByDisk(in_pdf.front(), 6), 0.97);
+}
+
+// The square example's Perspective pane shows the floor wedge's number
+// through the see-through opening surface, tinted by it; the page left it
+// off as if the surface hid it.
+TEST_F(PrintedTopPaneTest, ANumberTheScreenShowsThroughTheOpeningSurfaceIsPrinted) {
+  CDisplayOptions& options = Document().GetDisplayOptions();
+  ASSERT_GT(options.m_opengl_tunnel, 0);
+  ASSERT_LT(options.m_tunnel_alpha_percent, 100);
+  COpenGLView* pane = PerspectivePane();
+  ASSERT_NE(pane, nullptr);
+  // The numbers on the screen: shapes of the pixels that change when the
+  // numbers are switched off, whatever their tint.
+  const QImage with = pane->grabFramebuffer();
+  options.m_numbers_beside_wedges = 0;
+  const QImage without = pane->grabFramebuffer();
+  options.m_numbers_beside_wedges = 1;
+  SavePicture(with.convertToFormat(QImage::Format_RGB32), "perspective_pane_on_screen.png");
+  std::vector<QPoint> changed;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if ((with.pixel(x, y) | 0xFF000000u) != (without.pixel(x, y) | 0xFF000000u)) changed.emplace_back(x, y);
+    }
+  }
+  const std::vector<std::vector<QPoint>> on_screen = Shapes(changed);
+  ASSERT_EQ(on_screen.size(), 4u) << "the numbers 1, 2, 7 and 8";
+
+  CPrintPreview* preview = ShowPreview();
+  ASSERT_NE(preview, nullptr);
+  const PreviewPage page = ReadPreviewPage(*preview, "perspective_pane_print_preview.png");
+  ClosePreview(*preview);
+  const std::size_t index = static_cast<std::size_t>(pane->GetRenderer().GetRow() * 2 + pane->GetRenderer().GetColumn());
+  ASSERT_GT(page.painted.pictures.size(), index);
+  const QRectF image = page.painted.pictures[index].target;
+  const QSizeF size(with.size());
+  static const QRegularExpression number(R"(^\d+$)");
+  std::set<std::string> printed;
+  for (const CPaintedText& text : page.painted.texts) {
+    if (!image.contains(text.box.center()) || !number.match(text.text).hasMatch()) continue;
+    printed.insert(text.text.toStdString());
+    // Printed where some number stands on the screen, within one of its heights.
+    const auto near = std::find_if(on_screen.begin(), on_screen.end(), [&](const std::vector<QPoint>& shape) {
+      const QPointF centre = QRectF(BoundsOf(shape)).center();
+      const QPointF place(image.left() + (centre.x() + 0.5) / size.width() * image.width(),
+                          image.top() + (centre.y() + 0.5) / size.height() * image.height());
+      return std::hypot(text.box.center().x() - place.x(), text.box.center().y() - place.y()) <= text.box.height();
+    });
+    EXPECT_NE(near, on_screen.end()) << text.text.toStdString() << " printed where the screen shows no number";
+  }
+  EXPECT_EQ(printed, (std::set<std::string>{"1", "2", "7", "8"}));
 }
 
 }  // namespace
