@@ -50,6 +50,8 @@ class CTeskraApp {
   bool InitInstance(const QStringList& arguments);
   // This launch gave its files to the program already running for the user.
   bool HandedOver() const { return m_handed_over; }
+  // Where later launches hand their files to this one.
+  const CInstanceChannel& GetInstanceChannel() const { return m_channel; }
   // The process's exit status once InitInstance returned false: 0 when the
   // files were handed over or printed, 1 when a model could not be opened
   // or printed, 2 for a print request that names no model.
