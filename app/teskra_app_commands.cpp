@@ -14,6 +14,7 @@
 #include "document/teskra_doc.h"
 #include "foundation/registry/registry_key.h"
 #include "platform/page_hand_over.h"
+#include "platform/path_without_dots.h"
 #include "platform/prompts.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/dialog_environment.h"
@@ -169,10 +170,12 @@ void CTeskraApp::OnFileOpen() {
   request.default_extension = CTeskraDoc::kModelExtension;
   const std::optional<std::vector<std::string>> files = m_prompts.PromptOpenFiles(request);
   if (!files || files->empty() || !OpenFiles(*files)) return;
-  // The folder of the chosen files decides where the next run's first Open starts.
+  // The folder of the chosen files decides where the next run's first Open
+  // starts: the folder of the file opened, as the system found it, so that
+  // no ".." stored after a link leads elsewhere once read as text.
   CRegistryKey key;
   if (key.OpenKey(kAppRegistryKey, true)) {
-    key.WriteString(kOpenFolderValue, fs::path(files->front()).parent_path().string());
+    key.WriteString(kOpenFolderValue, teskra::platform::PathWithoutDots(files->front()).parent_path().string());
   }
 }
 
