@@ -168,7 +168,12 @@ class CTeskraApp {
   void OpenRecentEntry(CRecentList& list, std::size_t index);
   // The document of the MDI area's current window; null when there is none.
   CTeskraDoc* GetActiveDocument() const;
-  CUniversalFrame* FindFrameOf(const std::filesystem::path& path) const;
+  // A window on the model of the file the system names by `path`, skipping
+  // the windows of `except`; null when none.
+  CUniversalFrame* FindFrameOf(const std::filesystem::path& path, const CTeskraDoc* except = nullptr) const;
+  // True, having said so, when `path` is the file of a model open in a
+  // window other than the document's own.
+  bool SaveRefusedAsOpenElsewhere(const CTeskraDoc& document, const std::filesystem::path& path);
   // "OpenFileDir", or the example folder when it was never stored.
   std::string StoredOpenFolder() const;
 

@@ -280,6 +280,70 @@ TEST_F(AppFileCommandsTest, SaveAsOntoAWriteProtectedFileIsRefusedAndKeepsTheMod
   EXPECT_TRUE(prompts.AllAnswersUsed());
 }
 
+// File > Save As onto the file of a model open in another window, under
+// either format and by any name the system reads as that file: refused with
+// a message naming that window; the file and both models stay as they were.
+// The saving model's own windows do not count: Save As onto its own file,
+// with a second window of it open, saves.
+TEST_F(AppFileCommandsTest, SaveAsOntoTheFileOfAModelOpenInAnotherWindowIsRefused) {
+  const fs::path other = CopyExample("tunnel_horseshoe_rock_bolts.tkx", "colleague.tkx");
+  const fs::path own = CopyExample("tunnel_square_three_joints.tkx", "square.tkx");
+  fs::create_directory_symlink(models.path(), models.path() / "here");
+  CTeskraDoc* open_elsewhere = app.OpenDocumentFile(other);
+  ASSERT_NE(open_elsewhere, nullptr);
+  CTeskraDoc* saving = app.OpenDocumentFile(own);
+  ASSERT_NE(saving, nullptr);
+  app.GetViewSelection().OnWindowNew(*saving);
+  saving->GetContent().joint_sets.GetJointSet(0)->SetDip(71.0);
+  saving->RecordUndoableAction("Joint Orientations");
+  ASSERT_TRUE(saving->IsModified());
+  QCoreApplication::processEvents();
+  const auto window_titles = [this] {
+    std::vector<std::string> titles;
+    for (QMdiSubWindow* window : app.GetMainFrame()->GetMdiArea()->subWindowList())
+      titles.push_back(window->windowTitle().toStdString());
+    return titles;
+  };
+  const std::vector<std::string> titles_before = window_titles();
+  ASSERT_EQ(titles_before.size(), 3u);
+  const std::string other_window = app.GetDocumentHost().GetFrames(*open_elsewhere).front()->windowTitle().toStdString();
+  const std::string other_text = teskra::platform::ReadFileText(other);
+  const struct {
+    const char* name;
+    fs::path chosen;
+    int filter;  // 0 the model file, 1 the DOS file
+  } rows[] = {
+      {"model file", other, 0},
+      {"DOS file", other, 1},
+      {"through a link and a dot", models.path() / "here" / "." / "colleague.tkx", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    prompts = teskra::platform::RecordingPrompts();
+    prompts.AnswerFile(row.chosen.string(), row.filter);
+    prompts.AnswerMessage(MessageAnswer::Ok);
+    ASSERT_TRUE(Run(kIdFileSaveAs));
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"Cannot save to \"" + row.chosen.string() +
+                                       "\": it is the file of the model open in the window \"" + other_window +
+                                       "\". Close that window first, or save under another name."});
+    EXPECT_TRUE(prompts.AllAnswersUsed());
+    EXPECT_EQ(teskra::platform::ReadFileText(other), other_text);
+    EXPECT_EQ(saving->GetPathName(), own);
+    EXPECT_TRUE(saving->IsModified());
+    EXPECT_EQ(open_elsewhere->GetPathName(), other);
+    EXPECT_FALSE(open_elsewhere->IsModified());
+    EXPECT_EQ(window_titles(), titles_before);
+  }
+
+  prompts = teskra::platform::RecordingPrompts();
+  prompts.AnswerFile(own.string(), 0);
+  ASSERT_TRUE(Run(kIdFileSaveAs));
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+  EXPECT_FALSE(saving->IsModified());
+  EXPECT_NE(teskra::platform::ReadFileText(own), teskra::platform::ReadFileText(Example("tunnel_square_three_joints.tkx")));
+}
+
 // Open of "d1/link/../x.tkx", with d1/link a link to d2/sub: the model
 // opened is d2/x.tkx, and the next run's first Open starts in d2, where
 // the file was; the stored folder holds no "..", which read back as text
