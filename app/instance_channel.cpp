@@ -124,20 +124,7 @@ void CInstanceChannel::Advance(QLocalSocket* socket, Exchange& exchange, bool cl
   if (exchange.ended) return;
   // A socket closed by a failed write holds nothing more to read.
   if (socket->isOpen()) exchange.buffer += socket->readAll();
-  if (!exchange.files) {
-    if (exchange.buffer.size() > kMaxMessageBytes) return End(socket, exchange);
-    exchange.files = TakeMessage(exchange.buffer);
-    if (!exchange.files) {
-      if (closed) End(socket, exchange);
-      return;
-    }
-    // A launch that has gone before the answer opens the files itself.
-    if (closed) return End(socket, exchange);
-    socket->write(kAnswer);
-    socket->flush();
-    // A failed write may have ended the exchange already.
-    if (exchange.ended) return;
-  }
+  if (!exchange.files && !Answer(socket, exchange, closed)) return;
   const QByteArray confirmation(kConfirmation);
   if (exchange.buffer.startsWith(confirmation)) {
     // Opening may ask questions; this handler must be over first.
@@ -148,6 +135,23 @@ void CInstanceChannel::Advance(QLocalSocket* socket, Exchange& exchange, bool cl
   // Anything but the start of the confirmation is not ours, and a launch
   // that closed without it opens the files itself.
   if (closed || !confirmation.startsWith(exchange.buffer)) End(socket, exchange);
+}
+
+bool CInstanceChannel::Answer(QLocalSocket* socket, Exchange& exchange, bool closed) {
+  if (exchange.buffer.size() > kMaxMessageBytes) {
+    End(socket, exchange);
+    return false;
+  }
+  exchange.files = TakeMessage(exchange.buffer);
+  // A launch that has gone before the answer opens the files itself.
+  if (!exchange.files || closed) {
+    if (closed) End(socket, exchange);
+    return false;
+  }
+  socket->write(kAnswer);
+  socket->flush();
+  // A failed write may have ended the exchange already.
+  return !exchange.ended;
 }
 
 void CInstanceChannel::End(QLocalSocket* socket, Exchange& exchange) {

@@ -55,6 +55,9 @@ class CInstanceChannel : public QObject {
   // Reads what the launch sent; `closed`: the launch has gone, so whatever
   // it did not send is never coming.
   void Advance(QLocalSocket* socket, Exchange& exchange, bool closed);
+  // Answers once the launch's whole message is in; false while the
+  // exchange cannot go on to the confirmation.
+  bool Answer(QLocalSocket* socket, Exchange& exchange, bool closed);
   void End(QLocalSocket* socket, Exchange& exchange);
 
   std::unique_ptr<QLocalServer> m_server;
