@@ -8,12 +8,21 @@
 #include <QStringList>
 
 class QLocalServer;
+class QLocalSocket;
 
 // How a second launch with files reaches the program that already runs for
 // the same user: a local socket in the user's private runtime folder, beside
-// the single-instance lock. The launch writes the files' absolute paths, one
-// a line, ends with an empty line and waits for "ok"; the running program
-// answers, then opens them.
+// the single-instance lock. Exactly one of the two programs opens the files,
+// whenever either is busy:
+// 1. the launch writes the files' absolute paths, one a line, and an empty line;
+// 2. the running program answers "ok" and keeps the connection;
+// 3. the launch, having read the answer within one deadline for the whole
+//    exchange, confirms with "open", waits until that is written and exits;
+//    without the answer in time, or when the confirmation cannot be written,
+//    it closes without confirming and opens the files itself;
+// 4. the running program opens the files only once it reads the confirmation.
+//    It sets no time limit of its own: a close is judged after what the socket
+//    still held is read, so a confirmation followed at once by a close counts.
 class CInstanceChannel : public QObject {
  public:
   using FileHandler = std::function<void(const QStringList& files)>;
@@ -23,21 +32,35 @@ class CInstanceChannel : public QObject {
   static QString SocketPath();
 
   // The running program listens; the handler gets the files of each launch
-  // once it has answered. Only the holder of the instance lock may listen:
-  // it takes over a socket file that a crashed run left behind. False when
-  // it cannot listen.
+  // that confirmed. Only the holder of the instance lock may listen: it takes
+  // over a socket file that a crashed run left behind. False when it cannot
+  // listen.
   bool Listen(FileHandler handler);
 
   // A second launch hands its files over; true when the running program
-  // answered within the time.
+  // answered within the time and the confirmation was written, so that it,
+  // and only it, opens them.
   static bool HandOver(const QStringList& files, int timeout_ms = kHandOverTimeoutMs);
+
+  // Launches whose exchange is over, confirmed or not: tests wait on it to
+  // know that a launch was judged.
+  int ExchangesEnded() const { return m_exchanges_ended; }
 
   CInstanceChannel();
   ~CInstanceChannel() override;
 
  private:
+  struct Exchange;
   void OnConnection();
+  // Reads what the launch sent; `closed`: the launch has gone, so whatever
+  // it did not send is never coming.
+  void Advance(QLocalSocket* socket, Exchange& exchange, bool closed);
+  // Answers once the launch's whole message is in; false while the
+  // exchange cannot go on to the confirmation.
+  bool Answer(QLocalSocket* socket, Exchange& exchange, bool closed);
+  void End(QLocalSocket* socket, Exchange& exchange);
 
   std::unique_ptr<QLocalServer> m_server;
   FileHandler m_handler;
+  int m_exchanges_ended = 0;
 };

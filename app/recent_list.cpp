@@ -5,6 +5,7 @@
 
 #include "document/registry_paths.h"
 #include "foundation/registry/registry_key.h"
+#include "platform/path_without_dots.h"
 
 CRecentList::CRecentList(int first_command, std::string section, std::string entry_prefix)
     : m_first_command(first_command), m_section(std::move(section)), m_entry_prefix(std::move(entry_prefix)) {}
@@ -50,33 +51,7 @@ void CRecentList::Write() const {
   }
 }
 
-namespace {
-
-// The folder that ".." after `folder` names. The system steps up from where
-// a link leads, not back along the path typed: "dir/link/.." is the folder
-// above the link's folder, so a link is resolved before the step.
-std::filesystem::path FolderAbove(const std::filesystem::path& folder) {
-  std::error_code error;
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error))) {
-    const std::filesystem::path real = std::filesystem::canonical(folder, error);
-    if (!error) return real.parent_path();
-  }
-  return folder.parent_path();
-}
-
-}  // namespace
-
-std::string RecentPathOf(const std::string& file) {
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(file, error);
-  if (error) return std::filesystem::path(file).lexically_normal().string();
-  std::filesystem::path kept = absolute.root_path();
-  for (const std::filesystem::path& part : absolute.relative_path()) {
-    if (part.empty() || part == ".") continue;
-    kept = part == ".." ? FolderAbove(kept) : kept / part;
-  }
-  return kept.string();
-}
+std::string RecentPathOf(const std::string& file) { return teskra::platform::PathWithoutDots(file).string(); }
 
 std::string RecentFolderOf(const std::string& file) {
   std::string text = std::filesystem::path(RecentPathOf(file)).parent_path().string();

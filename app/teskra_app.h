@@ -50,6 +50,8 @@ class CTeskraApp {
   bool InitInstance(const QStringList& arguments);
   // This launch gave its files to the program already running for the user.
   bool HandedOver() const { return m_handed_over; }
+  // Where later launches hand their files to this one.
+  const CInstanceChannel& GetInstanceChannel() const { return m_channel; }
   // The process's exit status once InitInstance returned false: 0 when the
   // files were handed over or printed, 1 when a model could not be opened
   // or printed, 2 for a print request that names no model.
@@ -166,7 +168,12 @@ class CTeskraApp {
   void OpenRecentEntry(CRecentList& list, std::size_t index);
   // The document of the MDI area's current window; null when there is none.
   CTeskraDoc* GetActiveDocument() const;
-  CUniversalFrame* FindFrameOf(const std::filesystem::path& path) const;
+  // A window on the model of the file the system names by `path`, skipping
+  // the windows of `except`; null when none.
+  CUniversalFrame* FindFrameOf(const std::filesystem::path& path, const CTeskraDoc* except = nullptr) const;
+  // True, having said so, when `path` is the file of a model open in a
+  // window other than the document's own.
+  bool SaveRefusedAsOpenElsewhere(const CTeskraDoc& document, const std::filesystem::path& path);
   // "OpenFileDir", or the example folder when it was never stored.
   std::string StoredOpenFolder() const;
 

@@ -14,6 +14,7 @@
 #include "document/teskra_doc.h"
 #include "foundation/registry/registry_key.h"
 #include "platform/page_hand_over.h"
+#include "platform/path_without_dots.h"
 #include "platform/prompts.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/dialog_environment.h"
@@ -139,11 +140,11 @@ CTeskraDoc* CTeskraApp::GetActiveDocument() const {
   return frame != nullptr ? &frame->GetDocument() : nullptr;
 }
 
-CUniversalFrame* CTeskraApp::FindFrameOf(const fs::path& path) const {
+CUniversalFrame* CTeskraApp::FindFrameOf(const fs::path& path, const CTeskraDoc* except) const {
   std::error_code error;
   const fs::path wanted = fs::weakly_canonical(path, error);
   for (CTeskraDoc* document : const_cast<CAppDocumentHost&>(m_host).GetDocuments()) {
-    if (document->GetPathName().empty()) continue;
+    if (document == except || document->GetPathName().empty()) continue;
     if (fs::weakly_canonical(document->GetPathName(), error) != wanted) continue;
     const std::vector<CUniversalFrame*> frames = m_host.GetFrames(*document);
     if (!frames.empty()) return frames.front();
@@ -169,10 +170,12 @@ void CTeskraApp::OnFileOpen() {
   request.default_extension = CTeskraDoc::kModelExtension;
   const std::optional<std::vector<std::string>> files = m_prompts.PromptOpenFiles(request);
   if (!files || files->empty() || !OpenFiles(*files)) return;
-  // The folder of the chosen files decides where the next run's first Open starts.
+  // The folder of the chosen files decides where the next run's first Open
+  // starts: the folder of the file opened, as the system found it, so that
+  // no ".." stored after a link leads elsewhere once read as text.
   CRegistryKey key;
   if (key.OpenKey(kAppRegistryKey, true)) {
-    key.WriteString(kOpenFolderValue, fs::path(files->front()).parent_path().string());
+    key.WriteString(kOpenFolderValue, teskra::platform::PathWithoutDots(files->front()).parent_path().string());
   }
 }
 
@@ -203,13 +206,27 @@ bool CTeskraApp::DoSave(CTeskraDoc& document, bool save_as) {
     request.filters = {{"Teskra Files (*.tkx)", {"*.tkx"}}, {"Teskra 2.3 for DOS (*.tkx)", {"*.tkx"}}};
     request.default_extension = CTeskraDoc::kModelExtension;
     const std::optional<teskra::platform::SaveFileChoice> choice = m_prompts.PromptSaveFile(request);
-    if (!choice) return false;
+    if (!choice || SaveRefusedAsOpenElsewhere(document, choice->path)) return false;
     if (choice->filter_index == kDosFilterIndex) return document.ExportDosFile(choice->path);
     path = choice->path;
   }
   if (!document.OnSaveDocument(path)) return false;
   AddToRecentFileList(path);
   m_host.UpdateFrameTitles(document);
+  return true;
+}
+
+// Two windows must never hold different models of one file, each saving
+// over the other's: a file open in another model's window is no place to
+// save (whichever format), whatever name the user reached it by.
+bool CTeskraApp::SaveRefusedAsOpenElsewhere(const CTeskraDoc& document, const fs::path& path) {
+  const CUniversalFrame* frame = FindFrameOf(path, &document);
+  if (frame == nullptr) return false;
+  teskra::platform::MessageRequest message;
+  message.text = "Cannot save to \"" + path.string() + "\": it is the file of the model open in the window \"" +
+                 frame->windowTitle().toStdString() + "\". Close that window first, or save under another name.";
+  message.icon = teskra::platform::MessageIcon::Warning;
+  m_prompts.ShowMessage(message);
   return true;
 }
 

@@ -1,9 +1,15 @@
 #include "platform_qt/qt_prompts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+
+#include "platform/path_without_dots.h"
 
 namespace {
 
@@ -39,6 +45,61 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
+// A typed name as the system reads it, absolute and without "." or "..",
+// relative names from the dialog's folder, "~" the home folder.
+QString SystemNameOf(const QString& typed, const QDir& folder) {
+  QString name = typed;
+  if (name == "~" || name.startsWith("~/")) name.replace(0, 1, QDir::homePath());
+  const QString absolute = QDir::isAbsolutePath(name) ? name : folder.path() + '/' + name;
+  return QString::fromStdString(teskra::platform::PathWithoutDots(absolute.toStdString()).string());
+}
+
+// Qt's own file dialog cleans a typed name as text before it looks for the
+// file: "sub/../a.tkx" becomes the "a.tkx" beside "sub", where the system,
+// with "sub" a link, reads the "a.tkx" above the folder the link names, so
+// the dialog opened, replaced or refused another file than the one typed.
+// Before the dialog judges what was typed (a file to open, one to replace,
+// a folder to enter), every typed name that steps up with ".." is put as
+// the system reads it; names without ".." are left to the dialog.
+class CSystemNamesFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    TakeTypedNamesAsTheSystemReadsThem();
+    QFileDialog::accept();
+  }
+
+ private:
+  void TakeTypedNamesAsTheSystemReadsThem() {
+    auto* edit = findChild<QLineEdit*>("fileNameEdit");
+    if (edit == nullptr || !edit->text().contains("..")) return;
+    // Several names come quoted, as the dialog writes a choice of many.
+    const bool quoted = edit->text().contains('"');
+    QStringList names = quoted ? QuotedNames(edit->text()) : QStringList{edit->text()};
+    bool stepped_up = false;
+    for (QString& name : names) {
+      if (!QDir::fromNativeSeparators(name).split('/').contains("..")) continue;
+      name = SystemNameOf(name, directory());
+      stepped_up = true;
+    }
+    if (!stepped_up) return;
+    // A name typed selects the file the dialog's cleaning found in its
+    // list, and that choice would count before the text.
+    if (auto* list = findChild<QAbstractItemView*>("listView"); list != nullptr && list->selectionModel() != nullptr) {
+      list->selectionModel()->clearSelection();
+    }
+    edit->setText(quoted ? '"' + names.join("\" \"") + '"' : names.front());
+  }
+
+  static QStringList QuotedNames(const QString& text) {
+    QStringList names;
+    const QStringList pieces = text.split('"');
+    for (qsizetype i = 1; i < pieces.size(); i += 2) names << pieces[i];
+    return names;
+  }
+};
+
 // A file dialog set up from the request; Qt's own dialog, so that it looks
 // and behaves alike on every desktop and tests can drive it. A request
 // without a title still gets one that says what the prompt does
@@ -46,7 +107,7 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 void SetUpFileDialog(QFileDialog& dialog, const FilePromptRequest& request, const char* untitled) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setWindowTitle(request.title.empty() ? QString(untitled) : ToQt(request.title));
-  if (!request.folder.empty()) dialog.setDirectory(ToQt(request.folder));
+  if (!request.folder.empty()) dialog.setDirectory(SystemNameOf(ToQt(request.folder), QDir::current()));
   const QStringList filters = CQtPrompts::FilterText(request.filters).split(";;", Qt::SkipEmptyParts);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
@@ -91,7 +152,7 @@ MessageAnswer CQtPrompts::ShowMessage(const teskra::platform::MessageRequest& re
 }
 
 std::optional<std::string> CQtPrompts::PromptOpenFile(const FilePromptRequest& request) {
-  QFileDialog dialog(Parent());
+  CSystemNamesFileDialog dialog(Parent());
   SetUpFileDialog(dialog, request, "Open");
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -99,7 +160,7 @@ std::optional<std::string> CQtPrompts::PromptOpenFile(const FilePromptRequest& r
 }
 
 std::optional<std::vector<std::string>> CQtPrompts::PromptOpenFiles(const FilePromptRequest& request) {
-  QFileDialog dialog(Parent());
+  CSystemNamesFileDialog dialog(Parent());
   SetUpFileDialog(dialog, request, "Open");
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -110,7 +171,7 @@ std::optional<std::vector<std::string>> CQtPrompts::PromptOpenFiles(const FilePr
 }
 
 std::optional<teskra::platform::SaveFileChoice> CQtPrompts::PromptSaveFile(const FilePromptRequest& request) {
-  QFileDialog dialog(Parent());
+  CSystemNamesFileDialog dialog(Parent());
   SetUpFileDialog(dialog, request, "Save As");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -123,7 +184,7 @@ std::optional<teskra::platform::SaveFileChoice> CQtPrompts::PromptSaveFile(const
 }
 
 std::optional<std::string> CQtPrompts::PickFolder(const teskra::platform::FolderPromptRequest& request) {
-  QFileDialog dialog(Parent());
+  CSystemNamesFileDialog dialog(Parent());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setWindowTitle(ToQt(request.title));
   if (!request.folder.empty()) dialog.setDirectory(ToQt(request.folder));

@@ -5,12 +5,16 @@
 #include <fstream>
 #include <thread>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QImage>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "app/app_commands.h"
 #include "app/mail_sender.h"
@@ -23,10 +27,12 @@
 #include "model/view_kinds.h"
 #include "platform/config_folder.h"
 #include "platform/recording_prompts.h"
+#include "platform_qt/qt_prompts.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/qt_support/gl_required.h"
 #include "tests/qt_support/menu_path.h"
+#include "tests/qt_support/real_dialog_answers.h"
 #include "view3d/opengl_view.h"
 #include "widgets/scripted_modal_runner.h"
 
@@ -272,6 +278,177 @@ TEST_F(AppFileCommandsTest, SaveAsOntoAWriteProtectedFileIsRefusedAndKeepsTheMod
   EXPECT_EQ(document->GetPathName(), square);
   EXPECT_EQ(std::distance(fs::directory_iterator(models.path()), fs::directory_iterator()), 2);
   EXPECT_TRUE(prompts.AllAnswersUsed());
+}
+
+// File > Save As onto the file of a model open in another window, under
+// either format and by any name the system reads as that file: refused with
+// a message naming that window; the file and both models stay as they were.
+// The saving model's own windows do not count: Save As onto its own file,
+// with a second window of it open, saves.
+TEST_F(AppFileCommandsTest, SaveAsOntoTheFileOfAModelOpenInAnotherWindowIsRefused) {
+  const fs::path other = CopyExample("tunnel_horseshoe_rock_bolts.tkx", "colleague.tkx");
+  const fs::path own = CopyExample("tunnel_square_three_joints.tkx", "square.tkx");
+  fs::create_directory_symlink(models.path(), models.path() / "here");
+  CTeskraDoc* open_elsewhere = app.OpenDocumentFile(other);
+  ASSERT_NE(open_elsewhere, nullptr);
+  CTeskraDoc* saving = app.OpenDocumentFile(own);
+  ASSERT_NE(saving, nullptr);
+  app.GetViewSelection().OnWindowNew(*saving);
+  saving->GetContent().joint_sets.GetJointSet(0)->SetDip(71.0);
+  saving->RecordUndoableAction("Joint Orientations");
+  ASSERT_TRUE(saving->IsModified());
+  QCoreApplication::processEvents();
+  const auto window_titles = [this] {
+    std::vector<std::string> titles;
+    for (QMdiSubWindow* window : app.GetMainFrame()->GetMdiArea()->subWindowList())
+      titles.push_back(window->windowTitle().toStdString());
+    return titles;
+  };
+  const std::vector<std::string> titles_before = window_titles();
+  ASSERT_EQ(titles_before.size(), 3u);
+  const std::string other_window = app.GetDocumentHost().GetFrames(*open_elsewhere).front()->windowTitle().toStdString();
+  const std::string other_text = teskra::platform::ReadFileText(other);
+  const struct {
+    const char* name;
+    fs::path chosen;
+    int filter;  // 0 the model file, 1 the DOS file
+  } rows[] = {
+      {"model file", other, 0},
+      {"DOS file", other, 1},
+      {"through a link and a dot", models.path() / "here" / "." / "colleague.tkx", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    prompts = teskra::platform::RecordingPrompts();
+    prompts.AnswerFile(row.chosen.string(), row.filter);
+    prompts.AnswerMessage(MessageAnswer::Ok);
+    ASSERT_TRUE(Run(kIdFileSaveAs));
+    EXPECT_EQ(prompts.MessageTexts(),
+              std::vector<std::string>{"Cannot save to \"" + row.chosen.string() +
+                                       "\": it is the file of the model open in the window \"" + other_window +
+                                       "\". Close that window first, or save under another name."});
+    EXPECT_TRUE(prompts.AllAnswersUsed());
+    EXPECT_EQ(teskra::platform::ReadFileText(other), other_text);
+    EXPECT_EQ(saving->GetPathName(), own);
+    EXPECT_TRUE(saving->IsModified());
+    EXPECT_EQ(open_elsewhere->GetPathName(), other);
+    EXPECT_FALSE(open_elsewhere->IsModified());
+    EXPECT_EQ(window_titles(), titles_before);
+  }
+
+  prompts = teskra::platform::RecordingPrompts();
+  prompts.AnswerFile(own.string(), 0);
+  ASSERT_TRUE(Run(kIdFileSaveAs));
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+  EXPECT_FALSE(saving->IsModified());
+  EXPECT_NE(teskra::platform::ReadFileText(own), teskra::platform::ReadFileText(Example("tunnel_square_three_joints.tkx")));
+}
+
+// Open of "d1/link/../x.tkx", with d1/link a link to d2/sub: the model
+// opened is d2/x.tkx, and the next run's first Open starts in d2, where
+// the file was; the stored folder holds no "..", which read back as text
+// once led to d1 and its own x.tkx.
+TEST(AppOpenFolder, TheNextRunsFirstOpenStartsInTheFolderOfTheFileOpened) {
+  teskra::platform::TempConfigFolder config;
+  teskra::platform::TempFolder models;
+  const fs::path root = fs::canonical(models.path());
+  fs::create_directories(root / "d1");
+  fs::create_directories(root / "d2" / "sub");
+  fs::create_directory_symlink("../d2/sub", root / "d1" / "link");
+  fs::copy_file(Example("tunnel_square_three_joints.tkx"), root / "d2" / "x.tkx");
+  fs::copy_file(Example("tunnel_horseshoe_rock_bolts.tkx"), root / "d1" / "x.tkx");
+  CScriptedModalRunner welcome;
+  CScopedDialogEnvironment dialogs(nullptr, welcome.AsRunner());
+  {
+    SCOPED_TRACE("the run that opens");
+    teskra::platform::RecordingPrompts prompts;
+    CTeskraApp app(prompts);
+    ASSERT_TRUE(app.InitInstance({}));
+    prompts.AnswerFiles(std::vector<std::string>{(root / "d1" / "link" / ".." / "x.tkx").string()});
+    ASSERT_TRUE(app.GetMainFrame()->GetRouter().RouteCommand(kIdFileOpen));
+    CRegistryKey key;
+    ASSERT_TRUE(key.OpenKey(kAppRegistryKey, false));
+    const std::string stored = key.ReadString("OpenFileDir", "");
+    EXPECT_EQ(stored, (root / "d2").string());
+    EXPECT_EQ(stored.find(".."), std::string::npos);
+  }
+  {
+    SCOPED_TRACE("the next run");
+    teskra::platform::RecordingPrompts prompts;
+    CTeskraApp app(prompts);
+    ASSERT_TRUE(app.InitInstance({}));
+    prompts.AnswerFiles(std::nullopt);
+    ASSERT_TRUE(app.GetMainFrame()->GetRouter().RouteCommand(kIdFileOpen));
+    ASSERT_FALSE(prompts.records().empty());
+    EXPECT_EQ(prompts.records().back().kind, PromptRecord::Kind::OpenFiles);
+    EXPECT_EQ(fs::path(prompts.records().back().file.folder), root / "d2");
+  }
+}
+
+// Answers the next file dialog, once it is up, with a name typed into its
+// name field, where the focus is, and Enter, as a user would.
+void TypeIntoTheNextFileDialog(const QString& typed, int tries_left = 500) {
+  QTimer::singleShot(10, [typed, tries_left] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) {
+      if (tries_left > 0) {
+        TypeIntoTheNextFileDialog(typed, tries_left - 1);
+      } else {
+        ADD_FAILURE() << "no file dialog came up";
+      }
+      return;
+    }
+    TypeIntoFileDialog(*dialog, typed);
+  });
+}
+
+// File > Open and File > Save As in the real file dialogs, a name typed
+// there: work/sub is a relative link to shared/deep/sub, so
+// "work/sub/../real.tkx" is shared/deep/real.tkx, the horseshoe example;
+// work/real.tkx, where the text cleaned leads, holds the square example.
+// Open opens the file the system reads and remembers its folder; Save As
+// writes there, and the decoy keeps its bytes.
+TEST(AppTypedPaths, ANameTypedThroughALinkAndDotDotIsTheFileTheSystemReads) {
+  teskra::platform::TempConfigFolder config;
+  teskra::platform::TempFolder models;
+  const fs::path root = fs::canonical(models.path());
+  fs::create_directories(root / "work");
+  fs::create_directories(root / "shared" / "deep" / "sub");
+  fs::create_directory_symlink("../shared/deep/sub", root / "work" / "sub");
+  const fs::path real = root / "shared" / "deep" / "real.tkx";
+  const fs::path decoy = root / "work" / "real.tkx";
+  fs::copy_file(Example("tunnel_horseshoe_rock_bolts.tkx"), real);
+  fs::copy_file(Example("tunnel_square_three_joints.tkx"), decoy);
+  const std::string decoy_text = teskra::platform::ReadFileText(decoy);
+
+  CQtPrompts file_dialogs;
+  const MessageBoxesAnswered messages(QMessageBox::Cancel);
+  CTeskraApp app(file_dialogs);
+  ASSERT_TRUE(app.InitInstance({QString::fromStdString(Example("tunnel_square_three_joints.tkx").string())}));
+  {
+    CRegistryKey key;
+    ASSERT_TRUE(key.OpenKey(kAppRegistryKey, true));
+    key.WriteString("OpenFileDir", root.string());
+  }
+  TypeIntoTheNextFileDialog("work/sub/../real.tkx");
+  ASSERT_TRUE(app.GetMainFrame()->GetRouter().RouteCommand(kIdFileOpen));
+  ASSERT_EQ(app.GetDocumentHost().GetDocuments().size(), 2u);
+  CTeskraDoc* opened = app.GetDocumentHost().GetDocuments().back();
+  EXPECT_EQ(opened->GetPathName(), real);
+  EXPECT_EQ(opened->GetTitle(), "real.tkx");
+  const double square_trend = app.GetDocumentHost().GetDocuments().front()->GetContent().project_settings.GetTrend();
+  EXPECT_NE(opened->GetContent().project_settings.GetTrend(), square_trend) << "the horseshoe, not the decoy";
+  CRegistryKey key;
+  ASSERT_TRUE(key.OpenKey(kAppRegistryKey, false));
+  EXPECT_EQ(key.ReadString("OpenFileDir", ""), (root / "shared" / "deep").string());
+
+  TypeIntoTheNextFileDialog("../../work/sub/../saved");
+  ASSERT_TRUE(app.GetMainFrame()->GetRouter().RouteCommand(kIdFileSaveAs));
+  EXPECT_EQ(opened->GetPathName(), root / "shared" / "deep" / "saved.tkx");
+  EXPECT_TRUE(fs::exists(root / "shared" / "deep" / "saved.tkx"));
+  EXPECT_FALSE(fs::exists(root / "work" / "saved.tkx"));
+  EXPECT_EQ(teskra::platform::ReadFileText(decoy), decoy_text);
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('\n').toStdString();
 }
 
 // Without a model the frame menu offers only what needs none; with one, the

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -372,6 +373,33 @@ TEST_F(StartUpInstances, ASecondLaunchHandsItsFileToTheRunningProgram) {
   EXPECT_EQ(second.Wait(), 0);
   EXPECT_EQ(Titles(app), (std::vector<std::string>{kSquare, kHorseshoe}));
   EXPECT_EQ(app.GetMainFrame()->GetMdiArea()->subWindowList().size(), 2);
+  EXPECT_EQ(app.GetInstanceChannel().ExchangesEnded(), 1);
+  EXPECT_FALSE(OtherRunFolderWithSnapshot(GetUndoTempFolder())) << "the launch opened nothing itself";
+}
+
+// The running program busy past the launch's deadline: its loop is held here
+// until the launch has given up and opened the model beside it. Free again,
+// the running program finds the launch's message and opens nothing: one
+// program, not two, holds the model, and no save of one overwrites the other's.
+TEST_F(StartUpInstances, ALaunchThatGaveUpOpensTheModelAndTheRunningProgramDoesNot) {
+  teskra::platform::RecordingPrompts prompts;
+  CTeskraApp app(prompts);
+  ASSERT_TRUE(app.InitInstance({Example(kSquare)}));
+  ASSERT_TRUE(app.IsFirstInstance());
+  const fs::path own = GetUndoTempFolder();
+  teskra::platform::ChildProcess second(TESKRA_PROGRAM, {Example(kHorseshoe).toStdString()});
+  // No event of this program is handled while it waits for the file system.
+  const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (!OtherRunFolderWithSnapshot(own) && std::chrono::steady_clock::now() < patience) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(OtherRunFolderWithSnapshot(own)) << "the launch opened its model beside";
+  second.Kill();
+  second.Wait();
+  ASSERT_TRUE(QTest::qWaitFor([&app] { return app.GetInstanceChannel().ExchangesEnded() == 1; }, 60000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Titles(app), std::vector<std::string>{kSquare});
+  EXPECT_TRUE(prompts.MessageTexts().empty());
 }
 
 // teskra dir/link/../x.tkx, with link a link to a folder elsewhere, names the

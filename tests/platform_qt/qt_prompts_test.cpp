@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include <QAbstractButton>
@@ -13,9 +14,11 @@
 
 #include "platform_qt/qt_prompts.h"
 #include "tests/platform/temp_folder.h"
+#include "tests/qt_support/real_dialog_answers.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using teskra::platform::FileFilter;
 using teskra::platform::FilePromptRequest;
 using teskra::platform::MessageAnswer;
@@ -216,6 +219,100 @@ TEST(QtPrompts, OpenGivesTheChosenFileAndCancelGivesNothing) {
   });
   EXPECT_EQ(prompts.PromptOpenFile(request), std::nullopt);
   EXPECT_EQ(shown_title, "Import DXF");
+}
+
+// Folders where a typed name read as the system reads it and the same name
+// cleaned as text lead to different files: work/sub is a relative link to
+// shared/deep/sub, so "work/sub/../x" is shared/deep/x, while the cleaned
+// text gives work/x, a decoy.
+class LinkedFolders {
+ public:
+  LinkedFolders() {
+    fs::create_directories(base / "work");
+    fs::create_directories(base / "shared" / "deep" / "sub");
+    fs::create_directory_symlink("../shared/deep/sub", base / "work" / "sub");
+  }
+  // The file the system reads for "work/sub/../<name>", and the decoy.
+  fs::path Real(const std::string& name) const { return base / "shared" / "deep" / name; }
+  fs::path Decoy(const std::string& name) const { return base / "work" / name; }
+
+  teskra::platform::TempFolder root;
+  fs::path base = fs::canonical(root.path());
+};
+
+// A name typed with ".." after a link names the file the system reads, in
+// the Open prompts, the Save prompt (which asks about replacing that file,
+// and only that one) and the folder prompt: Qt's dialog cleaned the text
+// and took the decoy beside the link.
+TEST(QtPrompts, ATypedNameStepsUpFromTheFolderALinkNames) {
+  const LinkedFolders folders;
+  for (const char* name : {"real.tkx", "new.tkx"}) teskra::platform::WriteFileText(folders.Decoy(name), "decoy\n");
+  teskra::platform::WriteFileText(folders.Real("real.tkx"), "real\n");
+  teskra::platform::WriteFileText(folders.Real("kept.tkx"), "kept\n");
+  CQtPrompts prompts;
+  FilePromptRequest request;
+  request.folder = folders.base.string();
+  request.filters = {{"Teskra Files (*.tkx)", {"*.tkx"}}};
+  request.default_extension = "tkx";
+  const auto open_one = [&] { return prompts.PromptOpenFile(request).value_or(""); };
+  const auto open_several = [&] {
+    const auto chosen = prompts.PromptOpenFiles(request);
+    return chosen && chosen->size() == 1 ? chosen->front() : std::string();
+  };
+  const auto save = [&] {
+    const auto chosen = prompts.PromptSaveFile(request);
+    return chosen ? chosen->path : std::string();
+  };
+  const auto pick_folder = [&] {
+    return prompts.PickFolder({"Choose a Folder", folders.base.string()}).value_or("");
+  };
+  const struct {
+    const char* name;
+    std::function<std::string()> prompt;
+    QString typed;
+    fs::path expected;
+    int questions;  // "replace?" asked
+    bool by_button = false;
+  } rows[] = {
+      {"Open", open_one, "work/sub/../real.tkx", folders.Real("real.tkx"), 0},
+      {"Open, by its button", open_one, "work/sub/../real.tkx", folders.Real("real.tkx"), 0, true},
+      {"Open, typed whole", open_one, QString::fromStdString((folders.base / "work/sub/../real.tkx").string()),
+       folders.Real("real.tkx"), 0},
+      {"Open several", open_several, "work/sub/../real.tkx", folders.Real("real.tkx"), 0},
+      {"Open several, quoted", open_several, "\"work/sub/../real.tkx\"", folders.Real("real.tkx"), 0},
+      {"Save As a new file beside a decoy", save, "work/sub/../new", folders.Real("new.tkx"), 0},
+      {"Save As, by its button", save, "work/sub/../new", folders.Real("new.tkx"), 0, true},
+      {"Save As onto the file the system reads", save, "work/sub/../kept.tkx", folders.Real("kept.tkx"), 1},
+      {"a folder", pick_folder, "work/sub/..", folders.base / "shared" / "deep", 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const MessageBoxesAnswered questions(QMessageBox::Yes);
+    WhenModalShows([&row](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      TypeIntoFileDialog(*dialog, row.typed, row.by_button);
+    });
+    EXPECT_EQ(fs::path(row.prompt()), row.expected);
+    EXPECT_EQ(questions.Texts().size(), row.questions) << questions.Texts().join('\n').toStdString();
+  }
+  EXPECT_EQ(teskra::platform::ReadFileText(folders.Decoy("new.tkx")), "decoy\n");
+}
+
+// A folder to start in that steps up after a link starts where the system
+// leads: a setting stored by an earlier build may hold one.
+TEST(QtPrompts, AStartingFolderStepsUpFromTheFolderALinkNames) {
+  const LinkedFolders folders;
+  QString shown_folder;
+  WhenModalShows([&](QWidget* modal) {
+    shown_folder = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  CQtPrompts prompts;
+  FilePromptRequest request;
+  request.folder = (folders.base / "work" / "sub" / "..").string();
+  EXPECT_EQ(prompts.PromptOpenFile(request), std::nullopt);
+  EXPECT_EQ(shown_folder.toStdString(), (folders.base / "shared" / "deep").string());
 }
 
 TEST(QtPrompts, FilterTextWritesEachDescriptionWithItsOwnPatterns) {
