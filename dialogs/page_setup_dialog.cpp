@@ -50,9 +50,6 @@ int Opposite(int side) { return (side + 2) % 4; }
 // Decimals the margin spins show: 2 in inches, 1 in millimetres.
 int SpinDecimals(bool inches) { return inches ? 2 : 1; }
 
-// Lengths that differ by less than this (a part of the shown decimals) are
-// the same: a spin's largest value read back must fit.
-double Slack(bool inches) { return 1e-9 * (inches ? 1.0 : kMillimetresPerInch); }
 
 double LeastPaper(bool inches) { return inches ? kLeastPageMillimetres / kMillimetresPerInch : kLeastPageMillimetres; }
 
@@ -285,9 +282,16 @@ double CPageSetupDialog::Strip(int side) const {
   return m_data.inches ? inches : inches * kMillimetresPerInch;
 }
 
+// The printer gives the paper's size in whole points (0.35 mm): A4's 210 mm
+// come to 209.91 mm, and 100 + 100 mm margins must still leave 10 mm.
+double CPageSetupDialog::Slack() const {
+  constexpr double kSlackMillimetres = 0.2;
+  return m_data.inches ? kSlackMillimetres / kMillimetresPerInch : kSlackMillimetres;
+}
+
 bool CPageSetupDialog::LeavesLeastPaper(int side, double margin, double opposite) const {
   const double left = Paper(side) - std::max(margin, Strip(side)) - std::max(opposite, Strip(Opposite(side)));
-  return left >= LeastPaper(m_data.inches) - Slack(m_data.inches);
+  return left >= LeastPaper(m_data.inches) - Slack();
 }
 
 // The largest margin that leaves the least paper beside the opposite one,
@@ -298,7 +302,7 @@ double CPageSetupDialog::MostMargin(int side) const {
   const double room = Paper(side) - LeastPaper(m_data.inches) -
                       std::max(MarginOf(m_data.margins, opposite), Strip(opposite));
   const double scale = std::pow(10.0, SpinDecimals(m_data.inches));
-  return std::max(0.0, std::floor(room * scale + Slack(m_data.inches) * scale) / scale);
+  return std::max(0.0, std::floor((room + Slack()) * scale) / scale);
 }
 
 void CPageSetupDialog::ApplyToPrintManager(bool redraw) { m_manager.ApplyPageSetupData(m_data, redraw); }

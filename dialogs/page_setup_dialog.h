@@ -80,6 +80,8 @@ class CPageSetupDialog : public CTipsDialog {
   // side's unprintable strip, and the largest margin the side's spin offers.
   double Paper(int side) const;
   double Strip(int side) const;
+  // How far short of the least paper a pair of margins may leave it.
+  double Slack() const;
   bool LeavesLeastPaper(int side, double margin, double opposite) const;
   double MostMargin(int side) const;
   void ApplyToPrintManager(bool redraw);

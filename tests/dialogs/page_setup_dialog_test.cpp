@@ -95,8 +95,8 @@ TEST_F(PageSetupDialogTest, MillimetersConvertTheMarginsAndTheSpinSteps) {
     EXPECT_TRUE(dialog.LandscapeButton()->isChecked()) << "the printer's orientation";
     EXPECT_DOUBLE_EQ(dialog.MarginSpin(kLeft)->GetStep(), 0.25);
     // The paper's 8.5 in less 10 mm (0.3937 in) and the 1 in bottom margin,
-    // rounded down to the spin's two decimals.
-    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kTop)->GetMaximum(), 7.10);
+    // and 0.2 mm (0.0079 in) of slack, rounded down to the spin's decimals.
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kTop)->GetMaximum(), 7.11);
     Click(dialog.MillimetersButton());
     EXPECT_EQ(Margin(kLeft)->text(), "25.4");
     EXPECT_EQ(dialog.WedgeWidthEdit()->text(), "76.2");
@@ -130,25 +130,27 @@ TEST_F(PageSetupDialogTest, TypedNumbersApplyOnOkAndNumbersOffThePageAreIgnored)
 // taken, as one off the paper is not; each spin stops at the largest margin
 // that leaves 10 mm beside the one opposite (or its unprintable strip).
 // The paper lies: 11 x 8.5 in, margins 1 in, strips 0.25 in; 10 mm is
-// 0.3937 in.
+// 0.3937 in, less 0.2 mm (0.0079 in) of slack for a paper size in points.
 TEST_F(PageSetupDialogTest, MarginsLeavingLessThanTenMillimetresAreNotTaken) {
   const auto applied = [&] { return !dialog.DelayTimer().isActive(); };
   runner.Then([&](QDialog&) {
-    // 11 - 0.3937 - 1 = 9.6063: the spin shows two decimals, so 9.60.
-    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kLeft)->GetMaximum(), 9.60);
-    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kRight)->GetMaximum(), 9.60);
+    // 11 - 0.3937 - 1 + 0.0079 = 9.6142: the spin shows two decimals, so 9.61.
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kLeft)->GetMaximum(), 9.61);
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kRight)->GetMaximum(), 9.61);
     // 11 - 9.803 - 1 = 0.197 in, 5 mm: not taken.
     Type(Margin(kLeft), "9.803");
     EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
     EXPECT_EQ(manager.GetPageSetupData().margins.left, 1.0);
     // 0.4 in = 10.16 mm is left: taken, and the right spin now stops at
-    // 11 - 0.3937 - 9.6 = 1.0063, shown as 1.
+    // 11 - 0.3937 - 9.6 + 0.0079 = 1.0142, shown as 1.01.
     Type(Margin(kLeft), "9.6");
     EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
     EXPECT_EQ(manager.GetPageSetupData().margins.left, 9.6);
-    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kRight)->GetMaximum(), 1.0);
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kRight)->GetMaximum(), 1.01);
     QTest::mouseClick(dialog.MarginSpin(kRight)->UpButton(), Qt::LeftButton);
-    EXPECT_EQ(Margin(kRight)->text(), "1") << "the spin stops at the largest that fits";
+    EXPECT_EQ(Margin(kRight)->text(), "1.01") << "the spin stops at the largest that fits";
+    EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
+    EXPECT_EQ(manager.GetPageSetupData().margins.right, 1.01) << "and that is taken";
     // Two typed at once that together leave enough are both taken.
     Type(Margin(kLeft), "5");
     Type(Margin(kRight), "5.5");
@@ -156,13 +158,13 @@ TEST_F(PageSetupDialogTest, MarginsLeavingLessThanTenMillimetresAreNotTaken) {
     EXPECT_EQ(manager.GetPageSetupData().margins.left, 5.0);
     EXPECT_EQ(manager.GetPageSetupData().margins.right, 5.5);
     // A bottom margin of 0 prints from the 0.25 in strip: the top may take
-    // 8.5 - 0.3937 - 0.25 = 7.8563, shown as 7.85, and no more.
+    // 8.5 - 0.3937 - 0.25 + 0.0079 = 7.8642, shown as 7.86, and no more.
     Type(Margin(kBottom), "0");
     Type(Margin(kTop), "7.9");
     EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
     EXPECT_EQ(manager.GetPageSetupData().margins.bottom, 0.0);
     EXPECT_EQ(manager.GetPageSetupData().margins.top, 1.0);
-    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kTop)->GetMaximum(), 7.85);
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kTop)->GetMaximum(), 7.86);
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   });
   RunModal(dialog);
