@@ -69,6 +69,9 @@ int FirstShownCharacter(const QString& row) {
 void HangWrappedRows(QTextDocument& document) {
   QTextCursor cursor(&document);
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    // Asking for the block's place lays it out again after a row above it
+    // changed.
+    document.documentLayout()->blockBoundingRect(block);
     const QTextLayout* layout = block.layout();
     if (layout->lineCount() < 2) continue;
     const QTextLine first = layout->lineAt(0);
