@@ -1,5 +1,8 @@
 #include "dialogs/page_setup_dialog.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,7 +32,9 @@ constexpr int kTop = 1;
 constexpr int kRight = 2;
 constexpr int kBottom = 3;
 
-double& MarginOf(CPageMargins& margins, int side) {
+// For the dialog's data and for a copy that is only read.
+template <typename Margins>
+auto& MarginOf(Margins& margins, int side) {
   switch (side) {
     case kLeft: return margins.left;
     case kTop: return margins.top;
@@ -39,6 +44,14 @@ double& MarginOf(CPageMargins& margins, int side) {
 }
 
 bool IsHorizontal(int side) { return side == kLeft || side == kRight; }
+
+int Opposite(int side) { return (side + 2) % 4; }
+
+// Decimals the margin spins show: 2 in inches, 1 in millimetres.
+int SpinDecimals(bool inches) { return inches ? 2 : 1; }
+
+
+double LeastPaper(bool inches) { return inches ? kLeastPageMillimetres / kMillimetresPerInch : kLeastPageMillimetres; }
 
 // A sheet of paper standing or lying, for the orientation's icon.
 QPixmap PagePicture(bool portrait) {
@@ -219,16 +232,77 @@ double CPageSetupDialog::PageHeight(bool inches) const {
 void CPageSetupDialog::ReadControls() {
   m_timer.stop();
   // The numbers are in the unit they were shown in.
-  for (int side = 0; side < 4; ++side) {
-    const double page = IsHorizontal(side) ? PageWidth(m_data.inches) : PageHeight(m_data.inches);
-    GetWindowDoubleInRange(m_margins[side], MarginOf(m_data.margins, side), 0.0, page);
-  }
+  ReadMarginPair(kLeft);
+  ReadMarginPair(kTop);
   GetWindowDoubleInRange(m_wedge_width, m_data.wedge_info.width, 0.0, PageWidth(m_data.inches));
   m_data.inches = m_inches->isChecked();
   m_data.portrait = m_portrait->isChecked();
   m_data.print_borders = m_print_borders->isChecked();
   m_data.wedge_info.print = m_print_wedge_info->isChecked();
   m_data.wedge_info.on_right = m_right_side->isChecked();
+}
+
+// Each margin of the pair is a number between 0 and the page; together
+// they must leave the least paper. When the two typed do not, one of them
+// is still taken where it leaves enough beside the other's present value.
+void CPageSetupDialog::ReadMarginPair(int side) {
+  const int opposite = Opposite(side);
+  double& margin = MarginOf(m_data.margins, side);
+  double& other = MarginOf(m_data.margins, opposite);
+  double typed = margin;
+  double typed_other = other;
+  GetWindowDoubleInRange(m_margins[side], typed, 0.0, Paper(side));
+  GetWindowDoubleInRange(m_margins[opposite], typed_other, 0.0, Paper(side));
+  if (LeavesLeastPaper(side, typed, typed_other)) {
+    margin = typed;
+    other = typed_other;
+  } else if (LeavesLeastPaper(side, typed, other)) {
+    margin = typed;
+  } else if (LeavesLeastPaper(side, margin, typed_other)) {
+    other = typed_other;
+  }
+}
+
+double CPageSetupDialog::Paper(int side) const {
+  return IsHorizontal(side) ? PageWidth(m_data.inches) : PageHeight(m_data.inches);
+}
+
+// The paper's edge the printer cannot print on: a margin is never less.
+double CPageSetupDialog::Strip(int side) const {
+  const CPageMetrics& m = m_metrics;
+  int pixels = 0;
+  switch (side) {
+    case kLeft: pixels = m.offset_x; break;
+    case kTop: pixels = m.offset_y; break;
+    case kRight: pixels = m.physical_width - m.printable_width - m.offset_x; break;
+    default: pixels = m.physical_height - m.printable_height - m.offset_y; break;
+  }
+  const int per_inch = std::max(1, IsHorizontal(side) ? m.pixels_per_inch_x : m.pixels_per_inch_y);
+  const double inches = static_cast<double>(std::max(0, pixels)) / per_inch;
+  return m_data.inches ? inches : inches * kMillimetresPerInch;
+}
+
+// The printer gives the paper's size in whole points (0.35 mm): A4's 210 mm
+// come to 209.91 mm, and 100 + 100 mm margins must still leave 10 mm.
+double CPageSetupDialog::Slack() const {
+  constexpr double kSlackMillimetres = 0.2;
+  return m_data.inches ? kSlackMillimetres / kMillimetresPerInch : kSlackMillimetres;
+}
+
+bool CPageSetupDialog::LeavesLeastPaper(int side, double margin, double opposite) const {
+  const double left = Paper(side) - std::max(margin, Strip(side)) - std::max(opposite, Strip(Opposite(side)));
+  return left >= LeastPaper(m_data.inches) - Slack();
+}
+
+// The largest margin that leaves the least paper beside the opposite one,
+// rounded down to the decimals the spin shows, so that it reads back as one
+// that fits.
+double CPageSetupDialog::MostMargin(int side) const {
+  const int opposite = Opposite(side);
+  const double room = Paper(side) - LeastPaper(m_data.inches) -
+                      std::max(MarginOf(m_data.margins, opposite), Strip(opposite));
+  const double scale = std::pow(10.0, SpinDecimals(m_data.inches));
+  return std::max(0.0, std::floor((room + Slack()) * scale) / scale);
 }
 
 void CPageSetupDialog::ApplyToPrintManager(bool redraw) { m_manager.ApplyPageSetupData(m_data, redraw); }
@@ -262,10 +336,9 @@ void CPageSetupDialog::UpdatePageControls() {
 
 void CPageSetupDialog::SetupSpinButtons() {
   const double step = m_data.inches ? 0.25 : 5.0;
-  const int decimals = m_data.inches ? 2 : 1;
+  const int decimals = SpinDecimals(m_data.inches);
   for (int side = 0; side < 4; ++side) {
-    const double page = IsHorizontal(side) ? PageWidth(m_data.inches) : PageHeight(m_data.inches);
-    m_margin_spins[side]->SetBuddyAndRange(0.0, page, step, m_margins[side]);
+    m_margin_spins[side]->SetBuddyAndRange(0.0, MostMargin(side), step, m_margins[side]);
     m_margin_spins[side]->SetPrecision(decimals);
   }
   m_wedge_width_spin->SetBuddyAndRange(0.0, PageWidth(m_data.inches), step, m_wedge_width);
@@ -279,9 +352,11 @@ void CPageSetupDialog::StartDelay(int milliseconds) {
   m_timer.start(milliseconds);
 }
 
+// A margin taken moves the largest the opposite spin offers.
 void CPageSetupDialog::OnTimer() {
   ReadControls();
   ApplyToPrintManager(true);
+  SetupSpinButtons();
 }
 
 void CPageSetupDialog::OnSwitch() {

@@ -71,8 +71,19 @@ class CPageSetupDialog : public CTipsDialog {
   void BuildControls();
   void ConnectControls();
   // The controls' values into the data; numbers that do not read or do not
-  // fit the page keep their values.
+  // fit the page keep their values, and so do margins that would leave less
+  // than the least paper across or down.
   void ReadControls();
+  // A margin and the one opposite it (side: left or top).
+  void ReadMarginPair(int side);
+  // In the unit shown: the page's length along a side's direction, the
+  // side's unprintable strip, and the largest margin the side's spin offers.
+  double Paper(int side) const;
+  double Strip(int side) const;
+  // How far short of the least paper a pair of margins may leave it.
+  double Slack() const;
+  bool LeavesLeastPaper(int side, double margin, double opposite) const;
+  double MostMargin(int side) const;
   void ApplyToPrintManager(bool redraw);
   void LoadControls();
   void UpdatePageControls();

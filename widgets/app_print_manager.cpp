@@ -62,9 +62,11 @@ CAppPrintManager::~CAppPrintManager() = default;
 void CAppPrintManager::CreateWedgeInfoControl(QWidget* parent) {
   m_wedge_info_control = new CInfoRichEditCtrl(parent);
   m_wedge_info_control->hide();
-  // The panel wraps its rows as the side bar's box does: between values,
-  // never inside a number nor between a number and its unit.
+  // The panel wraps its rows between values, never inside a number nor
+  // between a number and its unit; a value wider than the panel is cut at
+  // its edge rather than split, and a wrapped row goes on at its indent.
   m_wedge_info_control->SetKeepValuesWhole(true);
+  m_wedge_info_control->SetPrintsValueRows(true);
   m_wedge_info_control->SetItemId(kPrintItemWedgeInfo);
 }
 

@@ -7,6 +7,23 @@ namespace {
 
 constexpr double kMostPixels = 1.0e6;
 
+// Opposite margins (pixels, each at least its strip) that leave less than
+// `least` of the paper between them give up their parts beyond the strips in
+// proportion, so that `least` is left; rounded down, so never less.
+void LeaveLeastPaper(int& before, int& after, int before_strip, int after_strip, int paper, int least) {
+  if (paper - before - after >= least) return;
+  const double beyond_strips = static_cast<double>(before - before_strip) + (after - after_strip);
+  const double room_beyond_strips = static_cast<double>(paper) - least - before_strip - after_strip;
+  if (beyond_strips <= 0.0 || room_beyond_strips <= 0.0) {
+    before = before_strip;
+    after = after_strip;
+    return;
+  }
+  const double scale = room_beyond_strips / beyond_strips;
+  before = before_strip + static_cast<int>((before - before_strip) * scale);
+  after = after_strip + static_cast<int>((after - after_strip) * scale);
+}
+
 }  // namespace
 
 int LengthToPixels(double length, bool inches, int pixels_per_inch) {
@@ -29,6 +46,10 @@ CPixelRect ComputePageRect(const CPageMargins& margins, bool inches, const CPage
   if (top + bottom > m.physical_height) top = min_top;
   if (left + right > m.physical_width) right = min_right;
   if (left + right > m.physical_width) left = min_left;
+  LeaveLeastPaper(top, bottom, min_top, min_bottom, m.physical_height,
+                  LengthToPixels(kLeastPageMillimetres, false, m.pixels_per_inch_y));
+  LeaveLeastPaper(left, right, min_left, min_right, m.physical_width,
+                  LengthToPixels(kLeastPageMillimetres, false, m.pixels_per_inch_x));
   return {left - m.offset_x, top - m.offset_y, m.physical_width - m.offset_x - right - 1,
           m.physical_height - m.offset_y - bottom - 1};
 }

@@ -13,6 +13,10 @@ struct CPageMargins {
 };
 
 constexpr double kMillimetresPerInch = 25.4;
+// The least paper the margins leave across and down: Page Setup takes no
+// margin that would leave less, and margins stored with less are laid out
+// shrunk to leave this much.
+constexpr double kLeastPageMillimetres = 10.0;
 
 // A length in the layout's unit as device pixels, rounded half up. Lengths
 // that are not finite count as 0; huge ones stop at a million pixels so the
@@ -22,5 +26,7 @@ int LengthToPixels(double length, bool inches, int pixels_per_inch);
 // The page's drawing rectangle in the printable area's coordinates (origin at
 // the physical offset): the margins, never inside the unprintable strip, and
 // falling back to that strip when opposite margins together do not fit on
-// the paper. Right and bottom are the last pixel column and row.
+// the paper; opposite margins that leave less than kLeastPageMillimetres
+// between them are shrunk in proportion (beyond their strips) to leave that
+// much. Right and bottom are the last pixel column and row.
 CPixelRect ComputePageRect(const CPageMargins& margins, bool inches, const CPageMetrics& metrics);

@@ -5,7 +5,6 @@
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -22,6 +21,7 @@
 #include "widgets/print_context.h"
 #include "widgets/print_services.h"
 #include "widgets/view_print_commands.h"
+#include "widgets/wrapping_row_layout.h"
 
 namespace {
 
@@ -50,7 +50,9 @@ CPrintPreview::CPrintPreview(CPrintServices& services, CMasterView& view, CPrint
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   m_bar = new QWidget(this);
-  auto* bar = new QHBoxLayout(m_bar);
+  // The buttons go on in a second row in a narrow window rather than
+  // widening it.
+  auto* bar = new CWrappingRowLayout(m_bar);
   // Print shows the File menu's Print picture; the others their own.
   AddButton(kIdPreviewPrint, "&Print...", kIdFilePrint, [this] { Print(); });
   AddButton(kIdPreviewZoomIn, "Zoom &In", kIdPreviewZoomIn, [this] { m_preview->zoomIn(); });
@@ -62,7 +64,6 @@ CPrintPreview::CPrintPreview(CPrintServices& services, CMasterView& view, CPrint
     AddButton(kIdPreviewPrevPage, "Pre&v Page", kIdPreviewPrevPage, [this] { TurnPage(-1); });
   }
   for (const auto& [id, button] : m_buttons) bar->addWidget(button);
-  bar->addStretch();
   layout->addWidget(m_bar);
   m_preview = new QPrintPreviewWidget(&services.printer.Printer(), this);
   layout->addWidget(m_preview, 1);

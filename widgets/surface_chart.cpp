@@ -81,24 +81,31 @@ QRectF KeptInside(QRectF box, const QRectF& area) {
   return box;
 }
 
-// A long title beside an edge near the picture's side (the quantity's name
-// on the vertical axis) is moved in rather than cut off.
-void PaintAxis(QPainter& painter, const SSurfaceAxis& axis, const QFont& label_font, const QFont& title_font,
-               const QRectF& area) {
+// The edge and its tick marks; the numbers and the title come later, over
+// the label.
+void PaintAxisLines(QPainter& painter, const SSurfaceAxis& axis) {
   if (!axis.shown) return;
   painter.drawLine(ToQPoint(axis.start), ToQPoint(axis.end));
+  const QPointF outward(axis.outward.x, axis.outward.y);
+  for (const SSurfaceTick& tick : axis.ticks) {
+    const QPointF at = ToQPoint(tick.at);
+    painter.drawLine(at, at + outward * kSurfaceTickLength);
+  }
+}
+
+// A long title beside an edge near the picture's side (the quantity's name
+// on the vertical axis) is moved in rather than cut off.
+void PaintAxisTexts(QPainter& painter, const SSurfaceAxis& axis, const QFont& label_font, const QFont& title_font,
+                    const QRectF& area) {
+  if (!axis.shown) return;
   const QPointF outward(axis.outward.x, axis.outward.y);
   const QFontMetricsF metrics(label_font);
   painter.setFont(label_font);
   double reach = 0;
   for (const SSurfaceTick& tick : axis.ticks) {
-    const QPointF at = ToQPoint(tick.at);
-    painter.drawLine(at, at + outward * kSurfaceTickLength);
-    const QString text = QString::fromStdString(tick.label);
-    const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
-    painter.drawText(TextBeside(at + outward * (kSurfaceTickLength + kLabelGap), axis.outward, size),
-                     Qt::AlignCenter, text);
-    reach = std::max(reach, std::fabs(axis.outward.x) * size.width() + std::fabs(axis.outward.y) * size.height());
+    const QRectF box = SurfaceTickLabelRect(axis, tick, metrics);
+    painter.drawText(box, Qt::AlignCenter, QString::fromStdString(tick.label));
+    reach = std::max(reach, std::fabs(axis.outward.x) * box.width() + std::fabs(axis.outward.y) * box.height());
   }
   if (axis.title.empty()) return;
   painter.setFont(title_font);
@@ -132,6 +139,13 @@ void PaintLabel(QPainter& painter, const CSurfaceChartContents& model, const SSu
 
 }  // namespace
 
+QRectF SurfaceTickLabelRect(const SSurfaceAxis& axis, const SSurfaceTick& tick, const QFontMetricsF& metrics) {
+  const QPointF outward(axis.outward.x, axis.outward.y);
+  const QString text = QString::fromStdString(tick.label);
+  const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+  return TextBeside(ToQPoint(tick.at) + outward * (kSurfaceTickLength + kLabelGap), axis.outward, size);
+}
+
 SChartRect ToChartRect(const QRectF& rect) { return {rect.left(), rect.top(), rect.right(), rect.bottom()}; }
 
 void PaintSurfaceScene(QPainter& painter, const CSurfaceChartContents& model, const SSurfaceScene& scene) {
@@ -149,8 +163,12 @@ void PaintSurfaceScene(QPainter& painter, const CSurfaceChartContents& model, co
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(QPen(ToQColor(model.foreground), 0));
   const QFont label_font = ToChartQFont(model.label_font), title_font = ToChartQFont(model.title_font);
-  for (const SSurfaceAxis& axis : scene.axes) PaintAxis(painter, axis, label_font, title_font, area);
+  // The label stands on the floor, where it can reach an axis's first
+  // values (the corner of trend and plunge 0): the axes' numbers come after
+  // it, so they stay readable over it.
+  for (const SSurfaceAxis& axis : scene.axes) PaintAxisLines(painter, axis);
   PaintLabel(painter, model, scene);
+  for (const SSurfaceAxis& axis : scene.axes) PaintAxisTexts(painter, axis, label_font, title_font, area);
   if (!model.note.empty()) {
     painter.setFont(title_font);
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(model.note));

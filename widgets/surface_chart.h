@@ -7,6 +7,7 @@
 #include "widgets/surface_chart_model.h"
 #include "widgets/surface_chart_scene.h"
 
+class QFontMetricsF;
 class QImage;
 class QPainter;
 class QPointF;
@@ -48,4 +49,7 @@ class CSurfaceChart {
 };
 
 SChartRect ToChartRect(const QRectF& rect);
+// Where a tick's number is written: beside the tick's end, away from the
+// box, in the label font's metrics.
+QRectF SurfaceTickLabelRect(const SSurfaceAxis& axis, const SSurfaceTick& tick, const QFontMetricsF& metrics);
 void PaintSurfaceScene(QPainter& painter, const CSurfaceChartContents& model, const SSurfaceScene& scene);

@@ -318,6 +318,46 @@ TEST_F(AppPreviewTest, TheRightClickMenuRunsPageSetupAndThePreviewTurnsToPortrai
 // new window of the model, or quitting. A second preview request while one
 // shows keeps the one shown. While it shows, the commands of the hidden
 // views rest: the views' own print commands are disabled.
+// The report's preview bar has seven buttons, more than a 1024-pixel window
+// holds in one row: it made the main window 1070 pixels wide, and the
+// window stayed so. The bar goes on in a second row instead; the preview,
+// Page Setup and the preview's end leave the window's size as it was, and
+// every button is whole inside it.
+TEST_F(AppPreviewTest, ThePreviewAndPageSetupLeaveTheMainWindowsSize) {
+  OpenTwoModels();
+  ASSERT_TRUE(Run(kIdViewInfoViewer));
+  QCoreApplication::processEvents();
+  CMainFrame& frame = Frame();
+  frame.showNormal();
+  frame.resize(1024, 768);
+  QCoreApplication::processEvents();
+  const QSize size = frame.size();
+  ASSERT_EQ(size.width(), 1024);
+
+  CPrintPreview* preview = ShowPreview();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(preview->HasPageButtons());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(frame.size(), size);
+  GrabPicture(frame, "report_preview_in_1024_pixels.png");
+  for (const int id : preview->ButtonIds()) {
+    const QWidget* button = preview->Button(id);
+    const QRect place(button->mapTo(preview, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(preview->rect().contains(place)) << button->property("text").toString().toStdString();
+  }
+
+  CScriptedModalRunner runner;
+  CScopedDialogEnvironment dialogs(nullptr, runner.AsRunner());
+  runner.Then([](QDialog& shown) { dynamic_cast<CPageSetupDialog&>(shown).OkButton()->click(); });
+  ASSERT_TRUE(Run(kIdFilePageSetup));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(frame.size(), size);
+  QTest::mouseClick(preview->Button(kIdPreviewClose), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ExpectWhole();
+  EXPECT_EQ(frame.size(), size);
+}
+
 TEST_F(AppPreviewTest, OddMomentsEndThePreviewAndLeaveTheMainWindowWhole) {
   CTeskraDoc* document = nullptr;
   QMdiSubWindow* window = nullptr;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QFontMetricsF>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
@@ -39,6 +41,8 @@
 #include "tests/widgets/text_lines.h"
 #include "tests/widgets/widget_pictures.h"
 #include "view3d/opengl_view.h"
+#include "views/info_viewer.h"
+#include "app/view_selection.h"
 #include "widgets/app_print_manager.h"
 #include "widgets/application_printer.h"
 #include "widgets/flat_button.h"
@@ -51,10 +55,10 @@ namespace {
 constexpr int kDpi = 600;
 constexpr double kPointsPerInch = 72.0;
 constexpr double kMillimetresPerInch = 25.4;
-// How far left of the heading a wrapped row may go on (0.19 inch): less than
-// the panel's own inset of 5 mm, so that no text of the drawing beside it is
-// taken.
-constexpr double kHangingIndent = 0.19 * kDpi;
+// The panel's text starts no further left than its heading (a wrapped row
+// goes on at its own indent): a point of slack, far less than the panel's
+// inset of 5 mm, so that no text of the drawing beside it is taken.
+constexpr double kColumnSlack = kDpi / kPointsPerInch;
 
 // The preview's first page as the user sees it, and replayed into a
 // recording device: everything in the page's pixels at 600 dpi, from the
@@ -96,39 +100,53 @@ PreviewPage ReadPreviewPage(CPrintPreview& preview, const std::string& png_name)
   return page;
 }
 
-// The panel's lines in a PDF page: from the line that starts the wedge
-// information (its heading) down, the lines pdftotext finds that start no
-// further left than the heading less the hanging indent, those on one
-// baseline (within a point) joined from left to right. The column is taken
-// before the lines are joined: a wedge number of the drawing beside the
-// panel may stand within a point of a row's baseline, and joined to the row
-// it would carry the row out of the column.
-std::vector<QString> PdfPanelLines(const CPdfTextPage& page, const QString& heading) {
-  const CPdfTextLine* first = nullptr;
-  for (const CPdfTextLine& line : page.lines) {
-    if (first == nullptr && line.Text().simplified() == heading) first = &line;
-  }
-  if (first == nullptr) return {};
-  const double indent = kHangingIndent / kDpi * kPointsPerInch;
-  std::vector<const CPdfTextLine*> column;
-  for (const CPdfTextLine& line : page.lines) {
-    if (line.box.left() >= first->box.left() - indent && line.box.top() >= first->box.top() - 1)
-      column.push_back(&line);
-  }
-  std::sort(column.begin(), column.end(), [](const CPdfTextLine* a, const CPdfTextLine* b) {
+// A line of the panel as a reader of the PDF finds it: its words, where its
+// first word starts and whether its last reaches the paper's right edge
+// (past which a reader finds no text).
+struct CPdfPanelLine {
+  QString text;
+  double left = 0;
+  bool at_paper_edge = false;
+};
+
+// The panel's lines in a PDF page: the words from the heading's first word
+// (the topmost such word) down, no further left than it, those on one
+// baseline (within a point) joined from left to right. Words are taken one
+// by one, so a wedge number of the drawing beside the panel is never taken
+// with a row.
+std::vector<CPdfPanelLine> ReadPdfPanel(const CPdfTextPage& page, const QString& heading) {
+  const QString first_word = heading.section(' ', 0, 0, QString::SectionSkipEmpty);
+  const CPdfWord* anchor = nullptr;
+  for (const CPdfTextLine& line : page.lines)
+    for (const CPdfWord& word : line.words)
+      if (word.text == first_word && (anchor == nullptr || word.box.top() < anchor->box.top())) anchor = &word;
+  if (anchor == nullptr) return {};
+  std::vector<const CPdfWord*> column;
+  for (const CPdfTextLine& line : page.lines)
+    for (const CPdfWord& word : line.words)
+      if (word.box.left() >= anchor->box.left() - 1 && word.box.top() >= anchor->box.top() - 1) column.push_back(&word);
+  std::sort(column.begin(), column.end(), [](const CPdfWord* a, const CPdfWord* b) {
     if (std::abs(a->box.bottom() - b->box.bottom()) > 1.0) return a->box.bottom() < b->box.bottom();
     return a->box.left() < b->box.left();
   });
-  std::vector<QString> joined;
+  std::vector<CPdfPanelLine> lines;
   double bottom = -1;
-  for (const CPdfTextLine* line : column) {
-    if (joined.empty() || std::abs(line->box.bottom() - bottom) > 1.0) {
-      joined.emplace_back();
-      bottom = line->box.bottom();
+  for (const CPdfWord* word : column) {
+    if (lines.empty() || std::abs(word->box.bottom() - bottom) > 1.0) {
+      lines.push_back({{}, word->box.left(), false});
+      bottom = word->box.bottom();
     }
-    joined.back() += line->Text() + " ";
+    lines.back().text += (lines.back().text.isEmpty() ? "" : " ") + word->text;
+    lines.back().at_paper_edge = word->box.right() >= page.size.width() - 1;
   }
-  return joined;
+  return lines;
+}
+
+// The panel's lines' texts in a PDF page.
+std::vector<QString> PdfPanelLines(const CPdfTextPage& page, const QString& heading) {
+  std::vector<QString> texts;
+  for (const CPdfPanelLine& line : ReadPdfPanel(page, heading)) texts.push_back(line.text);
+  return texts;
 }
 
 QString FirstParagraph(const std::vector<QString>& paragraphs) {
@@ -138,15 +156,15 @@ QString FirstParagraph(const std::vector<QString>& paragraphs) {
   return {};
 }
 
-// The same in the preview, whose runs are gathered on their baselines
-// from the heading's left edge on.
+// The panel's lines in the preview, whose runs are gathered on their
+// baselines from the heading's left edge on.
 std::vector<QString> PreviewPanelLines(const CPaintedPage& page, const QString& heading) {
   const CPaintedText* first = nullptr;
   for (const CPaintedText& run : page.texts) {
     if (first == nullptr && run.text.simplified() == heading) first = &run;
   }
   if (first == nullptr) return {};
-  return page.TextLinesIn(QRectF(first->baseline.x() - kHangingIndent, first->baseline.y() - 1, 1e6, 1e6));
+  return page.TextLinesIn(QRectF(first->baseline.x() - kColumnSlack, first->baseline.y() - 1, 1e6, 1e6));
 }
 
 std::vector<QString> Paragraphs(const CInfoRichEditCtrl& panel) {
@@ -245,7 +263,9 @@ TEST_F(PrintedWedgeInformationTest, ThePanelWrapsBetweenValuesInThePreviewAndThe
     ClosePreview(*preview);
     const std::vector<QString> previewed = PreviewPanelLines(page.painted, heading);
     const CPrintedLineEnds in_preview = ReadPrintedLineEnds(paragraphs, previewed);
-    EXPECT_GT(in_preview.wraps, 5) << "the panel is wide enough to wrap nothing";
+    // The panel holds the first two wedges' rows at 75 mm, five of them
+    // wrapped (the rows below its foot are no longer drawn).
+    EXPECT_GT(in_preview.wraps, 3) << "the panel is wide enough to wrap nothing";
     EXPECT_TRUE(in_preview.cuts.empty()) << in_preview.cuts.size() << " cut, the first: "
                                          << in_preview.cuts.front().toStdString();
 
@@ -257,6 +277,120 @@ TEST_F(PrintedWedgeInformationTest, ThePanelWrapsBetweenValuesInThePreviewAndThe
     EXPECT_EQ(in_pdf.wraps, in_preview.wraps) << "the PDF wraps as the preview";
     EXPECT_TRUE(in_pdf.cuts.empty()) << in_pdf.cuts.size() << " cut, the first: " << in_pdf.cuts.front().toStdString();
   }
+}
+
+// The square example with its section made 100 m wide and high: wedges of
+// a hundred thousand cubic metres, whose numbers are the panel's widest.
+std::string WriteWideSquare(const std::filesystem::path& folder) {
+  QFile example(QString(TESKRA_SOURCE_DIR) + "/examples/tunnel_square_three_joints.tkx");
+  if (!example.open(QIODevice::ReadOnly)) return {};
+  QString text = QString::fromUtf8(example.readAll()).replace("\r\n", "\n");
+  const QString square = "    -3, 0\n    3, 0\n    3, 6\n    -3, 6";
+  if (!text.contains(square)) return {};
+  text.replace(square, "    -50, 0\n    50, 0\n    50, 100\n    -50, 100");
+  const std::string path = (folder / "wide_square.tkx").string();
+  QFile wide(QString::fromStdString(path));
+  if (!wide.open(QIODevice::WriteOnly) || wide.write(text.toUtf8()) < 0) return {};
+  return path;
+}
+
+// The horseshoe and the square made 100 m wide, every item of the wedge
+// information shown, printed with panels 25, 40 and 75 mm wide: Qt split
+// values and words that a line could not hold ("187638.837 tonne" / "s",
+// "72168.78" / "4 m3", "Wedg" / "e") and began a wrapped row's next line at
+// the panel's edge, left of the row. Now no line of the PDF's panel ends
+// inside a value; a value wider than the panel stays whole on its line (cut
+// at the panel's edge; where it runs past the paper a reader finds what lies
+// on it); and a row's later lines start where its first line's text does.
+TEST_F(PrintedWedgeInformationTest, NoValueIsSplitAtAnyWidthAndWrappedRowsKeepTheirIndent) {
+  const EveryWedgeItemShown every_item;
+  const std::string wide_square = WriteWideSquare(output.path());
+  ASSERT_FALSE(wide_square.empty());
+  for (const char* model : {"horseshoe", "wide_square"}) {
+    SCOPED_TRACE(model);
+    if (std::string(model) == "wide_square") {
+      ASSERT_NE(OpenFromFileMenu(wide_square), nullptr);
+    }
+    for (const char* width : {"25", "40", "75"}) {
+      SCOPED_TRACE(std::string("panel ") + width + " mm");
+      SetPanelWidth(width);
+      const std::string pdf =
+          std::string(TESKRA_BINARY_DIR) + "/tests/app/panel_" + model + "_" + width + "_mm.pdf";
+      const std::vector<CPdfTextPage> pages = PrintToPdf(pdf);
+      ASSERT_FALSE(pages.empty());
+      const std::vector<QString> paragraphs = Paragraphs(*Manager().GetWedgeInfoControl());
+      ASSERT_GT(paragraphs.size(), 10u);
+      const std::vector<CPdfPanelLine> lines = ReadPdfPanel(pages.front(), FirstParagraph(paragraphs));
+      ASSERT_GT(lines.size(), 10u);
+      std::vector<QString> texts;
+      std::vector<bool> cut_short;
+      for (const CPdfPanelLine& line : lines) {
+        texts.push_back(line.text);
+        cut_short.push_back(line.at_paper_edge);
+      }
+      const CPrintedLineEnds ends = ReadPrintedLineEnds(paragraphs, texts, cut_short);
+      EXPECT_TRUE(ends.cuts.empty()) << ends.cuts.size() << " cut, the first: " << ends.cuts.front().toStdString();
+      EXPECT_GT(ends.wraps, 3) << "the panel is wide enough to wrap nothing";
+      ASSERT_EQ(ends.paragraph_of_line.size(), lines.size());
+      int continued = 0;
+      for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (ends.paragraph_of_line[i] < 0 || ends.paragraph_of_line[i] != ends.paragraph_of_line[i - 1]) continue;
+        std::size_t first = i - 1;
+        while (first > 0 && ends.paragraph_of_line[first - 1] == ends.paragraph_of_line[i]) --first;
+        ++continued;
+        EXPECT_NEAR(lines[i].left, lines[first].left, 0.5)
+            << "\"" << lines[i].text.toStdString() << "\" goes on from \"" << lines[first].text.toStdString() << "\"";
+      }
+      EXPECT_GT(continued, 3);
+    }
+  }
+}
+
+// The horseshoe's report printed into a PDF file: Qt drew the lines at a
+// page's foot on the next page too, clipped from its picture but in its
+// text, so a reader found them twice. The PDF's text, page after page, is
+// the report's text once, in order.
+class PrintedReportTest : public PrintedPageFrameTest {
+ protected:
+  const char* StartExample() const override { return "tunnel_horseshoe_rock_bolts.tkx"; }
+};
+
+// The text without its blanks, ligatures as their letters: what a reader's
+// words come to whichever way they are cut.
+QString Squeezed(const QString& text) {
+  QString squeezed = text.normalized(QString::NormalizationForm_KC);
+  squeezed.remove(QRegularExpression("\\s"));
+  return squeezed;
+}
+
+TEST_F(PrintedReportTest, EveryLineOfTheReportIsInThePdfOnceAndInOrder) {
+  ClickButton(1, kIdViewInfoViewer);
+  auto* viewer = dynamic_cast<CInfoViewer*>(ActiveFrame()->GetActiveView());
+  ASSERT_NE(viewer, nullptr);
+  const QString report = Squeezed(viewer->GetRichEdit()->GetPlainText());
+  ASSERT_GT(report.size(), 1000);
+  // Margins of 70 mm above and below give the report four pages or more.
+  Manager().SetCurrentLayout(kLayoutInfoviewer, false);
+  CPageSetupData margins = Manager().GetPageSetupData();
+  margins.inches = false;
+  margins.margins = {0, 70, 0, 70};
+  Manager().ApplyPageSetupData(margins, false);
+  const std::string pdf = std::string(TESKRA_BINARY_DIR) + "/tests/app/horseshoe_report.pdf";
+  const std::vector<CPdfTextPage> pages = PrintToPdf(pdf);
+  ASSERT_GE(pages.size(), 4u);
+  QString printed;
+  for (const CPdfTextPage& page : pages) {
+    std::vector<const CPdfTextLine*> lines;
+    for (const CPdfTextLine& line : page.lines) lines.push_back(&line);
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const CPdfTextLine* a, const CPdfTextLine* b) { return a->box.top() < b->box.top(); });
+    for (const CPdfTextLine* line : lines) printed += Squeezed(line->Text());
+  }
+  qsizetype same = 0;
+  while (same < report.size() && same < printed.size() && report.at(same) == printed.at(same)) ++same;
+  EXPECT_EQ(printed.size(), report.size());
+  EXPECT_EQ(same, report.size()) << "the PDF goes on \"" << printed.mid(same, 60).toStdString() << "\" where the report goes on \""
+                                 << report.mid(same, 60).toStdString() << "\"";
 }
 
 // The square example's Top pane: the floor wedge's number, which the roof

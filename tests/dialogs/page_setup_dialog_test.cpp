@@ -27,6 +27,8 @@ constexpr const char* kAllViewsKey = "Software\\Stravik\\Teskra 3.0\\Print Setti
 constexpr const char* kInfoviewerKey = "Software\\Stravik\\Teskra 3.0\\Print Settings\\Infoviewer View";
 constexpr int kLeft = 0;
 constexpr int kTop = 1;
+constexpr int kRight = 2;
+constexpr int kBottom = 3;
 
 // US letter at 100 dpi: 850 x 1100 px standing, 1100 x 850 lying.
 class CLetterPrinter : public IDefaultPrinter {
@@ -92,7 +94,9 @@ TEST_F(PageSetupDialogTest, MillimetersConvertTheMarginsAndTheSpinSteps) {
     EXPECT_EQ(dialog.PageHeightEdit()->text(), "8.5");
     EXPECT_TRUE(dialog.LandscapeButton()->isChecked()) << "the printer's orientation";
     EXPECT_DOUBLE_EQ(dialog.MarginSpin(kLeft)->GetStep(), 0.25);
-    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kTop)->GetMaximum(), 8.5);
+    // The paper's 8.5 in less 10 mm (0.3937 in) and the 1 in bottom margin,
+    // and 0.2 mm (0.0079 in) of slack, rounded down to the spin's decimals.
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kTop)->GetMaximum(), 7.11);
     Click(dialog.MillimetersButton());
     EXPECT_EQ(Margin(kLeft)->text(), "25.4");
     EXPECT_EQ(dialog.WedgeWidthEdit()->text(), "76.2");
@@ -120,6 +124,51 @@ TEST_F(PageSetupDialogTest, TypedNumbersApplyOnOkAndNumbersOffThePageAreIgnored)
   EXPECT_EQ(data.margins.left, 1.0);
   EXPECT_EQ(data.margins.top, 2.0) << "OK before the timer still applies the typed value";
   EXPECT_EQ(data.wedge_info.width, 3.0);
+}
+
+// A margin that would leave less than 10 mm of paper across or down is not
+// taken, as one off the paper is not; each spin stops at the largest margin
+// that leaves 10 mm beside the one opposite (or its unprintable strip).
+// The paper lies: 11 x 8.5 in, margins 1 in, strips 0.25 in; 10 mm is
+// 0.3937 in, less 0.2 mm (0.0079 in) of slack for a paper size in points.
+TEST_F(PageSetupDialogTest, MarginsLeavingLessThanTenMillimetresAreNotTaken) {
+  const auto applied = [&] { return !dialog.DelayTimer().isActive(); };
+  runner.Then([&](QDialog&) {
+    // 11 - 0.3937 - 1 + 0.0079 = 9.6142: the spin shows two decimals, so 9.61.
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kLeft)->GetMaximum(), 9.61);
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kRight)->GetMaximum(), 9.61);
+    // 11 - 9.803 - 1 = 0.197 in, 5 mm: not taken.
+    Type(Margin(kLeft), "9.803");
+    EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
+    EXPECT_EQ(manager.GetPageSetupData().margins.left, 1.0);
+    // 0.4 in = 10.16 mm is left: taken, and the right spin now stops at
+    // 11 - 0.3937 - 9.6 + 0.0079 = 1.0142, shown as 1.01.
+    Type(Margin(kLeft), "9.6");
+    EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
+    EXPECT_EQ(manager.GetPageSetupData().margins.left, 9.6);
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kRight)->GetMaximum(), 1.01);
+    QTest::mouseClick(dialog.MarginSpin(kRight)->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(Margin(kRight)->text(), "1.01") << "the spin stops at the largest that fits";
+    EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
+    EXPECT_EQ(manager.GetPageSetupData().margins.right, 1.01) << "and that is taken";
+    // Two typed at once that together leave enough are both taken.
+    Type(Margin(kLeft), "5");
+    Type(Margin(kRight), "5.5");
+    EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
+    EXPECT_EQ(manager.GetPageSetupData().margins.left, 5.0);
+    EXPECT_EQ(manager.GetPageSetupData().margins.right, 5.5);
+    // A bottom margin of 0 prints from the 0.25 in strip: the top may take
+    // 8.5 - 0.3937 - 0.25 + 0.0079 = 7.8642, shown as 7.86, and no more.
+    Type(Margin(kBottom), "0");
+    Type(Margin(kTop), "7.9");
+    EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
+    EXPECT_EQ(manager.GetPageSetupData().margins.bottom, 0.0);
+    EXPECT_EQ(manager.GetPageSetupData().margins.top, 1.0);
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kTop)->GetMaximum(), 7.86);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  RunModal(dialog);
+  EXPECT_EQ(manager.GetLayout(kLayoutAllViews).GetMargins(), (CPageMargins{5.0, 1.0, 5.5, 0.0}));
 }
 
 TEST_F(PageSetupDialogTest, ASpinStepAppliesAfterHalfASecond) {

@@ -19,6 +19,8 @@
 
 #include "platform/print_prompts.h"
 #include "tests/document/document_fixture.h"
+#include "tests/platform/temp_folder.h"
+#include "tests/qt_support/pdf_file.h"
 #include "tests/views/info_viewer_fixture.h"
 #include "tests/widgets/widget_pictures.h"
 #include "views/teskra_view.h"
@@ -111,6 +113,52 @@ TEST_F(PrintPreviewTest, TheReportPreviewsItsPagesWithPageButtons) {
   EXPECT_TRUE(preview->Button(kIdPreviewNextPage)->isEnabled());
   QTest::mouseClick(preview->Button(kIdFilePageSetup), Qt::LeftButton);
   EXPECT_EQ(page_setups, 1);
+}
+
+// Margins leaving the report 10 mm across give it many pages: the preview
+// lays its text out once for all of them, where it used to lay it out again
+// for every page (20 s a drawing at 1,000 pages). A page setup that changes
+// the width draws the pages again with one layout more.
+TEST_F(PrintPreviewTest, AReportTenMillimetresWideIsLaidOutOncePerDrawing) {
+  manager.SetCurrentLayout(kLayoutInfoviewer, false);
+  const auto paper = manager.GetDefaultPrinterPage();
+  ASSERT_TRUE(paper.has_value());
+  const double width = static_cast<double>(paper->metrics.physical_width) / paper->metrics.pixels_per_inch_x;
+  CPageSetupData data = manager.GetPageSetupData();
+  ASSERT_TRUE(data.inches);
+  data.margins.left = data.margins.right = (width - 10 / 25.4) / 2;
+  manager.ApplyPageSetupData(data, false);
+  CPrintableRichEdit& text = report.Edit();
+  const int layouts = text.GetPrintLayoutCount();
+  Show(*report.view);
+  EXPECT_GT(preview->GetPageCount(), 5);
+  EXPECT_EQ(text.GetPrintLayoutCount(), layouts + 1);
+
+  data = manager.GetPageSetupData();
+  data.margins.left -= 0.5;
+  manager.ApplyPageSetupData(data, true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(text.GetPrintLayoutCount(), layouts + 2);
+}
+
+// Print from the report's preview prints the pages the preview shows: the
+// job pages the text for itself. It found the preview's pages kept, left
+// its page count unknown and wrote one blank page.
+TEST_F(PrintPreviewTest, PrintFromTheReportsPreviewPrintsEveryPage) {
+  manager.SetCurrentLayout(kLayoutInfoviewer, false);
+  CPageSetupData data = manager.GetPageSetupData();
+  data.margins.top = data.margins.bottom = 3.0;
+  manager.ApplyPageSetupData(data, false);
+  Show(*report.view);
+  const int pages = preview->GetPageCount();
+  ASSERT_GE(pages, 2);
+  const teskra::platform::TempFolder output;
+  const std::string pdf = (output.path() / "from_preview.pdf").string();
+  prompts.AnswerPrint(teskra::platform::PrintChoice{0, 0, pdf});
+  QTest::mouseClick(preview->Button(kIdPreviewPrint), Qt::LeftButton);
+  ASSERT_EQ(prompts.PrintRequests().size(), 1u);
+  EXPECT_EQ(prompts.PrintRequests()[0].max_page, pages) << "the dialog is offered the report's pages";
+  EXPECT_EQ(PdfPageCount(FileText(pdf)), pages);
 }
 
 TEST_F(PrintPreviewTest, ADrawingHasOnePageAndFollowsTheOrientationOfPageSetup) {

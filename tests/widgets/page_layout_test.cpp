@@ -43,6 +43,23 @@ TEST(ComputePageRect, MarginsBecomePixelsOutsideTheUnprintableStrip) {
       // Rounded, not truncated: 0.251 in = 150.6 px -> 151, one past the strip.
       {"rounding", {0.251, 0, 0, 0}, true, {1, 0, 4799, 6299}},
       {"not a number", {nan, nan, 1e300, -5}, true, {0, 0, 4799, 6299}},
+      // Stored margins that leave 2 mm of the 215.9 x 279.4 mm paper across
+      // and down. 10 mm is round(600 x 10 / 25.4) = 236 px. Across: left
+      // 100 mm = round(2362.2) = 2362 px, right 113.9 mm = round(2690.55) =
+      // 2691 px, 47 px left. Beyond the 150 px strips they hold 2212 + 2541 =
+      // 4753 px, and may hold 5100 - 236 - 300 = 4564 px: each keeps
+      // 4564 / 4753 of its part, rounded down: 2212 -> 2124 and 2541 -> 2439,
+      // so the margins are 2274 and 2589 px and leave 237 px. The rectangle
+      // runs from 2274 - 150 = 2124 to 5100 - 150 - 2589 - 1 = 2360.
+      // Down: top 150 mm = round(3543.3) = 3543 px, bottom 127.4 mm =
+      // round(3009.4) = 3009 px, 48 px left; parts 3393 + 2859 = 6252 px may
+      // hold 6600 - 236 - 300 = 6064 px: 3393 -> 3290 (3290.97), 2859 ->
+      // 2773 (2773.03); margins 3440 and 2923 px leave 237 px; rows 3290 to
+      // 6600 - 150 - 2923 - 1 = 3526.
+      {"leaving 2 mm", {100, 150, 113.9, 127.4}, false, {2124, 3290, 2360, 3526}},
+      // Opposite margins of 0 leave the whole printable area, however
+      // narrow the other pair leaves its direction.
+      {"leaving 2 mm across only", {100, 0, 113.9, 0}, false, {2124, 0, 2360, 6299}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -255,6 +255,34 @@ TEST_F(AppPrintManagerTest, StoredSettingsAreReadBackAndOddValuesKeepThePreset) 
   }
 }
 
+// Margins stored by an earlier build that leave 2 mm of the 279.4 x 215.9 mm
+// paper across and down: the report prints within the 10 mm that the
+// margins, shrunk in proportion, leave (236 px at 600 dpi; its box is the
+// page less its last column, as every share box).
+TEST_F(AppPrintManagerTest, StoredMarginsLeavingTwoMillimetresPrintWithinTenMillimetres) {
+  CRegistryKey key;
+  ASSERT_TRUE(key.OpenKey(kInfoviewerKey, true));
+  key.WriteBool("Measure In Inches", 0);
+  key.WriteDouble("Margin Left", 130.0);
+  key.WriteDouble("Margin Right", 147.4);
+  key.WriteDouble("Margin Top", 100.0);
+  key.WriteDouble("Margin Bottom", 113.9);
+  manager.ResetLayouts();
+  manager.SetCurrentLayout(kLayoutInfoviewer, false);
+  ASSERT_EQ(manager.GetPageSetupData().margins, (CPageMargins{130.0, 100.0, 147.4, 113.9}));
+  CRecordingItem report(kPrintItemReport, true);
+  PrintOnePage({&report});
+  ASSERT_EQ(report.printed.size(), 1u);
+  const CPixelRect& box = report.printed[0];
+  EXPECT_NEAR(box.Width(), 236, 2);
+  EXPECT_NEAR(box.Height(), 236, 2);
+  // The margins, 3071 and 3482 px, hold 2921 + 3332 = 6253 px beyond their
+  // 150 px strips and may hold 6600 - 236 - 300 = 6064 px: the left one
+  // keeps 2921 x 6064 / 6253 = 2832.7 px beyond its strip, so the box starts
+  // 2832 px into the printable area.
+  EXPECT_NEAR(box.left, 2832, 2);
+}
+
 TEST_F(AppPrintManagerTest, AStoredUnitCarriesThePresetLengthsWithIt) {
   // 2540 mm (100 in) is the longest millimetre length taken.
   CRegistryKey key;

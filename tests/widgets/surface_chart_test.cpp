@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainterPath>
 #include <QPainter>
@@ -18,6 +19,8 @@
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/chart_pixels.h"
 #include "tests/widgets/widget_pictures.h"
+#include "widgets/chart_painter.h"
+#include "widgets/surface_chart.h"
 #include "widgets/surface_chart_window.h"
 
 namespace {
@@ -110,6 +113,43 @@ TEST_F(SurfaceChartWindow, FromAboveEveryNodeShowsItsColourAndTheHoleTheFloor) {
     SCOPED_TRACE(tick.label);
     const QPointF label(tick.at.x + trend.outward.x * 16, tick.at.y + trend.outward.y * 16);
     EXPECT_TRUE(AnyPixelNear(image, label, 6, IsDarkPixel));
+  }
+}
+
+// The label at trend 0 and plunge 0 stands where both axes start, and
+// reaches over their "0"s (seen from azimuth 45, a third of each): the
+// numbers are drawn after it, so every pixel of a "0" shows the label
+// colour as it does without the label.
+TEST_F(SurfaceChartWindow, TheAxesNumbersStayReadableOverTheLabel) {
+  chart.Model().Camera().SetAngles(45, 70);
+  chart.Model().label.x = 0;
+  chart.Model().label.y = 0;
+  const QImage with_label = GrabPicture(chart, "surface_chart_label_at_0_0.png");
+  chart.Model().label.shown = false;
+  chart.update();
+  const QImage without_label = GrabPicture(chart, "surface_chart_without_label.png");
+  const QColor yellow(0xFF, 0xFF, 0x80);
+  const SSurfaceScene scene = Scene();
+  const QFontMetricsF metrics(ToChartQFont(chart.Model().label_font));
+  for (const int axis : {0, 1}) {
+    SCOPED_TRACE(axis == 0 ? "trend" : "plunge");
+    ASSERT_FALSE(scene.axes[axis].ticks.empty());
+    const SSurfaceTick& zero = scene.axes[axis].ticks.front();
+    ASSERT_EQ(zero.label, "0");
+    const QRect box = SurfaceTickLabelRect(scene.axes[axis], zero, metrics).toAlignedRect();
+    int under_label = 0;
+    int ink = 0;
+    int hidden = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) {
+        under_label += NearColour(with_label.pixelColor(x, y), yellow) ? 1 : 0;
+        if (!IsDarkPixel(without_label.pixelColor(x, y))) continue;
+        ++ink;
+        hidden += IsDarkPixel(with_label.pixelColor(x, y)) ? 0 : 1;
+      }
+    EXPECT_GT(under_label, box.width() * box.height() / 5) << "the label no longer reaches over the \"0\"";
+    EXPECT_GT(ink, 5) << "the \"0\" is drawn";
+    EXPECT_EQ(hidden, 0) << "pixels of the \"0\" hidden by the label";
   }
 }
 

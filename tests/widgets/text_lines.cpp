@@ -65,7 +65,27 @@ std::vector<QString> LineEndsInsideValues(const QTextDocument& document)
     return cuts;
 }
 
-CPrintedLineEnds ReadPrintedLineEnds(const std::vector<QString>& paragraphs, const std::vector<QString>& lines)
+namespace {
+
+// Past the rest of the value that `at` lies in: its word and the words a
+// line may not be broken before (a unit after a number, a value after an
+// item number).
+int SkipRestOfValue(const QString& text, int line_start, int at)
+{
+    do {
+        while (at < text.size() && !text.at(at).isSpace())
+            ++at;
+        const int next = SkipBlanks(text, at);
+        if (next == text.size() || !EndsInsideValue(text.mid(line_start, at - line_start) + ' ', text.mid(next)))
+            return at;
+        at = next;
+    } while (true);
+}
+
+}  // namespace
+
+CPrintedLineEnds ReadPrintedLineEnds(const std::vector<QString>& paragraphs, const std::vector<QString>& lines,
+                                     const std::vector<bool>& cut_short)
 {
     CPrintedLineEnds ends;
     std::vector<QString>& cuts = ends.cuts;
@@ -73,10 +93,13 @@ CPrintedLineEnds ReadPrintedLineEnds(const std::vector<QString>& paragraphs, con
     int at = 0;
     // Where the last line began in its paragraph; -1 at a paragraph's start.
     int line_start = -1;
-    for (const QString& printed : lines) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const QString& printed = lines[index];
         const QString line = AsRead(printed).simplified();
-        if (line.isEmpty())
+        if (line.isEmpty()) {
+            ends.paragraph_of_line.push_back(-1);
             continue;
+        }
         QString text;
         for (; paragraph < paragraphs.size(); ++paragraph, at = 0, line_start = -1) {
             text = AsRead(paragraphs[paragraph]);
@@ -88,6 +111,7 @@ CPrintedLineEnds ReadPrintedLineEnds(const std::vector<QString>& paragraphs, con
             cuts.push_back("not the printed text: " + printed);
             return ends;
         }
+        ends.paragraph_of_line.push_back(static_cast<int>(paragraph));
         const int start = at;
         for (const QChar c : line) {
             if (c.isSpace())
@@ -99,6 +123,8 @@ CPrintedLineEnds ReadPrintedLineEnds(const std::vector<QString>& paragraphs, con
             }
             ++at;
         }
+        if (index < cut_short.size() && cut_short[index])
+            at = SkipRestOfValue(text, start, at);
         if (line_start >= 0) {
             ++ends.wraps;
             if (EndsInsideValue(text.mid(line_start, start - line_start), text.mid(start)))

@@ -25,8 +25,16 @@ std::vector<QString> LineEndsInsideValues(const QTextDocument& document);
 struct CPrintedLineEnds {
     int wraps = 0;
     std::vector<QString> cuts;
+    // For each line read, the index of the paragraph it belongs to (-1 for
+    // a line without text).
+    std::vector<int> paragraph_of_line;
 };
-CPrintedLineEnds ReadPrintedLineEnds(const std::vector<QString>& paragraphs, const std::vector<QString>& lines);
+// `cut_short`, when given, marks the lines whose end the page cut off (a
+// value wider than its box runs past the paper's edge, where a reader finds
+// no text): such a line may end inside a value, whose rest is then not
+// looked for on the next line.
+CPrintedLineEnds ReadPrintedLineEnds(const std::vector<QString>& paragraphs, const std::vector<QString>& lines,
+                                     const std::vector<bool>& cut_short = {});
 
 // The places where Qt's line breaker would allow a break with no blank before
 // it, in the same form ("4.|000000"): text that shows the fault a box has to
