@@ -118,8 +118,7 @@ void CAdvancedStressDialog::LoadDialogData() {
 bool CAdvancedStressDialog::DoDataExchange(CDataExchange& exchange) {
   return DDX_DoubleInRange(exchange, m_youngs_edit, m_youngs_modulus, "Young's modulus",
                            model_range::kPositiveMagnitude) &&
-         DDX_DoubleInRange(exchange, m_poisson_edit, m_poisson_ratio, "Poisson ratio",
-                           model_range::kPositiveMagnitude) &&
+         DDX_DoubleInRange(exchange, m_poisson_edit, m_poisson_ratio, "Poisson ratio", model_range::kPoissonRatio) &&
          DDX_IntInRange(exchange, m_elements_edit, m_elements, 0, kMaxStressElements) &&
          DDX_IntInRange(exchange, m_samples_edit, m_sample_points, kMinJointSamplePoints, kMaxJointSamplePoints) &&
          DDX_IntInRange(exchange, m_intervals_edit, m_intervals, kMinIntervals, kMaxIntervals) &&

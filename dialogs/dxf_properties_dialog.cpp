@@ -15,8 +15,12 @@
 
 namespace {
 
-// The range the radius check reads; the label shown is the dialog's own.
-constexpr const char* kRadiusRange = "Stereonet Radius [1e-100,1e308]";
+// The ranges the checks read (the writer's, IsValidStereonetRadius and
+// IsValidStereonetCentre); the labels shown are the dialog's own.
+constexpr const char* kRadiusRange = "Stereonet Radius [1e-100,1e300]";
+constexpr const char* kCentreXRange = "Centre X [-1e300,1e300]";
+constexpr const char* kCentreYRange = "Centre Y [-1e300,1e300]";
+constexpr const char* kCentreZRange = "Centre Z [-1e300,1e300]";
 
 QLineEdit* MakeEdit(QWidget* parent, int id) {
   auto* edit = new QLineEdit(parent);
@@ -111,9 +115,9 @@ bool CDxfPropertiesDlg::ExchangeLayerName(CDataExchange& exchange) {
 }
 
 bool CDxfPropertiesDlg::DoDataExchange(CDataExchange& exchange) {
-  return ExchangeLayerName(exchange) && DDX_DoubleInRange(exchange, m_x, m_settings.centre_x, nullptr) &&
-         DDX_DoubleInRange(exchange, m_y, m_settings.centre_y, nullptr) &&
-         DDX_DoubleInRange(exchange, m_z, m_settings.centre_z, nullptr) &&
+  return ExchangeLayerName(exchange) && DDX_DoubleInRange(exchange, m_x, m_settings.centre_x, kCentreXRange) &&
+         DDX_DoubleInRange(exchange, m_y, m_settings.centre_y, kCentreYRange) &&
+         DDX_DoubleInRange(exchange, m_z, m_settings.centre_z, kCentreZRange) &&
          DDX_DoubleInRange(exchange, m_radius, m_settings.radius, kRadiusRange) &&
          DDX_Check(exchange, m_black_text_white, m_settings.black_text_white) &&
          DDX_Check(exchange, m_all_white, m_settings.all_white) &&

@@ -10,23 +10,22 @@
 #include "foundation/text/printf_text.h"
 #include "foundation/text/text_encoding.h"
 
-namespace {
-
-// A damaged line can be long; the warning quotes its start.
-constexpr std::size_t kMaxQuoted = 60;
-
-std::string Quote(std::string_view text)
+std::string QuoteModelText(std::string_view text)
 {
+    // A damaged line can be long; the warning quotes its start.
+    constexpr std::size_t kMaxQuoted = 60;
     const bool cut = text.size() > kMaxQuoted;
     std::string quoted = "\"" + EscapeControlCharacters(text.substr(0, kMaxQuoted));
     return quoted + (cut ? "...\"" : "\"");
 }
 
+namespace {
+
 // The line as the warning names a key of it: "no value for gamma rock in
 // "Gamma Rock: 9"" tells why a line the reader recognised gave nothing.
 std::string NoValue(std::string_view line, std::string_view key)
 {
-    return "no value for " + std::string(key) + " in " + Quote(line);
+    return "no value for " + std::string(key) + " in " + QuoteModelText(line);
 }
 
 std::string Kept(const std::string& current, std::string_view unit)
@@ -76,7 +75,7 @@ T CModelFieldReader::Number(std::string_view line, std::string_view key, T curre
                             const SNumberRules<T>& rules, std::string_view unit) const
 {
     const std::string text = GetModelValueText(line, key);
-    const auto named = [&] { return std::string(key) + " " + Quote(text); };
+    const auto named = [&] { return std::string(key) + " " + QuoteModelText(text); };
     if (text.empty()) {
         Report(NoValue(line, key) + rules.kept(current, unit));
         return current;
@@ -119,7 +118,7 @@ bool CModelFieldReader::Flag(std::string_view line, std::string_view key, bool c
     }
     const std::optional<bool> value = ParseModelFlag(text);
     if (!value) {
-        Report(std::string(key) + " " + Quote(text) + " is neither yes nor no" + kept);
+        Report(std::string(key) + " " + QuoteModelText(text) + " is neither yes nor no" + kept);
         return current;
     }
     return *value;
@@ -129,7 +128,7 @@ int CModelFieldReader::Code(std::string_view line, std::string_view key, int cur
                             const std::string& currentText) const
 {
     const std::string text = GetModelValueText(line, key);
-    const std::string kept = "; " + Quote(currentText) + " is kept";
+    const std::string kept = "; " + QuoteModelText(currentText) + " is kept";
     if (text.empty()) {
         Report(NoValue(line, key) + kept);
         return current;
@@ -137,7 +136,7 @@ int CModelFieldReader::Code(std::string_view line, std::string_view key, int cur
     bool found = false;
     const int code = parse(text, &found);
     if (!found) {
-        Report(std::string(key) + " " + Quote(text) + " is not known" + kept);
+        Report(std::string(key) + " " + QuoteModelText(text) + " is not known" + kept);
         return current;
     }
     return code;
@@ -147,7 +146,8 @@ void CModelFieldReader::ReportPoint(std::string_view line, std::string_view key,
                                     const char* count) const
 {
     const std::string what = text.empty() ? NoValue(line, key)
-                                          : std::string(key) + " " + Quote(text) + " is not " + count + " usable numbers";
+                                          : std::string(key) + " " + QuoteModelText(text) + " is not " + count +
+                                                " usable numbers";
     Report(what + "; the point was not read");
 }
 

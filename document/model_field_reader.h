@@ -12,6 +12,10 @@ class CModelTextReader;
 template <typename T>
 struct SNumberRules;
 
+// A text of the file as the warning quotes it: between double quotes, its
+// control characters escaped, a long one cut to its start.
+std::string QuoteModelText(std::string_view text);
+
 // Reads the value of a key in the model-file line just read into a field.
 // A value that cannot be used (no value, text that is not a number, a number
 // beyond the range of its type or outside the range the field accepts) keeps

@@ -15,6 +15,9 @@ namespace {
 
 using SectionReader = bool (CModelFile::*)();
 
+// A line that ends a file on purpose, whatever follows it.
+constexpr const char* kFileEndLine = "end of file";
+
 // Every section of the file in writing order. A section header also ends the
 // section before it, should that one lack its end line.
 enum ESection : std::size_t
@@ -158,7 +161,9 @@ bool CModelFile::ReadText(std::string_view text)
     if (!ReadHeader())
         return false;
     StartFromUnitDefaults();
+    m_reader.SetPassedOverLog(&m_repairs);
     const bool complete = ReadSections();
+    m_reader.SetPassedOverLog(nullptr);
     RepairContent();
     PostLoadFixup();
     if (complete)
@@ -185,7 +190,7 @@ void CModelFile::StartFromUnitDefaults()
     const std::vector<std::string> names = SectionNameList();
     std::optional<std::string> key;
     std::string line;
-    for (int section; (section = scan.FindSection(names, line, "end of file", false)) >= 0;) {
+    for (int section; (section = scan.FindSection(names, line, kFileEndLine, false)) >= 0;) {
         if (section != kProjectSettings)
             continue;
         while (scan.FindSection({"units"}, line, "") >= 0)
@@ -226,17 +231,26 @@ bool CModelFile::ReadSections()
     std::vector<bool> read(names.size(), false);
     std::string line;
     for (;;) {
-        const int section = m_reader.FindSection(names, line, "end of file", false);
+        const int section = m_reader.FindSection(names, line, kFileEndLine, false);
         if (section < 0)
             break;
         read[static_cast<std::size_t>(section)] = true;
         const SectionReader reader = kReaders[static_cast<std::size_t>(section)];
-        if (!(this->*reader)())
+        m_reader.SetSectionTitle(SectionTitle(static_cast<std::size_t>(section)));
+        const bool readOn = (this->*reader)();
+        m_reader.SetSectionTitle({});
+        if (!readOn)
             return false;
     }
     // A line "end of file" ends a file on purpose.
     if (m_reader.GetLastStop() == CModelTextReader::EStop::EndOfText)
         CheckForMissingSections(read);
+    return true;
+}
+
+bool CModelFile::PassOverSection()
+{
+    m_reader.PassOverSection(kFileEndLine);
     return true;
 }
 

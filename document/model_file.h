@@ -168,6 +168,9 @@ private:
     // cannot give keeps the default of the model's own units.
     void StartFromUnitDefaults();
     bool ReadSections();
+    // For a section the read does not take (its object is not linked):
+    // passes over its lines, which say nothing about this read. True.
+    bool PassOverSection();
     // The count of a list section from the line right after its header; a
     // count the rest of the file cannot hold is cut down and reported. The
     // items of a positional section are the lines right after the count.

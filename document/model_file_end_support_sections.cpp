@@ -136,7 +136,7 @@ bool CModelFile::ReadSpotBolts()
 {
     static const std::vector<std::string> kItem{"start spot bolt"};
     if (!m_links.opening_section || !m_links.spot_bolts)
-        return true;
+        return PassOverSection();
     CSpotBoltArray bolts;
     std::string line;
     while (m_reader.FindSection(kItem, line, "end installed spot bolts") >= 0) {
@@ -191,7 +191,7 @@ bool CModelFile::ReadEndBoltPattern()
 {
     CEnt_Ends_BoltPatterns* entity = m_links.end_bolt_pattern;
     if (!entity)
-        return true;
+        return PassOverSection();
     CEndBoltPattern pattern = entity->GetPattern();
     bool installed = entity->GetInstalledFlag();
     std::string line;
@@ -231,7 +231,7 @@ bool CModelFile::ReadEndShotcrete()
 {
     CEnt_Ends_Shotcrete* entity = m_links.end_shotcrete;
     if (!entity)
-        return true;
+        return PassOverSection();
     entity->RemoveAllLayers();
     const int count = ReadCount("installed shotcrete at ends", "num layers", 0, true);
     for (int i = 0; i < count; ++i) {
@@ -252,7 +252,7 @@ bool CModelFile::ReadEndPressure()
     static const std::vector<std::string> kKeys{"applied", "pressure", "passive"};
     CEnt_Ends_SupportPressure* entity = m_links.end_support_pressure;
     if (!entity)
-        return true;
+        return PassOverSection();
     std::string line;
     for (int key; (key = m_reader.FindSection(kKeys, line, "end installed pressure at ends")) >= 0;) {
         const std::string& name = kKeys[static_cast<std::size_t>(key)];

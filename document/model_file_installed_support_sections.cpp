@@ -80,7 +80,7 @@ void CModelFile::WriteBoltPatterns(CModelTextWriter& out) const
 bool CModelFile::ReadBoltPatterns()
 {
     if (!m_links.opening_section || !m_links.bolt_patterns)
-        return true;
+        return PassOverSection();
     const int count = ReadCount("installed bolt patterns", "num", 0);
     CBoltPatternArray patterns(static_cast<std::size_t>(count));
     std::string line;
@@ -158,7 +158,7 @@ bool CModelFile::ReadGeometry()
 {
     COpeningSectionEntity* section = m_links.opening_section;
     if (!section)
-        return true;
+        return PassOverSection();
     const int count = ReadCount("geometry", "numvert", 0, true);
     section->RemoveAllVertices();
     for (int i = 0; i < count; ++i) {

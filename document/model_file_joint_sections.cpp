@@ -230,7 +230,7 @@ bool CModelFile::ReadScaleWedgeInfo()
     static const std::vector<std::string> kKeys{"wedge selection", "data type", "scaled value", "enabled"};
     CScaleWedgeSettings* settings = m_links.scale_wedge_settings;
     if (!settings)
-        return true;
+        return PassOverSection();
     for (int i = 0; i < settings->GetSize(); ++i) {
         for (int type = kFirstScaleDataType; type <= kLastScaleDataType; ++type) {
             if (CScaleEntry* entry = settings->GetInfo(i)->EditScaleEntry(type))

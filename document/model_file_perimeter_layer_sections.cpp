@@ -121,7 +121,7 @@ bool CModelFile::ReadShotcreteLayers()
     static const std::vector<std::string> kKeys{"property index", "vertex start", "vertex end", "distance start",
                                                 "distance end"};
     if (!m_links.opening_section || !m_links.shotcrete_layers)
-        return true;
+        return PassOverSection();
     const int count = ReadCount("installed shotcrete", "num", 0);
     CShotcreteLayerArray layers(static_cast<std::size_t>(count));
     std::string line;
@@ -144,7 +144,7 @@ bool CModelFile::ReadTractions()
     static const std::vector<std::string> kKeys{"pressure", "vertex start", "vertex end", "distance start",
                                                 "distance end", "passive"};
     if (!m_links.opening_section || !m_links.support_pressures)
-        return true;
+        return PassOverSection();
     const int count = ReadCount("installed tractions", "num", 0);
     CTractionArray tractions(static_cast<std::size_t>(count));
     std::string line;

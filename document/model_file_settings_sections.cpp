@@ -201,8 +201,7 @@ constexpr SRealField kStressReals[] = {
      model_range::kMagnitude},
     {&CFieldStressSettings::GetYoungsModulus, &CFieldStressSettings::SetYoungsModulus,
      model_range::kPositiveMagnitude, EModelUnit::Stress},
-    {&CFieldStressSettings::GetPoissonRatio, &CFieldStressSettings::SetPoissonRatio,
-     model_range::kPositiveMagnitude},
+    {&CFieldStressSettings::GetPoissonRatio, &CFieldStressSettings::SetPoissonRatio, model_range::kPoissonRatio},
 };
 
 }  // namespace

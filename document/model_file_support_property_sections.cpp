@@ -85,66 +85,91 @@ void WriteParams(CModelTextWriter& out, const Params& params)
     }
 }
 
+// False for a key the type's set does not have (a line moved in from
+// another type's block): no set takes its value.
 template <typename Params>
-void ReadParamKey(const CModelFieldReader& fields, Params& params, int key, const std::string& line)
+bool ReadParamKey(const CModelFieldReader& fields, Params& params, int key, const std::string& line)
 {
     using model_range::kLength;
     using model_range::kMagnitude;
     const std::string& name = kBoltParamKeys[static_cast<std::size_t>(key)];
     switch (key) {
     case kDiagramId:
-        if constexpr (requires { params.GetBoltForceDiagramId(); })
+        if constexpr (requires { params.GetBoltForceDiagramId(); }) {
             params.SetBoltForceDiagramId(fields.Int(line, name, params.GetBoltForceDiagramId()));
+            return true;
+        }
         break;
     case kForce:
-        if constexpr (requires { params.GetForce(); })
+        if constexpr (requires { params.GetForce(); }) {
             params.SetForce(fields.Real(line, name, params.GetForce(), kMagnitude));
+            return true;
+        }
         break;
     case kTensile:
-        if constexpr (requires { params.GetTensileCapacity(); })
+        if constexpr (requires { params.GetTensileCapacity(); }) {
             params.SetTensileCapacity(fields.Real(line, name, params.GetTensileCapacity(), kMagnitude));
+            return true;
+        }
         break;
     case kPlate:
-        if constexpr (requires { params.GetPlateCapacity(); })
+        if constexpr (requires { params.GetPlateCapacity(); }) {
             params.SetPlateCapacity(fields.Real(line, name, params.GetPlateCapacity(), kMagnitude));
+            return true;
+        }
         break;
     case kAnchor:
-        if constexpr (requires { params.GetAnchorCapacity(); })
+        if constexpr (requires { params.GetAnchorCapacity(); }) {
             params.SetAnchorCapacity(fields.Real(line, name, params.GetAnchorCapacity(), kMagnitude));
+            return true;
+        }
         break;
     case kBond:
-        if constexpr (requires { params.GetBondStrength(); })
+        if constexpr (requires { params.GetBondStrength(); }) {
             params.SetBondStrength(fields.Real(line, name, params.GetBondStrength(), kMagnitude));
+            return true;
+        }
         break;
     case kIsPhysical:
-        if constexpr (requires { params.IsPhysicalBondLength(); })
+        if constexpr (requires { params.IsPhysicalBondLength(); }) {
             params.SetPhysicalBondLength(fields.Flag(line, name, params.IsPhysicalBondLength()));
+            return true;
+        }
         break;
     case kBondPhysical:
-        if constexpr (requires { params.IsPhysicalBondLength(); })
+        if constexpr (requires { params.IsPhysicalBondLength(); }) {
             params.SetBondLengthPhysical(fields.Real(line, name, params.GetBondLengthPhysical(), kLength));
+            return true;
+        }
         break;
     case kBondPercent:
-        if constexpr (requires { params.IsPhysicalBondLength(); })
+        if constexpr (requires { params.IsPhysicalBondLength(); }) {
             params.SetBondLengthPercent(
                 fields.Real(line, name, params.GetBondLengthPercent(), model_range::kPercent));
+            return true;
+        }
         break;
     case kUseShear:
         params.SetUseShearStrength(fields.Flag(line, name, params.IsUseShearStrength()));
-        break;
+        return true;
     case kShear:
         params.SetShearStrength(fields.Real(line, name, params.GetShearStrength(), kMagnitude));
-        break;
+        return true;
     case kEfficiency:
-        if constexpr (kHasEfficiency<Params>)
+        if constexpr (kHasEfficiency<Params>) {
             params.SetEfficiencyFactor(fields.Flag(line, name, params.IsEfficiencyFactor()));
+            return true;
+        }
         break;
     default:
-        if constexpr (kHasEfficiency<Params>)
+        if constexpr (kHasEfficiency<Params>) {
             params.SetEfficiencyMethod(CBoltTypeParams::ParseEfficiencyMethod(
                 GetModelValueText(line, name, params.GetEfficiencyMethodName())));
+            return true;
+        }
         break;
     }
+    return false;
 }
 
 std::string ColourLine(const char* key, const char* format, COLORREF colour)
@@ -226,8 +251,13 @@ void CModelFile::ReadBoltProperty(CBoltProperty& property, int number)
         } else {
             const int type = kBoltTypesInFile[key - 3];
             const std::string blockEnd = "end " + kKeys[static_cast<std::size_t>(key)];
-            for (int param; (param = m_reader.FindSection(kBoltParamKeys, line, blockEnd)) >= 0;)
-                VisitParams(property, type, [&](auto& params) { ReadParamKey(Fields(), params, param, line); });
+            for (int param; (param = m_reader.FindSection(kBoltParamKeys, line, blockEnd)) >= 0;) {
+                bool taken = false;
+                VisitParams(property, type,
+                            [&](auto& params) { taken = ReadParamKey(Fields(), params, param, line); });
+                if (!taken)
+                    m_reader.NoteUnknownKey();
+            }
         }
     }
 }

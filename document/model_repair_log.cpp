@@ -4,12 +4,12 @@
 
 std::string CModelRepairLog::FormatWarning(std::string_view heading) const
 {
-    if (m_repairs.empty())
+    if (m_count == 0)
         return {};
     std::string text(heading);
-    for (std::size_t i = 0; i < m_repairs.size() && i < kMaxListed; ++i)
-        text += "\n- " + m_repairs[i];
-    if (m_repairs.size() > kMaxListed)
-        text += FormatText("\n- and %zu more", m_repairs.size() - kMaxListed);
+    for (const std::string& repair : m_repairs)
+        text += "\n- " + repair;
+    if (m_count > m_repairs.size())
+        text += FormatText("\n- and %zu more", m_count - m_repairs.size());
     return text;
 }

@@ -71,5 +71,8 @@ inline constexpr SModelRange kBoltAngle{-180.0, 180.0};
 inline constexpr SModelRange kUnitFraction{0.0, 1.0};
 inline constexpr SModelRange kOpenUnitFraction{0.0, 1.0, true, true};
 inline constexpr SModelRange kPercent{0.0, 100.0};
+// The stress analysis solves for a rock mass whose Poisson's ratio lies
+// strictly between 0 and 0.5 alone: "(0,0.5)".
+inline constexpr SModelRange kPoissonRatio{0.0, 0.5, true, true};
 
 }  // namespace model_range

@@ -42,12 +42,11 @@ void CWedgeAnalysis::ComputeSectionStresses()
     ApplyFieldStressSettings(*m_stress_engine, m_field_stress, m_project.GetTrend(), m_project.GetPlunge(),
                              m_project.GetRockUnitWeight());
     m_stress_engine->SetMonitor(m_monitor);
+    // The engine has told its reason for a solution it refused; a solution
+    // the user stopped is no failure to report: the whole analysis ends
+    // without results.
     if (!m_stress_engine->Compute()) {
-        // A solution the user stopped is no failure to report: the whole
-        // analysis ends without results.
         m_cancelled = m_stress_engine->WasCancelled();
         m_stress_engine.reset();
-        if (!m_cancelled)
-            m_errors.ReportError("Can not compute stresses");
     }
 }

@@ -33,12 +33,16 @@ std::string WhyNotWritable(const std::string& path) {
 
 }  // namespace
 
-bool IsValidStereonetRadius(double radius) { return radius >= 1e-100 && radius <= 1e308; }
+bool IsValidStereonetRadius(double radius) { return radius >= 1e-100 && radius <= 1e300; }
+
+bool IsValidStereonetCentre(double coordinate) { return coordinate >= -1e300 && coordinate <= 1e300; }
 
 CStereonetDxfWriter::CStereonetDxfWriter(teskra::platform::Prompts* prompts) : m_prompts(prompts) {}
 
 bool CStereonetDxfWriter::SetSettings(const CStereonetDxfSettings& settings) {
-  if (!IsValidStereonetRadius(settings.radius)) return false;
+  if (!IsValidStereonetRadius(settings.radius) || !IsValidStereonetCentre(settings.centre_x) ||
+      !IsValidStereonetCentre(settings.centre_y) || !IsValidStereonetCentre(settings.centre_z))
+    return false;
   m_settings = settings;
   return true;
 }

@@ -25,8 +25,11 @@ struct CStereonetDxfSettings {
   bool colour_layers = false;      // one layer per colour number
 };
 
-// The radius the prompt accepts: 1e-100 to 1e308.
+// The radius the prompt accepts, 1e-100 to 1e300, and each centre
+// coordinate, -1e300 to 1e300: the file's numbers reach about |centre| +
+// 2.1 x radius, which stays finite.
 bool IsValidStereonetRadius(double radius);
+bool IsValidStereonetCentre(double coordinate);
 
 // The properties prompt; the dialog lives with the views. True on OK, with
 // the settings as the user left them.
@@ -45,8 +48,9 @@ class CStereonetDxfWriter {
   explicit CStereonetDxfWriter(teskra::platform::Prompts* prompts = nullptr);
   virtual ~CStereonetDxfWriter() = default;
 
-  // Asks for the settings; on OK they replace the writer's (a radius out of
-  // range is refused with the settings unchanged). True when accepted.
+  // Asks for the settings; on OK they replace the writer's (a radius or
+  // centre out of range is refused with the settings unchanged). True when
+  // accepted.
   bool RunPropertiesPrompt(IDxfPropertiesPrompt& prompt);
   bool SetSettings(const CStereonetDxfSettings& settings);
   const CStereonetDxfSettings& GetSettings() const { return m_settings; }

@@ -97,20 +97,32 @@ TEST(DxfPropertiesDialog, OkHandsBackWhatTheUserTypedAndTicked) {
   EXPECT_EQ(edited.colour_layers, !before.colour_layers);
 }
 
-// A radius of 0 or below 1e-100, a text that is no number and an empty layer
-// name are refused with a message; the dialog stays open with the focus in
-// the field, and Cancel afterwards leaves the caller's settings untouched.
+// A radius of 0, below 1e-100 or above 1e300, a centre coordinate beyond
+// 1e300 either way, a text that is no number and an empty layer name are
+// refused with a message: every number the file would hold stays finite.
+// The dialog stays open with the focus in the field, and Cancel afterwards
+// leaves the caller's settings untouched.
 TEST(DxfPropertiesDialog, RefusesBadValuesAndCancelKeepsTheSettings) {
+  using Field = QLineEdit* (CDxfPropertiesDlg::*)() const;
+  const char* radius_range = "Stereonet Radius is out of range. The valid value range is [1e-100,1e300].";
   const struct {
     const char* name;
     const char* layer;
-    const char* radius;
+    Field field;
+    const char* typed;
     const char* message;
   } rows[] = {
-      {"zero radius", "Net", "0", "Stereonet Radius is out of range. The valid value range is [1e-100,1e308]."},
-      {"tiny radius", "Net", "1e-101", "Stereonet Radius is out of range. The valid value range is [1e-100,1e308]."},
-      {"no number", "Net", "ten", "Please enter a number."},
-      {"no layer", "   ", "10", CDxfPropertiesDlg::kMessageNoLayer},
+      {"zero radius", "Net", &CDxfPropertiesDlg::RadiusEdit, "0", radius_range},
+      {"tiny radius", "Net", &CDxfPropertiesDlg::RadiusEdit, "1e-101", radius_range},
+      {"huge radius", "Net", &CDxfPropertiesDlg::RadiusEdit, "1e308", radius_range},
+      {"centre x far out", "Net", &CDxfPropertiesDlg::CentreXEdit, "-1e308",
+       "Centre X is out of range. The valid value range is [-1e300,1e300]."},
+      {"centre y far out", "Net", &CDxfPropertiesDlg::CentreYEdit, "1.5e300",
+       "Centre Y is out of range. The valid value range is [-1e300,1e300]."},
+      {"centre z far out", "Net", &CDxfPropertiesDlg::CentreZEdit, "-2e300",
+       "Centre Z is out of range. The valid value range is [-1e300,1e300]."},
+      {"no number", "Net", &CDxfPropertiesDlg::RadiusEdit, "ten", "Please enter a number."},
+      {"no layer", "   ", &CDxfPropertiesDlg::RadiusEdit, "10", CDxfPropertiesDlg::kMessageNoLayer},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -124,13 +136,12 @@ TEST(DxfPropertiesDialog, RefusesBadValuesAndCancelKeepsTheSettings) {
       auto& dialog = static_cast<CDxfPropertiesDlg&>(shown);
       ASSERT_TRUE(MakeActive(dialog));
       TypeInto(dialog.LayerEdit(), row.layer);
-      TypeInto(dialog.RadiusEdit(), row.radius);
-      TypeInto(dialog.CentreXEdit(), "99");
+      TypeInto((dialog.*row.field)(), row.typed);
       QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
       ASSERT_EQ(prompts.MessageTexts().size(), 1u);
       EXPECT_EQ(prompts.MessageTexts()[0], row.message);
       EXPECT_TRUE(dialog.isVisible());
-      QWidget* offending = std::string(row.name) == "no layer" ? dialog.LayerEdit() : dialog.RadiusEdit();
+      QWidget* offending = std::string(row.name) == "no layer" ? dialog.LayerEdit() : (dialog.*row.field)();
       EXPECT_EQ(QApplication::focusWidget(), offending);
       QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     });
@@ -139,8 +150,32 @@ TEST(DxfPropertiesDialog, RefusesBadValuesAndCancelKeepsTheSettings) {
     EXPECT_TRUE(runner.AllStepsUsed());
     EXPECT_EQ(settings.layer_name, before.layer_name);
     EXPECT_EQ(settings.centre_x, before.centre_x);
+    EXPECT_EQ(settings.centre_y, before.centre_y);
+    EXPECT_EQ(settings.centre_z, before.centre_z);
     EXPECT_EQ(settings.radius, before.radius);
   }
+}
+
+// The ends of each range are taken.
+TEST(DxfPropertiesDialog, TakesTheEndsOfTheRanges) {
+  CScriptedModalRunner runner;
+  CScopedDialogEnvironment environment(nullptr, runner.AsRunner());
+  CStereonetDxfSettings settings = UnusualSettings();
+  runner.Then([](QDialog& shown) {
+    auto& dialog = static_cast<CDxfPropertiesDlg&>(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    TypeInto(dialog.CentreXEdit(), "-1e300");
+    TypeInto(dialog.CentreYEdit(), "1e300");
+    TypeInto(dialog.CentreZEdit(), "-1e300");
+    TypeInto(dialog.RadiusEdit(), "1e300");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  CDxfPropertiesPrompt prompt(nullptr);
+  ASSERT_TRUE(prompt.EditProperties(settings));
+  EXPECT_EQ(settings.centre_x, -1e300);
+  EXPECT_EQ(settings.centre_y, 1e300);
+  EXPECT_EQ(settings.centre_z, -1e300);
+  EXPECT_EQ(settings.radius, 1e300);
 }
 
 }  // namespace

@@ -462,7 +462,12 @@ TEST_F(FieldStressDialogTest, AdvancedValuesOutsideTheirLimitsAreRefused) {
       {"modulus 0", &CAdvancedStressDialog::YoungsModulusEdit, "0",
        "Young's modulus is out of range. The valid value range is (0,1e9]."},
       {"Poisson 0", &CAdvancedStressDialog::PoissonRatioEdit, "0",
-       "Poisson ratio is out of range. The valid value range is (0,1e9]."},
+       "Poisson ratio is out of range. The valid value range is (0,0.5)."},
+      // The stress analysis solves for a ratio below 0.5 alone.
+      {"Poisson 0.5", &CAdvancedStressDialog::PoissonRatioEdit, "0.5",
+       "Poisson ratio is out of range. The valid value range is (0,0.5)."},
+      {"Poisson 1", &CAdvancedStressDialog::PoissonRatioEdit, "1",
+       "Poisson ratio is out of range. The valid value range is (0,0.5)."},
       {"100001 elements", &CAdvancedStressDialog::ElementCountEdit, "100001",
        "Please enter an integer between 0 and 100000."},
       {"0 sample points", &CAdvancedStressDialog::SamplePointEdit, "0",

@@ -247,8 +247,9 @@ TEST_F(ModelLimitDialogsTest, EachFieldTakesTheReadersLargestValueAndTheModelOpe
       {"Young's modulus", EditAdvancedStress, nullptr, FieldOf<A, &A::YoungsModulusEdit>, OkOf<A>, 1e9,
        "Young's modulus is out of range. The valid value range is (0,1e9].",
        [](CTeskraDoc& d) { return d.GetFieldStressSettings().GetYoungsModulus(); }},
-      {"Poisson's ratio", EditAdvancedStress, nullptr, FieldOf<A, &A::PoissonRatioEdit>, OkOf<A>, 1e9,
-       "Poisson ratio is out of range. The valid value range is (0,1e9].",
+      // The last value below 0.5: the stress analysis refuses 0.5 itself.
+      {"Poisson's ratio", EditAdvancedStress, nullptr, FieldOf<A, &A::PoissonRatioEdit>, OkOf<A>,
+       std::nextafter(0.5, 0.0), "Poisson ratio is out of range. The valid value range is (0,0.5).",
        [](CTeskraDoc& d) { return d.GetFieldStressSettings().GetPoissonRatio(); }},
   };
   for (const FieldLimit& row : rows) {

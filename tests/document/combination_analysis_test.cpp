@@ -525,7 +525,6 @@ TEST_F(CombinationMessagesOfTheRun, StressFailureInEveryCombinationIsToldOnce)
     ASSERT_TRUE(document->ComputeAllCombinations(results));
     const std::vector<std::string> expected = {
         "Poisson's ratio must lie between 0 and 0.5 (both excluded) - can not compute stresses\n"
-        "Can not compute stresses\n"
         "In all 10 combinations.",
         std::string(kLeftOut) + "\nIn Joints 1, 4, 5; Joints 2, 4, 5; Joints 3, 4, 5."};
     const std::vector<std::string> shown = ShownSince(before, host);
@@ -542,6 +541,19 @@ TEST_F(CombinationMessagesOfTheRun, NothingIsToldWhenEveryAnalysisSucceeds)
     ASSERT_TRUE(document->ComputeAllCombinations(results));
     EXPECT_EQ(results.GetResults().size(), 10u);
     EXPECT_TRUE(ShownSince(before, host).empty());
+}
+
+// The model's own analysis with a stress solution the engine refuses says
+// so in one message: the engine's reason, without a second line.
+TEST_F(CombinationMessagesOfTheRun, ARefusedStressSolutionIsToldInOneMessage)
+{
+    const auto document = OpenWithJointSets(FiveSets());
+    RefuseTheStressSolution(*document);
+    const size_t before = host.prompts.MessageTexts().size();
+    document->Compute();
+    EXPECT_EQ(ShownSince(before, host),
+              std::vector<std::string>{
+                  "Poisson's ratio must lie between 0 and 0.5 (both excluded) - can not compute stresses"});
 }
 
 // A run the user cancelled has no results to warn about.

@@ -212,3 +212,13 @@ inline void FillScaleTargets(CScaleWedgeSettings& settings)
     settings.GetInfo(9)->EditScaleEntry(kScaleOutOfPlaneLength)->SetEnabled(true);
     settings.GetInfo(9)->EditScaleEntry(kScaleOutOfPlaneLength)->SetScaledValue(1e-3);
 }
+
+// The scale targets of the full model, the wedge the dialog showed last
+// (slot 3) and two limits typed and then unticked: what a snapshot adds.
+inline void FillScaleChoices(CScaleWedgeSettings& settings)
+{
+    FillScaleTargets(settings);
+    settings.SetWedgeSelection(3);
+    settings.GetInfo(3)->EditScaleEntry(kScaleWedgeWeight)->SetScaledValue(0.1 + 0.2);
+    settings.GetInfo(10)->EditScaleEntry(kScaleJointOneTraceLength)->SetScaledValue(0.0);
+}

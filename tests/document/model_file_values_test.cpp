@@ -51,6 +51,11 @@ TEST(ModelFileValues, UnusableValuesAreNamedWithTheirLine)
          "line 5: plunge \"200\" lies outside [-180, 180]; 90 is kept"},
         {"a negative Young's modulus", "stresses:", "  Young's modulus: -5",
          "line 5: Young's modulus \"-5\" lies outside (0, 1000000000]; 500000 t/m2 is kept"},
+        // The stress analysis solves for a ratio below 0.5 alone.
+        {"a Poisson's ratio of 0.5", "stresses:", "  Poisson ratio: 0.5",
+         "line 5: Poisson ratio \"0.5\" lies outside (0, 0.5); 0.25 is kept"},
+        {"a Poisson's ratio of 1", "stresses:", "  Poisson ratio: 1",
+         "line 5: Poisson ratio \"1\" lies outside (0, 0.5); 0.25 is kept"},
         {"a principal stress trend of a full turn", "stresses:", "  sigma1 trend: 360",
          "line 5: sigma1 trend \"360\" lies outside [0, 360); 0 is kept"},
         {"an escape sequence in a value", "project settings:", "  gamma rock: \x1B[31m",
@@ -66,6 +71,7 @@ TEST(ModelFileValues, UnusableValuesAreNamedWithTheirLine)
         {"a plunge of 180", "project settings:", "  tunnel plunge: 180", ""},
         {"a sigma1 plunge of -90", "stresses:", "  sigma1 plunge: -90", ""},
         {"a major stress ratio of 0", "stresses:", "  major horz ratio: 0", ""},
+        {"a Poisson's ratio just below 0.5", "stresses:", "  Poisson ratio: 0.49999999999999994", ""},
         {"a unit weight of 1e9", "project settings:", "  gamma rock: 1e9", ""},
         {"a flag written as a number", "seismic forces:", "  enabled: 1", ""},
     };
@@ -84,6 +90,21 @@ TEST(ModelFileValues, UnusableValuesAreNamedWithTheirLine)
         EXPECT_TRUE(HasRepair(warning, row.warning)) << warning;
         EXPECT_EQ(warning.find('\x1B'), std::string::npos);
     }
+}
+
+// The horseshoe example with a Poisson's ratio the stress analysis refuses
+// opens with the ratio named with its line and the default ratio in its place.
+TEST(ModelFileValues, APoissonRatioOfHalfOrMoreKeepsTheDefault)
+{
+    std::string text = ExampleText("tunnel_horseshoe_rock_bolts.tkx");
+    const std::string line = "  Poisson ratio: 0.25\r\n";
+    ASSERT_NE(text.find(line), std::string::npos);
+    text.replace(text.find(line), line.size(), "  Poisson ratio: 0.7\r\n");
+    CModelFile file;
+    ASSERT_TRUE(file.ReadText(text));
+    EXPECT_EQ(file.GetWarningMessage(), "The model file holds values that could not be used as they stand:\n"
+                                        "- line 29: Poisson ratio \"0.7\" lies outside (0, 0.5); 0.25 is kept");
+    EXPECT_EQ(file.m_content.field_stress.GetPoissonRatio(), 0.25);
 }
 
 // A code text the program does not know ("strength type: barton", a

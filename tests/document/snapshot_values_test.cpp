@@ -20,16 +20,6 @@
 
 namespace {
 
-// The scale targets of the full model, the wedge the dialog showed last
-// (slot 3) and two limits typed and then unticked.
-void FillScaleChoices(CScaleWedgeSettings& settings)
-{
-    FillScaleTargets(settings);
-    settings.SetWedgeSelection(3);
-    settings.GetInfo(3)->EditScaleEntry(kScaleWedgeWeight)->SetScaledValue(0.1 + 0.2);
-    settings.GetInfo(10)->EditScaleEntry(kScaleJointOneTraceLength)->SetScaledValue(0.0);
-}
-
 // What a snapshot of FillEveryInput with FillScaleChoices and a contour
 // count of 40 adds to the saved model, each with the line that follows it:
 // the count as the stresses' last key, each unticked limit as a block of its
@@ -52,23 +42,7 @@ const SAdded kAdded[] = {
 };
 
 class SnapshotValues : public testing::Test
-{
-protected:
-    // The full model with the three values away from their defaults, written
-    // as a snapshot or as a saved model.
-    static std::string Written(bool snapshot)
-    {
-        SupportedModel model;
-        CModelFile file;
-        FillEveryInput(file.m_content);
-        file.m_content.field_stress.SetContourCount(40);
-        FillEverySupport(model);
-        FillScaleChoices(model.scaleTargets);
-        model.Link(file);
-        file.SetSnapshot(snapshot);
-        return file.WriteText("3.009");
-    }
-};
+{};
 
 } // namespace
 
@@ -77,8 +51,8 @@ protected:
 // reader counts, and nothing else differs.
 TEST_F(SnapshotValues, ASnapshotIsTheSavedModelWithTheValuesItAddsInsideTheirSections)
 {
-    const std::string saved = Written(false);
-    std::string snapshot = Written(true);
+    const std::string saved = WriteFullModel(false);
+    std::string snapshot = WriteFullModel(true);
     for (const std::string line : {"contour count", "wedge to scale", "enabled: no"})
         EXPECT_EQ(saved.find(line), std::string::npos) << line;
     for (const SAdded& added : kAdded) {
@@ -98,8 +72,8 @@ TEST_F(SnapshotValues, ASnapshotIsTheSavedModelWithTheValuesItAddsInsideTheirSec
 // model gives the defaults back, as it always did.
 TEST_F(SnapshotValues, TheValuesReadBackFromASnapshotInBothModesAndFromAModelAsDefaults)
 {
-    const std::string snapshot = Written(true);
-    const std::string saved = Written(false);
+    const std::string snapshot = WriteFullModel(true);
+    const std::string saved = WriteFullModel(false);
     struct Case
     {
         const char* name;
@@ -168,7 +142,7 @@ TEST_F(SnapshotValues, ADamagedAddedValueKeepsTheCurrentOneAndIsReported)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string text = Written(true);
+        std::string text = WriteFullModel(true);
         const std::size_t at = text.find(c.from);
         ASSERT_NE(at, std::string::npos);
         text.replace(at, std::string(c.from).size(), c.to);

@@ -9,6 +9,7 @@
 #include "model/shotcrete_layers_entity.h"
 #include "model/spot_bolts_entity.h"
 #include "model/support_pressure_entity.h"
+#include "tests/document/model_file_fixtures.h"
 #include "tests/model/section_document.h"
 
 // Every object a model file reads into and writes from, linked to one
@@ -160,4 +161,20 @@ inline void ExpectSamePattern(const CBoltPattern& a, const CBoltPattern& b)
     EXPECT_EQ(a.GetStartDistance(), b.GetStartDistance());
     EXPECT_EQ(a.GetEndDistance(), b.GetEndDistance());
     EXPECT_EQ(a.GetBoltCount(), b.GetBoltCount());
+}
+
+// The full model (every input and every support) with the values only a
+// snapshot carries away from their defaults (a contour count of 40, the
+// Scale Wedges dialog's choices), written as a snapshot or as a saved model.
+inline std::string WriteFullModel(bool snapshot)
+{
+    SupportedModel model;
+    CModelFile file;
+    FillEveryInput(file.m_content);
+    file.m_content.field_stress.SetContourCount(40);
+    FillEverySupport(model);
+    FillScaleChoices(model.scaleTargets);
+    model.Link(file);
+    file.SetSnapshot(snapshot);
+    return file.WriteText("3.009");
 }

@@ -56,6 +56,34 @@ TEST_F(StereonetFixture, DefaultsPlaceTheNetAtTheOriginWithRadius100) {
   EXPECT_EQ(*(extmax + 2), "200.500000");
 }
 
+// The writer takes no settings whose file would hold a number beyond the
+// largest double: a radius above 1e300 or a centre coordinate beyond 1e300
+// either way is refused and the settings stay.
+TEST_F(StereonetFixture, SettingsThatWouldWriteInfinitiesAreRefused) {
+  const struct {
+    const char* name;
+    void (*change)(CStereonetDxfSettings&);
+    bool taken;
+  } rows[] = {
+      {"radius 1e300", [](CStereonetDxfSettings& s) { s.radius = 1e300; }, true},
+      {"radius 1e308", [](CStereonetDxfSettings& s) { s.radius = 1e308; }, false},
+      {"radius below 1e-100", [](CStereonetDxfSettings& s) { s.radius = 1e-101; }, false},
+      {"centre x -1e300", [](CStereonetDxfSettings& s) { s.centre_x = -1e300; }, true},
+      {"centre x -1e308", [](CStereonetDxfSettings& s) { s.centre_x = -1e308; }, false},
+      {"centre y 1e301", [](CStereonetDxfSettings& s) { s.centre_y = 1e301; }, false},
+      {"centre z -1e301", [](CStereonetDxfSettings& s) { s.centre_z = -1e301; }, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CStereonetDxfWriter fresh;
+    CStereonetDxfSettings settings;
+    row.change(settings);
+    EXPECT_EQ(fresh.SetSettings(settings), row.taken);
+    EXPECT_EQ(fresh.GetSettings().radius, row.taken ? settings.radius : 100.0);
+    EXPECT_EQ(fresh.GetSettings().centre_x, row.taken ? settings.centre_x : 0.0);
+  }
+}
+
 TEST_F(StereonetFixture, ColourLayersNameEntitiesButNotTexts) {
   CStereonetDxfSettings settings;
   settings.colour_layers = true;

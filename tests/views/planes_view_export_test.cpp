@@ -2,6 +2,7 @@
 // and the clipboard, and what the user is told when a file cannot be
 // written.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -170,6 +171,64 @@ TEST_F(PlanesViewTest, DxfExportCancelledOrFailedWritesNothing) {
     EXPECT_EQ(told.rfind(row.message_start, 0), 0u) << told;
     EXPECT_NE(told.find("net.dxf"), std::string::npos) << told;
   }
+}
+
+// A radius beyond 1e300 or a centre beyond -1e300 would write infinities
+// and 300-digit numbers that CAD programs, and the program's own reader,
+// refuse: the dialog refuses them with the range message and, cancelled,
+// nothing is written. At the ends of the ranges every real the file holds
+// (codes 10 to 59) is a finite number.
+TEST_F(PlanesViewTest, DxfExportKeepsEveryNumberFinite) {
+  OpenSquareExample();
+  ShowView(400, 400);
+  const struct {
+    const char* name;
+    const char* x;
+    const char* radius;
+    const char* message;
+  } refused[] = {
+      {"radius 1e308", "0", "1e308", "Stereonet Radius is out of range. The valid value range is [1e-100,1e300]."},
+      {"centre -1e308", "-1e308", "100", "Centre X is out of range. The valid value range is [-1e300,1e300]."},
+  };
+  for (const auto& row : refused) {
+    SCOPED_TRACE(row.name);
+    const std::string path = TempPath("refused.dxf");
+    prompts.AnswerFile(path);
+    const std::size_t messages = prompts.MessageTexts().size();
+    runner.Then([&](QDialog& shown) {
+      auto& dialog = static_cast<CDxfPropertiesDlg&>(shown);
+      dialog.CentreXEdit()->setText(row.x);
+      dialog.RadiusEdit()->setText(row.radius);
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      EXPECT_TRUE(dialog.isVisible());
+      ASSERT_EQ(prompts.MessageTexts().size(), messages + 1);
+      EXPECT_EQ(prompts.MessageTexts().back(), row.message);
+      dialog.CancelButton()->click();
+    });
+    EXPECT_FALSE(view->OnExportDxf());
+    EXPECT_TRUE(runner.AllStepsUsed());
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+
+  const std::string path = TempPath("far.dxf");
+  prompts.AnswerFile(path);
+  runner.Then(TypeProperties("-1e300", "-1e300", "1e300", true));
+  ASSERT_TRUE(view->OnExportDxf());
+  std::ifstream in(path);
+  std::string code_line;
+  std::string value;
+  int reals = 0;
+  while (std::getline(in, code_line) && std::getline(in, value)) {
+    const int code = std::stoi(code_line);
+    if (code < 10 || code > 59) continue;
+    SCOPED_TRACE(testing::Message() << "code " << code << ": " << value);
+    char* end = nullptr;
+    const double number = std::strtod(value.c_str(), &end);
+    EXPECT_EQ(*end, '\0');
+    EXPECT_TRUE(std::isfinite(number));
+    ++reals;
+  }
+  EXPECT_GT(reals, 100) << "the net, its labels and the border";
 }
 
 // The image is drawn afresh at the view's size, not copied from the

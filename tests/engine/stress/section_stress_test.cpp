@@ -102,8 +102,8 @@ TEST(SectionStress, NeedsThreeDistinctVertices)
     }
 }
 
-// A failed boundary-element analysis leaves no engine; its own reason and the
-// section analysis's message reach the caller's reporter once each.
+// A failed boundary-element analysis leaves no engine; its own reason is
+// the one message the caller's reporter gets.
 TEST(SectionStress, FailedAnalysisIsReportedAndLeavesNoEngine)
 {
     CRecordingErrorReporter reporter;
@@ -116,8 +116,7 @@ TEST(SectionStress, FailedAnalysisIsReportedAndLeavesNoEngine)
 
     EXPECT_EQ(nullptr, engine->GetStressEngine());
     const std::vector<std::string> expected = {
-        "Poisson's ratio must lie between 0 and 0.5 (both excluded) - can not compute stresses",
-        "Can not compute stresses"};
+        "Poisson's ratio must lie between 0 and 0.5 (both excluded) - can not compute stresses"};
     EXPECT_EQ(expected, reporter.GetMessages());
     EXPECT_TRUE(engine->GetOwnErrorMessages().GetMessages().empty());
 }
