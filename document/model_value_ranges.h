@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "document/model_repair_limits.h"
+#include "foundation/settings/field_stress_settings.h"
 
 // The values a model-file field accepts: the range its dialog writes in its
 // label ("(0,inf)", "[-360,360]"), with "inf" bounded by a magnitude no model
@@ -73,6 +74,6 @@ inline constexpr SModelRange kOpenUnitFraction{0.0, 1.0, true, true};
 inline constexpr SModelRange kPercent{0.0, 100.0};
 // The stress analysis solves for a rock mass whose Poisson's ratio lies
 // strictly between 0 and 0.5 alone: "(0,0.5)".
-inline constexpr SModelRange kPoissonRatio{0.0, 0.5, true, true};
+inline constexpr SModelRange kPoissonRatio{0.0, CFieldStressSettings::kPoissonRatioLimit, true, true};
 
 }  // namespace model_range

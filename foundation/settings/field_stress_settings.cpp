@@ -17,6 +17,7 @@ constexpr UnitStressDefaults kUnitDefaults[] = {{100, 500000}, {1, 5000}, {10, 5
 constexpr const char* kStressTypeNames[] = {"None", "Constant", "Gravitational"};
 constexpr const char* kElementTypeNames[] = {"Constant", "Linear", "Quadratic"};
 constexpr const char* kSolverNames[] = {"Bi-Conjugate Gradient", "Gaussian Elimination"};
+constexpr double kDefaultPoissonRatio = 0.25;
 
 // The code of a name among names, 0 when none matches (case-sensitive).
 template <std::size_t N>
@@ -69,7 +70,7 @@ void CFieldStressSettings::SetDefaults(int unitSystem)
 void CFieldStressSettings::SetElasticDefaults()
 {
     m_youngs_modulus = 20000.0;
-    m_poisson_ratio = 0.25;
+    m_poisson_ratio = kDefaultPoissonRatio;
     m_num_elements = 100;
     m_num_joint_sample_points = 100;
     m_element_type = kElementTypeConstant;
@@ -145,6 +146,10 @@ void CFieldStressSettings::Exchange(bool storing)
     ExchangeSettings(DefaultsKey(), "\\Field Stresses", storing, [this, storing](CRegistryKey& key) {
         key.ExchangeDouble("Youngs_modulus", m_youngs_modulus);
         key.ExchangeDouble("Poisson_ratio", m_poisson_ratio);
+        // Earlier builds stored any positive ratio as a default; one the
+        // analysis cannot solve for would fail every new model's stresses.
+        if (!(m_poisson_ratio > 0.0 && m_poisson_ratio < kPoissonRatioLimit))
+            m_poisson_ratio = kDefaultPoissonRatio;
         long elements = m_num_elements;
         long samplePoints = m_num_joint_sample_points;
         key.ExchangeLong("num_elements", elements);

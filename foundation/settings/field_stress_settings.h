@@ -33,6 +33,10 @@ public:
     CFieldStressSettings& operator=(const CFieldStressSettings&) = default;
     virtual ~CFieldStressSettings() = default;
 
+    // The stress analysis solves only for a rock mass whose Poisson's ratio
+    // lies strictly between 0 and this.
+    static constexpr double kPoissonRatioLimit = 0.5;
+
     void SetDefaults(int unitSystem);
     // The analysis options; stresses and the contour data stay.
     void SetElasticDefaults();

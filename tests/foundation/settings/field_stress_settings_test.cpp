@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/settings/field_stress_settings.h"
 #include "settings_registry_fixture.h"
 
@@ -152,6 +154,28 @@ TEST_F(FieldStressRegistryTest, StoredCountsAreClampedOnLoad)
     Put("\\Field Stresses", "num_joint_sample_points", RegistryValue::Binary({0, 0, 0, 0}));
     loaded.LoadFromRegistry();
     EXPECT_EQ(loaded.GetNumJointSamplePoints(), 1);
+}
+
+// Earlier builds let the Advanced dialog store any positive Poisson's ratio
+// as a default; a stored one the stress analysis cannot solve for would make
+// every new model's stresses fail, so the load keeps the built-in 0.25.
+TEST_F(FieldStressRegistryTest, AStoredPoissonRatioTheAnalysisCannotTakeKeepsTheDefault)
+{
+    struct Row {
+        double stored;
+        double loaded;
+    };
+    const Row rows[] = {{0.7, 0.25},  {0.5, 0.25}, {0.0, 0.25}, {-0.1, 0.25},
+                        {std::nan(""), 0.25}, {0.4999, 0.4999}, {1e-6, 1e-6}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stored);
+        CFieldStressSettings saved;
+        saved.SetPoissonRatio(row.stored);
+        saved.SaveToRegistry();
+        CFieldStressSettings loaded;
+        loaded.LoadFromRegistry();
+        EXPECT_EQ(loaded.GetPoissonRatio(), row.loaded);
+    }
 }
 
 TEST_F(FieldStressRegistryTest, ContourDataNames)
