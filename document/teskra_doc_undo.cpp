@@ -326,6 +326,9 @@ void CTeskraDoc::LoadSnapshot(const fs::path& file, int steps, bool undo)
     DiscardRecoverySnapshot();
     Compute(false);
     SetModifiedFlag(!m_undo.IsCurrentSaved());
+    // A model without a section (a Delete Opening Section undone to, or
+    // redone) leaves the windows as that command does.
+    RefreshViewFrames();
     UpdateAllViewsAndSideBar();
 }
 

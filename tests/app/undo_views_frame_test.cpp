@@ -5,7 +5,9 @@
 // closing the list). The list now closes first and the steps follow once the
 // click or the key has returned. The list also shows the history as it is:
 // a trend typed and not yet applied is applied and listed before the list
-// fills, so each row takes back exactly the steps it shows as chosen.
+// fills, so each row takes back exactly the steps it shows as chosen. And
+// the windows after an Undo or Redo that leaves the model without a section:
+// as after Delete Opening Section, no support designer stays on show.
 
 #include <functional>
 #include <string>
@@ -235,6 +237,63 @@ TEST_F(UndoViewsFrameTest, ARedoListOpenedWithinThePauseOffersNothingTheTypedSte
   Settle();
   EXPECT_FALSE(Button(0, kIdEditRedo)->isEnabled());
   EXPECT_TRUE(Document().GetUndoManager().GetActionList(false).empty());
+}
+
+// The horseshoe example in three windows: the 3D view, the perimeter and
+// the end support designers. Delete Opening Section sends both designers to
+// the Opening Section view; Undo gives the section back, and the user
+// switches two windows to the designers again. Redo, by Ctrl+Y with the
+// perimeter designer's window active, once left it a designer with no
+// section to design on (an empty drawing, its commands grey). Now it leaves
+// every window as the Delete did; the Undo after it keeps them there.
+class HorseshoeUndoViewsFrameTest : public UndoViewsFrameTest {
+ protected:
+  const char* StartExample() const override { return "tunnel_horseshoe_rock_bolts.tkx"; }
+  std::vector<int> Kinds() {
+    std::vector<int> kinds;
+    for (QMdiSubWindow* window : main->GetMdiArea()->subWindowList())
+      kinds.push_back(dynamic_cast<CUniversalFrame&>(*window).GetViewKind());
+    return kinds;
+  }
+  void Activate(int window) {
+    main->GetMdiArea()->setActiveSubWindow(main->GetMdiArea()->subWindowList()[window]);
+    Settle();
+  }
+};
+
+TEST_F(HorseshoeUndoViewsFrameTest, AnUndoOrRedoThatTakesTheSectionLeavesNoDesignerOnShow) {
+  for (const int id : {kIdViewPerimeterSupport, kIdViewEndSupport}) {
+    ASSERT_TRUE(main->GetRouter().RouteCommand(kIdWindowNew));
+    Settle();
+    ClickButton(1, id);
+  }
+  const std::vector<int> designers{kView3DWedges, kViewPerimeterDesigner, kViewEndSupportDesigner};
+  ASSERT_EQ(Kinds(), designers);
+  const std::vector<int> section_only(3, kViewOpeningSection);
+  Document().DeleteOpeningSection();
+  Settle();
+  ASSERT_EQ(Kinds(), section_only);
+
+  ASSERT_TRUE(ChooseFromMenu("&Edit", "&Undo Delete Opening Section "));
+  ASSERT_TRUE(Document().HasOpeningSection());
+  EXPECT_EQ(Kinds(), section_only) << "the windows stay where the Delete left them";
+  Activate(1);
+  ClickButton(1, kIdViewPerimeterSupport);
+  Activate(2);
+  ClickButton(1, kIdViewEndSupport);
+  Activate(1);
+  ASSERT_EQ(ActiveFrame()->GetViewKind(), kViewPerimeterDesigner);
+  ASSERT_TRUE(MakeActive(*main));
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+  Settle();
+  EXPECT_FALSE(Document().HasOpeningSection());
+  EXPECT_EQ(Kinds(), section_only);
+
+  ASSERT_TRUE(ChooseFromMenu("&Edit", "&Undo Delete Opening Section "));
+  ASSERT_TRUE(Document().HasOpeningSection());
+  EXPECT_EQ(Kinds(), section_only);
 }
 
 }  // namespace
