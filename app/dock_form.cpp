@@ -147,12 +147,21 @@ void CDockForm::AttachView(CMasterView* view, CTeskraDoc* document, bool activat
     // Another view of the stored document still becomes the active one.
     m_view = view;
     if (document == m_document) return;
+    EndDocumentEdit();
     m_document = document;
     if (document != nullptr) Refresh();
   } else if (document == m_document) {
+    EndDocumentEdit();
     m_view = nullptr;
     m_document = nullptr;
   }
+}
+
+// The edit of a box is the document's while the form shows it: it ends, for
+// that document, when the box loses the focus or the form lets the document go.
+void CDockForm::EndDocumentEdit() {
+  m_edit_recorded = false;
+  if (m_document != nullptr) m_document->EndDirectEdit();
 }
 
 // A scan over trends stays valid when only the trend changes, one over
@@ -186,7 +195,9 @@ void CDockForm::OnApplyTimer() {
   m_keep_scan = false;
   m_changed_since_apply = false;
   m_changed_inputs = 0;
-  const bool recorded = ApplyInputs(keep_scan, in_edit && m_edit_recorded);
+  EDirectEdit edit = EDirectEdit::None;
+  if (in_edit) edit = m_edit_recorded ? EDirectEdit::GoesOn : EDirectEdit::Begins;
+  const bool recorded = ApplyInputs(keep_scan, edit);
   m_edit_recorded = in_edit && (recorded || m_edit_recorded);
 }
 
@@ -210,7 +221,7 @@ bool CDockForm::OnInputFocus(int input, const QFocusEvent& event) {
   ApplyPendingInput();
   if (event.reason() != Qt::PopupFocusReason) {
     m_editing_input = -1;
-    m_edit_recorded = false;
+    EndDocumentEdit();
   }
   return false;
 }
@@ -239,11 +250,11 @@ bool CDockForm::UpdateInputsFromControls(CSideBarOrientation& orientation) {
   return orientation.IsInRange();
 }
 
-bool CDockForm::ApplyInputs(bool keep_scan, bool continues) {
+bool CDockForm::ApplyInputs(bool keep_scan, EDirectEdit edit) {
   if (m_document == nullptr) return false;
   CSideBarOrientation orientation = CSideBarOrientation::Read(*m_document);
   if (!UpdateInputsFromControls(orientation)) return false;
-  const bool changed = orientation.Apply(*m_document, keep_scan, continues);
+  const bool changed = orientation.Apply(*m_document, keep_scan, edit);
   Refresh();
   ForgetTyping();
   m_document->RedrawOpenGLViews();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "document/direct_edit.h"
 #include "platform/colour_ref.h"
 #include "widgets/control_group_helper.h"
 #include "widgets/edit_undo_keys.h"
@@ -118,10 +119,11 @@ class CDockForm : public QWidget {
   void NoteChange(Input input);
   void OnApplyTimer();
   // True when the apply changed the model.
-  bool ApplyInputs(bool keep_scan, bool continues);
+  bool ApplyInputs(bool keep_scan, EDirectEdit edit);
   // The boxes' own undo history goes once their values are applied.
   void ForgetTyping();
   bool OnInputFocus(int input, const QFocusEvent& event);
+  void EndDocumentEdit();
   bool UpdateInputsFromControls(CSideBarOrientation& orientation);
   void SetEditText(Input input, const QString& text);
   void LoadInputs();

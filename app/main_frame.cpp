@@ -84,6 +84,7 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
   m_router.AddIdleHandler([this] {
     UpdateJointPanes();
     UpdateUndoTips();
+    if (m_undo_list != nullptr && IsUndoListOutOfDate()) m_undo_list->close();
   });
   m_router.StartIdleUpdates();
   // From now on F1 in any dialog opens its topic through this window.

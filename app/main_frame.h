@@ -140,7 +140,9 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void OnPreferences();
 
   // -- Undo and redo lists under the toolbar buttons (57643 Undo, 57644
-  // Redo); at most one is open, null when none is.
+  // Redo); at most one is open, null when none is. A list shows the history
+  // as it is when it opens (the side bar's pending input applied first);
+  // a change of that history while it is open closes it without a choice.
   void OpenUndoList(int id, QToolButton* button);
   CUndoListWnd* GetUndoList() const { return m_undo_list; }
 
@@ -238,7 +240,10 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void LayoutToolbars();
   void LayoutPromptLine();
   void UpdateUndoTips();
-  void OnUndoListNotify(int id, int code);
+  // The choice of the list opened as `serial`, taken only while the history
+  // is the one the list showed.
+  void OnUndoListNotify(unsigned serial, int id, int code);
+  bool IsUndoListOutOfDate() const;
   void BindCommands();
   void BindRollupCommands();
   // A child frame took the activation from the one active before it.
@@ -302,6 +307,14 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   std::array<IModelessRollup*, kRollupCount> m_rollups{};
   bool m_input_data_shown = false;
   QPointer<CUndoListWnd> m_undo_list;
+  // What the open list shows: the history of that document at that version
+  // (the pointer is only compared, never followed).
+  struct CShownUndoList {
+    unsigned serial = 0;
+    const CTeskraDoc* document = nullptr;
+    unsigned version = 0;
+  };
+  CShownUndoList m_shown_undo_list;
   CMdiTabManager m_tabs;
   std::filesystem::path m_help_folder;
   CQtShell m_own_shell;

@@ -167,39 +167,47 @@ void CMainFrame::UpdateUndoTips() {
 }
 
 // The list of the steps Undo or Redo would take, under the button; nothing
-// without an active document.
+// without an active document or a step to offer. What the side bar still
+// holds to apply goes in first, as before a command, so that its step is
+// listed and the rows are the steps a choice takes.
 void CMainFrame::OpenUndoList(int id, QToolButton* button) {
-  const CTeskraDoc* document = GetActiveTeskraDoc();
-  if (document == nullptr || button == nullptr) return;
   if (m_undo_list != nullptr) m_undo_list->close();
+  if (button == nullptr || GetActiveTeskraDoc() == nullptr) return;
+  m_router.BeforeCommand();
+  const CTeskraDoc* document = GetActiveTeskraDoc();
+  if (document == nullptr) return;
   const bool undo = id == kIdEditUndo;
+  const CUndoManager& history = document->GetUndoManager();
+  const std::vector<std::string> steps = history.GetActionList(undo);
+  if (steps.empty()) {
+    m_router.RunUpdatePass();
+    return;
+  }
   auto* list = new CUndoListWnd(this, m_preferences.flat_menus);
-  list->SetActions(document->GetUndoManager().GetActionList(undo));
-  connect(list, &CUndoListWnd::Notify, this, &CMainFrame::OnUndoListNotify);
+  list->SetActions(steps);
+  const unsigned serial = m_shown_undo_list.serial + 1;
+  m_shown_undo_list = {serial, document, history.GetVersion()};
+  connect(
+      list, &CUndoListWnd::Notify, this,
+      [this, serial](int notify_id, int code) { OnUndoListNotify(serial, notify_id, code); },
+      Qt::QueuedConnection);
   m_undo_list = list;
   const QRect bounds = button->rect();
   list->Create(button->mapToGlobal(bounds.bottomLeft() + QPoint(0, 1)),
                button->mapToGlobal(bounds.bottomRight() + QPoint(1, 1)), id, undo);
 }
 
-// The list closes before the steps are taken, so that their message boxes
-// (a snapshot that does not load) come up over the main window. The
-// interactive command ends first, as for Undo and Redo themselves: a roll-up
-// that closes then records its applied data as a step of its own, which the
-// list already showed as its first row; anything else it records was not
-// listed, is taken back with the rows chosen, and ends the redo history.
-// (Closing it while a snapshot loads would record that step in the middle
-// of the undo.)
-void CMainFrame::OnUndoListNotify(int id, int code) {
-  if (m_undo_list != nullptr) m_undo_list->close();
-  CTeskraDoc* document = GetActiveTeskraDoc();
-  if (document == nullptr) return;
-  const CUndoManager& history = document->GetUndoManager();
-  const int listed_pending = history.HasPendingAction() ? 1 : 0;
-  const int before = history.GetCurrentIndex();
-  EndInteractiveCommand();
-  const int unlisted = history.GetCurrentIndex() - before - listed_pending;
-  const bool undo = id == kIdEditUndo;
-  if (!undo && unlisted > 0) return;
-  document->UndoRedo(code + 1 + unlisted, undo);
+bool CMainFrame::IsUndoListOutOfDate() const {
+  const CTeskraDoc* document = GetActiveTeskraDoc();
+  return document == nullptr || document != m_shown_undo_list.document ||
+         document->GetUndoManager().GetVersion() != m_shown_undo_list.version;
+}
+
+// The list has closed and its event has returned. The rows chosen are the
+// steps taken; the document ends the interactive command first, as for Undo
+// and Redo themselves.
+void CMainFrame::OnUndoListNotify(unsigned serial, int id, int code) {
+  if (serial != m_shown_undo_list.serial || IsUndoListOutOfDate()) return;
+  m_shown_undo_list.document = nullptr;
+  GetActiveTeskraDoc()->UndoRedoChosen(code + 1, id == kIdEditUndo, true);
 }

@@ -48,7 +48,7 @@ bool CSideBarOrientation::IsInRange() const
     return true;
 }
 
-bool CSideBarOrientation::Apply(CTeskraDoc& document, bool keepScan, bool continues) const
+bool CSideBarOrientation::Apply(CTeskraDoc& document, bool keepScan, EDirectEdit edit) const
 {
     const CSideBarOrientation before = Read(document);
     if (before == *this)
@@ -68,7 +68,7 @@ bool CSideBarOrientation::Apply(CTeskraDoc& document, bool keepScan, bool contin
         set->SetDipDirection(dipDirection[static_cast<std::size_t>(k)]);
     }
     document.Compute(keepScan);
-    document.RecordDirectChange(change, continues);
+    document.RecordDirectChange(change, edit);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "document/direct_edit.h"
+
 class CTeskraDoc;
 
 // The eight orientation inputs of the side bar: the tunnel axis and the dip
@@ -20,11 +22,10 @@ struct CSideBarOrientation {
     bool operator==(const CSideBarOrientation&) const = default;
     // Writes the eight values into the model, computes once (keepScan keeps
     // the orientation scan results) and records the change as an undo step
-    // of its own, named after what changed; with `continues`, a change that
-    // goes on the one before (the same box still being typed in) takes that
-    // step's place while it is the current one. Values equal to the model's
-    // change nothing: false.
-    bool Apply(CTeskraDoc& document, bool keepScan, bool continues = false) const;
+    // of its own, named after what changed; the changes of one edit (the same
+    // box still being typed in) are one step (CTeskraDoc::RecordDirectChange).
+    // Values equal to the model's change nothing: false.
+    bool Apply(CTeskraDoc& document, bool keepScan, EDirectEdit edit = EDirectEdit::None) const;
 };
 
 // Reads one typed input strictly. A text of two or more characters starting

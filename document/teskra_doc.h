@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/analysis_input.h"
+#include "document/direct_edit.h"
 #include "document/input_data_records.h"
 #include "document/model_content.h"
 #include "document/model_file.h"
@@ -169,20 +170,25 @@ public:
     // side bar's axis and joints, an axis picked on a plot, the study
     // settings, a spot bolt dropped): once settled it is an undo step of its
     // own named after what changed, so undoing a later step never takes it
-    // back with that step. With `continues`, a change that goes on the last
-    // one (the same side-bar box still being typed in) replaces that step's
-    // snapshot instead, as long as that step is still the current one, with
-    // no other step, undo or save since: one edit, one step. A change held
+    // back with that step. The changes of one side-bar edit (a box with the
+    // focus, typed in or stepped by its arrows) are one step: the edit's
+    // first (EDirectEdit::Begins) records it, each later one (GoesOn)
+    // replaces that step's snapshot, as long as that step is still the
+    // current one, with no other step, undo or save since. A change held
     // from before the edit's first effect (HoldDirectChange) lets a later
     // one that brings the model back to that state drop the step, with the
     // modified flag as it was: an edit that ends where it began is none.
+    // While the edit is open (until EndDirectEdit) the steps Redo offered
+    // before it are kept, though Redo offers nothing: dropped, the edit
+    // leaves Redo as it was; ended with a change, it ends them as any step.
     // A change still under way (a marker or a bolt being dragged) is held
     // from before its first effect (HoldDirectChange) and settles with
     // SettleDirectChange, or at the latest before any other step, an undo, a
     // redo or a save. One that leaves the model as it was held records no
     // step and leaves the modified flag as it was; SettleDirectChange then
     // answers false.
-    void RecordDirectChange(const std::string& change, bool continues = false);
+    void RecordDirectChange(const std::string& change, EDirectEdit edit = EDirectEdit::None);
+    void EndDirectEdit();
     void HoldDirectChange(const std::string& change);
     bool SettleDirectChange();
     static constexpr const char* kStepTunnelAxis = "Tunnel Axis Orientation";
@@ -198,6 +204,17 @@ public:
     static constexpr int kRecoveryDelayMs = 200;
     static constexpr int kRecoveryIntervalMs = 1000;
     void UndoRedo(int steps, bool undo);
+    // Undo or Redo as the user chooses it: the command's one step, or the
+    // rows of a drop-down list down to the one chosen (`listed`). The
+    // interactive command ends first, as before any command. The Input Data
+    // roll-up's applied data, named as the newest step, is the first step
+    // Undo takes back: its step is written then, so that Redo offers it;
+    // when that step cannot be written (a full folder), the model goes back
+    // to the snapshot the data was applied on, and nothing before it goes. A
+    // step that ending the command records and a list did not show (a held
+    // change settling) is taken back with the rows, and a Redo list then
+    // offers nothing more: that step ended the redo steps.
+    void UndoRedoChosen(int steps, bool undo, bool listed = false);
     void OnEditUndo();
     void OnEditRedo();
     const CUndoManager& GetUndoManager() const { return m_undo; }
@@ -537,8 +554,12 @@ private:
     // an undo step); drops the step when the write fails.
     void RewriteCurrentSnapshot();
     void KeepInputDataApplied(std::optional<std::string> snapshot);
+    void RestoreCurrentSnapshot();
     bool ContinuesOpenDirectStep(const std::string& change) const;
     void DropOpenDirectStep(CHeldChange before);
+    // No later change continues the last direct step, and the redo steps its
+    // edit kept end.
+    void CloseOpenDirectStep();
     // The model, or the given snapshot text, as the snapshot of an undo step.
     bool WriteSnapshot(const std::filesystem::path& path, const std::string* text = nullptr);
     // The model as a snapshot holds it, written without a message; false
@@ -557,7 +578,10 @@ private:
     // The snapshot part of a step, leaving every interactive command as it
     // is; returns the snapshot that was current before it. With `text`, the
     // step holds that snapshot text rather than the model as it is now.
-    std::filesystem::path WriteUndoStep(const std::string& description, const std::string* text = nullptr);
+    // With `keep_redo`, the step of a side-bar edit, which keeps the redo
+    // steps while the edit is open (CUndoManager::PushOpenEditAction).
+    std::filesystem::path WriteUndoStep(const std::string& description, const std::string* text = nullptr,
+                                        bool keep_redo = false);
     // The first step of a new or opened model, recorded as saved: it never
     // gets a recovery entry, so a crash during the opening offers nothing.
     void RecordUnmodifiedState(const std::string& description);

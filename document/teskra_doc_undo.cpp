@@ -121,10 +121,10 @@ fs::path CTeskraDoc::PushUndoStep(const std::string& description, bool update_vi
     return previous;
 }
 
-fs::path CTeskraDoc::WriteUndoStep(const std::string& description, const std::string* text)
+fs::path CTeskraDoc::WriteUndoStep(const std::string& description, const std::string* text, bool keep_redo)
 {
     DiscardRecoverySnapshot();
-    m_open_direct_step.reset();
+    CloseOpenDirectStep();
     KeepInputDataApplied(std::nullopt);
     const fs::path previous = m_undo.GetCurrentFile();
     // An end pattern installed in a step is the model's end pattern: the one
@@ -133,7 +133,8 @@ fs::path CTeskraDoc::WriteUndoStep(const std::string& description, const std::st
     if (m_end_bolt_pattern->GetInstalledFlag())
         m_content.set_aside.end_pattern_installed = false;
     // A step whose snapshot cannot be written is no step: undo would read an empty file.
-    if (!WriteSnapshot(m_undo.PushAction(description), text)) {
+    const fs::path path = keep_redo ? m_undo.PushOpenEditAction(description) : m_undo.PushAction(description);
+    if (!WriteSnapshot(path, text)) {
         m_undo.DropCurrentEntry();
         TellChangesNotKeptOnce();
     }
@@ -160,7 +161,7 @@ void CTeskraDoc::DataChanged(bool cancel_modes)
 void CTeskraDoc::ModelChangedWithoutUndo()
 {
     // A change that continues the last direct step would put this one into it.
-    m_open_direct_step.reset();
+    CloseOpenDirectStep();
     m_changed_since_snapshot = true;
     SetModifiedFlag(true);
     ScheduleRecoverySnapshot();
@@ -200,10 +201,10 @@ void CTeskraDoc::PrepareChange(const std::string& continuing)
 // Its step is written at once, so no recovery snapshot of the change is
 // scheduled only to be discarded. A held change of the same name is part of
 // this one, and is where the step's edit began.
-void CTeskraDoc::RecordDirectChange(const std::string& change, bool continues)
+void CTeskraDoc::RecordDirectChange(const std::string& change, EDirectEdit edit)
 {
     std::optional<CHeldChange> held = std::exchange(m_held_change, std::nullopt);
-    if (continues && ContinuesOpenDirectStep(change)) {
+    if (edit == EDirectEdit::GoesOn && ContinuesOpenDirectStep(change)) {
         const fs::path path = m_undo.GetCurrentFile();
         DiscardRecoverySnapshot();
         std::optional<CHeldChange>& before = m_open_direct_step->before;
@@ -217,13 +218,21 @@ void CTeskraDoc::RecordDirectChange(const std::string& change, bool continues)
         return;
     }
     const int index = m_undo.GetCurrentIndex();
-    UpdateRecovery(WriteUndoStep(change));
+    UpdateRecovery(WriteUndoStep(change, nullptr, edit != EDirectEdit::None));
     // A step whose snapshot could not be written is gone: nothing to continue.
     if (m_undo.GetCurrentIndex() != index + 1)
         return;
     if (held && held->name != change)
         held.reset();
     m_open_direct_step = COpenDirectStep{m_undo.GetCurrentIndex(), std::move(held)};
+}
+
+void CTeskraDoc::EndDirectEdit() { CloseOpenDirectStep(); }
+
+void CTeskraDoc::CloseOpenDirectStep()
+{
+    m_open_direct_step.reset();
+    m_undo.EndOpenEdit();
 }
 
 bool CTeskraDoc::ContinuesOpenDirectStep(const std::string& change) const
@@ -234,12 +243,13 @@ bool CTeskraDoc::ContinuesOpenDirectStep(const std::string& change) const
 }
 
 // The edit came back to where it began (a trend typed over and typed back):
-// its step goes, and the modified flag and the changes without a step are
-// those of before the edit, as for a drag dropped where it started.
+// its step goes, the modified flag and the changes without a step are those
+// of before the edit, as for a drag dropped where it started, and Redo
+// offers what it offered before the edit.
 void CTeskraDoc::DropOpenDirectStep(CHeldChange before)
 {
     const fs::path dropped = m_undo.GetCurrentFile();
-    m_undo.DropCurrentEntry();
+    m_undo.DropOpenEditAction();
     m_open_direct_step.reset();
     m_changed_since_snapshot = before.changed_since_snapshot_before;
     SetModifiedFlag(before.modified_before);
@@ -289,7 +299,7 @@ void CTeskraDoc::UndoRedo(int steps, bool undo)
     // The roll-up's applied data and a held change are steps of their own
     // before any step is taken back.
     PrepareChange();
-    m_open_direct_step.reset();
+    CloseOpenDirectStep();
     const fs::path previous = m_undo.GetCurrentFile();
     const fs::path path = m_undo.Step(steps, undo);
     if (!path.empty())
@@ -316,24 +326,55 @@ void CTeskraDoc::LoadSnapshot(const fs::path& file, int steps, bool undo)
     DiscardRecoverySnapshot();
     Compute(false);
     SetModifiedFlag(!m_undo.IsCurrentSaved());
+    // A model without a section (a Delete Opening Section undone to, or
+    // redone) leaves the windows as that command does.
+    RefreshViewFrames();
     UpdateAllViewsAndSideBar();
 }
 
-void CTeskraDoc::OnEditUndo()
+void CTeskraDoc::OnEditUndo() { UndoRedoChosen(1, true); }
+
+void CTeskraDoc::OnEditRedo() { UndoRedoChosen(1, false); }
+
+void CTeskraDoc::UndoRedoChosen(int steps, bool undo, bool listed)
 {
+    const bool pending = m_undo.HasPendingAction();
+    // Both are grey then; one that comes all the same (a key pressed before
+    // the menus caught up) leaves the roll-up open and its applied data
+    // unrecorded. Redo waits for that data's step, which would end the redo
+    // steps; Undo has no snapshot to take the data back to.
+    if (pending && (!undo || !m_undo.CanUndo()))
+        return;
+    const int before = m_undo.GetCurrentIndex();
     m_host.EndInteractiveCommand();
-    UndoRedo(1, true);
+    const int recorded = m_undo.GetCurrentIndex() - before;
+    if (!undo) {
+        // A step that ending the command recorded ended the redo steps.
+        UndoRedo(steps, false);
+        return;
+    }
+    int count = steps;
+    if (pending && recorded == 0) {
+        RestoreCurrentSnapshot();
+        --count;
+    } else if (listed) {
+        count += recorded - (pending ? 1 : 0);
+    }
+    if (count > 0)
+        UndoRedo(count, true);
 }
 
-void CTeskraDoc::OnEditRedo()
+// The roll-up's applied data whose step could not be written goes back to
+// the snapshot it was applied on, the current one: Undo takes back that data
+// and nothing before it.
+void CTeskraDoc::RestoreCurrentSnapshot()
 {
-    // Redo is grey then; one that comes all the same (a key pressed before
-    // the menus caught up) leaves the roll-up open and its applied data
-    // unrecorded.
-    if (m_undo.HasPendingAction())
+    const CUndoEntry* current = m_undo.GetEntry(m_undo.GetCurrentIndex());
+    if (current == nullptr)
         return;
-    m_host.EndInteractiveCommand();
-    UndoRedo(1, false);
+    const fs::path previous = m_undo.GetCurrentFile();
+    LoadSnapshot(SnapshotFile(current->path), 0, true);
+    UpdateRecovery(previous);
 }
 
 // -- Interaction modes

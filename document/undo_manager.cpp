@@ -1,5 +1,7 @@
 #include "document/undo_manager.h"
 
+#include <utility>
+
 #include "document/recovery_entries.h"
 #include "document/undo_files.h"
 
@@ -16,6 +18,8 @@ fs::path CUndoManager::MakeSnapshotPath() const { return NewSnapshotPath(); }
 
 fs::path CUndoManager::PushAction(const std::string& description)
 {
+    EndOpenEdit();
+    ++m_version;
     const int size = GetEntryCount();
     if (m_current < size - 1) {
         ++m_current;
@@ -32,14 +36,61 @@ fs::path CUndoManager::PushAction(const std::string& description)
     return m_entries.back()->path;
 }
 
+fs::path CUndoManager::PushOpenEditAction(const std::string& description)
+{
+    const int kept = m_top - m_current;
+    if (kept <= 0)
+        return PushAction(description);
+    EndOpenEdit();
+    ++m_version;
+    auto entry = CreateEntry(description);
+    entry->path = MakeSnapshotPath();
+    const fs::path path = entry->path;
+    m_entries.insert(m_entries.begin() + m_current + 1, std::move(entry));
+    ++m_current;
+    m_top = m_current;
+    m_kept_redo = kept;
+    return path;
+}
+
+void CUndoManager::DropOpenEditAction()
+{
+    const int kept = std::exchange(m_kept_redo, 0);
+    EraseCurrentEntry();
+    m_top = m_current + kept;
+}
+
+void CUndoManager::EndOpenEdit()
+{
+    if (m_kept_redo == 0)
+        return;
+    m_kept_redo = 0;
+    ++m_version;
+}
+
 void CUndoManager::DropCurrentEntry()
+{
+    m_kept_redo = 0;
+    EraseCurrentEntry();
+    m_top = m_current;
+}
+
+void CUndoManager::EraseCurrentEntry()
 {
     if (m_current < 0)
         return;
+    ++m_version;
     DeleteSnapshotFiles(m_entries[m_current]->path);
     m_entries.erase(m_entries.begin() + m_current);
     --m_current;
-    m_top = m_current;
+}
+
+void CUndoManager::SetPendingAction(const std::string& description)
+{
+    if (description == m_pending)
+        return;
+    m_pending = description;
+    ++m_version;
 }
 
 fs::path CUndoManager::Step(int n, bool undo)
@@ -49,6 +100,8 @@ fs::path CUndoManager::Step(int n, bool undo)
     const int target = undo ? m_current - n : m_current + n;
     if (target < 0 || target > m_top)
         return {};
+    EndOpenEdit();
+    ++m_version;
     m_current = target;
     return m_entries[m_current]->path;
 }
@@ -62,6 +115,8 @@ fs::path CUndoManager::GetCurrentFile() const
 
 void CUndoManager::MarkCurrentSaved()
 {
+    // The edit's change is what was saved: it ends the redo steps kept.
+    EndOpenEdit();
     for (auto& entry : m_entries)
         entry->saved = false;
     if (m_current < 0)
@@ -74,6 +129,8 @@ bool CUndoManager::IsCurrentSaved() const { return m_current >= 0 && m_entries[m
 
 void CUndoManager::ClearAll(bool keep_current)
 {
+    m_kept_redo = 0;
+    ++m_version;
     if (m_current >= 0)
         RemoveRecoveryEntry(m_entries[m_current]->path);
     std::unique_ptr<CUndoEntry> kept;
@@ -104,7 +161,7 @@ void CUndoManager::UpdateRecovery(const fs::path& previous, const std::string& t
 std::string CUndoManager::GetActionName(bool undo) const
 {
     if (undo) {
-        if (HasPendingAction())
+        if (CanUndoPending())
             return m_pending;
         return m_current > 0 ? m_entries[m_current]->description : std::string();
     }
@@ -123,7 +180,7 @@ std::vector<std::string> CUndoManager::GetActionList(bool undo) const
 {
     std::vector<std::string> list;
     if (undo) {
-        if (HasPendingAction())
+        if (CanUndoPending())
             list.push_back(m_pending);
         for (int i = m_current; i >= 1; --i)
             list.push_back(m_entries[i]->description);

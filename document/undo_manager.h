@@ -32,6 +32,16 @@ public:
     // snapshot there. Empty when no snapshot file can be made (the step is
     // then still in the history: drop it with DropCurrentEntry).
     std::filesystem::path PushAction(const std::string& description);
+    // The step of an edit still open (a side-bar box being typed in) goes to
+    // a new file of its own, and the steps Redo offered stay after it with
+    // their files, though Redo offers nothing while the edit is open: an
+    // edit that ends where it began gives its step up (DropOpenEditAction)
+    // and Redo offers them again; one that ends with a change ends them
+    // (EndOpenEdit), as any step does. Any other push, step, save or clear
+    // ends them too.
+    std::filesystem::path PushOpenEditAction(const std::string& description);
+    void DropOpenEditAction();
+    void EndOpenEdit();
     // Removes the current entry and its files after a snapshot that could not
     // be written, so no step points at an empty file. The redo steps a push
     // replaced stay gone.
@@ -51,7 +61,10 @@ public:
     // name it as the newest step; Redo has nothing to offer meanwhile, since
     // writing that step ends the redo history. The history itself is not
     // touched: a change put back unrecorded leaves Redo as it was.
-    void SetPendingAction(const std::string& description) { m_pending = description; }
+    // Undo takes it back to the current entry's snapshot, so without an
+    // entry (undo off, or no snapshot written since the open) there is no
+    // Undo while it waits.
+    void SetPendingAction(const std::string& description);
     bool HasPendingAction() const { return !m_pending.empty(); }
 
     // -- Recovery: the entry of the previous path goes, the current one (when
@@ -62,7 +75,7 @@ public:
     std::string GetActionName(bool undo) const;
     std::string GetActionTip(bool undo) const;
     std::vector<std::string> GetActionList(bool undo) const;
-    bool CanUndo() const { return m_current > 0 || HasPendingAction(); }
+    bool CanUndo() const { return m_current > 0 || CanUndoPending(); }
     bool CanRedo() const { return m_current < m_top && !HasPendingAction(); }
     std::string GetUndoMenuText() const;
     std::string GetRedoMenuText() const;
@@ -71,12 +84,21 @@ public:
     int GetTopIndex() const { return m_top; }
     int GetEntryCount() const { return static_cast<int>(m_entries.size()); }
     const CUndoEntry* GetEntry(int i) const;
+    // Changes whenever what the texts and lists show may change (a step
+    // pushed, dropped or taken, the history cleared, a pending step named or
+    // gone), so that a list on show can tell it is out of date.
+    unsigned GetVersion() const { return m_version; }
 
 private:
     std::filesystem::path MakeSnapshotPath() const;
+    bool CanUndoPending() const { return HasPendingAction() && m_current >= 0; }
+    void EraseCurrentEntry();
 
     int m_current = -1;
     int m_top = -1;
+    // Redo steps kept after the open edit's step (PushOpenEditAction).
+    int m_kept_redo = 0;
+    unsigned m_version = 0;
     std::string m_pending;
     std::vector<std::unique_ptr<CUndoEntry>> m_entries;
 };

@@ -54,6 +54,12 @@ void CNumericSpinCtrl::SetBuddyAndRange(double minimum, double maximum, double s
   m_buddy = buddy;
   // The arrow keys in the edit step the value, as the arrows do.
   if (m_buddy) m_buddy->installEventFilter(this);
+  // A click on the arrows (which take no focus of their own) gives the buddy
+  // the focus, as a click into it would, before the step: its arrow steps
+  // and its keys are then one edit of that box. Without this the click
+  // went on to whatever around them takes the focus by a click.
+  setFocusProxy(m_buddy);
+  setFocusPolicy(m_buddy ? Qt::ClickFocus : Qt::NoFocus);
   SetRange(minimum, maximum, step);
 }
 

@@ -12,8 +12,8 @@ class QToolButton;
 // text of a buddy edit. The value lives in the edit only; the arrows map it
 // to an integer position 0..positions, step it by a fractional step within
 // the range, clamp or wrap at the ends with a relative tolerance, and write
-// the result back as text. The side bar's orientation inputs and several
-// dialog fields use it.
+// the result back as text; a click on them gives the buddy the focus. The
+// side bar's orientation inputs and several dialog fields use it.
 class CNumericSpinCtrl : public QWidget {
   Q_OBJECT
 

@@ -107,8 +107,14 @@ void CUndoListWnd::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+// The popup is closed before its owner hears of the choice, and the owner
+// acts on it only after the choosing event has returned (Notify is
+// connected queued): the undo may rebuild views, run a progress window that
+// lets events through or destroy anything, with no code of the popup or its
+// list left to run after it.
 void CUndoListWnd::OnChosen(int selection)
 {
-    emit Notify(m_notify_id, selection);
+    const int notify_id = m_notify_id;
     close();
+    emit Notify(notify_id, selection);
 }

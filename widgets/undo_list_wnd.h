@@ -12,10 +12,12 @@ class CUndoListBox;
 
 // The drop-down list under the Undo and Redo buttons: the actions that can
 // be undone (newest first) or redone (next first), a footer naming how many
-// the mouse has chosen ("Undo 3 Actions"). A choice is told by Notify with
-// the button's command id and the index of the last chosen row (the count
-// less one); Esc, a click outside or on the frame closes it without one.
-// The popup deletes itself when it closes.
+// the mouse has chosen ("Undo 3 Actions"). A choice (a click or Enter)
+// closes the popup and is then told by Notify with the button's command id
+// and the index of the last chosen row (the count less one); the owner
+// connects Notify queued, so that it acts after the choosing event has
+// returned. Esc, a click outside or on the frame closes it without one. The
+// popup deletes itself once, after its window is gone.
 class CUndoListWnd : public QWidget {
     Q_OBJECT
 public:

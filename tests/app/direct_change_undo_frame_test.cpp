@@ -29,6 +29,7 @@
 #include "document/scene/wedges_entity.h"
 #include "document/teskra_doc.h"
 #include "document/wedge_selection.h"
+#include "model/joint_set_list.h"
 #include "model/scale_data_type.h"
 #include "model/view_kinds.h"
 #include "tests/app/menu_clicks.h"
@@ -43,6 +44,7 @@
 #include "widgets/flat_button.h"
 #include "widgets/guarded_tab_bar.h"
 #include "widgets/master_view.h"
+#include "widgets/numeric_spin_ctrl.h"
 #include "widgets/undo_list_box.h"
 #include "widgets/undo_list_wnd.h"
 #include "widgets/wedge_image_combo.h"
@@ -709,5 +711,89 @@ TEST_F(DirectChangeUndoFrameTest, ATrendTypedBackInOneBoxIsNoStep) {
     EXPECT_EQ(Document().IsModified(), modified);
     EXPECT_EQ(ActiveFrame()->windowTitle().endsWith('*'), modified) << ActiveFrame()->windowTitle().toStdString();
     EXPECT_EQ(EditItem("&Undo"), row.undo);
+  }
+}
+
+// Project Settings undone, so Redo offers it; then one side-bar edit: a
+// value typed over and typed back, or stepped up by the box's arrows and,
+// once applied, down again, then a click elsewhere. The edit that ended
+// where it began once took Redo away all the same, and the arrows made two
+// steps and marked the model modified (the arrows never gave the box the
+// focus, so each step was an edit of its own). While the edit is open Redo
+// offers nothing; ended where it began, it is no step, the model is as
+// modified as it was and Redo offers what it offered. An edit that ends
+// with a change is a step, and ends Redo as any step does.
+TEST_F(DirectChangeUndoFrameTest, AnEditEndingWhereItBeganLeavesRedoAsItWas) {
+  struct Row {
+    const char* name;
+    int view_button;  // 0: the view already shown
+    CDockForm::Input input;
+    bool arrows;
+    bool back_where_it_began;
+  };
+  const Row rows[] = {
+      {"trend typed back", 0, CDockForm::kTrend, false, true},
+      {"dip typed back on the stereonet", kIdViewStereonet, CDockForm::kDip1, false, true},
+      {"trend stepped up and down by its arrows", 0, CDockForm::kTrend, true, true},
+      {"trend typed and left changed", 0, CDockForm::kTrend, false, false},
+  };
+  const auto value = [this](CDockForm::Input input) {
+    if (input == CDockForm::kTrend) return Document().GetTunnelTrend();
+    const CJointSetList& joints = Document().GetContent().joint_sets;
+    return joints.GetJointSet(joints.GetSelectedJoint(1))->GetDip();
+  };
+  const auto applied = [&](CDockForm::Input input, double wanted) {
+    return QTest::qWaitFor([&] { return !ApplyTimer().isActive() && value(input) == wanted; }, 5000);
+  };
+  int title = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.view_button != 0) ClickButton(1, row.view_button);
+    RetitleProject(QString("Drift %1").arg(++title));
+    ASSERT_TRUE(Undo());
+    const ShownItem redo = EditItem("&Redo");
+    ASSERT_TRUE(redo.enabled);
+    const std::vector<std::string> steps = Steps();
+    const bool modified = Document().IsModified();
+    QLineEdit* box = main->GetDockForm()->GetInputEdit(row.input);
+    CNumericSpinCtrl* arrows = main->GetDockForm()->GetInputSpin(row.input);
+    const double start = value(row.input);
+    ASSERT_TRUE(MakeActive(*main));
+
+    if (row.arrows) {
+      QTest::mouseClick(arrows->UpButton(), Qt::LeftButton);
+      EXPECT_EQ(QApplication::focusWidget(), box) << "the arrows give their box the focus";
+      ASSERT_TRUE(applied(row.input, start + 1.0));
+    } else {
+      QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(box, "5");
+      ASSERT_TRUE(applied(row.input, 5.0));
+    }
+    EXPECT_EQ(EditItem("&Redo"), (ShownItem{"&Redo ", false})) << "nothing to redo while the edit is open";
+    ASSERT_TRUE(MakeActive(*main));
+    if (row.back_where_it_began) {
+      if (row.arrows) {
+        QTest::mouseClick(arrows->DownButton(), Qt::LeftButton);
+      } else {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(start));
+      }
+      ASSERT_TRUE(applied(row.input, start));
+    }
+    QLineEdit* prompt = main->GetPromptBar()->GetEdit();
+    QTest::mouseClick(prompt, Qt::LeftButton, {}, prompt->rect().center());
+    Settle();
+
+    if (row.back_where_it_began) {
+      EXPECT_EQ(Steps(), steps);
+      EXPECT_EQ(Document().IsModified(), modified);
+      EXPECT_EQ(ActiveFrame()->windowTitle().endsWith('*'), modified);
+      EXPECT_EQ(EditItem("&Redo"), redo);
+    } else {
+      EXPECT_EQ(Steps().size(), steps.size() + 1);
+      EXPECT_TRUE(Document().IsModified());
+      EXPECT_EQ(EditItem("&Redo"), (ShownItem{"&Redo ", false}));
+    }
   }
 }

@@ -55,6 +55,13 @@ class MainFrameUndoListTest : public testing::Test, public MainFrameFixture {
     QTest::mouseClick(button, Qt::LeftButton, {}, ArrowOf(*button));
   }
 
+  // The choice reaches the main window once the event that made it has
+  // returned; the closed list is deleted then too.
+  static void LetTheChoiceArrive() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
   static void HoverRow(CUndoListBox* list, int row) {
     const QPointF at(10, list->GetRowHeight() * row + list->GetRowHeight() / 2);
     QMouseEvent move(QEvent::MouseMove, at, list->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -84,7 +91,7 @@ TEST_F(MainFrameUndoListTest, ChoosingARowUndoesOrRedoesThatManySteps) {
   HoverRow(list->GetList(), 2);
   EXPECT_EQ(list->GetFooterText(), "Undo 3 Actions");
   QTest::mouseRelease(list->GetList(), Qt::LeftButton, {}, QPoint(10, 5));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  LetTheChoiceArrive();
   EXPECT_EQ(main->GetUndoList(), nullptr);
   EXPECT_EQ(JointBDip(), 55.0);
   EXPECT_EQ(document->GetUndoManager().GetActionList(false),
@@ -97,6 +104,7 @@ TEST_F(MainFrameUndoListTest, ChoosingARowUndoesOrRedoesThatManySteps) {
   HoverRow(list->GetList(), 1);
   EXPECT_EQ(list->GetFooterText(), "Redo 2 Actions");
   QTest::keyClick(list->GetList(), Qt::Key_Return);
+  LetTheChoiceArrive();
   EXPECT_EQ(JointBDip(), 65.0);
 }
 
@@ -115,7 +123,9 @@ TEST_F(MainFrameUndoListTest, AClickOnTheSecondStepUndoesTwoSteps) {
   EXPECT_EQ(list->GetFooterText(), "Undo 2 Actions") << "the footer follows the pointer";
   EXPECT_EQ(JointBDip(), 70.0) << "the press alone takes no step";
   QTest::mouseRelease(rows, Qt::LeftButton, {}, second);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(list->isVisible()) << "the release closes the list at once";
+  EXPECT_EQ(JointBDip(), 70.0) << "the steps wait until the release has returned";
+  LetTheChoiceArrive();
   EXPECT_TRUE(list.isNull());
   EXPECT_EQ(JointBDip(), 60.0);
   EXPECT_EQ(document->GetUndoManager().GetActionList(false), (std::vector<std::string>{"Dip 65", "Dip 70"}));
@@ -160,7 +170,7 @@ TEST_F(MainFrameUndoListTest, WithAppliedInputDataTheFirstRowIsThatData) {
     EXPECT_EQ(list->GetList()->GetActions(), shown);
     HoverRow(list->GetList(), row.row);
     QTest::mouseRelease(list->GetList(), Qt::LeftButton, {}, QPoint(10, 5));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    LetTheChoiceArrive();
     EXPECT_EQ(main->GetRollup(CMainFrame::kInputDataRollup), nullptr);
     EXPECT_EQ(document->GetProjectSettings().GetTrend(), 30.0);
     EXPECT_EQ(JointBDip(), row.dip);
@@ -188,4 +198,32 @@ TEST_F(MainFrameUndoListTest, TheButtonsTakeOneStep) {
   EXPECT_EQ(JointBDip(), 65.0);
   main->GetRouter().RunUpdatePass();
   EXPECT_TRUE(registry.Commands().GetAction(kIdEditRedo)->isEnabled());
+}
+
+// A step recorded while a list is open (here straight into the history, as
+// a timer's apply would) makes the rows stale: the next idle pass closes
+// the list, and a row chosen before that pass takes no step, where it once
+// took back the new step in place of the one it showed.
+TEST_F(MainFrameUndoListTest, AStepRecordedWhileTheListIsOpenClosesItWithoutAChoice) {
+  for (const bool chosen_before_the_idle_pass : {false, true}) {
+    SCOPED_TRACE(chosen_before_the_idle_pass ? "a row chosen first" : "the idle pass first");
+    ClickArrow(kIdEditUndo);
+    QPointer<CUndoListWnd> list = main->GetUndoList();
+    ASSERT_NE(list, nullptr);
+    const std::vector<std::string> steps = document->GetUndoManager().GetActionList(true);
+    document->GetContent().joint_sets.GetJointSet(1)->SetDip(75);
+    document->RecordUndoableAction("Dip 75");
+    if (chosen_before_the_idle_pass) {
+      HoverRow(list->GetList(), 1);
+      QTest::keyClick(list->GetList(), Qt::Key_Return);
+    }
+    main->GetRouter().RunUpdatePass();
+    LetTheChoiceArrive();
+    EXPECT_TRUE(list.isNull());
+    EXPECT_EQ(JointBDip(), 75.0) << "nothing taken back";
+    std::vector<std::string> now{"Dip 75"};
+    now.insert(now.end(), steps.begin(), steps.end());
+    EXPECT_EQ(document->GetUndoManager().GetActionList(true), now);
+    main->GetRouter().RunUpdatePass();
+  }
 }

@@ -13,6 +13,7 @@
 // arrange for the snapshot folder alone.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,17 @@
 #include <QTest>
 
 #include "app/dock_form.h"
+#include "app/prompt_bar.h"
+#include "app/undo_commands.h"
+#include "dialogs/input_data_rollup.h"
 #include "document/teskra_doc.h"
 #include "document/undo_files.h"
 #include "tests/app/started_program.h"
 #include "tests/platform/refusing_file_calls.h"
 #include "tests/platform/temp_folder.h"
+#include "widgets/control_id.h"
+#include "widgets/flat_button.h"
+#include "widgets/guarded_tab_bar.h"
 
 namespace {
 
@@ -56,6 +63,27 @@ class TempFolderFrameTest : public StartedProgramTest {
     return {all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size())), all.end()};
   }
   std::string Horseshoe() const { return Example("tunnel_horseshoe_rock_bolts.tkx").toStdString(); }
+  // Analysis > Input Data..., the trend on its General page typed over,
+  // Apply: the roll-up stays open, holding the applied data.
+  void ApplyInputDataTrend(const char* trend) {
+    ASSERT_TRUE(ChooseFromMenu("&Analysis", "&Input Data..."));
+    auto* rollup = dynamic_cast<CInputDataRollup*>(main->GetRollup(CMainFrame::kInputDataRollup));
+    ASSERT_NE(rollup, nullptr);
+    ASSERT_TRUE(MakeActive(*rollup));
+    rollup->GetTabBar()->setCurrentIndex(CInputDataRollup::kGeneralPage);
+    auto* edit = qobject_cast<QLineEdit*>(FindControl(rollup, 16452));
+    ASSERT_NE(edit, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, trend);
+    QTest::mouseClick(rollup->GetApplyButton(), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(ActiveFrame()->GetDocument().GetTunnelTrend(), std::stod(trend));
+  }
+  bool UndoOffered() {
+    main->GetRouter().RunUpdatePass();
+    return Action(kIdEditUndo)->isEnabled();
+  }
 };
 
 class NoTempFolderFrameTest : public TempFolderFrameTest {
@@ -102,6 +130,84 @@ TEST_F(TempFolderFrameTest, AModelOpenedWithAFullTempFolderSaysOnceThatItsChange
   ASSERT_TRUE(QTest::qWaitFor([&] { return MessageCount() == before + 2; }, 5000));
   EXPECT_EQ(MessagesAfter(before + 1), std::vector<std::string>{CTeskraDoc::kMessageUndoSave});
   EXPECT_TRUE(opened->IsModified());
+}
+
+// A trend step written, then the folder full and the roll-up's trend
+// applied. Undo of "Change Input Data" once said its step could not be
+// saved and took back the trend step before it as well, which Redo then
+// offered. Now Edit > Undo, Ctrl+Z and the toolbar's button each take back
+// the applied data alone: the trend step stays, and is what Undo names next.
+TEST_F(TempFolderFrameTest, WithAFullFolderUndoTakesBackTheAppliedInputDataAlone) {
+  ASSERT_TRUE(TypeTrend("122"));
+  QLineEdit* prompt = main->GetPromptBar()->GetEdit();
+  QTest::mouseClick(prompt, Qt::LeftButton, {}, prompt->rect().center());
+  Settle();
+  CTeskraDoc& document = ActiveFrame()->GetDocument();
+  const std::vector<std::string> steps = document.GetUndoManager().GetActionList(true);
+  ASSERT_EQ(steps.front(), CTeskraDoc::kStepTunnelAxis);
+  const teskra::platform::FullDiskCalls full(false, GetUndoTempFolder());
+  const teskra::platform::FileSystemCallsScope scope(full);
+
+  const struct {
+    const char* way;
+    std::function<void()> undo;
+  } ways[] = {
+      {"Edit > Undo",
+       [this] {
+         ASSERT_TRUE(ChooseFromMenu("&Edit", QString("&Undo %1 ").arg(CTeskraDoc::kStepInputData)));
+       }},
+      {"Ctrl+Z",
+       [this] {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+         Settle();
+       }},
+      {"the toolbar button", [this] { ClickButton(0, kIdEditUndo); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    ApplyInputDataTrend("65");
+    const std::size_t messages = MessageCount();
+    way.undo();
+    EXPECT_EQ(main->GetRollup(CMainFrame::kInputDataRollup), nullptr);
+    EXPECT_EQ(document.GetTunnelTrend(), 122.0) << "the step before stays";
+    EXPECT_EQ(document.GetUndoManager().GetActionList(true), steps);
+    EXPECT_TRUE(document.GetUndoManager().GetActionList(false).empty()) << "nothing was written to redo";
+    EXPECT_EQ(MessagesAfter(messages), std::vector<std::string>{CTeskraDoc::kMessageUndoSave});
+  }
+}
+
+// A model opened with undo off (no snapshot folder can be made) or while
+// the folder is full has no snapshot at all, so the roll-up's applied data
+// has no state to go back to. Undo was offered and did nothing; it is grey
+// now while the roll-up holds the data.
+TEST_F(TempFolderFrameTest, WithoutASnapshotToGoBackToUndoIsGreyWhileDataIsApplied) {
+  teskra::platform::TempFolder models;
+  const auto apply_and_look = [&](const char* name) {
+    const fs::path copy = models.path() / name;
+    fs::copy_file(Horseshoe(), copy);
+    ASSERT_NE(OpenFromFileMenu(copy.string()), nullptr);
+    ApplyInputDataTrend("65");
+    EXPECT_FALSE(UndoOffered());
+    EXPECT_FALSE(Button(0, kIdEditUndo)->isEnabled());
+    // Cancel puts the data back and closes the roll-up for the next row.
+    auto* rollup = dynamic_cast<CInputDataRollup*>(main->GetRollup(CMainFrame::kInputDataRollup));
+    ASSERT_NE(rollup, nullptr);
+    QTest::mouseClick(rollup->GetCancelButton(), Qt::LeftButton);
+    Settle();
+  };
+  {
+    SCOPED_TRACE("undo off");
+    teskra::platform::TempFolder folder;
+    SetUndoBaseFolder(RegularFileIn(folder));
+    apply_and_look("undo_off.tkx");
+    SetUndoBaseFolder({});
+  }
+  {
+    SCOPED_TRACE("a folder full since the open");
+    const teskra::platform::FullDiskCalls full(false, GetUndoTempFolder());
+    const teskra::platform::FileSystemCallsScope scope(full);
+    apply_and_look("full_folder.tkx");
+  }
 }
 
 }  // namespace

@@ -177,11 +177,13 @@ TEST_F(DirectChangeSteps, NothingChangedAndDialogAppliesRecordNoStep)
 
 namespace {
 
-void SideBarTrendTo(CTeskraDoc& document, double trend, bool continues)
+// The trend typed into the side bar's box as the edit's first change or a
+// later one.
+void SideBarTrendTo(CTeskraDoc& document, double trend, EDirectEdit edit)
 {
     CSideBarOrientation orientation = CSideBarOrientation::Read(document);
     orientation.trend = trend;
-    orientation.Apply(document, false, continues);
+    orientation.Apply(document, false, edit);
 }
 
 std::size_t CountOf(const std::vector<std::string>& steps, const std::string& name)
@@ -217,10 +219,10 @@ TEST_F(DirectChangeSteps, AnEditGoingOnReplacesItsOwnStepOnly)
     for (const Between& between : cases) {
         SCOPED_TRACE(between.name);
         const auto document = OpenSquare();
-        SideBarTrendTo(*document, 1.0, false);
+        SideBarTrendTo(*document, 1.0, EDirectEdit::Begins);
         between.act(*document);
-        SideBarTrendTo(*document, 12.0, true);
-        SideBarTrendTo(*document, 122.0, true);
+        SideBarTrendTo(*document, 12.0, EDirectEdit::GoesOn);
+        SideBarTrendTo(*document, 122.0, EDirectEdit::GoesOn);
         const std::vector<std::string> steps = Steps(*document);
         ASSERT_FALSE(steps.empty());
         EXPECT_EQ(steps.front(), CTeskraDoc::kStepTunnelAxis);
@@ -297,15 +299,15 @@ TEST_F(DirectChangeSteps, AnEditTypedBackToWhereItBeganIsNoStep)
         const std::vector<std::string> steps = Steps(*document);
         ASSERT_EQ(document->IsModified(), before.modified);
 
-        SideBarTrendTo(*document, 5.0, false);
+        SideBarTrendTo(*document, 5.0, EDirectEdit::Begins);
         ASSERT_EQ(Steps(*document).size(), steps.size() + 1);
         ASSERT_TRUE(document->IsModified());
-        SideBarTrendTo(*document, 30.0, true);
+        SideBarTrendTo(*document, 30.0, EDirectEdit::GoesOn);
         EXPECT_EQ(Steps(*document), steps);
         EXPECT_EQ(document->IsModified(), before.modified);
         EXPECT_EQ(document->GetProjectSettings().GetTrend(), 30.0);
 
-        SideBarTrendTo(*document, 7.0, true);
+        SideBarTrendTo(*document, 7.0, EDirectEdit::GoesOn);
         EXPECT_EQ(Steps(*document).size(), steps.size() + 1);
         EXPECT_TRUE(document->IsModified());
         document->OnEditUndo();
@@ -325,8 +327,8 @@ TEST_F(DirectChangeSteps, AnEditTypedBackLeavesEarlierChangesToTheirOwnStep)
     stress.SetStressType(kStressTypeConstant);
     stress.SetSigma1(10.0);
     ASSERT_TRUE(document->ApplyFieldStressSettings(stress));
-    SideBarTrendTo(*document, 5.0, false);
-    SideBarTrendTo(*document, 30.0, true);
+    SideBarTrendTo(*document, 5.0, EDirectEdit::Begins);
+    SideBarTrendTo(*document, 30.0, EDirectEdit::GoesOn);
     EXPECT_TRUE(Steps(*document).empty());
     EXPECT_TRUE(document->IsModified()) << "the applied stresses are unsaved";
     EXPECT_TRUE(HasStresses(*document));
@@ -338,4 +340,44 @@ TEST_F(DirectChangeSteps, AnEditTypedBackLeavesEarlierChangesToTheirOwnStep)
     EXPECT_FALSE(document->IsModified());
     document->OnEditRedo();
     EXPECT_TRUE(HasStresses(*document));
+}
+
+// Stresses defined and undone, so Redo offers them; then a side-bar edit of
+// the trend. Once its first apply took over the redo step's file and Redo
+// was gone, even for an edit typed back to where it began. While the edit is
+// open Redo offers nothing now, and how it ends decides: typed back, no step
+// and Redo offers the stresses again; ended with a change, its step ends
+// them as any step does.
+TEST_F(DirectChangeSteps, AnOpenEditKeepsRedoUntilItEndsWithAChange)
+{
+    struct Ending {
+        const char* name;
+        double last_trend;
+        std::vector<std::string> redo_after;
+        bool modified_after;
+    };
+    const Ending endings[] = {
+        {"typed back", 30.0, {"Define stresses"}, false},
+        {"with a change", 7.0, {}, true},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const auto document = OpenSquare();
+        DefineStresses(*document);
+        document->OnEditUndo();
+        ASSERT_EQ(document->GetUndoManager().GetActionList(false), std::vector<std::string>{"Define stresses"});
+        ASSERT_FALSE(document->IsModified());
+
+        SideBarTrendTo(*document, 5.0, EDirectEdit::Begins);
+        EXPECT_FALSE(document->GetUndoManager().CanRedo()) << "nothing to redo while the edit is open";
+        EXPECT_EQ(Steps(*document), std::vector<std::string>{CTeskraDoc::kStepTunnelAxis});
+        SideBarTrendTo(*document, ending.last_trend, EDirectEdit::GoesOn);
+        document->EndDirectEdit();
+
+        EXPECT_EQ(document->GetUndoManager().GetActionList(false), ending.redo_after);
+        EXPECT_EQ(document->IsModified(), ending.modified_after);
+        document->OnEditRedo();
+        EXPECT_EQ(HasStresses(*document), !ending.redo_after.empty());
+        EXPECT_EQ(document->GetProjectSettings().GetTrend(), ending.last_trend);
+    }
 }

@@ -122,6 +122,72 @@ TEST_F(UndoHistory, RecoveryEntryFollowsTheCurrentUnsavedSnapshot)
     EXPECT_TRUE(manager.IsCurrentSaved());
 }
 
+// The step of a side-bar edit while the edit is open, with two steps to
+// redo: once it took over the next step's file and Redo was gone for good,
+// even when the edit ended where it began. Now it has a new file, the redo
+// steps stay with theirs, though Redo offers nothing while the edit is open;
+// how the edit ends decides what becomes of them.
+TEST_F(UndoHistory, AnOpenEditKeepsTheRedoStepsUntilItEnds)
+{
+    struct Ending {
+        const char* name;
+        void (*end)(CUndoManager&);
+        std::vector<std::string> redo_after;
+        std::vector<std::string> undo_after;
+    };
+    const Ending endings[] = {
+        {"where it began", [](CUndoManager& m) { m.DropOpenEditAction(); }, {"B", "C"}, {"A"}},
+        {"with a change", [](CUndoManager& m) { m.EndOpenEdit(); }, {}, {"Edit", "A"}},
+        {"by another step", [](CUndoManager& m) { m.PushAction("D"); }, {}, {"D", "Edit", "A"}},
+        {"by an undo", [](CUndoManager& m) { m.Step(1, true); }, {"Edit"}, {"A"}},
+        {"by a save", [](CUndoManager& m) { m.MarkCurrentSaved(); }, {}, {"Edit", "A"}},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        manager.ClearAll(false);
+        Push("Open Document");
+        Push("A");
+        const fs::path b = Push("B");
+        const fs::path c = Push("C");
+        manager.Step(2, true);
+        const unsigned version = manager.GetVersion();
+
+        const fs::path edit = manager.PushOpenEditAction("Edit");
+        WriteText(WithExtension(edit, "tkx"), "Edit");
+        EXPECT_NE(manager.GetVersion(), version);
+        EXPECT_NE(edit, b) << "a file of its own";
+        EXPECT_NE(edit, c);
+        EXPECT_FALSE(manager.CanRedo());
+        EXPECT_TRUE(manager.GetActionList(false).empty());
+        EXPECT_EQ(manager.GetRedoMenuText(), "&Redo \tCtrl+Y");
+        EXPECT_EQ(manager.GetActionList(true), (std::vector<std::string>{"Edit", "A"}));
+        EXPECT_TRUE(fs::exists(WithExtension(b, "tkx")));
+        EXPECT_TRUE(fs::exists(WithExtension(c, "tkx")));
+
+        ending.end(manager);
+        EXPECT_EQ(manager.GetActionList(false), ending.redo_after);
+        EXPECT_EQ(manager.GetActionList(true), ending.undo_after);
+        if (!ending.redo_after.empty() && ending.redo_after.front() == "B") {
+            EXPECT_EQ(manager.Step(2, false), c) << "the kept steps redo from their own files";
+            EXPECT_FALSE(fs::exists(WithExtension(edit, "tkx"))) << "the dropped step's file goes";
+        }
+    }
+}
+
+// The same push with nothing to redo is an ordinary push; dropping it
+// leaves the history as before.
+TEST_F(UndoHistory, AnOpenEditWithNothingToRedoIsAnOrdinaryStep)
+{
+    Push("Open Document");
+    Push("A");
+    const fs::path edit = manager.PushOpenEditAction("Edit");
+    EXPECT_EQ(manager.GetActionList(true), (std::vector<std::string>{"Edit", "A"}));
+    manager.DropOpenEditAction();
+    EXPECT_EQ(manager.GetActionList(true), std::vector<std::string>{"A"});
+    EXPECT_FALSE(manager.CanRedo());
+    EXPECT_FALSE(fs::exists(WithExtension(edit, "tkx")));
+}
+
 } // namespace
 
 // A change in the model whose step comes only when its editor closes (the
@@ -173,4 +239,20 @@ TEST_F(UndoHistory, AStepStillToBeWrittenIsNamedFirstAndHoldsRedoBack)
         EXPECT_EQ(manager.GetRedoMenuText(), row.redo_text_before);
         EXPECT_EQ(manager.GetActionList(false), redo_before);
     }
+}
+
+// Without an entry (undo off, or no snapshot written since the open) a
+// pending change has no state to go back to: Undo is grey and names
+// nothing, where it once offered a step that did nothing.
+TEST_F(UndoHistory, APendingChangeWithoutASnapshotCannotBeUndone)
+{
+    manager.SetPendingAction("Change Input Data");
+    EXPECT_FALSE(manager.CanUndo());
+    EXPECT_EQ(manager.GetUndoMenuText(), "&Undo \tCtrl+Z");
+    EXPECT_TRUE(manager.GetActionList(true).empty());
+    EXPECT_EQ(manager.GetActionTip(true), "Undo the last action");
+
+    Push("Open Document");
+    EXPECT_TRUE(manager.CanUndo()) << "the opened model's snapshot is the state to go back to";
+    EXPECT_EQ(manager.GetActionList(true), std::vector<std::string>{"Change Input Data"});
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/widgets/active_window.h"
 #include "widgets/numeric_spin_ctrl.h"
 
 namespace {
@@ -54,6 +55,31 @@ TEST(NumericSpin, ArrowsStepTheValueInTheBuddy) {
       EXPECT_EQ(edit->text(), row.texts[i]) << "after click " << i;
     }
     EXPECT_EQ(steps.count(), static_cast<int>(row.clicks.size())) << "the owner hears every step";
+  }
+}
+
+// A press on either arrow gives the buddy the focus, as a click into it
+// would, before the step: the owner sees one edit of the box, whether its
+// keys or its arrows change it.
+TEST(NumericSpin, APressOnTheArrowsGivesTheBuddyTheFocus) {
+  for (const bool up : {true, false}) {
+    SCOPED_TRACE(up ? "up" : "down");
+    QWidget form;
+    auto* other = new QLineEdit(&form);
+    auto* edit = new QLineEdit("5", &form);
+    edit->move(0, 30);
+    auto* spin = new CNumericSpinCtrl(&form);
+    spin->move(0, 60);
+    spin->Setup(0, 10, 1, edit);
+    ASSERT_TRUE(MakeActive(form));
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+    bool focused_at_step = false;
+    QObject::connect(spin, &CNumericSpinCtrl::deltaPos, &form, [&] { focused_at_step = edit->hasFocus(); });
+    QTest::mouseClick(up ? spin->UpButton() : spin->DownButton(), Qt::LeftButton);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_TRUE(focused_at_step);
+    EXPECT_EQ(edit->text(), up ? "6" : "4");
   }
 }
 

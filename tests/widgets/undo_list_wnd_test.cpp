@@ -112,8 +112,9 @@ TEST(UndoListWnd, ShortListDoesNotScroll)
 }
 
 // The mouse chooses a block from the top down to the row under it; the
-// footer counts it, and a release tells the count less one with the
-// button's id. Below the last row the block stays as it was.
+// footer counts it, and a release closes the popup and then tells the count
+// less one with the button's id. Below the last row the block stays as it
+// was.
 TEST(UndoListWnd, HoverNamesTheBlockAndReleaseNotifiesItsLastRow)
 {
     struct Case {
@@ -134,11 +135,15 @@ TEST(UndoListWnd, HoverNamesTheBlockAndReleaseNotifiesItsLastRow)
         SCOPED_TRACE(c.name);
         QPointer<CUndoListWnd> popup = Open(c.actions, c.undo);
         QSignalSpy notified(popup.data(), &CUndoListWnd::Notify);
+        bool shown_when_told = true;
+        QObject::connect(popup.data(), &CUndoListWnd::Notify, popup.data(),
+                         [&] { shown_when_told = popup->isVisible(); });
         for (const int row : c.hovered)
             HoverRow(popup->GetList(), row);
         EXPECT_EQ(popup->GetFooterText(), c.footer);
         Release(popup->GetList());
         ASSERT_EQ(notified.count(), 1);
+        EXPECT_FALSE(shown_when_told) << "the popup is closed before its owner hears of the choice";
         EXPECT_EQ(notified[0][0].toInt(), c.id);
         EXPECT_EQ(notified[0][1].toInt(), c.code);
         EXPECT_TRUE(IsGone(popup)) << "a choice closes the list";
