@@ -39,6 +39,16 @@ void CSupportSetAside::RemapShotcreteProperties(const PropertyIndexTable& old_in
         layer.SetPropertyIndex(RemapPropertyIndex(old_indices, layer.GetPropertyIndex()));
 }
 
+bool CSupportSetAside::ReachesPast(int last) const
+{
+    const auto past = [last](const auto& kept) {
+        return kept.second.GetStartAnchor().IsBeyond(last) || kept.second.GetEndAnchor().IsBeyond(last);
+    };
+    return std::any_of(bolt_patterns.begin(), bolt_patterns.end(), past) ||
+           std::any_of(shotcrete_layers.begin(), shotcrete_layers.end(), past) ||
+           std::any_of(pressures.begin(), pressures.end(), past);
+}
+
 void CSupportSetAside::OnSectionVertexDeleted(int index, int last)
 {
     const auto loses_segment = [&](auto& kept) { return kept.second.OnVertexDeleted(index, last); };

@@ -115,6 +115,7 @@ public:
         UpdateToSection();
         return removed;
     }
+    void OnLastSegmentExtended() override { UpdateToSection(); }
     void OnSectionMoved() override { UpdateToSection(); }
 
     void RebuildVertexTable()
