@@ -9,6 +9,7 @@
 #include "document/model_text_writer.h"
 #include "document/model_value_ranges.h"
 #include "document/model_values.h"
+#include "document/section_support_sorting.h"
 #include "document/section_vertex_limits.h"
 #include "document/support_set_aside.h"
 #include "foundation/text/printf_text.h"
@@ -194,39 +195,19 @@ void CModelFile::FitBoltPatterns()
     CEnt_BoltPatterns* patterns = m_links.bolt_patterns;
     if (!section || !patterns)
         return;
-    const int vertex_count = section->GetVertexCount();
-    const CBoltPatternArray read = patterns->GetPatterns();
-    CBoltPatternArray placed;
-    std::vector<int> placed_at;  // each placed pattern's place in the list a save writes
     KeptAsideItems<CBoltPattern> aside;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        CBoltPattern pattern = read[i];
-        const int number = static_cast<int>(i) + 1;
-        if (!LiesOnSection(pattern, vertex_count) && !ReachesPastSection(pattern, vertex_count)) {
-            m_repairs.Add(FormatText("bolt pattern %d: its ends lie on segments %d and %d, which the opening section "
-                                     "does not have; the pattern was removed",
-                                     number, pattern.GetStartVertex(), pattern.GetEndVertex()));
-            continue;
-        }
-        RepairBoltPattern(pattern, number);
-        const int place = static_cast<int>(placed.size() + aside.size());
-        if (LiesOnSection(pattern, vertex_count)) {
-            placed.push_back(pattern);
-            placed_at.push_back(place);
-            continue;
-        }
-        m_repairs.Add(DescribeItemPastSection(kBoltPatternItem, number, pattern.GetStartVertex(),
-                                              pattern.GetEndVertex(), vertex_count));
-        aside.emplace_back(place, pattern);
-    }
-    patterns->SetPatterns(placed);
+    const SortedOntoSection<CBoltPattern> sorted =
+        SortOntoSection(patterns->GetPatterns(), section->GetVertexCount(), kBoltPatternItem,
+                        "the pattern was removed", aside, m_repairs,
+                        [this](CBoltPattern& pattern, int number) { RepairBoltPattern(pattern, number); });
+    patterns->SetPatterns(sorted.placed);
     // A pattern the section read cannot carry is the file's all the same
     // (its section may be damaged, or mended in steps): it is kept aside in
     // its place for the first section it fits. On a section with a far
     // vertex it fails for the vertex alone, and the note says so.
     const std::vector<std::pair<int, CBoltPattern>> failing = patterns->UpdatePatternsToSection(true);
     for (const auto& [index, pattern] : failing)
-        aside.emplace_back(placed_at[static_cast<std::size_t>(index)], pattern);
+        aside.emplace_back(sorted.places[static_cast<std::size_t>(index)], pattern);
     std::stable_sort(aside.begin(), aside.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     m_content.set_aside.bolt_patterns = std::move(aside);
     if (!failing.empty())

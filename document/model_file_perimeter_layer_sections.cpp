@@ -7,6 +7,7 @@
 #include "document/model_text_writer.h"
 #include "document/model_value_ranges.h"
 #include "document/model_values.h"
+#include "document/section_support_sorting.h"
 #include "document/support_set_aside.h"
 #include "foundation/text/printf_text.h"
 #include "model/opening_section_entity.h"
@@ -42,38 +43,6 @@ bool ReadAnchorKey(const CModelFieldReader& fields, CPerimeterItem& item, const 
     item.SetStartAnchor(start);
     item.SetEndAnchor(end);
     return true;
-}
-
-// The items of a file's list sorted onto the section read: those on it are
-// returned, to be placed; those past its last segment are kept aside, each
-// at its place in the list a save writes (placed and kept together); those
-// on a segment no section has (a negative one, or one past the most
-// vertices a section holds) go. `repair` mends the values of each item that
-// stays.
-template <class Item, class Repair>
-std::vector<Item> SortOntoSection(const std::vector<Item>& items, int vertex_count, const char* name,
-                                  const char* removed, KeptAsideItems<Item>& aside, CModelRepairLog& repairs,
-                                  Repair repair)
-{
-    std::vector<Item> placed;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        Item item = items[i];
-        const int number = static_cast<int>(i) + 1;
-        if (!LiesOnSection(item, vertex_count) && !ReachesPastSection(item, vertex_count)) {
-            repairs.Add(FormatText("%s %d: it lies on segments the opening section does not have; %s", name, number,
-                                   removed));
-            continue;
-        }
-        repair(item, number);
-        if (LiesOnSection(item, vertex_count)) {
-            placed.push_back(item);
-            continue;
-        }
-        repairs.Add(DescribeItemPastSection(name, number, item.GetStartAnchor().segment, item.GetEndAnchor().segment,
-                                            vertex_count));
-        aside.emplace_back(static_cast<int>(placed.size() + aside.size()), item);
-    }
-    return placed;
 }
 
 }  // namespace
@@ -187,13 +156,15 @@ void CModelFile::FitPerimeterLayers()
                                                   "none",
                                                   number, layer.GetPropertyIndex()));
                                               layer.SetPropertyIndex(-1);
-                                          }));
+                                          })
+                              .placed);
         entity->UpdateToSection();
     }
     if (CEnt_SupportPressure* entity = m_links.support_pressures) {
         entity->SetTractions(SortOntoSection(entity->GetItems(), vertex_count, kSupportPressureItem,
                                              "the pressure was removed", m_content.set_aside.pressures, m_repairs,
-                                             [](CTraction&, int) {}));
+                                             [](CTraction&, int) {})
+                                 .placed);
         entity->UpdateToSection();
     }
 }

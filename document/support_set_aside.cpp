@@ -39,6 +39,16 @@ void CSupportSetAside::RemapShotcreteProperties(const PropertyIndexTable& old_in
         layer.SetPropertyIndex(RemapPropertyIndex(old_indices, layer.GetPropertyIndex()));
 }
 
+bool CSupportSetAside::ReachesPast(int last) const
+{
+    const auto past = [last](const auto& kept) {
+        return kept.second.GetStartAnchor().IsBeyond(last) || kept.second.GetEndAnchor().IsBeyond(last);
+    };
+    return std::any_of(bolt_patterns.begin(), bolt_patterns.end(), past) ||
+           std::any_of(shotcrete_layers.begin(), shotcrete_layers.end(), past) ||
+           std::any_of(pressures.begin(), pressures.end(), past);
+}
+
 void CSupportSetAside::OnSectionVertexDeleted(int index, int last)
 {
     const auto loses_segment = [&](auto& kept) { return kept.second.OnVertexDeleted(index, last); };
@@ -64,12 +74,16 @@ std::string DescribePatternsKeptAside(int count, bool far_vertex)
 }
 
 // On a section with a far vertex the end pattern's own message (a spacing
-// too small for millions of bolts) blames the pattern for the vertex.
+// too small for millions of bolts) blames the pattern for the vertex. The
+// message quoted is one sentence of the note: its lines are joined, and it
+// ends with a full stop before the next sentence begins.
 std::string DescribeEndPatternKeptAside(bool far_vertex, std::string reason)
 {
     if (far_vertex)
         return FormatText("%sthe pattern %s; it is %s.", kEndPatternKeptAsideHead, kFarVertexReason, kSupportSetAside);
     std::replace(reason.begin(), reason.end(), '\n', ' ');
+    if (!reason.empty() && reason.back() != '.')
+        reason += '.';
     return FormatText("%s%s The pattern is %s.", kEndPatternKeptAsideHead, reason.c_str(), kSupportSetAside);
 }
 

@@ -47,6 +47,9 @@ struct CSupportSetAside {
     void RemapBoltProperties(const PropertyIndexTable& old_indices);
     void MarkUsedShotcreteProperties(PropertyUsedFlags& flags) const;
     void RemapShotcreteProperties(const PropertyIndexTable& old_indices);
+    // Whether an end of an item lies past segment `last`, the section's
+    // last one: the section lacks a vertex the file had after that segment.
+    bool ReachesPast(int last) const;
     // The section lost the vertex at `index` (of `last` + 1): the items
     // follow it as the placed ones do, and those on a segment it bounded go.
     void OnSectionVertexDeleted(int index, int last);

@@ -121,6 +121,7 @@ void CTeskraDoc::SetUpEntities()
         e.SetVertexInsertedListener([this](int index, int last, double split) {
             m_content.set_aside.OnSectionVertexInserted(index, last, split);
         });
+        e.SetSupportPastLastQuery([this](int last) { return m_content.set_aside.ReachesPast(last); });
     });
     m_shotcrete_layers = AddEntity<CEnt_ShotcreteLayers>(db, [&](CEnt_ShotcreteLayers& e) {
         e.SetSectionAndProperties(m_section, &m_content.shotcrete_properties, false);

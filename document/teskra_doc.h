@@ -603,7 +603,9 @@ private:
     // Takes a validated scratch section's vertices as the section and lets
     // the supports follow it.
     void ReplaceSectionVertices(const COpeningSectionEntity& scratch);
-    bool AskToReplaceSectionOutline() const;
+    // Asks before the rows replace the outline; `reason` says why they make
+    // a new one.
+    bool AskToReplaceSectionOutline(const std::string& reason) const;
     // The section's vertices moved, inserted or deleted to become the rows,
     // as the vertex commands do; false, with nothing changed, when the rows
     // differ from the vertices by more than rows inserted or taken out.

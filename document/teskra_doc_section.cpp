@@ -76,6 +76,22 @@ std::optional<std::vector<int>> FindExtraRows(const std::vector<CPoint2D>& longe
     return extra;
 }
 
+// Why rows that neither only move, nor only add or delete, vertices make
+// a new outline: a count of vertices that changes otherwise, or rows the
+// section cannot keep as typed, which it turns counter-clockwise and keeps
+// each vertex of once.
+std::string NewOutlineReason(bool count_changes, bool clockwise, bool repeats)
+{
+    if (count_changes)
+        return "The table changes the number of vertices";
+    if (clockwise && repeats)
+        return "The table's rows run clockwise and repeat a row, while the section keeps its vertices "
+               "counter-clockwise and each of them once";
+    if (clockwise)
+        return "The table's rows run clockwise, while the section keeps its vertices counter-clockwise";
+    return "The table repeats a row, while the section keeps each vertex once";
+}
+
 } // namespace
 
 // The table shows the section as it stands, a vertex beyond the model's
@@ -90,19 +106,22 @@ bool CTeskraDoc::SetOpeningSectionPoints(const std::vector<CPoint2D>& points)
     COpeningSectionEntity typed;
     for (const CPoint2D& point : points)
         typed.AppendPoint(point.x, point.y);
+    const bool clockwise = typed.IsClockwise();
     std::string reason;
     if (!IsSectionWithinModelExtent(typed, reason) || !::ValidateOpeningSection(typed, reason)) {
         ShowMessage("Cannot change opening section:\n  - " + reason);
         return false;
     }
     // The section keeps the rows as typed: none reversed or dropped as a repeat.
-    bool as_typed = typed.GetVertexCount() == static_cast<int>(points.size());
+    const bool repeats = typed.GetVertexCount() < static_cast<int>(points.size());
+    bool as_typed = !repeats;
     for (int i = 0; i < typed.GetVertexCount() && as_typed; ++i)
         as_typed = typed.GetVertexPoint(i) == points[static_cast<std::size_t>(i)];
     if (as_typed && points == GetSectionPoints())
         return false;
     if (!as_typed || !EditSectionRows(points)) {
-        if (!AskToReplaceSectionOutline())
+        const bool count_changes = typed.GetVertexCount() != m_section->GetVertexCount();
+        if (!AskToReplaceSectionOutline(NewOutlineReason(count_changes, clockwise, repeats)))
             return false;
         ReplaceSectionVertices(typed);
     }
@@ -162,15 +181,14 @@ void CTeskraDoc::RecordSectionChange(const std::string& description)
     RecordUndoableAction(description);
 }
 
-// Rows that are more than vertices added or taken out make a new outline,
-// which keeps no spot bolt and no support off its segments: the user says so
-// before any of it goes.
-bool CTeskraDoc::AskToReplaceSectionOutline() const
+// Rows that are more than vertices moved, added or taken out make a new
+// outline, which keeps no spot bolt and no support off its segments: the
+// user says so before any of it goes.
+bool CTeskraDoc::AskToReplaceSectionOutline(const std::string& reason) const
 {
     teskra::platform::MessageRequest request;
-    request.text = "The table changes the number of vertices, so the section gets a new outline, as an import "
-                   "gives one: every spot bolt and all support off the new outline are removed.\n\n"
-                   "Replace the outline?";
+    request.text = reason + ", so the section gets a new outline, as an import gives one: every spot bolt and all "
+                            "support off the new outline are removed.\n\nReplace the outline?";
     request.buttons = teskra::platform::MessageButtons::YesNo;
     request.icon = teskra::platform::MessageIcon::Warning;
     request.default_button = 1;

@@ -77,6 +77,8 @@ public:
     std::vector<std::pair<int, CBoltPattern>> UpdatePatternsToSection(bool delete_failing);
     void OnSectionVertexInserted(int index, int last, double split) override;
     bool OnSectionVertexDeleted(int index, int last) override;
+    // As after an insertion, a pattern that no longer fits goes.
+    void OnLastSegmentExtended() override { UpdatePatternsToSection(true); }
     void OnSectionMoved() override { UpdatePatternsToSection(false); }
 
     // -- Generation

@@ -60,8 +60,15 @@ void COpeningSectionEntity::UpdateSupports()
 bool COpeningSectionEntity::InsertVertex(int i, const CPolyVertex& vertex)
 {
     const int last = GetLastIndex();
+    const bool gives_vertex_back = i == last + 1 && m_support_past_last && m_support_past_last(last);
     if (!CPolygon::InsertVertex(i, vertex))
         return false;
+    if (gives_vertex_back) {
+        for (int filter : kFollowerFilters)
+            if (CSectionFollower* follower = Follower(filter))
+                follower->OnLastSegmentExtended();
+        return true;
+    }
     int previous = 0;
     int next = 0;
     GetNeighbourIndices(i, previous, next);

@@ -47,6 +47,13 @@ public:
     // held that the section cannot carry yet).
     using VertexInsertedListener = std::function<void(int index, int last, double split)>;
     void SetVertexInsertedListener(VertexInsertedListener listener) { m_vertex_inserted = std::move(listener); }
+    // Asked, before a vertex is appended after the last one (`last`), whether
+    // support kept outside the database lies past the last segment, as when
+    // the file lost a vertex line: that segment is then the file's side to
+    // the missing vertex, which the appended one gives back without
+    // splitting it, so every anchor on it keeps its segment and fraction.
+    using SupportPastLastQuery = std::function<bool(int last)>;
+    void SetSupportPastLastQuery(SupportPastLastQuery query) { m_support_past_last = std::move(query); }
 
     // -- Entity operations
     int GetDrawLevelCount() const override { return 2; }
@@ -74,6 +81,7 @@ private:
 
     CVTRDatabase* m_database = nullptr;
     VertexInsertedListener m_vertex_inserted;
+    SupportPastLastQuery m_support_past_last;
     C2DPoint m_marker;
     bool m_show_tracked_point = false;
     bool m_show_snap_point = false;

@@ -24,6 +24,9 @@ class CPerimeterSupportEntity : public CEntity, public CSectionFollower
 {
 public:
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
+    // The items installed: one being placed is the list's last until it is
+    // committed, and no other command may take it.
+    int GetInstalledCount() const { return GetItemCount() - (m_placing && !m_items.empty() ? 1 : 0); }
     const std::vector<Item>& GetItems() const { return m_items; }
     int GetHoverIndex() const { return m_hover; }
     int GetCurrentIndex() const { return m_current; }
@@ -115,6 +118,7 @@ public:
         UpdateToSection();
         return removed;
     }
+    void OnLastSegmentExtended() override { UpdateToSection(); }
     void OnSectionMoved() override { UpdateToSection(); }
 
     void RebuildVertexTable()

@@ -15,6 +15,10 @@ public:
     // Vertex `index` was deleted (`last` the last index before); true when
     // the entity removed an item that lost its segment.
     virtual bool OnSectionVertexDeleted(int index, int last) = 0;
+    // A vertex was appended after the last one without splitting the last
+    // segment, which now ends at it: every anchor keeps its segment and
+    // fraction, and the points follow.
+    virtual void OnLastSegmentExtended() = 0;
     // Vertices moved (or the whole outline was replaced): anchors stay, the
     // anchored points follow.
     virtual void OnSectionMoved() = 0;

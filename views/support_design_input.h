@@ -73,7 +73,8 @@ class CSupportDesignInput : public CTeskraViewInput {
   void DeleteSelected(EItem item);
   int CountSelected(EItem item) const;
   bool HasPickedItem(EItem item) const;
-  bool HasItems(EItem item) const;
+  // An item being placed is no installed one: Edit and Delete wait for one.
+  bool HasInstalledItems(EItem item) const;
 
   void EnterMode(int mode, int step);
   void SetStep(int step);

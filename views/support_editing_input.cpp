@@ -390,16 +390,16 @@ bool CSupportDesignInput::HasPickedItem(EItem item) const
     }
 }
 
-bool CSupportDesignInput::HasItems(EItem item) const
+bool CSupportDesignInput::HasInstalledItems(EItem item) const
 {
     const CTeskraDoc& document = GetDocument();
     switch (item) {
     case EItem::kPattern:
         return document.GetBoltPatterns()->GetPatternCount() > 0;
     case EItem::kLayer:
-        return document.GetShotcreteLayers()->GetLayerCount() > 0;
+        return document.GetShotcreteLayers()->GetInstalledCount() > 0;
     default:
-        return document.GetSupportPressures()->GetTractionCount() > 0;
+        return document.GetSupportPressures()->GetInstalledCount() > 0;
     }
 }
 
@@ -423,7 +423,7 @@ void CSupportDesignInput::UpdateAddPressure(CCmdUi& ui) const
 void CSupportDesignInput::UpdateEditDelete(CCmdUi& ui, EItem item, int mode, bool offered) const
 {
     const bool section = item == EItem::kPressure || GetDocument().HasOpeningSection();
-    ui.Enable(offered && section && HasItems(item));
+    ui.Enable(offered && section && HasInstalledItems(item));
     ui.SetCheck(GetDocument().GetEditMode() == mode ? 1 : 0);
 }
 

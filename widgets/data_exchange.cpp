@@ -95,6 +95,7 @@ bool DDX_EditDouble(CDataExchange& exchange, QLineEdit* edit, double& value) {
     LoadEditNumber(*edit, value);
     return true;
   }
+  if (ReadLoadedValue(edit, value)) return true;
   QString text = edit->text();
   if (text.size() >= 2 && text.front() == '.') {
     // The user began a fraction without its zero; show it as it is read.

@@ -64,7 +64,8 @@ bool DDX_DoubleInRange(CDataExchange& exchange, QLineEdit* edit, double& value, 
 // an empty text or one ending in "." fails; ".5" becomes "0.5" in the edit,
 // with the caret at its end; "-" alone reads as 0; anything else must be a
 // number by the strict rule. Failures abandon the exchange without a message.
-// Loading is as DDX_DoubleInRange's. An exchange without a dialog does nothing.
+// Loading is as DDX_DoubleInRange's, and so is a text left as loaded: it
+// keeps the variable's exact value. An exchange without a dialog does nothing.
 bool DDX_EditDouble(CDataExchange& exchange, QLineEdit* edit, double& value);
 
 // The integer variable with an edit that must hold a whole number from

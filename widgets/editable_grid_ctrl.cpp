@@ -103,13 +103,27 @@ void CEditableGridCtrl::InitColumns() {
   SetItemText(0, kXColumn, m_x_title);
   SetItemText(0, kYColumn, m_y_title);
   SetColumnWidth(0, GetCellExtent(0, 0).width());
-  // Each value column as wide as its title and one blank more.
+  // Each value column at least as wide as its title and one blank more.
   for (int col : {kXColumn, kYColumn}) {
     const QString title = GetItemText(0, col);
     SetItemText(0, col, title + ' ');
-    SetColumnWidth(col, GetCellExtent(0, col).width());
+    m_title_widths[col - kXColumn] = GetCellExtent(0, col).width();
+    SetColumnWidth(col, m_title_widths[col - kXColumn]);
     SetItemText(0, col, title);
   }
+  m_fitted_width = -1;
+}
+
+// The width is shared again whenever it changes (the dialog resized, the
+// vertical scroll bar come or gone) and whenever rows come or go; a column
+// the user drags wider keeps its width until then.
+void CEditableGridCtrl::FitValueColumns() {
+  m_fitted_width = viewport()->width();
+  // The spare width counts a vertical scroll bar that the rows will bring.
+  const int room = SpareWidth() + columnWidth(kXColumn - 1) + columnWidth(kYColumn - 1);
+  const int x = std::max(m_title_widths[0], room / 2);
+  setColumnWidth(kXColumn - 1, x);
+  setColumnWidth(kYColumn - 1, std::max(m_title_widths[1], room - x));
 }
 
 // -- Points
@@ -147,7 +161,7 @@ void CEditableGridCtrl::FillRows(const CGraphPointArray& points, bool empty_rows
   NumberRows(1);
   setUpdatesEnabled(true);
   ResetScrollBars();
-  ExpandToFit();
+  FitValueColumns();
   SetSelectedRange({});
   SetFocusCell(1, 1);
   UpdateButtons();
@@ -223,7 +237,7 @@ void CEditableGridCtrl::AppendRows(int count) {
 }
 
 void CEditableGridCtrl::AfterRowsChanged() {
-  ExpandToFit();
+  FitValueColumns();
   viewport()->update();
   UpdateButtons();
   NotifySelectionChange();
@@ -302,7 +316,7 @@ bool CEditableGridCtrl::PasteAt(int row, int col) {
   if (added > 0) SetRowCount(std::max(old_rows, filled.max_row + 1));
   if (filled.max_row >= old_rows) NumberRows(old_rows);
   setUpdatesEnabled(true);
-  if (filled.max_row >= old_rows) ExpandToFit();
+  if (filled.max_row >= old_rows) FitValueColumns();
   if (filled.IsValid()) {
     SetSelectedRange(filled);
     SetModified(true);
@@ -402,6 +416,7 @@ void CEditableGridCtrl::UpdateButtons() {
 void CEditableGridCtrl::updateGeometries() {
   CGridCtrl::updateGeometries();
   PlaceToolbar();
+  if (m_fitted_width >= 0 && viewport()->width() != m_fitted_width) FitValueColumns();
 }
 
 void CEditableGridCtrl::PlaceToolbar() {

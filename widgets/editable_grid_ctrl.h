@@ -85,6 +85,10 @@ class CEditableGridCtrl : public CGridCtrl {
   void NumberRows(int first_row);
   void SetRowTexts(int row, const QString& x, const QString& y);
   void PlaceToolbar();
+  // The two value columns share the table's width, each at least as wide as
+  // its title: none reaches past the right edge, where scrolling to a cell
+  // of the other column would cut the first characters off this one's.
+  void FitValueColumns();
   void AfterRowsChanged();
   bool HasDataRow() const { return GetRowCount() > 1; }
   bool HasSelection() const { return GetSelectedCellRange().IsValid(); }
@@ -95,6 +99,10 @@ class CEditableGridCtrl : public CGridCtrl {
   QString m_y_title;
   CGraphPointArray m_points;
   int m_append_count = 10;
+  // The titles' widths, the least each value column keeps.
+  int m_title_widths[2] = {0, 0};
+  // The table's width the value columns last shared.
+  int m_fitted_width = -1;
   CCommandTable* m_commands;
   std::unique_ptr<CMenuTable> m_menus;
   QWidget* m_toolbar;

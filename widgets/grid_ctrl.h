@@ -174,15 +174,15 @@ class CGridCtrl : public QTableWidget {
   // Applies a change to the cell's item, made when missing; false outside
   // the grid.
   bool EditItem(int row, int col, const std::function<void(QTableWidgetItem&)>& change);
+  // The viewport's width less the visible columns' (and a vertical scroll
+  // bar the rows are about to need).
+  int SpareWidth() const;
 
  private:
   QTableWidgetItem* Item(int row, int col) const;
   QTableWidgetItem* EnsureItem(int row, int col);
 
   QModelIndex IndexOf(int row, int col) const;
-  // The viewport's width less the visible columns' (and a vertical scroll
-  // bar the rows are about to need).
-  int SpareWidth() const;
   void MoveFocusAfterEdit(const CCellID& cell, int key);
   void PaintCorner(QAbstractButton& corner);
   void OnCurrentChanged();

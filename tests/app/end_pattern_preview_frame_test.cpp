@@ -9,21 +9,15 @@
 #include <string>
 #include <vector>
 
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QTimer>
-
 #include "app/dock_form.h"
 #include "dialogs/end_pattern_bolts_dialog.h"
 #include "document/edit_modes.h"
 #include "model/end_bolt_patterns_entity.h"
 #include "model/view_kinds.h"
+#include "tests/app/designer_frame.h"
 #include "tests/app/prompt_line_typing.h"
-#include "tests/app/started_program.h"
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/widgets/widget_pictures.h"
-#include "views/teskra_view.h"
-#include "views/teskra_view_input.h"
 #include "widgets/flat_button.h"
 
 namespace {
@@ -56,18 +50,11 @@ std::ostream& operator<<(std::ostream& out, const Offered& o) {
 
 // The square example (x from -3 to 3, y from 0 to 6, no end pattern) in
 // the end support designer.
-class EndPatternPreviewFrameTest : public StartedProgramTest {
+class EndPatternPreviewFrameTest : public DesignerFrameTest {
  protected:
   void SetUp() override {
-    StartedProgramTest::SetUp();
-    ASSERT_TRUE(ChooseFromMenu("&Support", "Switch to &End Support Designer"));
-    ASSERT_EQ(ActiveFrame()->GetViewKind(), kViewEndSupportDesigner);
-    view = dynamic_cast<CTeskraView*>(ActiveFrame()->GetActiveView());
-    ASSERT_NE(view, nullptr);
-    // The world from x = -12.5 to 12.5 in view, the square and the point
-    // (5, 3) beside it among it, whatever the window's size.
-    view->GetInput().GetViewport().SetWorldRect(-12.5, -5, 12.5, 15);
-    view->update();
+    DesignerFrameTest::SetUp();
+    ShowDesigner("Switch to &End Support Designer", kViewEndSupportDesigner);
     ASSERT_TRUE(view->rect().contains(PixelOf(5, 3)));
     ASSERT_FALSE(Pattern().GetInstalledFlag());
     before = Pattern().GetPattern();
@@ -75,13 +62,8 @@ class EndPatternPreviewFrameTest : public StartedProgramTest {
     steps_before = Steps();
   }
 
-  CTeskraDoc& Document() const { return ActiveFrame()->GetDocument(); }
   CEnt_Ends_BoltPatterns& Pattern() const { return *Document().GetEndBoltPattern(); }
   std::vector<std::string> Steps() const { return Document().GetUndoManager().GetActionList(true); }
-  QPoint PixelOf(double x, double y) const {
-    const CPixelPoint p = view->GetInput().GetViewport().WorldToScreen(x, y);
-    return {p.x, p.y};
-  }
 
   // Add Pattern clicked on the side bar, both spacings typed in its dialog
   // and OK clicked; then the mouse crosses the view on its way to a centre,
@@ -113,42 +95,23 @@ class EndPatternPreviewFrameTest : public StartedProgramTest {
             form.GetPanelButton(kEditButton)->isEnabled(), form.GetPanelButton(kDeleteButton)->isEnabled()};
   }
   Offered SupportMenu() {
-    QMenu* menu = OpenMenuBarMenu(*main, "&Support");
-    if (menu == nullptr) {
-      ADD_FAILURE() << "no Support menu";
-      return {};
-    }
-    const QAction* add = MenuItem(*menu, kAdd);
-    const QAction* edit = MenuItem(*menu, kEdit);
-    const QAction* remove = MenuItem(*menu, kDelete);
-    EXPECT_TRUE(add && edit && remove) << MenuItemTexts(*menu).join(" | ").toStdString();
-    const Offered offered{add && add->isEnabled(), add && add->isChecked(), edit && edit->isEnabled(),
-                          remove && remove->isEnabled()};
-    menu->close();
-    Settle();
+    Offered offered;
+    ReadSupportMenu([&](const QMenu& menu) {
+      const QAction* add = MenuItem(menu, kAdd);
+      EXPECT_TRUE(add && MenuItem(menu, kEdit) && MenuItem(menu, kDelete))
+          << MenuItemTexts(menu).join(" | ").toStdString();
+      offered = {OffersItem(menu, kAdd), add && add->isChecked(), OffersItem(menu, kEdit), OffersItem(menu, kDelete)};
+    });
     return offered;
   }
   // The view's pop-up menu at a right click: what it offers of Edit and
   // Delete (Add is never on it); its items for the trace.
   Offered PopupMenu(QStringList& items) {
     Offered offered;
-    QTimer::singleShot(0, [&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr) return;
-      items = MenuItemTexts(*menu);
-      const QAction* edit = MenuItem(*menu, kEdit);
-      const QAction* remove = MenuItem(*menu, kDelete);
-      offered.edit = edit != nullptr && edit->isEnabled();
-      offered.remove = remove != nullptr && remove->isEnabled();
-      menu->close();
-    });
-    const QPoint at = PixelOf(2, 5);
-    // The press, the pop-up menu the desktop asks for at it, the release.
-    QTest::mousePress(view, Qt::RightButton, {}, at);
-    QContextMenuEvent right(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
-    QApplication::sendEvent(view, &right);
-    QTest::mouseRelease(view, Qt::RightButton, {}, at);
-    Settle();
+    ReadPopupMenu(2, 5, [&](const QMenu& menu) {
+      offered.edit = OffersItem(menu, kEdit);
+      offered.remove = OffersItem(menu, kDelete);
+    }, items);
     return offered;
   }
 
@@ -174,7 +137,6 @@ class EndPatternPreviewFrameTest : public StartedProgramTest {
     EXPECT_EQ(Steps(), steps_before);
   }
 
-  CTeskraView* view = nullptr;
   CEndBoltPattern before;
   std::string text_before;
   std::vector<std::string> steps_before;

@@ -4,7 +4,7 @@
 // reach the missing segment 14, are kept; the user gives the vertex back by
 // typing it in the first empty row of Opening > Coordinate Table..., which
 // installs both again, and File > Save then File > Open bring back the
-// example's support.
+// example's support: its pressure, which ends at the lost vertex, too.
 
 #include <filesystem>
 #include <string>
@@ -97,6 +97,7 @@ TEST_F(LostVertexFrameTest, TheVertexTypedBackInTheCoordinateTableInstallsTheKep
   const std::string saved = teskra::platform::ReadFileText(path);
   EXPECT_EQ(ShotcreteLayers(saved), ShotcreteLayers(Horseshoe()));
   EXPECT_EQ(PerimeterPatterns(saved), PerimeterPatterns(Horseshoe()));
+  EXPECT_EQ(SupportPressures(saved), SupportPressures(Horseshoe())) << "the pressure does not grow over the vertex";
   EXPECT_NE(saved.find("  numvert: 15\r\n"), std::string::npos);
 
   ASSERT_TRUE(ChooseFromMenu("&File", "&Close"));

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -338,6 +339,45 @@ TEST_F(CoordinatesTest, TheTableTakesTheRoomWhenTheDialogGrows) {
     QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
   });
   EXPECT_EQ(RunEnterCoordinates({{0, 0}, {6, 0}, {6, 6}}, nullptr), std::nullopt);
+}
+
+
+// A typed negative number in the X column of a new row, the way the user
+// moves between the columns (the arrow keys): it used to be painted ".234"
+// whenever a Y cell was selected, the table scrolled sideways by the width
+// the vertical scroll bar took from its columns, cutting off the minus sign
+// and the first digit. The X cell's picture is the same whichever column
+// is selected, it shows at the table's left edge, and its text fits it.
+TEST_F(CoordinatesTest, ATypedNegativeNumberIsPaintedWholeWhicheverColumnIsSelected) {
+  runner.Then([&](QDialog& shown) {
+    CEnterCoordinatesDialog& dialog = AsCoordinates(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    CEditableGridCtrl& grid = *dialog.Grid();
+    for (const char* typed : {"-1.234", "-2.5"}) {
+      SCOPED_TRACE(typed);
+      TypeCell(grid, 5, 1, typed);
+      TypeCell(grid, 5, 2, "12.5");
+      const QModelIndex x_cell = grid.model()->index(4, 0);
+      const auto grab_x_cell = [&](int col, const char* name) {
+        ClickCell(grid, 2, 1);
+        QTest::keyClick(&grid, col == 2 ? Qt::Key_Right : Qt::Key_Left);
+        QApplication::processEvents();
+        EXPECT_EQ(grid.GetFocusCell(), (CCellID{2, col}));
+        const QRect cell = grid.visualRect(x_cell);
+        EXPECT_GE(cell.left(), 0) << "the X column starts at the table's left edge";
+        EXPECT_LE(grid.fontMetrics().horizontalAdvance(typed), cell.width());
+        GrabPicture(dialog, name);
+        return grid.viewport()->grab(cell).toImage();
+      };
+      const QImage with_y = grab_x_cell(2, "coordinates_negative_x_with_y_selected.png");
+      const QImage with_x = grab_x_cell(1, "coordinates_negative_x_with_x_selected.png");
+      EXPECT_EQ(with_y, with_x);
+      EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << "the columns fit the table's width";
+    }
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+  });
+  RunEnterCoordinates({{0, 0}, {6, 0}, {6, 6}, {0, 6}}, nullptr);
 }
 
 }  // namespace

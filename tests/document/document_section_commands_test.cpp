@@ -438,6 +438,50 @@ TEST_F(SectionCommands, ATableThatChangesTheVertexCountOtherwiseAsksBeforeTheOut
     EXPECT_TRUE(host.prompts.AllAnswersUsed());
 }
 
+// The question gives the reason the rows make a new outline. On the square
+// example (vertices counter-clockwise from (-3, 0)), the same square typed
+// clockwise, or with a row repeated, keeps the count of vertices: it used to
+// be told that the table changed that count. Each No leaves the section.
+TEST_F(SectionCommands, TheNewOutlinesQuestionGivesItsReason)
+{
+    auto document = Open("tunnel_square_three_joints.tkx");
+    const std::vector<CPoint2D> square = document->GetSectionPoints();
+    ASSERT_EQ(square.size(), 4U);
+    ASSERT_FALSE(document->GetOpeningSection()->IsClockwise());
+    const std::vector<CPoint2D> clockwise(square.rbegin(), square.rend());
+    std::vector<CPoint2D> repeated = square;
+    repeated.insert(repeated.begin() + 2, square[1]);
+    std::vector<CPoint2D> both = clockwise;
+    both.insert(both.begin() + 1, clockwise[0]);
+    std::vector<CPoint2D> fifth = square;
+    fifth.insert(fifth.begin() + 1, CPoint2D((square[0].x + square[1].x) / 2, square[0].y - 1));
+    fifth[3].x += 0.25;
+    const std::string consequence = ", so the section gets a new outline, as an import gives one: every spot bolt "
+                                    "and all support off the new outline are removed.\n\nReplace the outline?";
+    const struct {
+        const char* name;
+        std::vector<CPoint2D> rows;
+        std::string reason;
+    } cases[] = {
+        {"the square clockwise", clockwise,
+         "The table's rows run clockwise, while the section keeps its vertices counter-clockwise"},
+        {"a row repeated", repeated, "The table repeats a row, while the section keeps each vertex once"},
+        {"clockwise with a row repeated", both,
+         "The table's rows run clockwise and repeat a row, while the section keeps its vertices counter-clockwise "
+         "and each of them once"},
+        {"a vertex added and another moved", fifth, "The table changes the number of vertices"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        host.prompts.AnswerMessage(teskra::platform::MessageAnswer::No);
+        EXPECT_FALSE(document->SetOpeningSectionPoints(row.rows));
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back(), row.reason + consequence);
+        EXPECT_EQ(document->GetSectionPoints(), square);
+    }
+    EXPECT_TRUE(host.prompts.AllAnswersUsed());
+}
+
 // Rows only inserted, or only taken out, every other row as it was and in
 // its place, do what Add Vertex and Delete Vertices do, without a question:
 // the same section, the same support on it (its anchors following the new

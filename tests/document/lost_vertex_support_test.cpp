@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "document/support_set_aside.h"
+#include "drawing/entity_codes.h"
 #include "document/teskra_doc.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/opening_section_entity.h"
@@ -109,8 +110,10 @@ TEST_F(LostVertexSupport, TheSupportPastTheLastSegmentIsKeptAndSavedAsTheFileHol
 // One row given back in the Coordinate Table inserts the vertex as Add
 // Vertex would, without the new outline's question: the layer and the
 // pattern fit again and go in, told in one message, and a save writes them
-// as the example has them. The pressure keeps its place on the outline: it
-// ended at vertex 0 of the section read, and still does, now on segment 14.
+// as the example has them. The pressure keeps its anchors: it ends at the
+// end of segment 13, the file's side to the lost vertex, which it reached
+// at vertex 0 of the section read and reaches at the vertex given back.
+// It used to grow over the closing side given back, to segment 14.
 // Undo sets the two aside again.
 TEST_F(LostVertexSupport, TheVertexGivenBackInTheCoordinateTableInstallsTheSupport)
 {
@@ -118,6 +121,7 @@ TEST_F(LostVertexSupport, TheVertexGivenBackInTheCoordinateTableInstallsTheSuppo
     CTraction pressure;
     ASSERT_TRUE(document->GetSupportPressures()->GetTraction(0, pressure));
     ASSERT_EQ(pressure.GetEndPoint(), CPoint2D(-2.5, 0));
+    ASSERT_EQ(pressure.GetEndAnchor(), (CPerimeterAnchor{13, 1.0}));
     const std::size_t shown = Messages().size();
     ASSERT_TRUE(document->SetOpeningSectionPoints(RowsWithTheVertexGivenBack(*document)));
     ASSERT_EQ(Messages().size(), shown + 1) << "one message, and no question";
@@ -129,12 +133,14 @@ TEST_F(LostVertexSupport, TheVertexGivenBackInTheCoordinateTableInstallsTheSuppo
     EXPECT_EQ(Patterns(*document), 1);
     EXPECT_GT(document->GetBoltPatterns()->GetPattern(0)->GetBoltCount(), 0);
     ASSERT_TRUE(document->GetSupportPressures()->GetTraction(0, pressure));
-    EXPECT_EQ(pressure.GetEndPoint(), CPoint2D(-2.5, 0));
-    EXPECT_EQ(pressure.GetEndAnchor(), (CPerimeterAnchor{14, 1.0}));
+    EXPECT_EQ(pressure.GetEndAnchor(), (CPerimeterAnchor{13, 1.0}));
+    EXPECT_NEAR(pressure.GetEndPoint().x, kLostVertex.x, 1e-12);
+    EXPECT_NEAR(pressure.GetEndPoint().y, kLostVertex.y, 1e-12);
 
     const std::string text = document->GetModelText();
     EXPECT_EQ(ShotcreteLayers(text), ShotcreteLayers(example));
     EXPECT_EQ(PerimeterPatterns(text), PerimeterPatterns(example));
+    EXPECT_EQ(SupportPressures(text), SupportPressures(example));
     EXPECT_EQ(SectionOf(text, "geometry:", "    -2.5, 3.0000000000000004"),
               SectionOf(example, "geometry:", "    -2.5, 3.0000000000000004"));
 
@@ -242,6 +248,158 @@ TEST_F(LostVertexSupport, AKeptPressureGoesInWhereNoOtherCoversItsStretch)
         const std::size_t added = pressures.find("    pressure: 0.2\n");
         EXPECT_LT(kept, added) << "the kept pressure is the file's first";
         EXPECT_NE(added, std::string::npos) << pressures;
+    }
+}
+
+// The example's layer run across the lost vertex, from the middle of
+// segment 13 to the middle of segment 14, and a second pressure on segment
+// 14, beyond the example's own (segments 2 to 13, ending at that vertex).
+const Edits kAcrossTheLostVertex{
+    {"    property index: 0\r\n    vertex start: 1\r\n    vertex end: 14\r\n    distance start: 0\r\n"
+     "    distance end: 1\r\n",
+     "    property index: 0\r\n    vertex start: 13\r\n    vertex end: 14\r\n    distance start: 0.5\r\n"
+     "    distance end: 0.5\r\n"},
+    {"start installed tractions:\r\n  num: 1\r\n", "start installed tractions:\r\n  num: 2\r\n"},
+    {"  end traction 1:\r\n",
+     "  end traction 1:\r\n\r\n  start traction 2:\r\n    pressure: 0.2\r\n    passive: no\r\n"
+     "    vertex start: 14\r\n    vertex end: 14\r\n    distance start: 0.25\r\n    distance end: 0.75\r\n"
+     "  end traction 2:\r\n"},
+};
+
+// Every installed support section of a model text, by name.
+std::vector<std::pair<std::string, std::string>> InstalledSupport(const std::string& text)
+{
+    return {{"shotcrete layers", ShotcreteLayers(text)},
+            {"pressures", SupportPressures(text)},
+            {"bolt patterns", PerimeterPatterns(text)},
+            {"end bolt pattern", EndPattern(text)},
+            {"end shotcrete", SectionOf(text, "installed shotcrete at ends:", "end installed shotcrete at ends:")},
+            {"end pressure", SectionOf(text, "installed pressure at ends:", "end installed pressure at ends:")}};
+}
+
+bool GiveBackInTheCoordinateTable(CTeskraDoc& document)
+{
+    return document.SetOpeningSectionPoints(RowsWithTheVertexGivenBack(document));
+}
+
+// Add Vertices clicked at the middle of the closing side appends the vertex
+// there; Move Vertices then takes it to where the file had it.
+bool GiveBackByAddVertices(CTeskraDoc& document)
+{
+    COpeningSectionEntity& section = *document.GetOpeningSection();
+    const CPoint2D from = section.GetVertexPoint(section.GetLastIndex());
+    const CPoint2D to = section.GetVertexPoint(0);
+    bool found = false;
+    if (!section.InsertVertexOnOutline(kOutlineInsert, (from.x + to.x) / 2, (from.y + to.y) / 2, nullptr, &found))
+        return false;
+    EXPECT_EQ(section.GetVertexCount(), 15) << "appended after the last vertex";
+    document.RecordSectionChange("Add Vertex");
+    section.ClearVertexSelection();
+    section.SetVertexSelection(14, true, false);
+    document.BeginVertexMove(section.GetVertexPoint(14));
+    document.MoveSelectedVerticesTo(kLostVertex);
+    std::string reason;
+    return document.CommitVertexMove(reason);
+}
+
+struct GiveBackCase {
+    const char* name;
+    bool (*give_back)(CTeskraDoc&);
+    int steps;  // the undo steps the mend records
+    bool undo_and_redo;
+};
+
+// While the layer and the second pressure lie past the section's last
+// segment, that segment (13) is the file's side to the lost vertex: the
+// vertex given back at the end keeps every anchor on it, so the layer, the
+// pattern and the second pressure go in as the file holds them and the
+// example's pressure keeps its end at the vertex. Every installed support
+// section then saves as the undamaged file's save has it, after Undo (the
+// kept items written back) and Redo of the mend alike, and reopened. The
+// appended vertex used to split segment 13: the layer became a strip on
+// segment 14, the pressure grew over it and the second stayed aside.
+TEST_F(LostVertexSupport, TheVertexGivenBackRestoresTheSupportAsTheFileHoldsIt)
+{
+    CTeskraDoc undamaged(host);
+    WriteText(folder / "undamaged.tkx", Edited(example, kAcrossTheLostVertex));
+    ASSERT_TRUE(undamaged.OnOpenDocument(folder / "undamaged.tkx"));
+    ASSERT_TRUE(Messages().empty()) << Messages().back();
+    ASSERT_TRUE(undamaged.OnSaveDocument(folder / "undamaged saved.tkx"));
+    const auto expected = InstalledSupport(FileText(folder / "undamaged saved.tkx"));
+
+    const GiveBackCase cases[] = {
+        {"a row at the end of the Coordinate Table", GiveBackInTheCoordinateTable, 1, false},
+        {"the Coordinate Table, Undo and Redo", GiveBackInTheCoordinateTable, 1, true},
+        {"Add Vertices at the end", GiveBackByAddVertices, 2, false},
+        {"Add Vertices, Undo and Redo", GiveBackByAddVertices, 2, true},
+    };
+    for (const GiveBackCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const auto document = OpenLost(kAcrossTheLostVertex);
+        const std::string warning = Messages().back();
+        for (const char* note : {"shotcrete layer 1: its ends lie on segments 13 and 14",
+                                 "support pressure 2: its ends lie on segments 14 and 14"})
+            EXPECT_NE(warning.find(note), std::string::npos) << warning;
+        EXPECT_EQ(InstalledSupport(document->GetModelText()), expected) << "kept aside as the file holds it";
+        const std::size_t shown = Messages().size();
+        ASSERT_TRUE(row.give_back(*document));
+        ASSERT_EQ(Messages().size(), shown + 1);
+        EXPECT_EQ(Messages().back(),
+                  "1 bolt pattern(s) kept aside from the model file were installed on the changed opening section\n"
+                  "1 shotcrete layer(s) kept aside from the model file were installed on the changed opening "
+                  "section\n"
+                  "1 support pressure(s) kept aside from the model file were installed on the changed opening "
+                  "section");
+        if (row.undo_and_redo) {
+            for (int step = 0; step < row.steps; ++step)
+                document->OnEditUndo();
+            EXPECT_EQ(document->GetOpeningSection()->GetVertexCount(), 14);
+            EXPECT_EQ(Layers(*document), 0);
+            EXPECT_EQ(Pressures(*document), 1);
+            EXPECT_EQ(InstalledSupport(document->GetModelText()), expected) << "after Undo";
+            for (int step = 0; step < row.steps; ++step)
+                document->OnEditRedo();
+        }
+        EXPECT_EQ(document->GetOpeningSection()->GetVertexCount(), 15);
+        EXPECT_EQ(Layers(*document), 1);
+        EXPECT_EQ(Pressures(*document), 2);
+        EXPECT_EQ(Patterns(*document), 1);
+        ASSERT_TRUE(document->OnSaveDocument(folder / "mended.tkx"));
+        EXPECT_EQ(InstalledSupport(FileText(folder / "mended.tkx")), expected);
+
+        const std::size_t before_reopening = Messages().size();
+        CTeskraDoc reopened(host);
+        ASSERT_TRUE(reopened.OnOpenDocument(folder / "mended.tkx"));
+        EXPECT_EQ(Messages().size(), before_reopening) << "the mended model opens without a warning";
+        EXPECT_EQ(Layers(reopened), 1);
+        EXPECT_EQ(Pressures(reopened), 2);
+    }
+}
+
+// Once nothing lies past the last segment, a vertex appended after the last
+// one splits the closing side as on any section: at the middle of the
+// closing side, it takes the second pressure (0.25 to 0.75 of that side) to
+// run from the middle of the side's first part to the middle of its second,
+// on the undamaged model and on the mended one alike.
+TEST_F(LostVertexSupport, OnceNothingLiesPastTheLastSegmentAnAppendedVertexSplitsIt)
+{
+    CTeskraDoc undamaged(host);
+    WriteText(folder / "undamaged.tkx", Edited(example, kAcrossTheLostVertex));
+    ASSERT_TRUE(undamaged.OnOpenDocument(folder / "undamaged.tkx"));
+    const auto mended = OpenLost(kAcrossTheLostVertex);
+    ASSERT_TRUE(GiveBackInTheCoordinateTable(*mended));
+    for (CTeskraDoc* document : {&undamaged, mended.get()}) {
+        SCOPED_TRACE(document == &undamaged ? "undamaged" : "mended");
+        std::vector<CPoint2D> rows = document->GetSectionPoints();
+        ASSERT_EQ(rows.size(), 15U);
+        rows.emplace_back((rows[14].x + rows[0].x) / 2, (rows[14].y + rows[0].y) / 2);
+        ASSERT_TRUE(document->SetOpeningSectionPoints(rows));
+        CTraction second;
+        ASSERT_TRUE(document->GetSupportPressures()->GetTraction(1, second));
+        EXPECT_EQ(second.GetStartAnchor().segment, 14);
+        EXPECT_NEAR(second.GetStartAnchor().fraction, 0.5, 1e-12);
+        EXPECT_EQ(second.GetEndAnchor().segment, 15);
+        EXPECT_NEAR(second.GetEndAnchor().fraction, 0.5, 1e-12);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/model_values.h"
+#include "document/support_set_aside.h"
 #include "tests/document/model_file_fixtures.h"
 #include "model/shotcrete_layers_entity.h"
 #include "model/support_pressure_entity.h"
@@ -238,4 +239,72 @@ TEST(ModelFileSectionSupport, ShotcreteLayersAndPressuresReadBackOnTheirSegments
     EXPECT_EQ(readTraction.GetEndAnchor(), traction.GetEndAnchor());
 }
 
+
+// Every kind of segment-anchored support is sorted onto the section alike:
+// an item on a segment no section has goes, and the note names the
+// segments its ends lay on, whatever its kind.
+TEST(ModelFileSectionSupport, AnItemOnASegmentNoSectionHasGoesWithItsSegmentsNamed)
+{
+    const std::string square = ModelLines({"", "geometry:", "  numvert: 4", "    0, 0", "    4, 0", "    4, 4",
+                                           "    0, 4"});
+    const struct {
+        const char* name;
+        std::string body;
+        const char* note;
+    } cases[] = {
+        {"a bolt pattern",
+         ModelLines({"", "start installed bolt patterns:", "  num: 1", "", "  start pattern 1:", "    bolt property: -1",
+                     "    vertex start: 0", "    vertex end: -2", "    distance start: 0.25", "    distance end: 0.75",
+                     "  end pattern 1:", "", "end installed bolt patterns:"}),
+         "bolt pattern 1: its ends lie on segments 0 and -2, which the opening section does not have; the pattern "
+         "was removed"},
+        {"a shotcrete layer",
+         ModelLines({"", "start installed shotcrete:", "  num: 1", "", "  start layer 1:", "    property index: -1",
+                     "    vertex start: 1048576", "    vertex end: 2", "    distance start: 0",
+                     "    distance end: 1", "  end layer 1:", "", "end installed shotcrete:"}),
+         "shotcrete layer 1: its ends lie on segments 1048576 and 2, which the opening section does not have; the "
+         "layer was removed"},
+        {"a support pressure",
+         ModelLines({"", "start installed tractions:", "  num: 1", "", "  start traction 1:", "    pressure: 0.1",
+                     "    passive: no", "    vertex start: -1", "    vertex end: 3", "    distance start: 0",
+                     "    distance end: 1", "  end traction 1:", "", "end installed tractions:"}),
+         "support pressure 1: its ends lie on segments -1 and 3, which the opening section does not have; the "
+         "pressure was removed"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        SupportedModel model;
+        CModelFile file;
+        model.Link(file);
+        ASSERT_TRUE(file.ReadText(kModelHeader + row.body + square)) << file.GetErrorMessage();
+        EXPECT_NE(file.GetWarningMessage().find(row.note), std::string::npos) << file.GetWarningMessage();
+        EXPECT_EQ(model.document.patterns->GetPatternCount() + model.layers.GetLayerCount() +
+                      model.pressures.GetTractionCount(),
+                  0);
+        EXPECT_FALSE(file.m_content.set_aside.HasPerimeterItems());
+    }
+}
+
+// An installed end pattern whose lattice puts no bolt inside the section is
+// kept aside, and the note quotes the pattern's own two-line message as a
+// sentence ending with a full stop, before its own next sentence.
+TEST(ModelFileSectionSupport, TheNoteOnAnEndPatternKeptAsideEndsTheQuotedMessageWithAFullStop)
+{
+    SupportedModel model;
+    CModelFile file;
+    model.Link(file);
+    ASSERT_TRUE(file.ReadText(kModelHeader +
+                              ModelLines({"", "bolt pattern at ends:", "  is installed: yes", "  bolt length: 2",
+                                          "  horz spacing: 100", "  vert spacing: 100", "  center point: 0, 50",
+                                          "  bolt property: -1", "end bolt pattern at ends:", "", "geometry:",
+                                          "  numvert: 4", "    0, 0", "    4, 0", "    4, 4", "    0, 4"})))
+        << file.GetErrorMessage();
+    EXPECT_TRUE(file.m_content.set_aside.end_pattern_installed);
+    const std::string note = std::string(kEndPatternKeptAsideHead) +
+                             "No bolts installed inside the Opening Section. Check horizontal and/or vertical bolt "
+                             "spacing. The pattern is " +
+                             kSupportSetAside + ".";
+    EXPECT_NE(file.GetWarningMessage().find("- " + note), std::string::npos) << file.GetWarningMessage();
+    EXPECT_TRUE(IsSupportKeptAsideNote(note));
+}
 }  // namespace

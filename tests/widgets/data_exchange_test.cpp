@@ -180,6 +180,48 @@ TEST(DataExchange, SideBarEditsAreReadWhileTyping) {
   EXPECT_TRUE(DDX_EditDouble(without_window, edit, value)) << "an exchange without a window does nothing";
 }
 
+// A third in a field too narrow for its fifteen digits shows fewer; saved
+// untouched, it keeps the value to the last bit through either exchange of
+// a numeric field, and once typed over the text is read. The side bar's
+// exchange used to read back the rounded text.
+TEST(DataExchange, AnUntouchedNarrowFieldKeepsTheExactValue) {
+  using Exchange = bool (*)(CDataExchange&, QLineEdit*, double&);
+  const struct {
+    const char* name;
+    Exchange exchange;
+  } rows[] = {
+      {"a dialog's field",
+       [](CDataExchange& exchange, QLineEdit* edit, double& value) {
+         return DDX_DoubleInRange(exchange, edit, value, "Offset (-inf,inf)");
+       }},
+      {"a side-bar field",
+       [](CDataExchange& exchange, QLineEdit* edit, double& value) { return DDX_EditDouble(exchange, edit, value); }},
+  };
+  RecordingPrompts prompts;
+  CScopedDialogEnvironment environment(&prompts);
+  QWidget form;
+  auto* edit = new QLineEdit(&form);
+  edit->setFixedWidth(LineEditWidthForText(*edit, "0.33333"));
+  const double third = 1.0 / 3.0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    double value = third;
+    CDataExchange loading(&form, false);
+    EXPECT_TRUE(row.exchange(loading, edit, value));
+    ASSERT_LT(edit->text().size(), 17) << edit->text().toStdString();
+    ASSERT_NE(edit->text().toDouble(), third) << "the field shows the value rounded";
+    value = 0.0;
+    CDataExchange saving(&form, true);
+    EXPECT_TRUE(row.exchange(saving, edit, value));
+    EXPECT_EQ(value, third) << "kept to the last bit";
+    edit->setText("0.25");
+    CDataExchange typed(&form, true);
+    EXPECT_TRUE(row.exchange(typed, edit, value));
+    EXPECT_EQ(value, 0.25);
+  }
+  EXPECT_TRUE(prompts.records().empty());
+}
+
 TEST(DataExchange, GridCellsAreCheckedAgainstTheirColumnTitle) {
   RecordingPrompts prompts;
   CScopedDialogEnvironment environment(&prompts);
