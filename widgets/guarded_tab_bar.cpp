@@ -23,3 +23,15 @@ void CGuardedTabBar::SelectTabQuietly(int index) {
   m_reverting = false;
   m_current = currentIndex();
 }
+
+// A shown tab bar lays out every tab again after each one added, which makes
+// thousands of tabs take minutes; a hidden one lays them out when it is shown.
+void CGuardedTabBar::AppendTabs(const QStringList& titles) {
+  const bool shown = isVisible();
+  const bool focused = hasFocus();
+  if (shown) hide();
+  for (const QString& title : titles) addTab(title);
+  if (!shown) return;
+  show();
+  if (focused) setFocus(Qt::OtherFocusReason);
+}

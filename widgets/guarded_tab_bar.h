@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QStringList>
 #include <QTabBar>
 
 // A tab bar whose owner may refuse to leave the current tab: before the new
@@ -18,6 +19,9 @@ class CGuardedTabBar : public QTabBar {
   void SetLeaveGuard(std::function<bool()> guard) { m_guard = std::move(guard); }
   // The owner shows a tab itself: no guard and no signal.
   void SelectTabQuietly(int index);
+  // Appends a tab per title, laid out once for all of them; the first tab
+  // of an empty bar becomes current as addTab makes it.
+  void AppendTabs(const QStringList& titles);
 
  signals:
   // The tab changed and the guard let it.
