@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include "dialogs/input_data_rollup.h"
+#include "document/model_file.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/app/input_data_rollup_opener.h"
 #include "tests/app/main_frame_fixture.h"
@@ -293,6 +296,50 @@ TEST_F(InputDataJointTableTest, AFileThatCannotBeReadChangesNothing) {
   qobject_cast<CFlatButton*>(FindControl(rollup, 16530))->click();
   EXPECT_TRUE(prompts.MessageTexts().empty());
   EXPECT_EQ(Column(2), QStringList({"180", "60", "296"}));
+}
+
+// A model of an earlier build may hold more joints than the table now takes.
+// It opens as it is, and the count is the true one, not 2147483647:
+// C(5000, 3) = 5000 x 4999 x 4998 / 6 = 20820835000 combinations, of which
+// the file's choice (joints 4998, 4999, 5000) is the last. One step down
+// chooses joints 4997, 4999 and 5000.
+TEST_F(InputDataJointTableTest, FiveThousandJointsShowTheirTrueCombinationCount) {
+  QTest::mouseClick(rollup->GetCancelButton(), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  CModelFile file;
+  file.m_content = document->GetContent();
+  CJointSetList& joints = file.m_content.joint_sets;
+  const CJointSet first = *joints.GetJointSet(0);
+  joints.SetSize(0);
+  for (int i = 0; i < 5000; ++i) {
+    CJointSet joint = first;
+    joint.SetDip(i % 91);
+    joint.SetDipDirection(i % 361);
+    joints.Add(joint);
+  }
+  joints.SetJointA(4997);
+  joints.SetJointB(4998);
+  joints.SetJointC(4999);
+  const std::filesystem::path path = folder.path() / "five_thousand_joints.tkx";
+  ASSERT_TRUE(file.Write(path, "3.0"));
+  CTeskraDoc& opened = host.AddDocument();
+  ASSERT_TRUE(opened.OnOpenDocument(path));
+  ASSERT_EQ(opened.GetJointSetList().GetSize(), 5000);
+  document = &opened;
+  ASSERT_NE(OpenFrame(kViewStereonet), nullptr);
+  rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointOrientationsPage);
+  ASSERT_NE(rollup, nullptr);
+  grid = rollup->GetJointGrid();
+  EXPECT_EQ(grid->GetRowCount(), 5001);
+  EXPECT_EQ(rollup->GetCombinationCountLabel()->text(), "of 20820835000");
+  EXPECT_EQ(rollup->GetCombinationEdit()->text(), "20820835000");
+  EXPECT_EQ(rollup->GetCombinationEdit()->toolTip(), "Combination number (of 20820835000 possible combinations)");
+  rollup->GetCombinationSpin()->DownButton()->click();
+  EXPECT_EQ(rollup->GetCombinationEdit()->text(), "20820834999");
+  const CJointSetList& chosen = opened.GetJointSetList();
+  EXPECT_EQ(std::set<int>({chosen.GetJointA(), chosen.GetJointB(), chosen.GetJointC()}),
+            std::set<int>({4996, 4998, 4999}))
+      << "committed at once";
 }
 
 // Add and Delete change the table and the choice follows: a fourth joint
