@@ -222,11 +222,13 @@ void CInputDataRollup::HighlightChosenJoints() {
                                    m_display.GetJointColour(2));
 }
 
-// The preview shows the working joints when the table reads back without a
-// message, else only the empty net.
+// The preview shows the working joints: the table as read now, or, while a
+// cell does not read (a "nan" being typed over), the joints as last read, so
+// that the net never goes empty under an edit.
 void CInputDataRollup::RefreshStereonet() {
   m_stereonet->Net().RemoveAllPlanes();
-  if (ReadJointPage(false)) PlotJointPlanes(m_stereonet->Net(), m_joints, m_project, m_display);
+  ReadJointPage(false);
+  PlotJointPlanes(m_stereonet->Net(), m_joints, m_project, m_display);
   m_stereonet->update();
 }
 

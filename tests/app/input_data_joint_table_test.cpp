@@ -298,6 +298,35 @@ TEST_F(InputDataJointTableTest, AFileThatCannotBeReadChangesNothing) {
   EXPECT_EQ(Column(2), QStringList({"180", "60", "296"}));
 }
 
+// A Dip of "nan" and a Dip Direction of "1e400" cannot be read, and Apply
+// refuses them; the preview emptied the net meanwhile. It now keeps drawing
+// every joint as last read, joint A (dip 45 towards 180) in its colour.
+TEST_F(InputDataJointTableTest, ThePreviewKeepsTheJointsAsLastReadWhileACellDoesNotRead) {
+  TypeCell(*grid, 1, 1, "nan");
+  TypeCell(*grid, 2, 2, "1e400");
+  QTest::mouseClick(rollup->GetApplyButton(), Qt::LeftButton);
+  ASSERT_EQ(prompts.MessageTexts().size(), 1u) << "Apply refuses the table";
+  ClickCell(*grid, 3, 1);
+  QApplication::processEvents();
+  CStereonetWidget* preview = rollup->GetStereonet();
+  const std::vector<CStereonetItem>& items = preview->Net().GetPlanes();
+  ASSERT_EQ(items.size(), 4u) << "the axis and three joints";
+  const double expected[][2] = {{45, 180}, {45, 60}, {45, 296}};
+  for (std::size_t joint = 0; joint < 3; ++joint) {
+    EXPECT_EQ(items[joint + 1].first_angle, expected[joint][0]) << joint;
+    EXPECT_EQ(items[joint + 1].second_angle, expected[joint][1]) << joint;
+  }
+  const QImage net = Picture(*preview, "input_data_joint_preview_bad_cells.png");
+  const QPoint dip_vector = preview->PixelOf(preview->Net().ProjectPoint(180, 45));
+  const QColor joint_a = ToQColor(document->GetDisplayOptions().GetJointColour(0));
+  bool found = false;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) found = found || net.pixelColor(dip_vector + QPoint(dx, dy)) == joint_a;
+  }
+  EXPECT_TRUE(found) << "joint A drawn";
+  EXPECT_EQ(document->GetJointSetList().GetJointSet(0)->GetDip(), 45) << "nothing applied";
+}
+
 // A model of an earlier build may hold more joints than the table now takes.
 // It opens as it is, and the count is the true one, not 2147483647:
 // C(5000, 3) = 5000 x 4999 x 4998 / 6 = 20820835000 combinations, of which
