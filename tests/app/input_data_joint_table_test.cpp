@@ -298,6 +298,37 @@ TEST_F(InputDataJointTableTest, AFileThatCannotBeReadChangesNothing) {
   EXPECT_EQ(Column(2), QStringList({"180", "60", "296"}));
 }
 
+// A planes file whose poles give planes outside the table's ranges used to
+// fill the table with them ("Dip -10", "Dip Direction 1e+300"), refused only
+// at Apply. Such a file now imports nothing, and the message names each
+// plane with its line.
+TEST_F(InputDataJointTableTest, PlanesOutOfTheTablesRangesAreNamedAndNothingIsImported) {
+  struct Row {
+    const char* name;
+    const char* text;
+    const char* named;
+  };
+  const Row rows[] = {
+      {"a pole plunging 100", "Orbel\nplanes\n\n0 0 3\n1 135 30\n1 10 100\n1 180 90\n", "\n- line 6: Dip -10"},
+      {"a pole of trend 1e300", "Orbel\nplanes\n\n0 0 3\n1 1e300 30\n1 10 60\n1 1e300 90\n",
+       "\n- line 5: Dip Direction 1e+300\n- line 7: Dip Direction 1e+300"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    prompts = {};
+    Import(WritePlanes(row.text));
+    ASSERT_EQ(prompts.MessageTexts().size(), 1u);
+    const std::string message = prompts.MessageTexts()[0];
+    EXPECT_EQ(message.substr(0, message.find('\n')),
+              "Nothing was imported: the planes file holds planes outside the joint table's ranges, Dip [0,90] "
+              "and Dip Direction [0,360]:");
+    EXPECT_EQ(message.substr(message.find('\n')), row.named);
+    EXPECT_EQ(Column(1), QStringList({"45", "45", "45"}));
+    EXPECT_EQ(Column(2), QStringList({"180", "60", "296"}));
+    EXPECT_EQ(rollup->GetWorkingJointSets().GetSize(), 3);
+  }
+}
+
 // A Dip of "nan" and a Dip Direction of "1e400" cannot be read, and Apply
 // refuses them; the preview emptied the net meanwhile. It now keeps drawing
 // every joint as last read, joint A (dip 45 towards 180) in its colour.
