@@ -53,9 +53,13 @@ QSize CComboGridCtrl::GetCellExtent(int row, int col) const {
 }
 
 // Lists shared by the cells compare equal at once; a list rebuilt with the
-// same names compares name by name, which costs far less than measuring them.
+// same names (the next fill) compares name by name, once: it is kept in
+// place of the old one, so that its other cells compare equal at once.
 int CComboGridCtrl::GetWidestOption(const QStringList& options) const {
-  if (m_widest_option >= 0 && options == m_measured_options) return m_widest_option;
+  if (m_widest_option >= 0 && options == m_measured_options) {
+    m_measured_options = options;
+    return m_widest_option;
+  }
   const QFontMetrics metrics(font());
   int widest = 0;
   for (const QString& option : options) widest = std::max(widest, metrics.horizontalAdvance(option));
