@@ -17,6 +17,7 @@
 #include "widgets/data_exchange.h"
 #include "widgets/flat_button.h"
 #include "widgets/guarded_tab_bar.h"
+#include "widgets/wait_cursor.h"
 
 namespace {
 
@@ -89,7 +90,13 @@ bool CBoltPropertiesDialog::OnInitDialog() {
   // Properties the creator said nothing about are used by nothing.
   m_usage.resize(static_cast<std::size_t>(m_list.GetSize()), -1);
   FillCombos();
-  for (int i = 0; i < m_list.GetSize(); ++i) m_tabs->addTab(QString::fromStdString(m_list.GetProperty(i)->GetName()));
+  {
+    // Thousands of properties take a moment to lay out.
+    const CWaitCursor wait;
+    QStringList titles;
+    for (int i = 0; i < m_list.GetSize(); ++i) titles.append(QString::fromStdString(m_list.GetProperty(i)->GetName()));
+    m_tabs->AppendTabs(titles);
+  }
   const int first = m_list.GetProperty(m_first) != nullptr ? m_first : 0;
   m_tabs->SelectTabQuietly(first);
   ShowProperty(first);

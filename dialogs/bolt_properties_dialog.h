@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "foundation/units/unit_system.h"
 #include "model/bolt_property_list.h"
@@ -113,7 +114,7 @@ class CBoltPropertiesDialog : public CTipsDialog {
   void OnAdd();
   void AddNewProperties(const CAddPropertyDialog& dialog);
   void ImportFromFile(const std::string& path);
-  void AppendProperty(const CBoltProperty& property);
+  void AppendProperties(const std::vector<CBoltProperty>& properties);
   void OnDelete();
 
   // -- Force diagrams (bolt_properties_diagrams.cpp)

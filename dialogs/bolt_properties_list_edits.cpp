@@ -10,6 +10,7 @@
 #include "widgets/dialog_environment.h"
 #include "widgets/dialog_messages.h"
 #include "widgets/guarded_tab_bar.h"
+#include "widgets/wait_cursor.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void CBoltPropertiesDialog::OnAdd() {
   CAddPropertyDialog dialog(this);
   dialog.SetCaption("Add Bolt Property");
   if (RunModal(dialog) != QDialog::Accepted) return;
+  const CWaitCursor wait;
   if (dialog.GetResultOption() == CAddPropertyDialog::kImportFromFile)
     ImportFromFile(dialog.GetFileName());
   else
@@ -55,11 +57,9 @@ void CBoltPropertiesDialog::AddNewProperties(const CAddPropertyDialog& dialog) {
   const CBoltProperty pattern = copy && current != nullptr ? *current : CBoltProperty(m_units.GetType());
   const std::vector<std::string> names =
       MakeUniqueNames("Bolt Property", PropertyNames(m_list), "%s %d", true, dialog.GetNumberToAdd());
-  for (const std::string& name : names) {
-    CBoltProperty property = pattern;
-    property.SetName(name);
-    AppendProperty(property);
-  }
+  std::vector<CBoltProperty> added(names.size(), pattern);
+  for (std::size_t i = 0; i < names.size(); ++i) added[i].SetName(names[i]);
+  AppendProperties(added);
 }
 
 // The values of a model file are in its own units and are never converted:
@@ -90,6 +90,7 @@ void CBoltPropertiesDialog::ImportFromFile(const std::string& path) {
   m_list.SetForceDiagrams(diagrams);
   FillDiagramCombo(m_diagram->currentIndex());
   std::vector<std::string> property_names = PropertyNames(m_list);
+  std::vector<CBoltProperty> added;
   for (int i = 0; i < imported.GetSize(); ++i) {
     CBoltProperty property = *imported.GetProperty(i);
     // Every imported property keeps its own diagram, whatever its type now,
@@ -98,14 +99,20 @@ void CBoltPropertiesDialog::ImportFromFile(const std::string& path) {
     const int diagram = user_defined.GetBoltForceDiagramId();
     user_defined.SetBoltForceDiagramId(imported.GetForceDiagram(diagram) != nullptr ? diagram + offset : -1);
     property.SetName(TakeImportedName(property.GetName(), property_names));
-    AppendProperty(property);
+    added.push_back(std::move(property));
   }
+  AppendProperties(added);
 }
 
-void CBoltPropertiesDialog::AppendProperty(const CBoltProperty& property) {
-  m_list.Add(property);
-  AddPropertyIndexEntry(m_usage);
-  m_tabs->addTab(QString::fromStdString(property.GetName()));
+// Used by no installed support, each with its tab, the tabs laid out once.
+void CBoltPropertiesDialog::AppendProperties(const std::vector<CBoltProperty>& properties) {
+  QStringList titles;
+  for (const CBoltProperty& property : properties) {
+    m_list.Add(property);
+    AddPropertyIndexEntry(m_usage);
+    titles.append(QString::fromStdString(property.GetName()));
+  }
+  m_tabs->AppendTabs(titles);
 }
 
 void CBoltPropertiesDialog::OnDelete() {

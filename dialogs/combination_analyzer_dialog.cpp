@@ -189,9 +189,6 @@ void CCombinationAnalyzerDialog::FillList() {
   m_list->setColumnCount(3);
   m_list->setHeaderLabels({"Combination", QuantityTitle(first), QuantityTitle(second)});
   for (int column : {1, 2}) m_list->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-  m_list->setColumnWidth(0, width / 5);
-  m_list->setColumnWidth(1, 2 * (width / 5));
-  m_list->setColumnWidth(2, std::max(0, width - 3 * (width / 5) - arrow));
   const CDecimalPlaces& decimals = m_document.GetDisplayOptions().m_decimal_places;
   CUnitSystem units = m_document.GetProjectSettings().GetUnitSystem();
   const CUnitLabelScope spaced(&units, " ", "");
@@ -202,10 +199,36 @@ void CCombinationAnalyzerDialog::FillList() {
     row->setText(2, QString::fromStdString(FormatCombinationValue(decimals, units, second, record.value_2)));
     for (int column : {1, 2}) row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
   }
+  SetColumnWidths(width, arrow);
   QTreeWidgetItem* top = m_list->topLevelItem(0);
   m_list->setCurrentItem(top);
   m_list->scrollToItem(top);
   SelectRow(0);
+}
+
+// A fifth of the width for the combination, twice that for the first value
+// and the rest, less a scroll-bar arrow, for the second; a combination
+// wider than its fifth ("Joints 3, 6, 7" at a small width) takes what it
+// needs, half from each value. Digits are as wide as each other in the
+// fonts of dialogs, so the row of the most characters is the widest.
+void CCombinationAnalyzerDialog::SetColumnWidths(int width, int arrow) {
+  int longest_row = 0;
+  qsizetype longest = -1;
+  for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+    const qsizetype length = m_list->topLevelItem(row)->text(0).size();
+    if (length > longest) {
+      longest = length;
+      longest_row = row;
+    }
+  }
+  const int fifth = width / 5;
+  const int needed = std::max(m_list->sizeHintForIndex(m_list->model()->index(longest_row, 0)).width(),
+                              m_list->header()->sectionSizeHint(0));
+  const int combination = std::max(fifth, needed);
+  const int first_value = std::max(0, 2 * fifth - (combination - fifth + 1) / 2);
+  m_list->setColumnWidth(0, combination);
+  m_list->setColumnWidth(1, first_value);
+  m_list->setColumnWidth(2, std::max(0, width - combination - first_value - arrow));
 }
 
 void CCombinationAnalyzerDialog::FillPlaceholder() {

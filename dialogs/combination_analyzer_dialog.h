@@ -55,6 +55,7 @@ class CCombinationAnalyzerDialog : public CTipsDialog {
   void RefreshList();
   void FillList();
   void FillPlaceholder();
+  void SetColumnWidths(int width, int arrow);
   void SelectRow(int row);
   void PlotJoints();
 

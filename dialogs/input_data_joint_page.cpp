@@ -2,6 +2,8 @@
 // analysed (A, B, C) out of the joint table, the number of their combination
 // with a spin that steps through all of them, and the Combination Analyzer.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include <QComboBox>
 #include <QFrame>
@@ -111,7 +113,8 @@ QWidget* CInputDataRollup::MakeCombinationRow(QWidget* page) {
   m_combination_edit->setMaximumWidth(60);
   m_combination_spin = new CNumericSpinCtrl(row);
   SetControlId(m_combination_spin, 16539);
-  m_combination_spin->Setup(1.0, 1.0, 1.0, m_combination_edit);
+  // Whole numbers in every digit: the shortest text of 2000000 is "2e+06".
+  m_combination_spin->Setup(1.0, 1.0, 1.0, m_combination_edit, "%.0f");
   m_combination_count = new QLabel(row);
   SetControlId(m_combination_count, 16061);
   m_analyzer = new CFlatButton("Combination Analyzer", row);
@@ -170,11 +173,12 @@ void CInputDataRollup::FillCombinationControls(bool set_spin_range) {
     for (const int index : candidates[slot]) list->addItem(QString::number(index + 1), index);
     list->setCurrentIndex(list->findData(m_joints.GetSelectedJoint(static_cast<int>(slot) + 1)));
   }
-  const int count = CJointSetList::CountCombinations(m_joints.GetSize());
-  const int index = CJointSetList::CombinationIndex(m_joints.GetJointA(), m_joints.GetJointB(),
-                                                    m_joints.GetJointC(), m_joints.GetSize());
-  if (set_spin_range) m_combination_spin->SetRange(1.0, std::max(count, 1), 1.0);
-  m_combination_spin->SetPos(index + 1);
+  const int64_t count = CJointSetList::CountCombinations(m_joints.GetSize());
+  const int64_t index = CJointSetList::CombinationIndex(m_joints.GetJointA(), m_joints.GetJointB(),
+                                                        m_joints.GetJointC(), m_joints.GetSize());
+  // Doubles hold every combination number exactly (up to 2^53).
+  if (set_spin_range) m_combination_spin->SetRange(1.0, static_cast<double>(std::max<int64_t>(count, 1)), 1.0);
+  m_combination_spin->SetPos(static_cast<double>(index + 1));
   m_combination_spin->setEnabled(m_joints.GetSize() > 3);
   m_combination_edit->setToolTip(QString("Combination number (of %1 possible combinations)").arg(count));
   HighlightChosenJoints();
@@ -183,7 +187,7 @@ void CInputDataRollup::FillCombinationControls(bool set_spin_range) {
 }
 
 void CInputDataRollup::UpdateCombinationControls() {
-  const int count = CJointSetList::CountCombinations(m_joints.GetSize());
+  const int64_t count = CJointSetList::CountCombinations(m_joints.GetSize());
   m_combination_count->setText(QString("of %1").arg(count));
   const bool several = count > 1;
   for (QWidget* control : {static_cast<QWidget*>(m_combination_label), static_cast<QWidget*>(m_combination_edit),
@@ -218,11 +222,13 @@ void CInputDataRollup::HighlightChosenJoints() {
                                    m_display.GetJointColour(2));
 }
 
-// The preview shows the working joints when the table reads back without a
-// message, else only the empty net.
+// The preview shows the working joints: the table as read now, or, while a
+// cell does not read (a "nan" being typed over), the joints as last read, so
+// that the net never goes empty under an edit.
 void CInputDataRollup::RefreshStereonet() {
   m_stereonet->Net().RemoveAllPlanes();
-  if (ReadJointPage(false)) PlotJointPlanes(m_stereonet->Net(), m_joints, m_project, m_display);
+  ReadJointPage(false);
+  PlotJointPlanes(m_stereonet->Net(), m_joints, m_project, m_display);
   m_stereonet->update();
 }
 
@@ -262,9 +268,9 @@ void CInputDataRollup::OnImportPlanes() {
 void CInputDataRollup::OnCombinationSpin() {
   if (IsRefilling()) return;
   const int n = m_joints.GetSize();
-  const int count = CJointSetList::CountCombinations(n);
-  const int wanted = std::clamp(static_cast<int>(std::lround(m_combination_spin->GetPos())) - 1, 0,
-                                std::max(count - 1, 0));
+  const int64_t count = CJointSetList::CountCombinations(n);
+  const int64_t wanted = std::clamp<int64_t>(std::llround(m_combination_spin->GetPos()) - 1, 0,
+                                             std::max<int64_t>(count - 1, 0));
   int first = 0;
   int second = 0;
   int third = 0;

@@ -24,7 +24,7 @@ public:
 
     CCombinationAnalysis(CAnalysisInput model, CJointSetList sets, CJointPropertyList properties);
 
-    int GetCount() const { return CJointSetList::CountCombinations(m_sets.GetSize()); }
+    int64_t GetCount() const { return CJointSetList::CountCombinations(m_sets.GetSize()); }
     bool IsTooLarge() const { return GetCount() > kMaxCombinations; }
 
     // Combination k with every wedge slot analysed: its number, the joints it

@@ -27,13 +27,13 @@ std::string NameList(const std::vector<int>& combinations, size_t named, int set
 // many, their count and the first few.
 std::string ConcernedLine(const std::vector<int>& combinations, int set_count)
 {
-    const int total = CJointSetList::CountCombinations(set_count);
+    const long long total = CJointSetList::CountCombinations(set_count);
     const size_t count = combinations.size();
     if (total > 1 && count == static_cast<size_t>(total))
-        return FormatText("In all %d combinations.", total);
+        return FormatText("In all %lld combinations.", total);
     if (count <= static_cast<size_t>(CCombinationMessages::kMaxNamedCombinations))
         return "In " + NameList(combinations, count, set_count) + ".";
-    return FormatText("In %zu of %d combinations, among them ", count, total) +
+    return FormatText("In %zu of %lld combinations, among them ", count, total) +
            NameList(combinations, CCombinationMessages::kMaxNamedCombinations, set_count) + ".";
 }
 

@@ -6,7 +6,10 @@
 #include <optional>
 #include <string_view>
 
+#include "document/model_repair_log.h"
+#include "document/model_value_ranges.h"
 #include "foundation/files/file_name_helpers.h"
+#include "foundation/text/printf_text.h"
 #include "platform/file_input_stream.h"
 
 namespace {
@@ -91,17 +94,44 @@ bool CPlanesFileReader::Read(const std::string& path) {
     m_error = std::string(kCannotOpenMessage) + "\n" + file.error();
     return false;
   }
-  if (Parse(file)) return true;
-  m_error = kCannotReadMessage;
-  return false;
+  if (!Parse(file)) {
+    m_error = kCannotReadMessage;
+    return false;
+  }
+  m_error = DescribePlanesOutOfRange();
+  return m_error.empty();
+}
+
+bool CPlanesFileReader::NextLine(std::istream& file, std::string& line) {
+  if (!GetTextLine(file, line)) return false;
+  ++m_line_number;
+  return true;
+}
+
+// The ranges the joint table checks at Apply, so that an import never puts
+// into the table a joint that the table would then refuse.
+std::string CPlanesFileReader::DescribePlanesOutOfRange() const {
+  static const std::string kDipLabel = ModelRangeLabel("Dip", model_range::kDip);
+  static const std::string kDipDirectionLabel = ModelRangeLabel("Dip Direction", model_range::kDipDirection);
+  CModelRepairLog refused;
+  for (const CPlaneRecord& plane : m_planes) {
+    std::string wrong;
+    if (!model_range::kDip.Contains(plane.dip)) wrong = FormatText("Dip %g", plane.dip);
+    if (!model_range::kDipDirection.Contains(plane.dip_direction))
+      wrong += (wrong.empty() ? "" : ", ") + FormatText("Dip Direction %g", plane.dip_direction);
+    if (!wrong.empty()) refused.Add(FormatText("line %lld: ", plane.line) + wrong);
+  }
+  return refused.FormatWarning("Nothing was imported: the planes file holds planes outside the joint table's ranges, " +
+                               kDipLabel + " and " + kDipDirectionLabel + ":");
 }
 
 bool CPlanesFileReader::Parse(std::istream& file) {
+  m_line_number = 0;
   std::string line;
   for (int heading = 0; heading < 3; ++heading) {
-    if (!GetTextLine(file, line)) return false;
+    if (!NextLine(file, line)) return false;
   }
-  if (!GetTextLine(file, line)) return false;
+  if (!NextLine(file, line)) return false;
   CLineScanner counts(line);
   const std::optional<int> labelled = counts.Count();
   const std::optional<int> skipped = labelled ? counts.Count() : std::nullopt;
@@ -109,20 +139,21 @@ bool CPlanesFileReader::Parse(std::istream& file) {
   if (!unlabelled) return false;
 
   const auto read_plane = [&](std::string label) {
-    if (!GetTextLine(file, line)) return false;
+    if (!NextLine(file, line)) return false;
     std::optional<CPlaneRecord> plane = PlaneOfDataLine(line);
     if (!plane) return false;
     plane->label = std::move(label);
+    plane->line = m_line_number;
     m_planes.push_back(std::move(*plane));
     return true;
   };
   for (int i = 0; i < *labelled; ++i) {
     // The label is its line after the marker character.
-    if (!GetTextLine(file, line)) return false;
+    if (!NextLine(file, line)) return false;
     if (!read_plane(line.empty() ? std::string() : line.substr(1))) return false;
   }
   for (int i = 0; i < *skipped; ++i) {
-    if (!GetTextLine(file, line)) return false;
+    if (!NextLine(file, line)) return false;
   }
   for (int i = 0; i < *unlabelled; ++i) {
     if (!read_plane(std::string())) return false;

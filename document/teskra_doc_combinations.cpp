@@ -19,7 +19,7 @@ bool CTeskraDoc::ComputeAllCombinations(CCombinationResults& results)
         ShowMessage(kMessageTooManyCombinations);
         return false;
     }
-    const int count = analysis.GetCount();
+    const int count = static_cast<int>(analysis.GetCount());
     m_host.BeginProgress("Computing Combinations", count);
     int shown = 0;
     const auto progress = [&](int finished) {

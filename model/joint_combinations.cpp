@@ -4,7 +4,6 @@
 // Both directions are computed from binomial counts rather than by walking
 // the triples, so a combination study over many joint sets stays cheap.
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "model/joint_set_list.h"
@@ -17,19 +16,22 @@ int64_t Pairs(int64_t m)
     return m < 2 ? 0 : m * (m - 1) / 2;
 }
 
+// C(m, 2) (m - 2) is divisible by 3, as three consecutive numbers hold a
+// multiple of 3; formed this way the count stays exact up to about 2.6
+// million sets, more than a model file within the reader's size can hold.
 int64_t Triples(int64_t m)
 {
-    return m < 3 ? 0 : m * (m - 1) * (m - 2) / 6;
+    return m < 3 ? 0 : Pairs(m) * (m - 2) / 3;
 }
 
 } // namespace
 
-int CJointSetList::CountCombinations(int n)
+int64_t CJointSetList::CountCombinations(int n)
 {
-    return static_cast<int>(std::min<int64_t>(Triples(n), INT_MAX));
+    return Triples(n);
 }
 
-int CJointSetList::CombinationIndex(int a, int b, int c, int n)
+int64_t CJointSetList::CombinationIndex(int a, int b, int c, int n)
 {
     int sorted[3] = {a, b, c};
     std::sort(sorted, sorted + 3);
@@ -42,10 +44,10 @@ int CJointSetList::CombinationIndex(int a, int b, int c, int n)
     // middle lies below `second`, then those sharing both and ending below `third`.
     const int64_t index = (Triples(n) - Triples(n - first)) +
                           (Pairs(n - first - 1) - Pairs(n - second)) + (third - second - 1);
-    return index > INT_MAX ? -1 : static_cast<int>(index);
+    return index;
 }
 
-bool CJointSetList::CombinationJoints(int k, int& first, int& second, int& third, int n)
+bool CJointSetList::CombinationJoints(int64_t k, int& first, int& second, int& third, int n)
 {
     if (k < 0 || k >= CountCombinations(n))
         return false;

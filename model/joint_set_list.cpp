@@ -96,7 +96,7 @@ bool CJointSetList::ValidateSelection()
     return true;
 }
 
-bool CJointSetList::SelectCombination(int k)
+bool CJointSetList::SelectCombination(int64_t k)
 {
     int first = 0;
     int second = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,15 +50,17 @@ public:
 
     // -- Combinations of three different sets out of n, numbered from 0 in
     // lexicographic order of the sorted triples (0,1,2), (0,1,3), ...
-    static int CountCombinations(int n);
+    // Counted in 64 bits: 2346 sets give more than 2^31 - 1 combinations,
+    // and a file may hold any number of sets.
+    static int64_t CountCombinations(int n);
     // The number of the combination of the three indices in any order; -1
     // when two are equal or one lies outside 0 ... n-1.
-    static int CombinationIndex(int a, int b, int c, int n);
+    static int64_t CombinationIndex(int a, int b, int c, int n);
     // The sorted triple of combination k; false when k is out of range.
-    static bool CombinationJoints(int k, int& first, int& second, int& third, int n);
+    static bool CombinationJoints(int64_t k, int& first, int& second, int& third, int n);
     // Selects combination k of this list's sets as A, B and C; false, with
     // nothing changed, when k is out of range.
-    bool SelectCombination(int k);
+    bool SelectCombination(int64_t k);
 
     // -- Joint property references (by exact name)
     bool IsJointPropertyUsed(const std::string& name) const;

@@ -45,11 +45,27 @@ int CComboGridCtrl::GetCellOptionIndex(int row, int col) const {
 
 QSize CComboGridCtrl::GetCellExtent(int row, int col) const {
   if (!IsDropDown(row, col)) return CGridCtrl::GetCellExtent(row, col);
+  const int character = fontMetrics().averageCharWidth();
+  const int widest = GetWidestOption(GetCellOptions(row, col));
+  const int shown = widest <= kMaxShownOptionChars * character ? widest : kLeastShownOptionChars * character;
+  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return {shown + scroll_bar + kOptionMargin, GetDropDownHeight()};
+}
+
+// Lists shared by the cells compare equal at once; a list rebuilt with the
+// same names (the next fill) compares name by name, once: it is kept in
+// place of the old one, so that its other cells compare equal at once.
+int CComboGridCtrl::GetWidestOption(const QStringList& options) const {
+  if (m_widest_option >= 0 && options == m_measured_options) {
+    m_measured_options = options;
+    return m_widest_option;
+  }
   const QFontMetrics metrics(font());
   int widest = 0;
-  for (const QString& option : GetCellOptions(row, col)) widest = std::max(widest, metrics.horizontalAdvance(option));
-  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  return {widest + scroll_bar + kOptionMargin, GetDropDownHeight()};
+  for (const QString& option : options) widest = std::max(widest, metrics.horizontalAdvance(option));
+  m_measured_options = options;
+  m_widest_option = widest;
+  return widest;
 }
 
 int CComboGridCtrl::GetDropDownHeight() const {
@@ -63,10 +79,13 @@ int CComboGridCtrl::GetDropDownHeight() const {
 
 QWidget* CComboGridCtrl::CreateInPlaceEditor(QWidget* parent, int row, int col) {
   if (!IsDropDown(row, col)) return CGridCtrl::CreateInPlaceEditor(parent, row, col);
-  return new CInPlaceComboList(parent, this, row, col, GetCellOptions(row, col), GetItemText(row, col));
+  const QStringList options = GetCellOptions(row, col);
+  return new CInPlaceComboList(parent, this, row, col, options, GetItemText(row, col), GetWidestOption(options));
 }
 
 void CComboGridCtrl::changeEvent(QEvent* event) {
   CGridCtrl::changeEvent(event);
-  if (event->type() == QEvent::FontChange) m_drop_down_height = 0;
+  if (event->type() != QEvent::FontChange) return;
+  m_drop_down_height = 0;
+  m_widest_option = -1;
 }

@@ -26,10 +26,20 @@ class CComboGridCtrl : public CGridCtrl {
   int GetCellOptionIndex(int row, int col) const;
 
   // -- Sizing: a drop-down cell needs its widest option beside a scroll
-  // bar, and the height of a closed drop-down list in the grid's font.
+  // bar, and the height of a closed drop-down list in the grid's font. An
+  // option wider than kMaxShownOptionChars average characters would make
+  // the table scroll across screens: its cell asks only for the room of
+  // kLeastShownOptionChars (a stretch column then takes what the other
+  // columns leave) and shows it elided, the whole text in its tip.
+  static constexpr int kMaxShownOptionChars = 48;
+  static constexpr int kLeastShownOptionChars = 16;
   QSize GetCellExtent(int row, int col) const override;
   // Measured once, again after a font change.
   int GetDropDownHeight() const;
+  // The width of the widest option in the grid's font. The cells filled
+  // from one list share it, so a fill measures its options once, and
+  // sizing the columns again (at every resize) measures nothing.
+  int GetWidestOption(const QStringList& options) const;
 
   QWidget* CreateInPlaceEditor(QWidget* parent, int row, int col) override;
 
@@ -40,4 +50,6 @@ class CComboGridCtrl : public CGridCtrl {
   bool IsDropDown(int row, int col) const;
 
   mutable int m_drop_down_height = 0;  // 0: not measured yet
+  mutable QStringList m_measured_options;
+  mutable int m_widest_option = -1;  // -1: not measured yet
 };

@@ -26,6 +26,17 @@ void CGridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOption
   else editor->setGeometry(option.rect);
 }
 
+// A cell elides its text by laying all of it out, a name of 32767 characters
+// at every paint of every row. No character is narrower than a pixel (the
+// zero-width marks aside), so the characters past twice the cell's width
+// never show and are left out before the text is elided. The cell's size is
+// measured on an option without a rectangle, from the whole text.
+void CGridCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  const qsizetype shown = 2 * static_cast<qsizetype>(option->rect.width()) + 1;
+  if (!option->rect.isEmpty() && option->text.size() > shown) option->text.truncate(shown);
+}
+
 void CGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
   QStyleOptionViewItem plain = option;

@@ -4,10 +4,13 @@
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
 #include "widgets/grid_ctrl.h"
+#include "widgets/whole_text_guard.h"
 
 namespace {
 
@@ -19,14 +22,16 @@ constexpr int kExtraHeight = 2;
 }  // namespace
 
 CInPlaceComboList::CInPlaceComboList(QWidget* parent, CGridCtrl* grid, int row, int col,
-                                     const QStringList& options, const QString& text)
+                                     const QStringList& options, const QString& text, int widest_option)
     : CFlatComboBoxEx(parent), CInPlaceEditor(grid, row, col, text) {
   setFont(grid->font());
   addItems(options);
-  const QFontMetrics metrics(font());
-  int widest = 0;
-  for (const QString& option : options) widest = std::max(widest, metrics.horizontalAdvance(option));
-  m_dropped_width = widest + kDroppedMargin + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const int screen_width = screen()->availableGeometry().width();
+  m_dropped_width = std::min(
+      widest_option + kDroppedMargin + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), screen_width);
+  // A name longer than the screen is wide would carry the list off it; the
+  // list keeps within it and tips what it cuts.
+  CWholeTextGuard::LeaveListWidthToCombo(*this);
   view()->setMinimumWidth(m_dropped_width);
   view()->installEventFilter(this);
   setCurrentIndex(findText(text, Qt::MatchStartsWith));
@@ -55,6 +60,22 @@ void CInPlaceComboList::OnEndKey(int key) {
 
 void CInPlaceComboList::RestoreInitialText() {
   setCurrentIndex(findText(InitialText(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+// Qt keeps a list within the screen unless its rows ask for more room.
+void CInPlaceComboList::showPopup() {
+  KeepListWithinScreen();
+  CFlatComboBoxEx::showPopup();
+}
+
+// The list's frame and margins come on top of the width of its rows.
+void CInPlaceComboList::KeepListWithinScreen() {
+  view()->setMinimumWidth(m_dropped_width);
+  QWidget* container = view()->parentWidget();
+  if (container == nullptr || container->layout() == nullptr) return;
+  container->layout()->activate();
+  const int around = std::max(0, container->minimumWidth() - view()->minimumWidth());
+  view()->setMinimumWidth(std::min(m_dropped_width, screen()->availableGeometry().width() - around));
 }
 
 void CInPlaceComboList::hidePopup() {

@@ -88,9 +88,11 @@ bool IsComboTextCut(const QComboBox& combo) {
   return ComboItemTextWidth(combo, current) > ComboTextRoom(combo);
 }
 
+// A row wider than its list (a drop-down list kept within the screen) is cut
+// at the viewport's edge, however wide the view lays the row out.
 bool IsCellTextCut(const QAbstractItemView& view, const QModelIndex& index) {
   if (!index.isValid() || index.data(Qt::DisplayRole).toString().isEmpty()) return false;
-  const QRect cell = view.visualRect(index);
+  const QRect cell = view.visualRect(index).intersected(view.viewport()->rect());
   if (cell.isEmpty()) return false;
   QStyleOptionViewItem option = ItemOption(view);
   option.rect = cell;

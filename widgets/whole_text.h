@@ -25,7 +25,8 @@ int ComboListWidthForLongestItem(const QComboBox& combo);
 // text and cuts nothing.
 bool IsComboTextCut(const QComboBox& combo);
 
-// Whether the cell cuts its text (elided or clipped).
+// Whether the cell cuts its text (elided, or clipped by the cell or by the
+// view's edge).
 bool IsCellTextCut(const QAbstractItemView& view, const QModelIndex& index);
 
 // The edit's width at which it shows the whole text without scrolling it.

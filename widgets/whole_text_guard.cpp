@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kWatchedProperty = "wholeTextWatched";
 constexpr const char* kFitQueuedProperty = "wholeTextFitQueued";
 constexpr const char* kOwnMinimumProperty = "wholeTextOwnMinimum";
+constexpr const char* kOwnListWidthProperty = "wholeTextOwnListWidth";
 // The space kept between a widened box and the control right of it.
 constexpr int kControlGap = 2;
 
@@ -98,7 +99,8 @@ void CWholeTextGuard::Install() {
 }
 
 void CWholeTextGuard::FitCombo(QComboBox& combo) {
-  combo.view()->setMinimumWidth(ComboListWidthForLongestItem(combo));
+  if (!combo.property(kOwnListWidthProperty).toBool())
+    combo.view()->setMinimumWidth(ComboListWidthForLongestItem(combo));
   QWidget* parent = combo.parentWidget();
   // A box editing a list's cell keeps the cell's width; its tip shows the rest.
   if (parent == nullptr || ViewOfViewport(parent) != nullptr || combo.maximumWidth() < QWIDGETSIZE_MAX) return;
@@ -109,6 +111,8 @@ void CWholeTextGuard::FitCombo(QComboBox& combo) {
     WidenInPlace(combo, wanted);
   }
 }
+
+void CWholeTextGuard::LeaveListWidthToCombo(QComboBox& combo) { combo.setProperty(kOwnListWidthProperty, true); }
 
 void CWholeTextGuard::Watch(QComboBox& combo) {
   if (combo.property(kWatchedProperty).toBool()) return;

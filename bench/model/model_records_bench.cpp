@@ -30,10 +30,10 @@ BENCHMARK(BM_ScaleForEveryWedgeAndMeasure);
 void BM_CombinationRoundTrip(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const int count = CJointSetList::CountCombinations(n);
+    const int64_t count = CJointSetList::CountCombinations(n);
     for (auto _ : state) {
-        int sum = 0;
-        for (int k = 0; k < count; ++k) {
+        int64_t sum = 0;
+        for (int64_t k = 0; k < count; ++k) {
             int a = 0;
             int b = 0;
             int c = 0;

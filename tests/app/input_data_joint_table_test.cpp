@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include "dialogs/input_data_rollup.h"
+#include "document/model_file.h"
 #include "platform_qt/qt_colour.h"
 #include "tests/app/input_data_rollup_opener.h"
 #include "tests/app/main_frame_fixture.h"
@@ -293,6 +296,110 @@ TEST_F(InputDataJointTableTest, AFileThatCannotBeReadChangesNothing) {
   qobject_cast<CFlatButton*>(FindControl(rollup, 16530))->click();
   EXPECT_TRUE(prompts.MessageTexts().empty());
   EXPECT_EQ(Column(2), QStringList({"180", "60", "296"}));
+}
+
+// A planes file whose poles give planes outside the table's ranges used to
+// fill the table with them ("Dip -10", "Dip Direction 1e+300"), refused only
+// at Apply. Such a file now imports nothing, and the message names each
+// plane with its line.
+TEST_F(InputDataJointTableTest, PlanesOutOfTheTablesRangesAreNamedAndNothingIsImported) {
+  struct Row {
+    const char* name;
+    const char* text;
+    const char* named;
+  };
+  const Row rows[] = {
+      {"a pole plunging 100", "Orbel\nplanes\n\n0 0 3\n1 135 30\n1 10 100\n1 180 90\n", "\n- line 6: Dip -10"},
+      {"a pole of trend 1e300", "Orbel\nplanes\n\n0 0 3\n1 1e300 30\n1 10 60\n1 1e300 90\n",
+       "\n- line 5: Dip Direction 1e+300\n- line 7: Dip Direction 1e+300"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    prompts = {};
+    Import(WritePlanes(row.text));
+    ASSERT_EQ(prompts.MessageTexts().size(), 1u);
+    const std::string message = prompts.MessageTexts()[0];
+    EXPECT_EQ(message.substr(0, message.find('\n')),
+              "Nothing was imported: the planes file holds planes outside the joint table's ranges, Dip [0,90] "
+              "and Dip Direction [0,360]:");
+    EXPECT_EQ(message.substr(message.find('\n')), row.named);
+    EXPECT_EQ(Column(1), QStringList({"45", "45", "45"}));
+    EXPECT_EQ(Column(2), QStringList({"180", "60", "296"}));
+    EXPECT_EQ(rollup->GetWorkingJointSets().GetSize(), 3);
+  }
+}
+
+// A Dip of "nan" and a Dip Direction of "1e400" cannot be read, and Apply
+// refuses them; the preview emptied the net meanwhile. It now keeps drawing
+// every joint as last read, joint A (dip 45 towards 180) in its colour.
+TEST_F(InputDataJointTableTest, ThePreviewKeepsTheJointsAsLastReadWhileACellDoesNotRead) {
+  TypeCell(*grid, 1, 1, "nan");
+  TypeCell(*grid, 2, 2, "1e400");
+  QTest::mouseClick(rollup->GetApplyButton(), Qt::LeftButton);
+  ASSERT_EQ(prompts.MessageTexts().size(), 1u) << "Apply refuses the table";
+  ClickCell(*grid, 3, 1);
+  QApplication::processEvents();
+  CStereonetWidget* preview = rollup->GetStereonet();
+  const std::vector<CStereonetItem>& items = preview->Net().GetPlanes();
+  ASSERT_EQ(items.size(), 4u) << "the axis and three joints";
+  const double expected[][2] = {{45, 180}, {45, 60}, {45, 296}};
+  for (std::size_t joint = 0; joint < 3; ++joint) {
+    EXPECT_EQ(items[joint + 1].first_angle, expected[joint][0]) << joint;
+    EXPECT_EQ(items[joint + 1].second_angle, expected[joint][1]) << joint;
+  }
+  const QImage net = Picture(*preview, "input_data_joint_preview_bad_cells.png");
+  const QPoint dip_vector = preview->PixelOf(preview->Net().ProjectPoint(180, 45));
+  const QColor joint_a = ToQColor(document->GetDisplayOptions().GetJointColour(0));
+  bool found = false;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) found = found || net.pixelColor(dip_vector + QPoint(dx, dy)) == joint_a;
+  }
+  EXPECT_TRUE(found) << "joint A drawn";
+  EXPECT_EQ(document->GetJointSetList().GetJointSet(0)->GetDip(), 45) << "nothing applied";
+}
+
+// A model of an earlier build may hold more joints than the table now takes.
+// It opens as it is, and the count is the true one, not 2147483647:
+// C(5000, 3) = 5000 x 4999 x 4998 / 6 = 20820835000 combinations, of which
+// the file's choice (joints 4998, 4999, 5000) is the last. One step down
+// chooses joints 4997, 4999 and 5000.
+TEST_F(InputDataJointTableTest, FiveThousandJointsShowTheirTrueCombinationCount) {
+  QTest::mouseClick(rollup->GetCancelButton(), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  CModelFile file;
+  file.m_content = document->GetContent();
+  CJointSetList& joints = file.m_content.joint_sets;
+  const CJointSet first = *joints.GetJointSet(0);
+  joints.SetSize(0);
+  for (int i = 0; i < 5000; ++i) {
+    CJointSet joint = first;
+    joint.SetDip(i % 91);
+    joint.SetDipDirection(i % 361);
+    joints.Add(joint);
+  }
+  joints.SetJointA(4997);
+  joints.SetJointB(4998);
+  joints.SetJointC(4999);
+  const std::filesystem::path path = folder.path() / "five_thousand_joints.tkx";
+  ASSERT_TRUE(file.Write(path, "3.0"));
+  CTeskraDoc& opened = host.AddDocument();
+  ASSERT_TRUE(opened.OnOpenDocument(path));
+  ASSERT_EQ(opened.GetJointSetList().GetSize(), 5000);
+  document = &opened;
+  ASSERT_NE(OpenFrame(kViewStereonet), nullptr);
+  rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointOrientationsPage);
+  ASSERT_NE(rollup, nullptr);
+  grid = rollup->GetJointGrid();
+  EXPECT_EQ(grid->GetRowCount(), 5001);
+  EXPECT_EQ(rollup->GetCombinationCountLabel()->text(), "of 20820835000");
+  EXPECT_EQ(rollup->GetCombinationEdit()->text(), "20820835000");
+  EXPECT_EQ(rollup->GetCombinationEdit()->toolTip(), "Combination number (of 20820835000 possible combinations)");
+  rollup->GetCombinationSpin()->DownButton()->click();
+  EXPECT_EQ(rollup->GetCombinationEdit()->text(), "20820834999");
+  const CJointSetList& chosen = opened.GetJointSetList();
+  EXPECT_EQ(std::set<int>({chosen.GetJointA(), chosen.GetJointB(), chosen.GetJointC()}),
+            std::set<int>({4996, 4998, 4999}))
+      << "committed at once";
 }
 
 // Add and Delete change the table and the choice follows: a fourth joint

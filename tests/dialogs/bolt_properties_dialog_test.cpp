@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -168,6 +169,50 @@ TEST_F(BoltPropertiesDialogTest, CopiesTakeTheFreeNumbersAndCanBeDeletedAgain) {
   EXPECT_EQ(properties.GetProperty(3)->GetColour(), kCopyColour);
   EXPECT_EQ(properties.GetProperty(0)->GetColour(), kCopyColour);
   EXPECT_EQ(UndoList(), std::vector<std::string>{"Bolt Properties"});
+}
+
+// Each tab added used to lay out every tab again, so thousands took minutes.
+// Adding 1999 defaults to a model's one gives a tab per property, in order
+// and laid out; the last can be shown and deleted, and OK is one step.
+TEST_F(BoltPropertiesDialogTest, AddingUpToTwoThousandGivesATabEachAndOkIsOneStep) {
+  Open("tunnel_square_three_joints.tkx");
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    ASSERT_TRUE(MakeActive(shown));
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    const QStringList tabs = TabTexts(dialog);
+    ASSERT_EQ(tabs.size(), 2000);
+    EXPECT_EQ(tabs[1], "Bolt Property 2");
+    EXPECT_EQ(tabs[1999], "Bolt Property 2000");
+    EXPECT_EQ(dialog.Tabs()->currentIndex(), 0) << "the tab shown stays";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
+    EXPECT_GT(dialog.Tabs()->tabRect(1999).left(), dialog.Tabs()->tabRect(1998).left()) << "laid out";
+    dialog.Tabs()->setCurrentIndex(1999);
+    EXPECT_EQ(dialog.NameEdit()->text(), "Bolt Property 2000");
+    QTest::mouseClick(dialog.DeleteButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Tabs()->count(), 1999);
+    EXPECT_EQ(dialog.NameEdit()->text(), "Bolt Property 1999");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  ThenAdd(CAddPropertyDialog::kAddDefaults, "1999");
+  RunCommand();
+  EXPECT_TRUE(runner.AllStepsUsed());
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  const CBoltPropertyList& properties = document->GetBoltProperties();
+  ASSERT_EQ(properties.GetSize(), 1999);
+  EXPECT_EQ(properties.GetProperty(1998)->GetName(), "Bolt Property 1999");
+  EXPECT_EQ(UndoList(), std::vector<std::string>{"Bolt Properties"});
+
+  // Opened on the model that now holds them, every property has its tab.
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    EXPECT_EQ(TabTexts(dialog).size(), 1999);
+    EXPECT_GT(dialog.Tabs()->tabRect(1998).left(), dialog.Tabs()->tabRect(1997).left()) << "laid out";
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+  });
+  RunCommand();
+  EXPECT_EQ(UndoList().size(), 1u);
 }
 
 // The file's Dowel and Curve clash with the model's (brought in by a first

@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -103,14 +106,19 @@ class CombinationAnalyzerDialogTest : public SupportDialogTest {
   void SetUp() override {
     SupportDialogTest::SetUp();
     Open("tunnel_square_three_joints.tkx");
+    AddJointSets({{75.0, 315.0}, {20.0, 200.0}});
+    document->SetCombinationThreadCount(1);
+  }
+
+  // Sets like the first, of these dips and dip directions.
+  void AddJointSets(std::initializer_list<std::pair<double, double>> planes) {
     CJointSetList& sets = document->GetContent().joint_sets;
-    for (const auto& [dip, direction] : {std::pair{75.0, 315.0}, std::pair{20.0, 200.0}}) {
+    for (const auto& [dip, direction] : planes) {
       CJointSet added = *sets.GetJointSet(0);
       added.SetDip(dip);
       added.SetDipDirection(direction);
       sets.Add(added);
     }
-    document->SetCombinationThreadCount(1);
   }
 
   static void Compute(QDialog& dialog) {
@@ -217,6 +225,35 @@ TEST_F(CombinationAnalyzerDialogTest, TheFirstRowCanBeReadWhole) {
     QTest::mouseClick(Control<QPushButton>(dialog, 2), Qt::LeftButton);
   });
   RunCombinationAnalyzer(*document, nullptr);
+}
+
+// With seven joint sets the list's fifth of its width cut "Joints 3, 6, 7"
+// while the value columns had room to spare: the combination column takes
+// what its widest row needs from them, and the three still fill the list.
+TEST_F(CombinationAnalyzerDialogTest, TheCombinationColumnFitsItsText) {
+  AddJointSets({{60.0, 100.0}, {35.0, 20.0}});
+  runner.Then([](QDialog& dialog) {
+    ASSERT_TRUE(MakeActive(dialog));
+    Compute(dialog);
+    QTreeWidget* list = Control<QTreeWidget>(dialog, kResultList);
+    ASSERT_EQ(list->topLevelItemCount(), 35) << "C(7, 3) combinations";
+    GrabPicture(dialog, "combination_analyzer_seven_joints.png");
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+      SCOPED_TRACE(list->topLevelItem(row)->text(0).toStdString());
+      EXPECT_FALSE(IsCellTextCut(*list, list->model()->index(row, 0)));
+    }
+    EXPECT_GE(list->columnWidth(0), list->header()->sectionSizeHint(0)) << "the heading fits too";
+    // Filled before its scroll bar showed, the list kept a scroll-bar arrow's
+    // width free for it.
+    const int arrow = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    const int columns = list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2);
+    EXPECT_LE(columns, list->viewport()->width());
+    EXPECT_GE(columns, list->viewport()->width() - arrow);
+    EXPECT_GT(list->columnWidth(1), list->columnWidth(0)) << "the values keep most of the room";
+    QTest::mouseClick(Control<QPushButton>(dialog, 2), Qt::LeftButton);
+  });
+  RunCombinationAnalyzer(*document, nullptr);
+  EXPECT_TRUE(runner.AllStepsUsed());
 }
 
 TEST_F(CombinationAnalyzerDialogTest, OkWithTheBoxTickedAdoptsTheChosenRowAsOneUndoStep) {

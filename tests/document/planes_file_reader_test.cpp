@@ -132,6 +132,60 @@ TEST(PlanesFileReader, AMalformedFileFailsWithTheReadMessage) {
   }
 }
 
+const char* const kOutOfRangeHeading =
+    "Nothing was imported: the planes file holds planes outside the joint table's ranges, Dip [0,90] and "
+    "Dip Direction [0,360]:";
+
+// The reader took any finite pole, so a plunge of 100 became a dip of -10
+// and a trend of 1e300 a dip direction of 1e300, which the joint table
+// refused only at Apply. A plane outside the table's ranges now fails the
+// read, named with its data line (the file's line, from 1). The poles at
+// the ends of the ranges give planes on the ranges' ends and are read:
+// trend -180 gives dip direction 0, trend 540 gives 360, plunge 90 gives
+// dip 0 and plunge 0 gives dip 90.
+TEST(PlanesFileReader, APlaneOutsideTheTablesRangesIsNamedWithItsLine) {
+  struct Row {
+    const char* name;
+    std::size_t index;  // of the line in kThreePlanes
+    const char* line;
+    const char* named;  // empty: the file is read
+  };
+  const Row rows[] = {
+      {"a pole plunging 100", 7, "1 200 100", "line 8: Dip -10"},
+      {"a pole of trend 1e300", 9, "7 1e300 90", "line 10: Dip Direction 1e+300"},
+      {"a pole of trend 1e300 and plunge -1e300", 5, "1 1e300 -1e300", "line 6: Dip 1e+300, Dip Direction 1e+300"},
+      {"a trend below -180", 5, "1 -180.5 30", "line 6: Dip Direction -0.5"},
+      {"a plunge below 0", 9, "7 180 -0.25", "line 10: Dip 90.25"},
+      {"the lowest trend and plunge", 5, "1 -180 0", ""},
+      {"the highest trend and plunge", 7, "1 540 90", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempFolder folder;
+    CPlanesFileReader reader;
+    const bool read = reader.Read(WriteFile(folder, Joined(WithLine(kThreePlanes, row.index, row.line), "\n")));
+    if (*row.named == '\0') {
+      EXPECT_TRUE(read);
+      EXPECT_EQ(reader.GetError(), "");
+      continue;
+    }
+    EXPECT_FALSE(read);
+    EXPECT_EQ(reader.GetError(), std::string(kOutOfRangeHeading) + "\n- " + row.named);
+  }
+}
+
+// Every plane out of range is counted, the first twenty named.
+TEST(PlanesFileReader, ManyPlanesOutOfRangeAreNamedAFewAndCounted) {
+  std::vector<std::string> lines = {"Orbel planes", "all plunging 95", "", "0 0 25"};
+  for (int i = 0; i < 25; ++i) lines.push_back("1 180 95");
+  TempFolder folder;
+  CPlanesFileReader reader;
+  EXPECT_FALSE(reader.Read(WriteFile(folder, Joined(lines, "\n"))));
+  std::string expected = kOutOfRangeHeading;
+  for (int line = 5; line < 25; ++line) expected += "\n- line " + std::to_string(line) + ": Dip -5";
+  EXPECT_EQ(reader.GetError(), expected + "\n- and 5 more");
+}
+
 TEST(PlanesFileReader, NoPlanesAnnouncedIsAGoodEmptyRead) {
   TempFolder folder;
   CPlanesFileReader reader;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <set>
 
 #include "model/joint_set_list.h"
@@ -99,3 +100,40 @@ TEST(JointCombinations, SelectCombinationSetsTheSelectionOrLeavesIt)
 }
 
 } // namespace
+
+// The count used to stop at 2147483647, and a choice numbered past it had no
+// number, so a model of thousands of sets lost its choice of A, B and C.
+// C(n, 3) = n (n - 1) (n - 2) / 6: for 2000 sets 2000 x 1999 x 1998 / 6 =
+// 1331334000; for 2346, the fewest sets past 2^31 - 1, 2346 x 2345 x 2344 / 6
+// = 2149201880; for 5000, 5000 x 4999 x 4998 / 6 = 20820835000. The last
+// combination of n sets is (n - 3, n - 2, n - 1).
+TEST(JointCombinations, CountsAndNumbersPastTwoToTheThirtyFirst)
+{
+    struct Row
+    {
+        int n;
+        int64_t count;
+    };
+    for (const Row& row : {Row{2000, 1331334000}, Row{2346, 2149201880}, Row{5000, 20820835000}}) {
+        SCOPED_TRACE(row.n);
+        EXPECT_EQ(row.count, CJointSetList::CountCombinations(row.n));
+        EXPECT_EQ(row.count - 1, CJointSetList::CombinationIndex(row.n - 1, row.n - 3, row.n - 2, row.n));
+        std::array<int, 3> triple{};
+        ASSERT_TRUE(CJointSetList::CombinationJoints(row.count - 1, triple[0], triple[1], triple[2], row.n));
+        EXPECT_EQ((std::array{row.n - 3, row.n - 2, row.n - 1}), triple);
+        // (1, 2, 3) follows the C(n - 1, 2) combinations that start with set 0.
+        const int64_t pairs = static_cast<int64_t>(row.n - 1) * (row.n - 2) / 2;
+        ASSERT_TRUE(CJointSetList::CombinationJoints(pairs, triple[0], triple[1], triple[2], row.n));
+        EXPECT_EQ((std::array{1, 2, 3}), triple);
+        EXPECT_FALSE(CJointSetList::CombinationJoints(row.count, triple[0], triple[1], triple[2], row.n));
+    }
+    CJointSetList list;
+    list.SetSize(5000);
+    list.SetJointA(4999);
+    list.SetJointB(4997);
+    list.SetJointC(4998);
+    EXPECT_FALSE(list.ValidateSelection()) << "the last choice is a valid one";
+    EXPECT_EQ(4999, list.GetJointA());
+    ASSERT_TRUE(list.SelectCombination(20820834999));
+    EXPECT_EQ(4997, list.GetJointA());
+}

@@ -1,4 +1,8 @@
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScreen>
+#include <QWindow>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -8,10 +12,14 @@
 #include "platform/recording_clipboard.h"
 #include "platform/recording_prompts.h"
 #include "tests/widgets/active_window.h"
+#include "tests/widgets/hover_tip.h"
 #include "tests/widgets/grid_clicks.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/dialog_environment.h"
+#include "widgets/in_place_combo_list.h"
 #include "widgets/joint_input_grid.h"
+#include "widgets/whole_text.h"
+#include "widgets/whole_text_guard.h"
 
 namespace {
 
@@ -240,6 +248,61 @@ TEST(JointInputGrid, CopyTakesTheWholeTableAndPasteOneCell) {
   grid.OnEditSelectAll();
   EXPECT_EQ(grid.GetItemText(1, 1), "10") << "cut does nothing";
   EXPECT_FALSE(grid.GetSelectedCellRange().RowCount() > 1) << "select all does nothing";
+}
+
+// A name as long as a model file lets a text be: 32767 characters of words.
+QString LongestName() {
+  QString name;
+  while (name.size() < 32767) name += "Clay-filled bedding plane ";
+  name.truncate(32766);
+  return name + "Z";
+}
+
+// A property named with 32767 characters made its column as wide as the
+// name, a table scrolled across dozens of screens, and its open list wider
+// than the screen. The column now takes the room the others leave, the cell
+// shows the name elided and the whole name in its tip; the open list keeps
+// within the screen and tips its cut row.
+TEST(JointInputGrid, ALongNameIsElidedInItsCellAndItsListKeepsWithinTheScreen) {
+  CWholeTextGuard::Install();
+  const QString name = LongestName();
+  ShownJointGrid shown(3);
+  shown.properties.GetProperty(0)->SetName(name.toStdString());
+  CJointSetList joints = Joints(3);
+  for (int i = 0; i < joints.GetSize(); ++i) joints.GetJointSet(i)->SetJointPropertyName(name.toStdString());
+  CJointInputGrid& grid = shown.grid;
+  grid.FillJoints(joints, shown.properties);
+  QApplication::processEvents();
+  ASSERT_EQ(grid.GetItemText(2, 3), name);
+  const QModelIndex cell = grid.model()->index(1, 2);
+  EXPECT_TRUE(IsCellTextCut(grid, cell)) << "elided";
+  EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << "no scrolling across screens";
+  EXPECT_EQ(grid.GetColumnWidth(1) + grid.GetColumnWidth(2) + grid.GetColumnWidth(3), grid.viewport()->width())
+      << "the property column takes the room the others leave";
+  GrabPicture(grid, "joint_grid_long_name.png");
+  const QPoint in_cell(grid.visualRect(cell).left() + 20, grid.visualRect(cell).center().y());
+  EXPECT_EQ(HoverTip(*grid.viewport(), in_cell), name);
+
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, in_cell);
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, in_cell);
+  auto* list = grid.findChild<CInPlaceComboList*>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->view()->isVisible(); }, 2000)) << "the list opens";
+  const QRect screen = list->screen()->availableGeometry();
+  QWidget* popup = list->view()->window();
+  GrabPicture(*popup, "joint_grid_long_name_list.png");
+  EXPECT_LE(popup->width(), screen.width());
+  // The offscreen platform counts a frame around a popup, beside it.
+  const int frame = popup->windowHandle()->frameMargins().left();
+  EXPECT_TRUE(screen.contains(popup->geometry().translated(-frame, 0))) << "on the screen";
+  EXPECT_LE(list->width(), screen.width()) << "the closed list too";
+  const auto in_row = [list](int row) {
+    return QPoint(20, list->view()->visualRect(list->model()->index(row, 0)).center().y());
+  };
+  EXPECT_EQ(HoverTip(*list->view()->viewport(), in_row(0)), name);
+  EXPECT_EQ(HoverTip(*list->view()->viewport(), in_row(1)), "") << "a name shown whole needs no tip";
+  QTest::keyClick(list->view(), Qt::Key_Escape);
+  EXPECT_EQ(grid.GetItemText(2, 3), name) << "Escape keeps the name";
 }
 
 TEST(JointInputGrid, AClickBesideTheCellsLetsGoOfTheSelection) {
