@@ -113,6 +113,9 @@ class CBoltPropertiesDialog : public CTipsDialog {
   void OnAdd();
   void AddNewProperties(const CAddPropertyDialog& dialog);
   void ImportFromFile(const std::string& path);
+  // Whether the properties and diagram points of a file fit beside the
+  // dialog's; otherwise says how much room is left.
+  bool HasRoomToImport(const CBoltPropertyList& imported) const;
   void AppendProperty(const CBoltProperty& property);
   void OnDelete();
 
