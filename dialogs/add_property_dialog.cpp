@@ -164,6 +164,8 @@ bool CAddPropertyDialog::CheckChoice() {
   // take gigabytes for properties no one can use.
   if (m_number_to_add > kMaxCount)
     return RefuseCount(IntegerRangeMessage(1, kMaxCount), teskra::platform::MessageIcon::Warning);
+  if (m_limit && !FitsInRoom(*m_limit, m_held, m_number_to_add))
+    return RefuseCount(RoomMessage(*m_limit, m_held), teskra::platform::MessageIcon::Warning);
   return true;
 }
 

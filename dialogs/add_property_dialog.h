@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "model/model_limits.h"
 #include "platform/prompts.h"
 #include "widgets/tips_dialog.h"
 
@@ -31,6 +33,12 @@ class CAddPropertyDialog : public CTipsDialog {
   void SetCaption(const std::string& caption) { m_caption = caption; }
   void SetCountLabel(const std::string& text) { m_count_label_text = text; }
   void SetResultOption(int option) { m_result_option = option; }
+  // The list the properties join and how many it holds: a count past the
+  // room left is refused with the room message. No list set, no limit.
+  void SetRoom(const SItemLimit& limit, int held) {
+    m_limit = limit;
+    m_held = held;
+  }
 
   // -- Read by the caller after OK
   int GetResultOption() const { return m_result_option; }
@@ -75,6 +83,8 @@ class CAddPropertyDialog : public CTipsDialog {
   std::string m_caption = "Add Joint Property";
   std::vector<std::string> m_names_in_use;
   std::string m_base_name;
+  std::optional<SItemLimit> m_limit;
+  int m_held = 0;
 
   QButtonGroup* m_options = nullptr;
   QLineEdit* m_file_edit = nullptr;

@@ -36,7 +36,8 @@ void CBoltPropertiesDialog::EditForceDiagram(int index) {
   for (int i = 0; i < static_cast<int>(diagrams.size()); ++i) {
     if (i != index) names_in_use.push_back(diagrams[static_cast<std::size_t>(i)].name);
   }
-  if (!EditSupportFunction(this, diagram, names_in_use, m_units)) return;
+  const int other_points = m_list.CountForceDiagramPoints() - static_cast<int>(diagram.points.size());
+  if (!EditSupportFunction(this, diagram, names_in_use, other_points, m_units)) return;
   if (editing) {
     m_list.SetForceDiagram(index, diagram);
     m_diagram->setItemText(index, QString::fromStdString(diagram.name));

@@ -114,6 +114,9 @@ class CBoltPropertiesDialog : public CTipsDialog {
   void OnAdd();
   void AddNewProperties(const CAddPropertyDialog& dialog);
   void ImportFromFile(const std::string& path);
+  // Whether the properties and diagram points of a file fit beside the
+  // dialog's; otherwise says how much room is left.
+  bool HasRoomToImport(const CBoltPropertyList& imported) const;
   void AppendProperties(const std::vector<CBoltProperty>& properties);
   void OnDelete();
 

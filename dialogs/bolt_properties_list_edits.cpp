@@ -5,8 +5,10 @@
 #include "dialogs/add_property_dialog.h"
 #include "dialogs/bolt_properties_dialog.h"
 #include "dialogs/support_dialog_parts.h"
-#include "document/model_file.h"
+#include "document/model_item_import.h"
+#include "foundation/text/printf_text.h"
 #include "foundation/text/unique_name.h"
+#include "model/model_limits.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/dialog_messages.h"
 #include "widgets/guarded_tab_bar.h"
@@ -38,8 +40,13 @@ std::string TakeImportedName(const std::string& name, std::vector<std::string>& 
 
 void CBoltPropertiesDialog::OnAdd() {
   if (!SaveProperty(m_current)) return;
+  if (RoomLeft(kBoltPropertyLimit, m_list.GetSize()) == 0) {
+    ShowDialogMessage(RoomMessage(kBoltPropertyLimit, m_list.GetSize()));
+    return;
+  }
   CAddPropertyDialog dialog(this);
   dialog.SetCaption("Add Bolt Property");
+  dialog.SetRoom(kBoltPropertyLimit, m_list.GetSize());
   if (RunModal(dialog) != QDialog::Accepted) return;
   const CWaitCursor wait;
   if (dialog.GetResultOption() == CAddPropertyDialog::kImportFromFile)
@@ -62,24 +69,28 @@ void CBoltPropertiesDialog::AddNewProperties(const CAddPropertyDialog& dialog) {
   AppendProperties(added);
 }
 
-// The values of a model file are in its own units and are never converted:
-// a file of another unit system would bring capacities tens or hundreds of
-// times off, so it adds nothing. The file's force diagrams come first, so
-// that its user-defined bolts can be pointed at them.
+// The file is read as File > Open reads it, and what the reader says comes
+// first. The values of a model file are in its own units and are never
+// converted: a file of another unit system would bring capacities tens or
+// hundreds of times off, so it adds nothing, as does a file whose
+// properties or diagram points the lists have no room for. The file's force
+// diagrams come first, so that its user-defined bolts can be pointed at them.
 void CBoltPropertiesDialog::ImportFromFile(const std::string& path) {
-  CModelFile file;
-  if (!file.Read(path)) {
-    ShowDialogMessage(file.GetErrorMessage());
+  const CImportedItems file = ReadImportedBoltProperties(path);
+  if (!file.error.empty()) {
+    ShowDialogMessage(file.error);
     return;
   }
-  const int theirs = file.m_content.project_settings.GetUnitSystem().GetType();
+  if (!file.warning.empty()) TellUser(file.warning, teskra::platform::MessageIcon::Warning);
+  const int theirs = file.unit_system;
   if (theirs != m_units.GetType()) {
     TellUser("No bolt properties were imported: the file's values are in " + UnitSystemName(theirs) +
                  " units and this model's are in " + UnitSystemName(m_units.GetType()) + " units.",
              teskra::platform::MessageIcon::Warning);
     return;
   }
-  const CBoltPropertyList& imported = file.m_content.bolt_properties;
+  const CBoltPropertyList& imported = file.bolt_properties;
+  if (!HasRoomToImport(imported)) return;
   CBoltForceDiagramArray diagrams = m_list.GetForceDiagrams();
   const int offset = static_cast<int>(diagrams.size());
   std::vector<std::string> diagram_names = DiagramNames(diagrams);
@@ -102,6 +113,24 @@ void CBoltPropertiesDialog::ImportFromFile(const std::string& path) {
     added.push_back(std::move(property));
   }
   AppendProperties(added);
+}
+
+bool CBoltPropertiesDialog::HasRoomToImport(const CBoltPropertyList& imported) const {
+  if (!FitsInRoom(kBoltPropertyLimit, m_list.GetSize(), imported.GetSize())) {
+    TellUser(FormatText("No bolt properties were imported: the file holds %d. ", imported.GetSize()) +
+                 RoomMessage(kBoltPropertyLimit, m_list.GetSize()),
+             teskra::platform::MessageIcon::Warning);
+    return false;
+  }
+  const int points = m_list.CountForceDiagramPoints();
+  if (!FitsInRoom(kForceDiagramPointLimit, points, imported.CountForceDiagramPoints())) {
+    TellUser(FormatText("No bolt properties were imported: the file's bolt force diagrams hold %d points. ",
+                        imported.CountForceDiagramPoints()) +
+                 RoomMessage(kForceDiagramPointLimit, points),
+             teskra::platform::MessageIcon::Warning);
+    return false;
+  }
+  return true;
 }
 
 // Used by no installed support, each with its tab, the tabs laid out once.

@@ -19,10 +19,13 @@
 #include "dialogs/page_button.h"
 #include "document/planes_file_reader.h"
 #include "document/teskra_doc.h"
+#include "foundation/text/printf_text.h"
+#include "model/model_limits.h"
 #include "platform/prompts.h"
 #include "platform_qt/qt_colour.h"
 #include "widgets/control_id.h"
 #include "widgets/dialog_environment.h"
+#include "widgets/dialog_messages.h"
 #include "widgets/flat_button.h"
 #include "widgets/joint_input_grid.h"
 #include "widgets/numeric_spin_ctrl.h"
@@ -68,6 +71,11 @@ QLayout* CInputDataRollup::MakeJointTableButtons(QWidget* page) {
   for (CFlatButton* button : {add, remove, import}) buttons->addWidget(button);
   buttons->addStretch(1);
   connect(add, &QPushButton::clicked, this, [this] {
+    const int joints = m_joint_grid->GetRowCount() - 1;
+    if (RoomLeft(kJointLimit, joints) == 0) {
+      TellUser(RoomMessage(kJointLimit, joints), teskra::platform::MessageIcon::Warning);
+      return;
+    }
     m_joint_grid->AddJoint(m_properties);
     OnJointTableChanged();
   });
@@ -247,6 +255,14 @@ void CInputDataRollup::OnImportPlanes() {
     message.text = reader.GetError();
     message.icon = teskra::platform::MessageIcon::Warning;
     GetDialogPrompts().ShowMessage(message);
+    return;
+  }
+  // The planes replace the joints, so the whole list is theirs.
+  const std::size_t planes = reader.GetPlanes().size();
+  if (planes > static_cast<std::size_t>(kJointLimit.most)) {
+    TellUser(FormatText("No planes were imported: the file holds %zu planes, and a model takes at most %d joints.",
+                        planes, kJointLimit.most),
+             teskra::platform::MessageIcon::Warning);
     return;
   }
   const std::string property = m_properties.GetSize() > 0 ? m_properties.GetProperty(0)->GetName() : std::string();

@@ -8,9 +8,11 @@
 
 #include "dialogs/add_property_dialog.h"
 #include "dialogs/input_data_rollup.h"
-#include "document/model_file.h"
+#include "document/model_item_import.h"
+#include "foundation/text/printf_text.h"
 #include "foundation/text/text_encoding.h"
 #include "foundation/text/unique_name.h"
+#include "model/model_limits.h"
 #include "widgets/dialog_environment.h"
 #include "widgets/dialog_messages.h"
 #include "widgets/guarded_selection_model.h"
@@ -41,8 +43,13 @@ void CInputDataRollup::OnPropertySelected() {
 
 void CInputDataRollup::OnAddProperty() {
   if (!ReadCurrentPage()) return;
+  if (RoomLeft(kJointPropertyLimit, m_properties.GetSize()) == 0) {
+    TellUser(RoomMessage(kJointPropertyLimit, m_properties.GetSize()), teskra::platform::MessageIcon::Warning);
+    return;
+  }
   CAddPropertyDialog dialog(this);
   dialog.SetCaption("Add Joint Property");
+  dialog.SetRoom(kJointPropertyLimit, m_properties.GetSize());
   if (RunModal(dialog) != QDialog::Accepted) return;
   if (dialog.GetResultOption() == CAddPropertyDialog::kImportFromFile) {
     ImportPropertiesFromModelFile(dialog.GetFileName());
@@ -69,16 +76,19 @@ void CInputDataRollup::AddNewProperties(const CAddPropertyDialog& dialog) {
   }
 }
 
-// The values of a model file are in its own units and are never converted:
-// a file of another unit system would bring strengths tens or hundreds of
-// times off, so it adds nothing.
+// The file is read as File > Open reads it, and what the reader says comes
+// first. The values of a model file are in its own units and are never
+// converted: a file of another unit system would bring strengths tens or
+// hundreds of times off, so it adds nothing, as does a file whose
+// properties the list has no room for.
 void CInputDataRollup::ImportPropertiesFromModelFile(const std::string& path) {
-  CModelFile file;
-  if (!file.Read(path)) {
-    TellUser(file.GetErrorMessage(), teskra::platform::MessageIcon::Warning);
+  const CImportedItems file = ReadImportedJointProperties(path);
+  if (!file.error.empty()) {
+    TellUser(file.error, teskra::platform::MessageIcon::Warning);
     return;
   }
-  const int theirs = file.m_content.project_settings.GetUnitSystem().GetType();
+  if (!file.warning.empty()) TellUser(file.warning, teskra::platform::MessageIcon::Warning);
+  const int theirs = file.unit_system;
   const int ours = m_project.GetUnitSystem().GetType();
   if (theirs != ours) {
     TellUser("No joint properties were imported: the file's values are in " + UnitSystemName(theirs) +
@@ -86,9 +96,15 @@ void CInputDataRollup::ImportPropertiesFromModelFile(const std::string& path) {
              teskra::platform::MessageIcon::Warning);
     return;
   }
+  const CJointPropertyList& imported = file.joint_properties;
+  if (!FitsInRoom(kJointPropertyLimit, m_properties.GetSize(), imported.GetSize())) {
+    TellUser(FormatText("No joint properties were imported: the file holds %d. ", imported.GetSize()) +
+                 RoomMessage(kJointPropertyLimit, m_properties.GetSize()),
+             teskra::platform::MessageIcon::Warning);
+    return;
+  }
   CAddPropertyDialog namer;
   namer.NamesInUse() = PropertyNames();
-  const CJointPropertyList& imported = file.m_content.joint_properties;
   for (int i = 0; i < imported.GetSize(); ++i) {
     CJointProperty property = *imported.GetProperty(i);
     namer.SetBaseName(property.GetName());

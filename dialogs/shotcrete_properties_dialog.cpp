@@ -8,7 +8,9 @@
 #include <QVBoxLayout>
 
 #include "dialogs/ok_cancel_buttons.h"
+#include "model/model_limits.h"
 #include "widgets/control_id.h"
+#include "widgets/dialog_messages.h"
 #include "widgets/flat_button.h"
 #include "widgets/grid_full_size.h"
 #include "widgets/shotcrete_property_grid.h"
@@ -74,6 +76,11 @@ void CShotcretePropertiesDialog::FitToGrid() {
 void CShotcretePropertiesDialog::UpdateDeleteButton() { m_delete->setEnabled(!m_grid->GetSelectedRows().empty()); }
 
 void CShotcretePropertiesDialog::OnAdd() {
+  const int held = m_grid->GetRowCount() - 1;
+  if (RoomLeft(kShotcretePropertyLimit, held) == 0) {
+    TellUser(RoomMessage(kShotcretePropertyLimit, held), teskra::platform::MessageIcon::Warning);
+    return;
+  }
   m_grid->AddProperty();
   UpdateDeleteButton();
 }

@@ -15,6 +15,7 @@
 #include "foundation/text/text_encoding.h"
 #include "foundation/text/unique_name.h"
 #include "foundation/units/unit_system.h"
+#include "model/model_limits.h"
 #include "platform/prompts.h"
 #include "platform_qt/qt_clipboard.h"
 #include "widgets/control_id.h"
@@ -149,7 +150,7 @@ void CSupportFunctionDialog::accept() {
   const std::string name = m_name->text().toStdString();
   CPoint2DArray points;
   if (!m_grid->GetPoints2D(points, true)) return;
-  if (!CheckName(name) || !CheckPoints(points)) return;
+  if (!CheckName(name) || !CheckPoints(points) || !CheckPointRoom(points)) return;
   m_diagram.name = name;
   m_diagram.points = std::move(points);
   QDialog::accept();
@@ -199,11 +200,21 @@ bool CSupportFunctionDialog::CheckPoints(const CPoint2DArray& points) {
   return true;
 }
 
+// The room is that of the other diagrams: this one's points are all to come.
+bool CSupportFunctionDialog::CheckPointRoom(const CPoint2DArray& points) {
+  if (FitsInRoom(kForceDiagramPointLimit, m_other_points, static_cast<long long>(points.size()))) return true;
+  SItemLimit others = kForceDiagramPointLimit;
+  others.holder = "The other bolt force diagrams hold";
+  Tell(RoomMessage(others, m_other_points), MessageIcon::Warning);
+  return false;
+}
+
 bool EditSupportFunction(QWidget* parent, CBoltForceDiagram& diagram, const std::vector<std::string>& names_in_use,
-                         const CUnitSystem& units) {
+                         int other_points, const CUnitSystem& units) {
   CSupportFunctionDialog dialog(parent);
   dialog.SetNamesInUse(names_in_use);
   dialog.SetDiagram(diagram);
+  dialog.SetOtherDiagramPoints(other_points);
   dialog.SetUnits(units.GetLengthLabel(), units.GetLongForceLabel());
   if (RunModal(dialog) != QDialog::Accepted) return false;
   diagram = dialog.GetDiagram();

@@ -36,6 +36,9 @@ class CSupportFunctionDialog : public CTipsDialog {
   void SetNamesInUse(std::vector<std::string> names) { m_names_in_use = std::move(names); }
   // Empty for a new diagram.
   void SetDiagram(const CBoltForceDiagram& diagram) { m_diagram = diagram; }
+  // The points of the model's other diagrams: OK refuses a diagram that
+  // would take the points of all together past their limit.
+  void SetOtherDiagramPoints(int points) { m_other_points = points; }
   // The length and force labels, long form.
   void SetUnits(const std::string& distance_unit, const std::string& capacity_unit);
   // The clipboard the chart is copied to; the system's when none is given.
@@ -62,10 +65,12 @@ class CSupportFunctionDialog : public CTipsDialog {
   void OnGridChanged();
   bool CheckName(const std::string& name);
   bool CheckPoints(const CPoint2DArray& points);
+  bool CheckPointRoom(const CPoint2DArray& points);
   void RefuseName(const char* message);
 
   std::vector<std::string> m_names_in_use;
   CBoltForceDiagram m_diagram;
+  int m_other_points = 0;
   std::string m_distance_unit;
   std::string m_capacity_unit;
   CClipboard* m_clipboard = nullptr;
@@ -82,7 +87,7 @@ class CSupportFunctionDialog : public CTipsDialog {
 
 // Runs the dialog on a copy of the diagram: true, with the diagram replaced
 // by the one entered, after OK; false, with it untouched, after Cancel.
-// `names_in_use` are the other diagrams' names; the units label the axes
-// (length and long-form force).
+// `names_in_use` are the other diagrams' names and `other_points` their
+// points; the units label the axes (length and long-form force).
 bool EditSupportFunction(QWidget* parent, CBoltForceDiagram& diagram, const std::vector<std::string>& names_in_use,
-                         const CUnitSystem& units);
+                         int other_points, const CUnitSystem& units);

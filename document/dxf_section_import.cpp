@@ -44,7 +44,8 @@ bool ReadDxfSectionIntoScratch(const std::string& path, COpeningSectionEntity& s
         return false;
     }
     const std::vector<std::string>& remarks = exchange.GetImportRemarks();
-    if (!ValidateOpeningSection(section, reason)) {
+    // Counted once the check has dropped the closing point a closed polyline repeats.
+    if (!ValidateOpeningSection(section, reason) || !IsWithinSectionVertexLimit(section.GetVertexCount(), reason)) {
         // What the import changed may be why the section fails.
         error = kDxfSectionRefusedMessage + reason;
         for (const std::string& remark : remarks)

@@ -3,10 +3,12 @@
 #include <array>
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include "document/model_text_writer.h"
 #include "document/model_values.h"
 #include "foundation/text/printf_text.h"
+#include "foundation/text/text_encoding.h"
 #include "model/scale_wedge_settings.h"
 #include "model/text_match.h"
 #include "platform/atomic_file.h"
@@ -78,6 +80,14 @@ std::string SectionTitle(std::size_t section)
     return std::string(header.starts_with("start ") ? header.substr(6) : header);
 }
 
+std::uintmax_t g_max_file_size = CModelFile::kMaxFileSize;
+
+// "77183234 bytes (73.6 MiB)"
+std::string SizeText(std::uintmax_t bytes)
+{
+    return FormatText("%ju bytes (%.1f MiB)", bytes, static_cast<double>(bytes) / (1u << 20));
+}
+
 std::string QuotedList(const std::vector<std::string>& names)
 {
     std::string text;
@@ -120,29 +130,52 @@ std::string CModelFile::WriteText(const std::string& version) const
 bool CModelFile::Write(const std::filesystem::path& path, const std::string& version)
 {
     m_error.clear();
+    return WriteModelText(path, WriteText(version), m_error);
+}
+
+bool CModelFile::WriteModelText(const std::filesystem::path& path, std::string_view text, std::string& error)
+{
+    if (text.size() > GetMaxFileSize()) {
+        error = "The model was not saved to " + EscapeControlCharacters(path.string()) + ": its file would be " +
+                SizeText(text.size()) + ", more than a Teskra model file may hold (" + SizeText(GetMaxFileSize()) +
+                ").";
+        return false;
+    }
     std::string reason;
-    if (teskra::platform::WriteFileAtomically(path, WriteText(version), &reason))
+    if (teskra::platform::WriteFileAtomically(path, text, &reason))
         return true;
-    m_error = std::string(kMessageCannotWrite) + "\n" + reason;
+    error = std::string(kMessageCannotWrite) + "\n" + reason;
     return false;
 }
+
+std::uintmax_t CModelFile::GetMaxFileSize() { return g_max_file_size; }
+
+std::uintmax_t CModelFile::SetMaxFileSize(std::uintmax_t size) { return std::exchange(g_max_file_size, size); }
 
 // -- Reading
 
 bool CModelFile::Read(const std::filesystem::path& path)
 {
+    // A file far too large is refused before it is read into memory.
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > kMaxFileSize) {
-        m_error = kMessageTooLarge;
-        return false;
-    }
+    if (!error && size > GetMaxFileSize())
+        return RefuseTooLarge(path, size);
     const teskra::platform::FileRead file = teskra::platform::ReadWholeFile(path);
     if (file.status != teskra::platform::FileRead::Status::Ok) {
         m_error = kMessageCannotRead;
         return false;
     }
+    if (file.content.size() > GetMaxFileSize())
+        return RefuseTooLarge(path, file.content.size());
     return ReadText(file.content);
+}
+
+bool CModelFile::RefuseTooLarge(const std::filesystem::path& path, std::uintmax_t size)
+{
+    m_error = "The file " + EscapeControlCharacters(path.string()) + " is too large to be a Teskra model file: it is " +
+              SizeText(size) + ", and a model file holds at most " + SizeText(GetMaxFileSize()) + ".";
+    return false;
 }
 
 bool CModelFile::ReadText(std::string_view text)
@@ -152,7 +185,8 @@ bool CModelFile::ReadText(std::string_view text)
     m_ends_early = false;
     m_cut_section.clear();
     m_missing_sections.clear();
-    if (text.size() > kMaxFileSize) {
+    m_blocks_read = {};
+    if (text.size() > GetMaxFileSize()) {
         m_error = kMessageTooLarge;
         return false;
     }
@@ -314,6 +348,15 @@ std::string CModelFile::GetEndsEarlyMessage() const
     else if (!m_missing_sections.empty())
         text += " The sections " + QuotedList(m_missing_sections) + " are missing.";
     return text + "\nWhat the file holds was read; every value it lacks keeps its default.";
+}
+
+std::string CModelFile::GetReadWarning() const
+{
+    const std::string ends_early = GetEndsEarlyMessage();
+    const std::string repairs = GetWarningMessage();
+    if (ends_early.empty() || repairs.empty())
+        return ends_early + repairs;
+    return ends_early + "\n\n" + repairs;
 }
 
 int CModelFile::ReadCount(std::string_view section, std::string_view key, int current, bool positional)

@@ -55,8 +55,15 @@ public:
     static constexpr const char* kMessageDamaged =
         "Error reading file. The file maybe corrupt or in use by another application";
     static constexpr const char* kMessageTooLarge = "The file is too large to be a Teskra model file";
-    // No model file comes near this; a larger file is refused before it is read.
+    // No model the commands can make comes near this (a model at every limit
+    // of the commands takes about 20 MB); a larger file is refused before it
+    // is read, and the writers refuse to write one.
     static constexpr std::uintmax_t kMaxFileSize = 64u << 20;
+    // The cap in force: kMaxFileSize unless a test set a smaller one, so that
+    // it can try the refusals without writing 64 MiB.
+    static std::uintmax_t GetMaxFileSize();
+    // Returns the cap it replaced.
+    static std::uintmax_t SetMaxFileSize(std::uintmax_t size);
 
     // The records with their own defaults; no links.
     CModelFile() = default;
@@ -65,6 +72,11 @@ public:
     // which then replaces it, so a failed save leaves the old file whole.
     bool Write(const std::filesystem::path& path, const std::string& version);
     std::string WriteText(const std::string& version) const;
+    // Writes a text WriteText made (a model, an undo or recovery snapshot)
+    // as Write does. A text larger than the reader takes is refused before
+    // anything is written, with a message naming the file and the size, so
+    // that the program never writes a file it cannot open again.
+    static bool WriteModelText(const std::filesystem::path& path, std::string_view text, std::string& error);
 
     // -- Reading. False with the error message when the file cannot be read
     // or is no model file; a true result may still carry a warning.
@@ -81,6 +93,20 @@ public:
     // What EndsEarly found, in words, with the missing sections; empty when
     // the file is whole.
     std::string GetEndsEarlyMessage() const;
+    // Everything the open of a model says after a read that succeeded: how
+    // the file ends early and what the reader repaired; empty when nothing.
+    std::string GetReadWarning() const;
+
+    // The items of the lists an import takes that had a block of their own
+    // in the text read, by index. An item the count announces without a
+    // block holds only defaults; a list whose section is missing is empty.
+    struct SBlocksRead
+    {
+        std::vector<bool> joint_properties;
+        std::vector<bool> bolt_properties;
+        std::vector<bool> force_diagrams;
+    };
+    const SBlocksRead& GetBlocksRead() const { return m_blocks_read; }
 
     // Undo snapshots and recovery files hold what the program itself held,
     // which may lie outside the ranges the dialogs accept (a DOS input file
@@ -162,6 +188,8 @@ private:
     void PostLoadFixup();
 
     // -- Reading helpers
+    // False, with the message naming the file and its size.
+    bool RefuseTooLarge(const std::filesystem::path& path, std::uintmax_t size);
     bool ReadHeader();
     // Gives every record the defaults of the unit system the file names,
     // found before any section is read, so that a value the file lacks or
@@ -197,6 +225,7 @@ private:
     bool m_check_ranges = true;
     bool m_snapshot = false;
     bool m_ends_early = false;
+    SBlocksRead m_blocks_read;
     // The section the text ended in, and the sections missing after it.
     std::string m_cut_section;
     std::vector<std::string> m_missing_sections;

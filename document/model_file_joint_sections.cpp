@@ -112,9 +112,12 @@ bool CModelFile::ReadMaterials()
     CJointPropertyList& properties = m_content.joint_properties;
     const int count = ReadCount("materials", "num", properties.GetSize());
     properties.SetSize(count, m_content.project_settings.GetUnitSystem().GetType());
+    m_blocks_read.joint_properties.assign(static_cast<std::size_t>(count), false);
     std::string line;
-    for (int n; (n = m_reader.FindNumberedItem("material", count, line, "end materials")) > 0;)
+    for (int n; (n = m_reader.FindNumberedItem("material", count, line, "end materials")) > 0;) {
+        m_blocks_read.joint_properties[static_cast<std::size_t>(n - 1)] = true;
         ReadMaterial(n - 1);
+    }
     CheckSectionEnd("materials");
     return true;
 }

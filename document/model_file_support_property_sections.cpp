@@ -220,9 +220,12 @@ bool CModelFile::ReadBoltProperties()
     properties.SetSize(0);
     for (int i = 0; i < count; ++i)
         properties.Add(model);
+    m_blocks_read.bolt_properties.assign(static_cast<std::size_t>(count), false);
     std::string line;
-    for (int n; (n = m_reader.FindNumberedItem("bolt property", count, line, "end bolt properties")) > 0;)
+    for (int n; (n = m_reader.FindNumberedItem("bolt property", count, line, "end bolt properties")) > 0;) {
+        m_blocks_read.bolt_properties[static_cast<std::size_t>(n - 1)] = true;
         ReadBoltProperty(*properties.GetProperty(n - 1), n);
+    }
     CheckSectionEnd("bolt properties");
     return true;
 }
@@ -285,9 +288,12 @@ bool CModelFile::ReadForceDiagrams()
 {
     const int count = ReadCount("user bfd", "num", m_content.bolt_properties.GetForceDiagramCount());
     CBoltForceDiagramArray diagrams(static_cast<std::size_t>(count));
+    m_blocks_read.force_diagrams.assign(static_cast<std::size_t>(count), false);
     std::string line;
-    for (int n; (n = m_reader.FindNumberedItem("bolt force diagram", count, line, "end user bfd")) > 0;)
+    for (int n; (n = m_reader.FindNumberedItem("bolt force diagram", count, line, "end user bfd")) > 0;) {
+        m_blocks_read.force_diagrams[static_cast<std::size_t>(n - 1)] = true;
         ReadForceDiagram(diagrams[static_cast<std::size_t>(n - 1)], n);
+    }
     CheckSectionEnd("user bfd");
     m_content.bolt_properties.SetForceDiagrams(diagrams);
     return true;

@@ -5,6 +5,8 @@
 #include "document/model_value_ranges.h"
 #include "drawing/polygon.h"
 #include "foundation/geometry/tolerance.h"
+#include "foundation/text/printf_text.h"
+#include "model/model_limits.h"
 
 namespace {
 
@@ -40,6 +42,15 @@ bool ValidateOpeningSection(CPolygon& section, std::string& reason)
     }
     section.SetVisible(section.GetVertexCount() >= 3);
     return true;
+}
+
+bool IsWithinSectionVertexLimit(int count, std::string& reason)
+{
+    if (count <= kSectionVertexLimit.most)
+        return true;
+    reason = FormatText("The new section has %d vertices; an opening section may have at most %d", count,
+                        kSectionVertexLimit.most);
+    return false;
 }
 
 bool IsSectionWithinModelExtent(const CPolygon& section, std::string& reason)

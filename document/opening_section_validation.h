@@ -17,6 +17,10 @@ inline constexpr const char* kSectionWithoutArea = "Area of the Opening Section 
 // vertex deletions and for imported sections.
 bool ValidateOpeningSection(CPolygon& section, std::string& reason);
 
+// Whether a new outline of `count` vertices (drawn or imported) stays within
+// the vertices the commands give a section; otherwise `reason` says so.
+bool IsWithinSectionVertexLimit(int count, std::string& reason);
+
 // Whether every vertex lies within the coordinates a model file keeps
 // (+-100 km); otherwise `reason` says so, with the limits. The user's own
 // edits are held to it, so that a section the user made opens again.

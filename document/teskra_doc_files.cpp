@@ -13,14 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Two messages of one read in one warning.
-std::string JoinParagraphs(const std::string& first, const std::string& second)
-{
-    if (first.empty() || second.empty())
-        return first + second;
-    return first + "\n\n" + second;
-}
-
 bool EndsWithModelExtension(const std::string& name)
 {
     static const std::string extension = ".tkx";
@@ -69,7 +61,7 @@ std::optional<std::string> CTeskraDoc::ReadModel(const fs::path& path, bool snap
     m_database.SetOwnerDocument(this);
     if (!error) {
         m_read_ends_early = file.EndsEarly();
-        m_read_warning = JoinParagraphs(file.GetEndsEarlyMessage(), file.GetWarningMessage());
+        m_read_warning = file.GetReadWarning();
     }
     return error;
 }

@@ -2,6 +2,7 @@
 // the section deleted with its support, vertices deleted, and the backup
 // around an interactive vertex move.
 
+#include <algorithm>
 #include <optional>
 
 #include "document/document_host.h"
@@ -11,6 +12,7 @@
 #include "document/teskra_doc.h"
 #include "drawing/draw_polyline_entity.h"
 #include "model/end_support_entities.h"
+#include "model/model_limits.h"
 #include "model/opening_section_entity.h"
 #include "model/spot_bolts_entity.h"
 #include "model/support_pressure_entity.h"
@@ -39,12 +41,16 @@ bool CTeskraDoc::AddOpeningSection()
 {
     if (!m_section || !m_draw_polyline)
         return false;
+    std::string reason;
+    if (!IsWithinSectionVertexLimit(m_draw_polyline->GetVertexCount(), reason)) {
+        ShowMessage("Cannot add opening section:\n  - " + reason);
+        return false;
+    }
     for (int i = 0; i < m_draw_polyline->GetVertexCount(); ++i) {
         CPolyVertex vertex;
         m_section->AppendVertex(m_draw_polyline->GetVertex(vertex, i));
     }
     m_section->SetCounterClockwise(true);
-    std::string reason;
     if (!ValidateOpeningSection(reason)) {
         m_section->RemoveAllVertices();
         ShowMessage("Cannot add opening section:\n  - " + reason);
@@ -103,6 +109,13 @@ std::string NewOutlineReason(bool count_changes, bool clockwise, bool repeats)
 // outline, as an import does, once the user agrees.
 bool CTeskraDoc::SetOpeningSectionPoints(const std::vector<CPoint2D>& points)
 {
+    // Rows past the limit are refused; a section that has more already (a
+    // file of an earlier build) may keep them.
+    const int current = m_section->GetVertexCount();
+    if (points.size() > static_cast<std::size_t>(std::max(kSectionVertexLimit.most, current))) {
+        ShowMessage("Cannot change opening section:\n  - " + RoomMessage(kSectionVertexLimit, current));
+        return false;
+    }
     COpeningSectionEntity typed;
     for (const CPoint2D& point : points)
         typed.AppendPoint(point.x, point.y);

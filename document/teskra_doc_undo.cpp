@@ -13,7 +13,6 @@
 #include "model/shotcrete_layers_entity.h"
 #include "model/spot_bolts_entity.h"
 #include "model/support_pressure_entity.h"
-#include "platform/atomic_file.h"
 
 namespace fs = std::filesystem;
 
@@ -28,11 +27,13 @@ fs::path SnapshotFile(const fs::path& path) { return WithExtension(path, CTeskra
 
 // -- Snapshots
 
+// A snapshot too large for the reader is refused as one the folder cannot
+// take: undo could not read it back.
 bool CTeskraDoc::WriteSnapshot(const fs::path& path, const std::string* text)
 {
-    const bool written = !path.empty() && (text != nullptr
-                                               ? teskra::platform::WriteFileAtomically(SnapshotFile(path), *text)
-                                               : WriteModelFile(SnapshotFile(path)));
+    std::string error;
+    const bool written = !path.empty() && (text != nullptr ? CModelFile::WriteModelText(SnapshotFile(path), *text, error)
+                                                           : WriteModelFile(SnapshotFile(path)));
     if (!written)
         TellSnapshotFailure();
     return written;

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "drawing/point_segment_projection.h"
 #include "drawing/polyline.h"
@@ -17,6 +19,40 @@ namespace {
 
 double SquaredDistance(const CPoint2D& a, double x, double y) {
   return (a.x - x) * (a.x - x) + (a.y - y) * (a.y - y);
+}
+
+// A segment's box for the sweep of IsSelfIntersecting.
+struct SegmentBox {
+  double min_x;
+  double max_x;
+  double min_y;
+  double max_y;
+  int segment;
+};
+
+// The widening of the boxes: far more than the snap tolerance of the
+// intersection (1e-9 of the largest coordinate) and than the rounding of a
+// meeting point of two lines that are almost parallel.
+constexpr double kBoxLengthMargin = 1e-3;
+constexpr double kBoxCoordinateMargin = 1e-8;
+
+// Every pair of segments that are not neighbours, for coordinates a sweep
+// cannot sort.
+bool AnyPairMeets(const std::vector<CPolyVertex>& vertices, bool closed) {
+  const int count = static_cast<int>(vertices.size());
+  CSegmentIntersection meet;
+  for (int c = 0; c <= count - 2; ++c) {
+    meet.SetFirstSegment(vertices[c].x, vertices[c].y, vertices[c + 1].x, vertices[c + 1].y);
+    for (int j = c + 2; j <= count - 2; ++j) {
+      meet.SetSecondSegment(vertices[j].x, vertices[j].y, vertices[j + 1].x, vertices[j + 1].y);
+      if (meet.Intersect()) return true;
+    }
+    if (closed && c >= 1 && c <= count - 3) {
+      meet.SetSecondSegment(vertices.back().x, vertices.back().y, vertices[0].x, vertices[0].y);
+      if (meet.Intersect()) return true;
+    }
+  }
+  return false;
 }
 
 struct SegmentHit {
@@ -222,20 +258,48 @@ void CPolyLine::IsMonotonic(bool& x_monotonic, bool& y_monotonic) const {
   }
 }
 
+// Segment s runs from vertex s to the next; the closing one (s = count - 1)
+// back to vertex 0. Two segments that meet have boxes that overlap once each
+// is widened by more than the intersection's snap tolerance and rounding, so
+// only the pairs a sweep along x finds overlapping are tested: a section of
+// 100000 vertices is checked in a moment, not in the minutes that testing
+// every pair takes. The pairs tested and the test are those of the plain
+// loop, which AnyPairMeets keeps for coordinates that are not finite.
 bool CPolyLine::IsSelfIntersecting() const {
   const int count = GetVertexCount();
   if (count < 4) return false;
+  double largest = 1.0;
+  for (const CPolyVertex& v : m_vertices) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return AnyPairMeets(m_vertices, m_closed);
+    largest = std::max({largest, std::fabs(v.x), std::fabs(v.y)});
+  }
+  const int segments = m_closed ? count : count - 1;
+  std::vector<SegmentBox> boxes;
+  boxes.reserve(static_cast<std::size_t>(segments));
+  for (int s = 0; s < segments; ++s) {
+    const CPolyVertex& a = m_vertices[s];
+    const CPolyVertex& b = m_vertices[(s + 1) % count];
+    const double margin = kBoxLengthMargin * (std::fabs(b.x - a.x) + std::fabs(b.y - a.y)) +
+                          kBoxCoordinateMargin * largest;
+    boxes.push_back({std::min(a.x, b.x) - margin, std::max(a.x, b.x) + margin, std::min(a.y, b.y) - margin,
+                     std::max(a.y, b.y) + margin, s});
+  }
+  std::sort(boxes.begin(), boxes.end(),
+            [](const SegmentBox& p, const SegmentBox& q) { return p.min_x < q.min_x; });
   CSegmentIntersection meet;
-  for (int c = 0; c <= count - 2; ++c) {
-    meet.SetFirstSegment(m_vertices[c].x, m_vertices[c].y, m_vertices[c + 1].x, m_vertices[c + 1].y);
-    for (int j = c + 2; j <= count - 2; ++j) {
-      meet.SetSecondSegment(m_vertices[j].x, m_vertices[j].y, m_vertices[j + 1].x,
-                            m_vertices[j + 1].y);
-      if (meet.Intersect()) return true;
-    }
-    if (m_closed && c >= 1 && c <= count - 3) {
-      meet.SetSecondSegment(m_vertices.back().x, m_vertices.back().y, m_vertices[0].x,
-                            m_vertices[0].y);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size() && boxes[j].min_x <= boxes[i].max_x; ++j) {
+      if (boxes[j].min_y > boxes[i].max_y || boxes[i].min_y > boxes[j].max_y) continue;
+      const int first = std::min(boxes[i].segment, boxes[j].segment);
+      const int second = std::max(boxes[i].segment, boxes[j].segment);
+      // Neighbours share a vertex: the closing segment is vertex 0's too.
+      if (second - first < 2 || (first == 0 && second == count - 1)) continue;
+      const CPolyVertex& a = m_vertices[first];
+      const CPolyVertex& b = m_vertices[first + 1];
+      const CPolyVertex& c = m_vertices[second];
+      const CPolyVertex& d = m_vertices[(second + 1) % count];
+      meet.SetFirstSegment(a.x, a.y, b.x, b.y);
+      meet.SetSecondSegment(c.x, c.y, d.x, d.y);
       if (meet.Intersect()) return true;
     }
   }

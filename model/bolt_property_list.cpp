@@ -66,6 +66,14 @@ const CBoltForceDiagram* CBoltPropertyList::GetForceDiagram(int index) const
     return ElementAt(m_diagrams, index);
 }
 
+int CBoltPropertyList::CountForceDiagramPoints() const
+{
+    std::size_t points = 0;
+    for (const CBoltForceDiagram& diagram : m_diagrams)
+        points += diagram.points.size();
+    return static_cast<int>(points);
+}
+
 void CBoltPropertyList::AddToInfoReport(CReport& report) const
 {
     CReportSection* section = report.AddSection(std::make_unique<CReportSection>(kReportSectionBoltProperties));

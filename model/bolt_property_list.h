@@ -35,6 +35,8 @@ public:
     bool RemoveForceDiagram(int index);
     // The diagram at the index, null for -1 ("none") or out of range.
     const CBoltForceDiagram* GetForceDiagram(int index) const;
+    // The points of every diagram together.
+    int CountForceDiagramPoints() const;
 
     // The "Bolt Properties" section.
     void AddToInfoReport(CReport& report) const;

@@ -13,6 +13,7 @@
 #include "drawing/vtr_database.h"
 #include "foundation/geometry/tolerance.h"
 #include "foundation/settings/decimal_places.h"
+#include "model/model_limits.h"
 #include "model/opening_section_entity.h"
 #include "views/teskra_view_input.h"
 
@@ -95,6 +96,10 @@ bool CTeskraViewInput::InsertVertexAtHandle()
     for (int i = 0; i < section.GetVertexCount(); ++i) {
         if (IsSamePoint2D(section.GetVertexPoint(i), handle))
             return false;
+    }
+    if (!FitsInRoom(kSectionVertexLimit, section.GetVertexCount(), 1)) {
+        ShowMessage(RoomMessage(kSectionVertexLimit, section.GetVertexCount()));
+        return false;
     }
     bool found = false;
     if (!section.InsertVertexOnOutline(kOutlineInsert, handle.x, handle.y, nullptr, &found))

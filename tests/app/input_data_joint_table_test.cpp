@@ -423,6 +423,36 @@ TEST_F(InputDataJointTableTest, AddAndDeleteKeepTheChoiceInStep) {
   EXPECT_EQ(document->GetJointSetList().GetJointSet(0)->GetDipDirection(), 60);
 }
 
+// A planes file of n unlabelled planes, each dipping 30 towards n mod 360.
+std::string ManyPlanes(int count) {
+  std::string text = "Orbel\nplanes\n\n0 0 " + std::to_string(count) + "\n";
+  for (int i = 0; i < count; ++i) text += "1 " + std::to_string(i % 360) + " 60\n";
+  return text;
+}
+
+// The joints stop at 2000: a file of 2000 planes replaces them, one of 2001
+// is refused with the limit and changes nothing, and Add beside 2000 joints
+// says the list is full.
+TEST_F(InputDataJointTableTest, ImportAndAddStopAtTheJointLimit) {
+  Import(WritePlanes(ManyPlanes(2001)));
+  EXPECT_EQ(prompts.MessageTexts(),
+            std::vector<std::string>{
+                "No planes were imported: the file holds 2001 planes, and a model takes at most 2000 joints."});
+  EXPECT_EQ(rollup->GetWorkingJointSets().GetSize(), 3);
+  EXPECT_EQ(Column(2), QStringList({"180", "60", "296"}));
+  prompts = {};
+  Import(WritePlanes(ManyPlanes(2000)));
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+  EXPECT_EQ(grid->GetRowCount() - 1, 2000);
+  qobject_cast<CFlatButton*>(FindControl(rollup, 16440))->click();
+  EXPECT_EQ(prompts.MessageTexts(),
+            std::vector<std::string>{"The list holds 2000 of 2000 joints; the list is full."});
+  EXPECT_EQ(grid->GetRowCount() - 1, 2000);
+  EXPECT_EQ(rollup->GetCombinationCountLabel()->text(), "of 1331334000");
+  rollup->GetOkButton()->click();
+  EXPECT_EQ(document->GetJointSetList().GetSize(), 2000);
+}
+
 // A spin step chooses the next combination and the preview follows: with a
 // fourth joint, combination 2 is joints 1, 2 and 4, so joint 4 takes joint
 // C's colour and joint 3 turns grey.

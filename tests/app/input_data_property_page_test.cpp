@@ -28,6 +28,7 @@
 #include "dialogs/joint_property_fields.h"
 #include "dialogs/plot_function_dialog.h"
 #include "dialogs/strength_model_pictures.h"
+#include "document/headless_document_host.h"
 #include "document/model_text_writer.h"
 #include "document/undo_files.h"
 #include "foundation/text/range_label.h"
@@ -285,6 +286,106 @@ TEST_F(InputDataPropertyPageTest, ImportsThePropertiesOfAModelFileOfTheSameUnits
   EXPECT_EQ(Working().GetSize(), 2);
   ASSERT_EQ(prompts.MessageTexts().size(), 2u);
   EXPECT_EQ(prompts.MessageTexts().back(), CModelFile::kMessageNotModelFile);
+}
+
+// The count of a file once brought 227 properties, 226 of them defaults,
+// and a cohesion of nan came in as the default without a word. The import
+// now reads the file as File > Open does: Open's warning comes first, under
+// the file's name, and only the one property with a block is added, its
+// friction as the file gives it and its cohesion at the default Open gives.
+TEST_F(InputDataPropertyPageTest, AnImportSaysWhatOpenSaysAndTakesOnlyTheBlocksTheFileHolds) {
+  std::string text = ReadText(std::filesystem::path(TESKRA_SOURCE_DIR) / "examples" / "tunnel_square_three_joints.tkx");
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"start materials:\r\n  num: 1",
+                                                                      "start materials:\r\n  num: 2000000000"},
+                                 {"    cohesion: 0.1\r\n    friction: 35", "    cohesion: nan\r\n    friction: 31"}}) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  const std::filesystem::path damaged = files.path() / "damaged joints.tkx";
+  std::ofstream(damaged, std::ios::binary) << text;
+  // What File > Open says of the file, in a program without windows.
+  std::string open_warning;
+  {
+    CHeadlessDocumentHost headless;
+    CTeskraDoc opened(headless);
+    ASSERT_TRUE(opened.OnOpenDocument(damaged));
+    ASSERT_EQ(headless.prompts.MessageTexts().size(), 1u);
+    open_warning = headless.prompts.MessageTexts().front();
+    EXPECT_NE(open_warning.find("2000000000"), std::string::npos) << open_warning;
+    EXPECT_NE(open_warning.find("cohesion"), std::string::npos) << open_warning;
+  }
+  AddProperties(CAddPropertyDialog::kImportFromFile, "1", damaged.string());
+  ASSERT_EQ(prompts.MessageTexts().size(), 1u);
+  const std::string message = prompts.MessageTexts().front();
+  EXPECT_EQ(message.rfind("Import from " + damaged.string() + ":\n\n" + open_warning, 0), 0u) << message;
+  EXPECT_NE(message.find("226 of the 227 joint properties the file announces have no block in it and are not "
+                         "imported."),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(Names(), (QStringList{"Joint Properties 1", "Joint Properties 1 (1)"}));
+  const CJointProperty& imported = *Working().GetProperty(1);
+  EXPECT_EQ(imported.GetFrictionAngle(), 31.0);
+  EXPECT_EQ(imported.GetCohesion(), CJointProperty(0, kUnitsMetricMPa).GetCohesion());
+}
+
+// Either example imports without a word.
+TEST_F(InputDataPropertyPageTest, AnImportOfEitherExampleSaysNothing) {
+  for (const char* example : {"tunnel_square_three_joints.tkx", "tunnel_horseshoe_rock_bolts.tkx"})
+    AddProperties(CAddPropertyDialog::kImportFromFile, "1",
+                  std::string(TESKRA_SOURCE_DIR) + "/examples/" + example);
+  EXPECT_EQ(Working().GetSize(), 3);
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{});
+}
+
+// Beside 9995 properties: six copies are refused with the room left and
+// five are taken; an import of six adds nothing; the full list refuses Add
+// at once, without the Add Property dialog.
+TEST_F(InputDataPropertyPageTest, AddAndImportStopAtTheListsLimit) {
+  rollup->GetCancelButton()->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  CJointPropertyList& properties = document->GetContent().joint_properties;
+  for (int i = 1; i < 9995; ++i) {
+    CJointProperty property(0, kUnitsMetricMPa);
+    property.SetName("Held " + std::to_string(i));
+    properties.Add(property);
+  }
+  rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointPropertiesPage);
+  ASSERT_NE(rollup, nullptr);
+  list = rollup->GetPropertyList();
+  std::string six = ReadText(std::filesystem::path(TESKRA_SOURCE_DIR) / "examples" / "tunnel_square_three_joints.tkx");
+  six.replace(six.find("start materials:\r\n  num: 1"), 26, "start materials:\r\n  num: 6");
+  const std::string block = six.substr(six.find("  material 1:"), six.find("end materials:") - six.find("  material 1:"));
+  for (int n = 2; n <= 6; ++n) {
+    std::string copy = block;
+    copy.replace(copy.find("material 1:"), 11, "material " + std::to_string(n) + ":");
+    copy.replace(copy.find("end material 1:"), 15, "end material " + std::to_string(n) + ":");
+    six.insert(six.find("end materials:"), copy);
+  }
+  const std::filesystem::path six_file = files.path() / "six.tkx";
+  std::ofstream(six_file, std::ios::binary) << six;
+
+  AddProperties(CAddPropertyDialog::kImportFromFile, "1", six_file.string());
+  EXPECT_EQ(Working().GetSize(), 9995);
+  runner.Then([](QDialog& shown) {
+    auto& add = dynamic_cast<CAddPropertyDialog&>(shown);
+    add.GetOptionButton(CAddPropertyDialog::kCopyCurrent)->click();
+    add.GetCountEdit()->setText("6");
+    add.GetOkButton()->click();
+    EXPECT_EQ(shown.result(), 0) << "the count is refused and can be mended";
+    add.GetCountEdit()->setText("5");
+    add.GetOkButton()->click();
+  });
+  Button(16447)->click();
+  ASSERT_TRUE(runner.AllStepsUsed());
+  EXPECT_EQ(Working().GetSize(), 10000);
+  Button(16447)->click();
+  EXPECT_EQ(runner.titles().size(), 2u) << "a full list opens no Add Property dialog";
+  EXPECT_EQ(prompts.MessageTexts(),
+            (std::vector<std::string>{"No joint properties were imported: the file holds 6. The list holds 9995 of "
+                                      "10000 joint properties; at most 5 more can be added.",
+                                      "The list holds 9995 of 10000 joint properties; at most 5 more can be added.",
+                                      "The list holds 10000 of 10000 joint properties; the list is full."}));
 }
 
 // A property of an older file in a Hoek-Brown model shows its group and

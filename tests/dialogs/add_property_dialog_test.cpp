@@ -139,6 +139,49 @@ TEST_F(AddPropertyDialog, OkRefusesWhatTheChosenOptionCannotUse) {
   }
 }
 
+// Beside a list of 9995 joint properties (limit 10000) a count the spin
+// offers but the room does not is refused with the room left; a count
+// outside the spin's range keeps its range message; the import's count is
+// not read.
+TEST_F(AddPropertyDialog, OkRefusesACountPastTheRoomLeft) {
+  struct Case {
+    const char* name;
+    int option;
+    std::string count;
+    const char* message;  // null: accepted
+  };
+  const Case cases[] = {
+      {"one copy more than fits", CAddPropertyDialog::kCopyCurrent, "6",
+       "The list holds 9995 of 10000 joint properties; at most 5 more can be added."},
+      {"defaults by the thousand", CAddPropertyDialog::kAddDefaults, "1000",
+       "The list holds 9995 of 10000 joint properties; at most 5 more can be added."},
+      {"more than the spin offers", CAddPropertyDialog::kAddDefaults, "40000",
+       "Please enter an integer between 1 and 32767."},
+      {"as many as fit", CAddPropertyDialog::kCopyCurrent, "5", nullptr},
+      {"an import", CAddPropertyDialog::kImportFromFile, "1000", nullptr},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    RecordingPrompts answers;
+    CScopedDialogEnvironment scope{&answers};
+    CAddPropertyDialog dialog;
+    dialog.SetRoom(kJointPropertyLimit, 9995);
+    runner.Then([&row, this](QDialog& shown) {
+      CAddPropertyDialog& add = AsAddProperty(shown);
+      ASSERT_TRUE(MakeActive(shown));
+      TypeInto(add.GetCountEdit(), row.count);
+      ClickIndicator(add.GetOptionButton(row.option));
+      add.GetFileEdit()->setText(QString::fromStdString(model_file));
+      add.GetOkButton()->click();
+      if (row.message != nullptr) EXPECT_EQ(QApplication::focusWidget(), add.GetCountEdit());
+    });
+    const int result = RunModal(dialog);
+    EXPECT_EQ(result, row.message == nullptr ? QDialog::Accepted : QDialog::Rejected);
+    EXPECT_EQ(answers.MessageTexts(),
+              row.message == nullptr ? std::vector<std::string>{} : std::vector<std::string>{row.message});
+  }
+}
+
 // "..." asks for a model file and puts the chosen path into the file edit,
 // the caret after it.
 TEST_F(AddPropertyDialog, BrowsePutsTheChosenModelFileIntoTheEdit) {

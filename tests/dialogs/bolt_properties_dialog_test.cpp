@@ -23,6 +23,7 @@
 #include "document/model_file.h"
 #include "document/model_text_writer.h"
 #include "document/model_value_ranges.h"
+#include "foundation/text/printf_text.h"
 #include "foundation/text/range_label.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/end_bolt_patterns_entity.h"
@@ -291,6 +292,149 @@ TEST_F(BoltPropertiesDialogTest, AFileOfAnotherUnitSystemOrNoModelImportsNothing
                             CModelFile::kMessageNotModelFile}));
   EXPECT_EQ(document->GetBoltProperties().GetSize(), 1);
   EXPECT_TRUE(UndoList().empty()) << "OK without a change records nothing";
+}
+
+// The square example with its bolt properties announced as three but only
+// one block given, that block's tensile capacity unreadable and its plate
+// capacity 0.37, and two force diagrams announced without a block.
+std::filesystem::path WriteDamagedBoltFile(const std::filesystem::path& folder) {
+  std::string text = FileText(ExampleModel("tunnel_square_three_joints.tkx"));
+  const std::pair<std::string, std::string> changes[] = {
+      {"start bolt properties:\r\n  num: 1", "start bolt properties:\r\n  num: 3"},
+      {"      tensile capacity: 0.1\r\n      plate capacity: 0.1\r\n      anchor",
+       "      tensile capacity: nan\r\n      plate capacity: 0.37\r\n      anchor"},
+      {"start user bfd:\r\n  num: 0", "start user bfd:\r\n  num: 2"},
+  };
+  for (const auto& [from, to] : changes) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  }
+  const std::filesystem::path path = folder / "damaged bolts.tkx";
+  WriteText(path, text);
+  return path;
+}
+
+// Import reads the file as File > Open does: what Open would say comes
+// first, under the file's name, and only the property the file holds a
+// block for is added, its unreadable capacity at its default as Open gives
+// it; the two announced diagrams without a block add nothing.
+TEST_F(BoltPropertiesDialogTest, AnImportSaysWhatOpenSaysAndTakesOnlyTheBlocksTheFileHolds) {
+  const std::filesystem::path damaged = WriteDamagedBoltFile(folder);
+  std::string open_warning;
+  {
+    CTeskraDoc opened(host);
+    ASSERT_TRUE(opened.OnOpenDocument(damaged));
+    ASSERT_EQ(Messages().size(), 1u);
+    open_warning = Messages().front();
+    EXPECT_NE(open_warning.find("tensile capacity"), std::string::npos) << open_warning;
+    host.prompts = teskra::platform::RecordingPrompts{};
+  }
+  Open("tunnel_square_three_joints.tkx");
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    EXPECT_EQ(TabTexts(dialog), (QStringList{"Bolt Property 1", "Bolt Property 1 (1)"}));
+    EXPECT_EQ(dialog.DiagramCombo()->count(), 0);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  ThenAdd(CAddPropertyDialog::kImportFromFile, damaged.string());
+  RunCommand();
+  EXPECT_TRUE(runner.AllStepsUsed());
+  ASSERT_EQ(Messages().size(), 1u);
+  const std::string message = Messages().front();
+  EXPECT_EQ(message.rfind("Import from " + damaged.string() + ":\n\n" + open_warning, 0), 0u) << message;
+  EXPECT_NE(message.find("2 of the 3 bolt properties the file announces have no block in it and are not imported."),
+            std::string::npos)
+      << message;
+  EXPECT_NE(message.find("2 of the 2 bolt force diagrams the file announces have no block in it and are not "
+                         "imported."),
+            std::string::npos)
+      << message;
+  const CBoltPropertyList& properties = document->GetBoltProperties();
+  ASSERT_EQ(properties.GetSize(), 2);
+  const CMechanicallyAnchoredParams& imported = properties.GetProperty(1)->GetMechanicallyAnchored();
+  EXPECT_EQ(imported.GetPlateCapacity(), 0.37);
+  EXPECT_EQ(imported.GetTensileCapacity(),
+            CBoltProperty(kUnitsMetricMPa).GetMechanicallyAnchored().GetTensileCapacity());
+  EXPECT_EQ(properties.GetForceDiagramCount(), 0);
+}
+
+// Either example imports without a word: the reader finds nothing to say
+// about a file the program wrote.
+TEST_F(BoltPropertiesDialogTest, AnImportOfEitherExampleSaysNothing) {
+  Open("tunnel_square_three_joints.tkx");
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Tabs()->count(), 3);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  ThenAdd(CAddPropertyDialog::kImportFromFile, ExampleModel("tunnel_square_three_joints.tkx").string());
+  ThenAdd(CAddPropertyDialog::kImportFromFile, ExampleModel("tunnel_horseshoe_rock_bolts.tkx").string());
+  RunCommand();
+  EXPECT_TRUE(runner.AllStepsUsed());
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// 1995 properties beside a diagram of 99990 points: a count past the five
+// left is refused in the Add Property dialog with the room, which stays
+// open for a count that fits; an import of six properties, or of a diagram
+// whose points do not fit, adds nothing and says why; a full list refuses
+// Add at once.
+TEST_F(BoltPropertiesDialogTest, AddAndImportStopAtTheListsLimit) {
+  Open("tunnel_square_three_joints.tkx");
+  CBoltPropertyList six;
+  six.SetSize(0);
+  for (int i = 0; i < 6; ++i) six.Add(NamedProperty("Imported " + std::to_string(i), kBoltMechanicallyAnchored, -1));
+  const std::string six_file = WriteBoltFile("six.tkx", six);
+  CBoltPropertyList eleven_points;
+  eleven_points.SetSize(1);
+  CBoltForceDiagram curve{{}, "Curve"};
+  for (int k = 0; k < 11; ++k) curve.points.push_back({0.1 * k, 1.0});
+  eleven_points.SetForceDiagrams({curve});
+  const std::string points_file = WriteBoltFile("eleven points.tkx", eleven_points);
+  CBoltPropertyList& properties = document->GetContent().bolt_properties;
+  for (int i = 1; i < 1995; ++i) properties.Add(NamedProperty(FormatText("Held %d", i), kBoltMechanicallyAnchored, -1));
+  CBoltForceDiagram held{{}, "Held"};
+  for (int k = 0; k < 99990; ++k) held.points.push_back({0.001 * k, 1.0});
+  properties.SetForceDiagrams({held});
+
+  runner.Then([](QDialog& shown) {
+    CBoltPropertiesDialog& dialog = AsBoltProperties(shown);
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Tabs()->count(), 1995) << "the imports added nothing";
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Tabs()->count(), 2000);
+    QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.Tabs()->count(), 2000);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  ThenAdd(CAddPropertyDialog::kImportFromFile, six_file);
+  ThenAdd(CAddPropertyDialog::kImportFromFile, points_file);
+  runner.Then([](QDialog& shown) {
+    auto& add = dynamic_cast<CAddPropertyDialog&>(shown);
+    ClickIndicator(add.GetOptionButton(CAddPropertyDialog::kAddDefaults));
+    add.GetCountEdit()->setText("6");
+    add.GetOkButton()->click();
+    EXPECT_EQ(shown.result(), 0) << "the count is refused and can be mended";
+    add.GetCountEdit()->setText("5");
+    add.GetOkButton()->click();
+    EXPECT_EQ(shown.result(), QDialog::Accepted);
+  });
+  RunCommand();
+  EXPECT_TRUE(runner.AllStepsUsed());
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "No bolt properties were imported: the file holds 6. The list holds 1995 of 2000 bolt "
+                            "properties; at most 5 more can be added.",
+                            "No bolt properties were imported: the file's bolt force diagrams hold 11 points. The "
+                            "bolt force diagrams hold 99990 of 100000 points; at most 10 more can be added.",
+                            "The list holds 1995 of 2000 bolt properties; at most 5 more can be added.",
+                            "The list holds 2000 of 2000 bolt properties; the list is full.",
+                        }));
+  EXPECT_EQ(document->GetBoltProperties().GetSize(), 2000);
 }
 
 // The horseshoe's only property is used by its pattern and its end pattern:

@@ -59,14 +59,17 @@ class ShotcretePropertiesDialog : public SupportDialogTest {
       steps(dialog);
     });
     CShotcretePropertiesDialog dialog(kUnitsMetricMPa);
-    dialog.SetProperties(NamedProperties(5));
-    dialog.SetOldIndices({-1, -1, -1, 3, -1});
+    dialog.SetProperties(NamedProperties(property_count));
+    PropertyIndexTable indices(static_cast<std::size_t>(property_count), -1);
+    indices[3] = 3;
+    dialog.SetOldIndices(indices);
     dialog.SetRowToSelect(row_to_select);
     EXPECT_EQ(RunModal(dialog) == QDialog::Accepted, accepted);
     properties = dialog.GetProperties();
     old_indices = dialog.GetOldIndices();
   }
   int row_to_select = -1;
+  int property_count = 5;
   CShotcretePropertyList properties;
   PropertyIndexTable old_indices;
 };
@@ -132,6 +135,25 @@ TEST_F(ShotcretePropertiesDialog, AddAppendsAFreeRowNamedAfterItsNumber) {
   EXPECT_EQ(properties.GetSize(), 6);
   EXPECT_EQ(old_indices, (PropertyIndexTable{-1, -1, -1, 3, -1, -1}));
   EXPECT_DOUBLE_EQ(properties.GetProperty(5)->GetShearStrength(), CShotcreteProperty(5, kUnitsMetricMPa).GetShearStrength());
+}
+
+// The list stops at 2000 properties: the 2000th row is added, the next Add
+// says the list is full and adds nothing.
+TEST_F(ShotcretePropertiesDialog, AddStopsAtTheListsLimit) {
+  property_count = 1999;
+  host.prompts.AnswerMessage(MessageAnswer::Ok);
+  Run(
+      [&](CShotcretePropertiesDialog& dialog) {
+        QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+        EXPECT_TRUE(Messages().empty());
+        QTest::mouseClick(dialog.AddButton(), Qt::LeftButton);
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{"The list holds 2000 of 2000 shotcrete properties; the list is full."});
+        EXPECT_EQ(dialog.Grid()->GetRowCount() - 1, 2000);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      },
+      true);
+  EXPECT_EQ(properties.GetSize(), 2000);
 }
 
 // Two rows named alike are refused at the second, and the list is not

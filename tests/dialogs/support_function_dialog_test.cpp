@@ -95,8 +95,40 @@ TEST_F(SupportFunctionDialog, NewDiagramIsNamedAfterTheNamesInUse) {
       QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     });
     CBoltForceDiagram diagram;
-    EXPECT_FALSE(EditSupportFunction(nullptr, diagram, row.in_use, metric));
+    EXPECT_FALSE(EditSupportFunction(nullptr, diagram, row.in_use, 0, metric));
     EXPECT_EQ(diagram, CBoltForceDiagram{});
+  }
+}
+
+// The points of all diagrams together stop at 100000: beside 99998 points of
+// the other diagrams three points are refused with the room left, and the
+// dialog stays for the correction; two fit.
+TEST_F(SupportFunctionDialog, OkStopsAtThePointsAllDiagramsMayHold) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> rows;
+    bool taken;
+  } rows[] = {
+      {"three points", {{"0", "10"}, {"1", "8"}, {"2", "2"}}, false},
+      {"two points", {{"0", "10"}, {"1", "8"}}, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    prompts = RecordingPrompts{};
+    runner.Then([&](QDialog& shown) {
+      CSupportFunctionDialog& dialog = AsSupportFunction(shown);
+      ASSERT_TRUE(MakeActive(dialog));
+      TypeRows(*dialog.Grid(), row.rows);
+      QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+      if (row.taken) return;
+      EXPECT_EQ(prompts.MessageTexts(),
+                Names{"The other bolt force diagrams hold 99998 of 100000 points; at most 2 more can be added."});
+      EXPECT_TRUE(dialog.isVisible());
+      QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+    });
+    CBoltForceDiagram diagram;
+    EXPECT_EQ(EditSupportFunction(nullptr, diagram, {}, 99998, metric), row.taken);
+    EXPECT_EQ(diagram.points.size(), row.taken ? 2u : 0u);
   }
 }
 
@@ -140,7 +172,7 @@ TEST_F(SupportFunctionDialog, DistancesMustIncreaseByTheSmallestStep) {
       QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     });
     CBoltForceDiagram diagram;
-    EXPECT_EQ(EditSupportFunction(nullptr, diagram, {}, metric), row.taken);
+    EXPECT_EQ(EditSupportFunction(nullptr, diagram, {}, 0, metric), row.taken);
     if (row.taken) {
       EXPECT_TRUE(prompts.records().empty());
       EXPECT_EQ(diagram.name, "User Defined 1");
@@ -184,7 +216,7 @@ TEST_F(SupportFunctionDialog, OkRefusesNamesInUseEmptyNamesAndSinglePoints) {
       QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     });
     CBoltForceDiagram diagram{{{0, 5}, {3, 5}}, "Lab test"};
-    const bool taken = EditSupportFunction(nullptr, diagram, {"Curve", "Other"}, metric);
+    const bool taken = EditSupportFunction(nullptr, diagram, {"Curve", "Other"}, 0, metric);
     EXPECT_EQ(taken, row.message == nullptr);
     EXPECT_EQ(diagram.name, taken ? row.typed_name : "Lab test");
   }
@@ -220,7 +252,7 @@ TEST_F(SupportFunctionDialog, ANameWithACharacterTheFileTextLacksIsRefusedAndThe
       EXPECT_FALSE(dialog.isVisible());
     });
     CBoltForceDiagram diagram{{{0, 5}, {3, 5}}, "Lab test"};
-    ASSERT_TRUE(EditSupportFunction(nullptr, diagram, {"Curve"}, metric));
+    ASSERT_TRUE(EditSupportFunction(nullptr, diagram, {"Curve"}, 0, metric));
     EXPECT_TRUE(runner.AllStepsUsed());
     EXPECT_EQ(diagram.name, row.lacking == nullptr ? row.typed : "Lab test");
     EXPECT_EQ(diagram.points, typed_points);
@@ -239,7 +271,7 @@ TEST_F(SupportFunctionDialog, ANameWithACharacterTheFileTextLacksIsRefusedAndThe
   });
   const std::string file_name = "\xCF\x83" "3 test";
   CBoltForceDiagram diagram{{{0, 5}, {3, 5}}, file_name};
-  ASSERT_TRUE(EditSupportFunction(nullptr, diagram, {"Curve"}, metric));
+  ASSERT_TRUE(EditSupportFunction(nullptr, diagram, {"Curve"}, 0, metric));
   EXPECT_TRUE(prompts.MessageTexts().empty());
   EXPECT_EQ(diagram.name, file_name);
   EXPECT_EQ(diagram.points, (CPoint2DArray{{0, 5}, {3, 7}}));
@@ -293,7 +325,7 @@ TEST_F(SupportFunctionDialog, ChartFollowsTheTableAndDraggedPointsGoBackIntoIt) 
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   });
   CBoltForceDiagram diagram{{{0, 0}, {1, 1}, {2, 0}}, "Peak"};
-  ASSERT_TRUE(EditSupportFunction(nullptr, diagram, {}, metric));
+  ASSERT_TRUE(EditSupportFunction(nullptr, diagram, {}, 0, metric));
   // The table's six digits of the dragged distance are what OK reads.
   ASSERT_EQ(diagram.points.size(), 3u);
   EXPECT_NEAR(diagram.points[1].x, dragged_x, 1e-5);

@@ -230,7 +230,9 @@ TEST_F(ModelFileFolder, MissingAndOversizedFilesAreRefused)
     }
     std::filesystem::resize_file(big, CModelFile::kMaxFileSize + 1);
     EXPECT_FALSE(file.Read(big));
-    EXPECT_EQ(file.GetErrorMessage(), CModelFile::kMessageTooLarge);
+    EXPECT_EQ(file.GetErrorMessage(), "The file " + big.string() +
+                                          " is too large to be a Teskra model file: it is 67108865 bytes (64.0 MiB), "
+                                          "and a model file holds at most 67108864 bytes (64.0 MiB).");
 }
 
 }  // namespace

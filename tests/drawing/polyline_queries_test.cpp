@@ -3,9 +3,12 @@
 #include "tests/drawing/square_viewport.h"
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "drawing/polygon.h"
 #include "drawing/polyline.h"
+#include "drawing/segment_intersection.h"
 #include "drawing/view_transform.h"
 
 namespace {
@@ -124,6 +127,59 @@ TEST(PolylineQueries, LengthOrientationMonotonic) {
   Fill(two, {{0, 0}, {0, 0}});
   two.IsMonotonic(x, y);
   EXPECT_TRUE(x && y);
+}
+
+// Every pair of segments that are not neighbours, tested one by one: the
+// definition the sweep of IsSelfIntersecting must agree with.
+bool MeetsAnyOtherSegment(const std::vector<CPoint2D>& points, bool closed) {
+  const int count = static_cast<int>(points.size());
+  const int segments = closed ? count : count - 1;
+  for (int a = 0; a < segments; ++a) {
+    for (int b = a + 2; b < segments; ++b) {
+      if (a == 0 && b == count - 1) continue;
+      CSegmentIntersection meet;
+      meet.SetFirstSegment(points[a].x, points[a].y, points[a + 1].x, points[a + 1].y);
+      meet.SetSecondSegment(points[b].x, points[b].y, points[(b + 1) % count].x, points[(b + 1) % count].y);
+      if (meet.Intersect()) return true;
+    }
+  }
+  return false;
+}
+
+// Random rings on a coarse lattice touch and overlap often: corners on
+// other segments, collinear stretches, repeated vertices, open and closed.
+TEST(PolylineQueries, SelfIntersectionAgreesWithTestingEveryPair) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> lattice(0, 6);
+  std::uniform_int_distribution<int> sizes(4, 12);
+  int crossing = 0;
+  for (int trial = 0; trial < 4000; ++trial) {
+    std::vector<CPoint2D> points(static_cast<std::size_t>(sizes(random)));
+    for (CPoint2D& point : points) point = {0.5 * lattice(random), 0.5 * lattice(random)};
+    const bool closed = trial % 2 == 0;
+    CPolyLine polyline;
+    for (const CPoint2D& point : points) polyline.AppendPoint(point.x, point.y);
+    polyline.SetClosed(closed);
+    const bool expected = MeetsAnyOtherSegment(points, closed);
+    crossing += expected ? 1 : 0;
+    ASSERT_EQ(polyline.IsSelfIntersecting(), expected) << "trial " << trial;
+  }
+  EXPECT_GT(crossing, 400) << "the cases must include rings that cross and rings that do not";
+  EXPECT_LT(crossing, 3600);
+}
+
+// A ring of 100000 vertices (the most a section takes) is checked in a
+// moment; one vertex pulled across the ring makes it cross itself.
+TEST(PolylineQueries, SelfIntersectionOfAHundredThousandVertices) {
+  constexpr int kCount = 100000;
+  CPolygon ring;
+  for (int i = 0; i < kCount; ++i) {
+    const double angle = 2.0 * M_PI * i / kCount;
+    ring.AppendPoint(5.0 * std::cos(angle), 5.0 * std::sin(angle));
+  }
+  EXPECT_FALSE(ring.IsSelfIntersecting());
+  ring.MoveVertexTo(kCount / 2, 6.0, 0.0);
+  EXPECT_TRUE(ring.IsSelfIntersecting());
 }
 
 TEST(PolylineQueries, SelfIntersection) {

@@ -3,6 +3,8 @@
 
 #include "document/opening_section_validation.h"
 #include "drawing/typed_coordinates.h"
+#include "model/model_limits.h"
+#include "model/opening_section_entity.h"
 #include "tests/views/section_input_fixture.h"
 
 namespace {
@@ -199,6 +201,27 @@ TEST_F(VertexEditing, AddVertices)
     EXPECT_EQ(SectionVertices(), (std::vector<CPoint2D>{{0, 0}, {5, 0}, {10, 0}, {10, 4}, {10, 10}, {0, 10}}));
     EXPECT_EQ(LastUndoText(), "Add Vertex");
     EXPECT_EQ(document->GetEditMode(), kEditModeNone);
+}
+
+// A section of 100000 vertices (the square with its top edge in 99998
+// points) takes no vertex more: the click says so and adds nothing, and
+// the command then records no step.
+TEST_F(VertexEditing, AddVerticesStopsAtTheLimit)
+{
+    COpeningSectionEntity& section = *document->GetOpeningSection();
+    section.RemoveAllVertices();
+    section.AppendPoint(0, 0);
+    section.AppendPoint(10, 0);
+    for (int k = 0; k < kSectionVertexLimit.most - 2; ++k)
+        section.AppendPoint(10.0 - 10.0 * k / (kSectionVertexLimit.most - 2), 10);
+    const std::string last_step = LastUndoText();
+    input->OnAddVertices();
+    Click(5, 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The opening section holds 100000 of 100000 vertices; it takes "
+                                                   "no more."});
+    EXPECT_EQ(section.GetVertexCount(), kSectionVertexLimit.most);
+    EXPECT_TRUE(Type(""));
+    EXPECT_EQ(LastUndoText(), last_step);
 }
 
 }  // namespace

@@ -1,0 +1,384 @@
+// The program wrote models and undo snapshots that its own reader refused:
+// 131,068 joint properties made a 73.6 MB file, past the reader's 64 MiB cap,
+// so Undo failed and the saved model did not open. The commands now fill the
+// lists only so far, a model at every limit stays well below the cap, and
+// both writers refuse a text over the cap before a byte reaches the disk.
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/input_data_records.h"
+#include "document/recovery_entries.h"
+#include "foundation/text/printf_text.h"
+#include "drawing/draw_polyline_entity.h"
+#include "model/model_limits.h"
+#include "model/opening_section_entity.h"
+#include "tests/document/document_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSquare = "tunnel_square_three_joints.tkx";
+
+// Every list of the square example filled to the commands' limit, with
+// values that differ from item to item so that a list read back in another
+// order or with an item lost would show.
+void FillToEveryLimit(CTeskraDoc& document)
+{
+    CModelContent& content = document.GetContent();
+    const int units = content.project_settings.GetUnitSystem().GetType();
+    CJointPropertyList& properties = content.joint_properties;
+    properties.SetSize(kJointPropertyLimit.most, units);
+    for (int i = 0; i < properties.GetSize(); ++i) {
+        properties.GetProperty(i)->SetName(FormatText("Joint Properties %d", i + 1));
+        properties.GetProperty(i)->SetCohesion(0.001 * (i % 1000));
+    }
+    CJointSetList& joints = content.joint_sets;
+    joints.SetSize(0);
+    for (int i = 0; i < kJointLimit.most; ++i) {
+        CJointSet joint(i);
+        joint.SetDip(10.0 + i % 80);
+        joint.SetDipDirection((i * 37) % 360);
+        joint.SetJointPropertyName(FormatText("Joint Properties %d", i + 1));
+        joints.Add(joint);
+    }
+    CBoltPropertyList& bolts = content.bolt_properties;
+    bolts.SetSize(0);
+    for (int i = 0; i < kBoltPropertyLimit.most; ++i) {
+        CBoltProperty bolt(units);
+        bolt.SetName(FormatText("Bolt Property %d", i + 1));
+        bolts.Add(bolt);
+    }
+    // Ten diagrams of 10000 points each.
+    CBoltForceDiagramArray diagrams(10);
+    for (std::size_t d = 0; d < diagrams.size(); ++d) {
+        diagrams[d].name = FormatText("User Defined %zu", d + 1);
+        for (int k = 0; k < kForceDiagramPointLimit.most / 10; ++k)
+            diagrams[d].points.push_back({0.001 * k, 0.1 + 0.01 * ((k + static_cast<int>(d)) % 7)});
+    }
+    bolts.SetForceDiagrams(diagrams);
+    CShotcretePropertyList& shotcrete = content.shotcrete_properties;
+    shotcrete.SetSize(kShotcretePropertyLimit.most, units);
+    for (int i = 0; i < shotcrete.GetSize(); ++i)
+        shotcrete.GetProperty(i)->SetName(FormatText("Shotcrete %d", i + 1));
+}
+
+// `count` points round a ring of radius 6 about the square example's
+// section, which they enclose.
+std::vector<CPoint2D> Ring(int count)
+{
+    std::vector<CPoint2D> points;
+    for (int i = 0; i < count; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / count;
+        points.push_back({6.0 * std::cos(angle), 3.0 + 6.0 * std::sin(angle)});
+    }
+    return points;
+}
+
+// The section's vertices put in place as a file would bring them, without
+// a command and so without an analysis: the analysis of a section of 100000
+// vertices takes minutes (its meshes search their nodes one by one), which
+// these tests of the files and the commands do not need.
+void SetSectionVertices(CTeskraDoc& document, const std::vector<CPoint2D>& points)
+{
+    COpeningSectionEntity& section = *document.GetOpeningSection();
+    section.RemoveAllVertices();
+    for (const CPoint2D& point : points)
+        section.AppendPoint(point.x, point.y);
+}
+
+std::vector<CPoint2D> SectionPoints(const COpeningSectionEntity& section)
+{
+    std::vector<CPoint2D> points;
+    for (int i = 0; i < section.GetVertexCount(); ++i)
+        points.push_back(section.GetVertexPoint(i));
+    return points;
+}
+
+class ModelLimits : public DocumentTest
+{
+protected:
+    std::unique_ptr<CTeskraDoc> OpenSquare()
+    {
+        auto document = std::make_unique<CTeskraDoc>(host);
+        EXPECT_TRUE(document->OnOpenDocument(ExampleModel(kSquare)));
+        return document;
+    }
+    // Every snapshot file with its text.
+    std::map<fs::path, std::string> SnapshotTexts() const
+    {
+        std::map<fs::path, std::string> texts;
+        std::error_code error;
+        for (const auto& entry : fs::recursive_directory_iterator(SnapshotFolder(), error)) {
+            if (entry.is_regular_file())
+                texts[entry.path()] = FileText(entry.path());
+        }
+        return texts;
+    }
+};
+
+// A cap the test sets, given back when it ends.
+class ScopedFileCap
+{
+public:
+    explicit ScopedFileCap(std::uintmax_t size) : m_before(CModelFile::SetMaxFileSize(size)) {}
+    ~ScopedFileCap() { CModelFile::SetMaxFileSize(m_before); }
+    ScopedFileCap(const ScopedFileCap&) = delete;
+    ScopedFileCap& operator=(const ScopedFileCap&) = delete;
+
+private:
+    std::uintmax_t m_before;
+};
+
+} // namespace
+
+// At every limit, the section's 100000 vertices included, the model is
+// about 20 MB, a third of the cap, and its text and its snapshot's read
+// back to the same model.
+TEST_F(ModelLimits, AModelAtEveryLimitIsAThirdOfTheCapAndReadsBack)
+{
+    const auto document = OpenSquare();
+    FillToEveryLimit(*document);
+    SetSectionVertices(*document, Ring(kSectionVertexLimit.most));
+    for (const bool snapshot : {false, true}) {
+        SCOPED_TRACE(snapshot ? "snapshot" : "model file");
+        const std::string text = snapshot ? document->GetSnapshotText() : document->GetModelText();
+        EXPECT_GT(text.size(), 15u << 20);
+        EXPECT_LT(text.size(), CModelFile::kMaxFileSize / 2) << "the limits leave room for long names";
+        const fs::path path = folder / "every limit.tkx";
+        std::string error;
+        ASSERT_TRUE(CModelFile::WriteModelText(path, text, error)) << error;
+        COpeningSectionEntity section;
+        CModelFile file;
+        file.m_links.opening_section = &section;
+        file.SetRangesChecked(!snapshot);
+        ASSERT_TRUE(file.Read(path)) << file.GetErrorMessage();
+        EXPECT_EQ(file.GetReadWarning(), "");
+        EXPECT_TRUE(IsEqual(file.m_content, document->GetContent()));
+        EXPECT_EQ(SectionPoints(section), SectionPoints(*document->GetOpeningSection()));
+    }
+}
+
+// Every list at its limit (the section is the example's: see
+// SetSectionVertices): the model saves and opens again as it was, an undo
+// step of it comes back whole, and the recovery snapshot of a change to it
+// is what the next start recovers.
+TEST_F(ModelLimits, AModelAtEveryListLimitSavesReopensUndoesAndRecovers)
+{
+    host.keeps_timers = true;
+    const auto document = OpenSquare();
+    FillToEveryLimit(*document);
+    document->RecordUndoableAction("Fill");
+    const std::string full = document->GetModelText();
+
+    const auto reopened = SaveAndReopen(*document);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetModelText(), full);
+    EXPECT_EQ(reopened->GetContent().joint_properties.GetSize(), kJointPropertyLimit.most);
+    EXPECT_EQ(reopened->GetContent().bolt_properties.CountForceDiagramPoints(), kForceDiagramPointLimit.most);
+
+    document->GetContent().project_settings.SetTrend(77.0);
+    document->RecordUndoableAction("Trend");
+    document->OnEditUndo();
+    EXPECT_EQ(document->GetModelText(), full) << "the undo snapshot of the full model reads back";
+    EXPECT_EQ(host.prompts.MessageTexts(), std::vector<std::string>{});
+
+    // A change without a step yet: only the recovery snapshot holds it.
+    document->GetContent().project_settings.SetTrend(88.0);
+    document->ModelChangedWithoutUndo();
+    ASSERT_FALSE(host.recovery_requests.empty());
+    document->WriteRecoverySnapshot();
+    const std::string changed = document->GetSnapshotText();
+    EndRunAsIfKilled();
+    const std::vector<CRecoveryFile> files = ReadRecoveryFiles();
+    ASSERT_EQ(files.size(), 1u);
+    CTeskraDoc recovered(host);
+    ASSERT_TRUE(recovered.OnOpenDocument(WithExtension(files[0].path, CTeskraDoc::kModelExtension), true));
+    EXPECT_EQ(recovered.GetSnapshotText(), changed);
+    EXPECT_EQ(recovered.GetContent().project_settings.GetTrend(), 88.0);
+}
+
+// With the cap made smaller than the square example's text, each writer
+// refuses before it writes: Save and Save As leave the file on disk as it
+// was, name it and the size, and keep the model modified under its own
+// name; an undo step says it cannot be saved, as a full folder does, and
+// leaves every snapshot as it was.
+TEST_F(ModelLimits, ATextOverTheCapIsNotWritten)
+{
+    struct Case {
+        const char* name;
+        bool save_as;
+    };
+    for (const Case& row : {Case{"Save", false}, Case{"Save As", true}}) {
+        SCOPED_TRACE(row.name);
+        const fs::path own = folder / "own.tkx";
+        const fs::path other = folder / "other.tkx";
+        fs::copy_file(ExampleModel(kSquare), own, fs::copy_options::overwrite_existing);
+        WriteText(other, "the file Save As would replace\n");
+        CTeskraDoc document(host);
+        ASSERT_TRUE(document.OnOpenDocument(own));
+        document.GetContent().project_settings.SetTrend(77.0);
+        document.RecordUndoableAction("Trend");
+        const fs::path target = row.save_as ? other : own;
+        const std::string before = FileText(target);
+        const std::size_t size = document.GetModelText().size();
+        const std::size_t shown = host.prompts.MessageTexts().size();
+        {
+            ScopedFileCap cap(1000);
+            EXPECT_FALSE(document.OnSaveDocument(target));
+        }
+        EXPECT_EQ(FileText(target), before);
+        ASSERT_EQ(host.prompts.MessageTexts().size(), shown + 1);
+        const std::string message = host.prompts.MessageTexts().back();
+        EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(FormatText("%zu bytes", size)), std::string::npos) << message;
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(document.GetPathName(), own);
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp-teskra"), std::string::npos) << entry.path();
+    }
+}
+
+// Both ways a step is written: from the model as it is, and from the text
+// the Input Data roll-up kept at its Apply.
+TEST_F(ModelLimits, AnUndoStepOverTheCapIsNotWritten)
+{
+    struct Case {
+        const char* name;
+        void (*step)(CTeskraDoc&);
+    };
+    const Case rows[] = {
+        {"a commit",
+         [](CTeskraDoc& document) {
+             document.GetContent().project_settings.SetTrend(88.0);
+             document.RecordUndoableAction("Trend 88");
+         }},
+        {"the roll-up's applied data",
+         [](CTeskraDoc& document) {
+             const CModelContent& content = document.GetContent();
+             CInputDataRecords records{content.project_settings, content.joint_properties, content.joint_sets,
+                                       content.seismic};
+             records.project.SetTrend(88.0);
+             ASSERT_TRUE(document.ApplyInputData(records));
+             document.FinishInputDataEdit(true);
+         }},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.prompts = {};
+        const auto document = OpenSquare();
+        document->GetContent().project_settings.SetTrend(77.0);
+        document->RecordUndoableAction("Trend 77");
+        const std::map<fs::path, std::string> before = SnapshotTexts();
+        const int steps = document->GetUndoManager().GetCurrentIndex();
+        {
+            ScopedFileCap cap(1000);
+            row.step(*document);
+        }
+        EXPECT_EQ(host.prompts.MessageTexts(), std::vector<std::string>{CTeskraDoc::kMessageUndoSave});
+        EXPECT_EQ(SnapshotTexts(), before);
+        EXPECT_EQ(document->GetUndoManager().GetCurrentIndex(), steps);
+        EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Trend 77");
+    }
+}
+
+namespace {
+
+std::string RingDxf(int count)
+{
+    std::string text = "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\nEXCAVATION\n 90\n" +
+                       std::to_string(count) + "\n 70\n1\n";
+    for (const CPoint2D& p : Ring(count))
+        text += FormatText(" 10\n%.17g\n 20\n%.17g\n", p.x, p.y);
+    return text + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+} // namespace
+
+// Each command that gives the section its vertices stops at 100000: one
+// vertex more is refused with the limit and leaves the section as it was.
+TEST_F(ModelLimits, EveryPathToTheSectionStopsAtTheVertexLimit)
+{
+    const int over = kSectionVertexLimit.most + 1;
+    struct Case {
+        const char* name;
+        bool (*make)(CTeskraDoc&, const fs::path&, int);
+        const char* refusal;
+        // What the model holds after the refusal: drawing a section begins
+        // with the old one deleted, a step of its own.
+        int vertices_after;
+        int steps_added;
+    };
+    const Case rows[] = {
+        {"the Coordinate Table",
+         [](CTeskraDoc& document, const fs::path&, int count) {
+             return document.SetOpeningSectionPoints(Ring(count));
+         },
+         "Cannot change opening section:\n  - The opening section holds 4 of 100000 vertices; at most 99996 more "
+         "can be added.",
+         4, 0},
+        {"DXF import",
+         [](CTeskraDoc& document, const fs::path& folder, int count) {
+             WriteText(folder / "ring.dxf", RingDxf(count));
+             return document.ImportOpeningSectionDxf(folder / "ring.dxf");
+         },
+         "Cannot import opening section from dxf file:\n  - The new section has 100001 vertices; an opening "
+         "section may have at most 100000",
+         4, 0},
+        {"a new section drawn",
+         [](CTeskraDoc& document, const fs::path&, int count) {
+             document.DeleteOpeningSection();
+             CEnt_DrawPolyline& drawn = *document.GetDrawPolyline();
+             drawn.ResetDrawing();
+             for (const CPoint2D& point : Ring(count))
+                 drawn.AppendPoint(point.x, point.y);
+             return document.AddOpeningSection();
+         },
+         "Cannot add opening section:\n  - The new section has 100001 vertices; an opening section may have at "
+         "most 100000",
+         0, 1},
+    };
+    for (const Case& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.prompts = {};
+        const auto document = OpenSquare();
+        ASSERT_EQ(document->GetOpeningSection()->GetVertexCount(), 4);
+        const int steps = document->GetUndoManager().GetCurrentIndex();
+        EXPECT_FALSE(row.make(*document, folder, over));
+        EXPECT_EQ(host.prompts.MessageTexts(), std::vector<std::string>{row.refusal});
+        EXPECT_EQ(document->GetUndoManager().GetCurrentIndex(), steps + row.steps_added);
+        EXPECT_EQ(document->GetOpeningSection()->GetVertexCount(), row.vertices_after);
+    }
+}
+
+// A section of an earlier build with more vertices than the limit reads as
+// it is; the table refuses only more rows, naming the section's count.
+TEST_F(ModelLimits, ASectionPastTheLimitReadsAsItIsAndOnlyMoreRowsAreRefused)
+{
+    const int count = kSectionVertexLimit.most + 10;
+    const auto document = OpenSquare();
+    SetSectionVertices(*document, Ring(count));
+    const fs::path path = folder / "large section.tkx";
+    std::string error;
+    ASSERT_TRUE(CModelFile::WriteModelText(path, document->GetModelText(), error)) << error;
+    COpeningSectionEntity section;
+    CModelFile file;
+    file.m_links.opening_section = &section;
+    ASSERT_TRUE(file.Read(path));
+    EXPECT_EQ(file.GetReadWarning(), "");
+    EXPECT_EQ(section.GetVertexCount(), count);
+
+    EXPECT_FALSE(document->SetOpeningSectionPoints(Ring(count + 1)));
+    EXPECT_EQ(host.prompts.MessageTexts(),
+              std::vector<std::string>{"Cannot change opening section:\n  - The opening section holds 100010 "
+                                       "vertices, more than the limit of 100000; it takes no more."});
+    EXPECT_EQ(document->GetOpeningSection()->GetVertexCount(), count);
+}
