@@ -173,7 +173,9 @@ TEST_F(AddPropertyDialog, OkRefusesACountPastTheRoomLeft) {
       ClickIndicator(add.GetOptionButton(row.option));
       add.GetFileEdit()->setText(QString::fromStdString(model_file));
       add.GetOkButton()->click();
-      if (row.message != nullptr) EXPECT_EQ(QApplication::focusWidget(), add.GetCountEdit());
+      if (row.message != nullptr) {
+        EXPECT_EQ(QApplication::focusWidget(), add.GetCountEdit());
+      }
     });
     const int result = RunModal(dialog);
     EXPECT_EQ(result, row.message == nullptr ? QDialog::Accepted : QDialog::Rejected);

@@ -480,8 +480,8 @@ protected:
 // run names, on one thread and on four, in one message box.
 TEST_F(CombinationMessagesOfTheRun, PatternLeftOutIsToldOnceNamingItsCombinations)
 {
-    std::vector<int> left_out;
-    for (int k = 0; k < 10; ++k) {
+    std::vector<int64_t> left_out;
+    for (int64_t k = 0; k < 10; ++k) {
         const auto single = OpenWithJointSets(FiveSets());
         AddRoofPattern(*single);
         ASSERT_TRUE(single->GetContent().joint_sets.SelectCombination(k));
@@ -493,9 +493,9 @@ TEST_F(CombinationMessagesOfTheRun, PatternLeftOutIsToldOnceNamingItsCombination
         else
             EXPECT_TRUE(shown.empty()) << k;
     }
-    EXPECT_EQ(left_out, (std::vector<int>{CJointSetList::CombinationIndex(0, 3, 4, 5),
-                                          CJointSetList::CombinationIndex(1, 3, 4, 5),
-                                          CJointSetList::CombinationIndex(2, 3, 4, 5)}));
+    EXPECT_EQ(left_out, (std::vector<int64_t>{CJointSetList::CombinationIndex(0, 3, 4, 5),
+                                              CJointSetList::CombinationIndex(1, 3, 4, 5),
+                                              CJointSetList::CombinationIndex(2, 3, 4, 5)}));
 
     for (int threads : {1, 4}) {
         SCOPED_TRACE(threads);
