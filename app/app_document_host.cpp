@@ -197,6 +197,19 @@ void CAppDocumentHost::EndInteractiveCommand() {
   if (m_main_frame != nullptr) m_main_frame->EndInteractiveCommand();
 }
 
+// A drag's end may record a step, which updates views or parks them; a
+// view that has gone meanwhile is passed over.
+void CAppDocumentHost::EndMouseWork() {
+  std::vector<CMasterView*> views;
+  for (const Record& record : m_records) views.insert(views.end(), record.views.begin(), record.views.end());
+  for (CMasterView* view : views) {
+    const bool attached = std::any_of(m_records.begin(), m_records.end(), [view](const Record& record) {
+      return std::find(record.views.begin(), record.views.end(), view) != record.views.end();
+    });
+    if (attached) view->EndMouseWork();
+  }
+}
+
 void CAppDocumentHost::CloseRollups() {
   if (m_main_frame != nullptr) m_main_frame->CloseRollups();
 }

@@ -80,6 +80,8 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   std::optional<int> GetInitialDataTipMode() const override;
   CDxfReadSettings GetDxfReadSettings() const override;
   void EndInteractiveCommand() override;
+  // The drags of every document's views, whichever document asks.
+  void EndMouseWork() override;
   void CloseRollups() override;
   void UpdateModelessDialogs(const CTeskraDoc& document) override;
   void OnDisplayOptionsChanged(const CTeskraDoc& document) override;

@@ -231,6 +231,8 @@ void CDockForm::ApplyDocumentPresence(bool present) {
       single->hide();
     }
     m_panels.ShowGroup(kNoPanel);
+    // The closed model's orientation and joints go with it.
+    for (int i = 0; i < kInputCount; ++i) SetEditText(static_cast<Input>(i), {});
     m_last_wedge_text.clear();
     m_box->clear();
     SetBoxBackground(palette().color(QPalette::Base));

@@ -73,9 +73,7 @@ CMainFrame::CMainFrame(CAppRegistry& registry, teskra::platform::Prompts& prompt
   // Close is Ctrl+W alone on most Linux desktops.
   auto* close_window = new QAction(this);
   close_window->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
-  connect(close_window, &QAction::triggered, this, [this] {
-    if (QMdiSubWindow* window = m_mdi_area->currentSubWindow()) window->close();
-  });
+  connect(close_window, &QAction::triggered, this, &CMainFrame::CloseActiveWindow);
   addAction(close_window);
   new CNavigationKeyGuard(this);
   CWholeTextGuard::Install();
@@ -378,6 +376,15 @@ void CMainFrame::ShowMessage(const std::string& text) {
   teskra::platform::MessageRequest request;
   request.text = text;
   m_prompts.ShowMessage(request);
+}
+
+// Under a print preview the window it shows closes as it would without
+// one: the preview ends first, so that the question of a modified model
+// comes over the whole main window and the side bar follows the window
+// that remains, or shows none.
+void CMainFrame::CloseActiveWindow() {
+  if (m_preview_page) m_preview_page->close();
+  if (QMdiSubWindow* window = m_mdi_area->currentSubWindow()) window->close();
 }
 
 // A preview ends before the models are asked about, so the window they

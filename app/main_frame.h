@@ -260,6 +260,9 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void ApplyPreferences(const CPreferencesDialog& dialog);
   void EnterPrintPreview(QWidget& preview);
   void LeavePrintPreview();
+  // Ctrl+W and Ctrl+F4: the active model window closes, asking for a
+  // modified model; a print preview ends first.
+  void CloseActiveWindow();
   // Every warning switched off shows again, the once-per-run ones too.
   void ResetWarnings();
   void ShowMessage(const std::string& text);

@@ -9,6 +9,7 @@
 #include "app/build_info.h"
 #include "app/developer_tools.h"
 #include "app/main_frame.h"
+#include "app/mouse_work_ending.h"
 #include "app/placeholder_views.h"
 #include "app/preferences_command.h"
 #include "app/settings_menu_places.h"
@@ -177,6 +178,7 @@ void CTeskraApp::CreateMainFrame() {
   });
   m_main_frame->SetFileDropHandler([this](const std::vector<std::string>& files) { OpenFiles(files); });
   m_host.SetMainFrame(m_main_frame.get());
+  EndMouseWorkOnTakeOver(m_main_frame->GetRouter(), m_host, *m_main_frame);
   m_view_selection.SetMainFrame(m_main_frame.get());
   m_main_frame->SetCloseQuery([this] { return CloseAllDocuments(); });
   m_host.SetSaveModifiedQuery([this](CTeskraDoc& document) { return SaveModified(document); });

@@ -281,7 +281,11 @@ bool CUniversalFrame::focusNextPrevChild(bool next) {
   }
 }
 
+// A drag in the window ends first, as its release ends it: the change it
+// made is one step, asked about with the rest, and the save question
+// gets the mouse.
 void CUniversalFrame::closeEvent(QCloseEvent* event) {
+  m_host.EndMouseWork();
   if (!m_host.CanCloseFrame(m_document, this)) {
     event->ignore();
     return;

@@ -44,6 +44,10 @@ public:
     // "DxfEpsilon" of the main frame, the reader's defaults without one.
     virtual CDxfReadSettings GetDxfReadSettings() const { return {}; }
     virtual void EndInteractiveCommand() = 0;
+    // Every view's drag or grab of the mouse ends as its release would, so
+    // that what comes next (an undo) finds no drag holding an item it may
+    // renumber.
+    virtual void EndMouseWork() {}
     virtual void CloseRollups() = 0;
     virtual void UpdateModelessDialogs(const CTeskraDoc& document) = 0;
     // The document took new display options: an open Input Data roll-up

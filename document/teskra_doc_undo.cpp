@@ -293,6 +293,9 @@ bool CTeskraDoc::SettleDirectChange()
 
 void CTeskraDoc::UndoRedo(int steps, bool undo)
 {
+    // A drag under way ends first, as its release ends it: its change is a
+    // step of its own, and it goes on pulling nothing the undo replaces.
+    m_host.EndMouseWork();
     // Nothing to redo while the roll-up's applied data waits for its step:
     // writing that step would end the redo history.
     if (!undo && m_undo.HasPendingAction())

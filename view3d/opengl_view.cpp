@@ -445,15 +445,39 @@ void COpenGLView::Dispatch(int code, const QMouseEvent& event)
 {
     const qreal ratio = devicePixelRatioF();
     const QPoint point = event.position().toPoint();
-    CMouseAction action(this, code, MouseKeyFlags(event.buttons(), event.modifiers()),
-                        static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio));
+    m_last_mouse_point = QPoint(static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio));
+    CMouseAction action(this, code, MouseKeyFlags(m_held.Dragging(event.buttons()), event.modifiers()),
+                        m_last_mouse_point.x(), m_last_mouse_point.y());
     DispatchMouseAction(action);
+}
+
+void COpenGLView::EndMouseWork()
+{
+    const Qt::MouseButtons live = m_held.EndAll();
+    if (live == Qt::NoButton || !IsReady())
+        return;
+    // A press that opens a dialog ends within its own handling; only the
+    // mouse is given back.
+    if (m_held.IsHandling()) {
+        m_services->ReleaseCapture();
+        return;
+    }
+    const std::pair<Qt::MouseButton, int> releases[] = {{Qt::LeftButton, kInputLeftUp},
+                                                        {Qt::MiddleButton, kInputMiddleUp}};
+    for (const auto& [button, code] : releases) {
+        if (!(live & button))
+            continue;
+        CMouseAction action(this, code, 0, m_last_mouse_point.x(), m_last_mouse_point.y());
+        DispatchMouseAction(action);
+    }
 }
 
 void COpenGLView::mousePressEvent(QMouseEvent* event)
 {
     if (!IsReady())
         return;
+    const CHeldMouseButtons::CHandling handling(m_held);
+    m_held.Press(event->button());
     if (event->button() == Qt::LeftButton) {
         Dispatch(kInputLeftDown, *event);
         CMasterView::GetDocument()->RedrawOpenGLViews();
@@ -542,6 +566,9 @@ void COpenGLView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!IsReady())
         return;
+    const CHeldMouseButtons::CHandling handling(m_held);
+    if (!m_held.Release(event->button()))
+        return;
     if (event->button() == Qt::LeftButton)
         Dispatch(kInputLeftUp, *event);
     else if (event->button() == Qt::MiddleButton)
@@ -552,6 +579,7 @@ void COpenGLView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!IsReady())
         return;
+    const CHeldMouseButtons::CHandling handling(m_held);
     Dispatch(kInputMouseMove, *event);
     const qreal ratio = devicePixelRatioF();
     const QPoint point = event->position().toPoint();
@@ -566,6 +594,7 @@ void COpenGLView::mouseMoveEvent(QMouseEvent* event)
 
 void COpenGLView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    const CHeldMouseButtons::CHandling handling(m_held);
     if (IsReady() && event->button() == Qt::MiddleButton) {
         ResetWedgeMovement();
         return;

@@ -7,6 +7,7 @@
 #include "view3d/pane_interaction.h"
 #include "view3d/wedge_view_renderer.h"
 #include "widgets/gl_text_lists.h"
+#include "widgets/held_mouse_buttons.h"
 #include "widgets/master_view.h"
 
 #include <QOpenGLWidget>
@@ -69,6 +70,10 @@ public:
     bool OnUpdateCommand(CCmdUi& ui) override;
     bool DispatchMouseAction(CMouseAction& action) override;
     void CancelCommand() override;
+    // A held button is released where the pane last saw the cursor, as its
+    // own release would be: a dragged wedge stays where it was pulled, a
+    // line end where it was put, the rotation or pan stops.
+    void EndMouseWork() override;
 
     // -- Mouse, wheel and the reset-rotation animation
     CPaneInteraction& GetInteraction() { return m_interaction; }
@@ -162,7 +167,8 @@ private:
     void MakeTextLists();
     // The pick ray with the context current and the backend in place.
     std::optional<CPickRay> RayAt(const QPoint& point);
-    // A record of a mouse event, its point in device pixels.
+    // A record of a mouse event, its point in device pixels; a button whose
+    // work has ended counts as up.
     void Dispatch(int code, const QMouseEvent& event);
     void ResetWedgeMovement();
     void OnResetRotation();
@@ -202,6 +208,9 @@ private:
     CFramebufferHandOver m_hand_over{*this};
     const CAppRegistry* m_registry = nullptr;
     QPoint m_context_point{INT_MAX, INT_MAX};
+    CHeldMouseButtons m_held;
+    // Where the last mouse event was, in device pixels.
+    QPoint m_last_mouse_point;
     // The spot bolt a right click selected for the time of its menu.
     bool m_context_spot_bolt = false;
     double m_print_scale = 1.0;

@@ -184,6 +184,7 @@ bool CSphereDataView::HitTestMarker(CPixelPoint point)
 
 void CSphereDataView::mousePressEvent(QMouseEvent* event)
 {
+    const CHeldMouseButtons::CHandling handling(m_held);
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -195,18 +196,40 @@ void CSphereDataView::mousePressEvent(QMouseEvent* event)
 
 void CSphereDataView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && HasCapture()) {
+    const CHeldMouseButtons::CHandling handling(m_held);
+    if (event->button() == Qt::LeftButton && HasCapture())
+        EndMarkerDrag();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CSphereDataView::EndMouseWork()
+{
+    if (!HasCapture())
+        return;
+    // Within the view's own mouse handling (a move whose axis change brings
+    // up a message) only the mouse is given back; the axis settles as a
+    // step with the next command.
+    if (m_held.IsHandling()) {
         ReleaseCapture();
         m_grabbed_trend_line = false;
         m_grabbed_plunge_line = false;
-        // The axis the marker was dropped on is one undo step, not one per move.
-        CMasterView::GetDocument()->SettleDirectChange();
+        return;
     }
-    QWidget::mouseReleaseEvent(event);
+    EndMarkerDrag();
+}
+
+void CSphereDataView::EndMarkerDrag()
+{
+    ReleaseCapture();
+    m_grabbed_trend_line = false;
+    m_grabbed_plunge_line = false;
+    // The axis the marker was dropped on is one undo step, not one per move.
+    CMasterView::GetDocument()->SettleDirectChange();
 }
 
 void CSphereDataView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    const CHeldMouseButtons::CHandling handling(m_held);
     if (event->button() != Qt::LeftButton || HasCapture())
         return;
     const QPoint at = event->position().toPoint();
@@ -220,6 +243,7 @@ void CSphereDataView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CSphereDataView::mouseMoveEvent(QMouseEvent* event)
 {
+    const CHeldMouseButtons::CHandling handling(m_held);
     const QPoint local = event->position().toPoint();
     const CPixelPoint point{local.x(), local.y()};
     if (HasCapture()) {

@@ -13,6 +13,7 @@
 #include "drawing/view_services.h"
 #include "drawing/view_transform.h"
 #include "widgets/command_map.h"
+#include "widgets/held_mouse_buttons.h"
 #include "widgets/master_view.h"
 #include "widgets/orientation_plot_view.h"
 
@@ -72,6 +73,8 @@ class CSphereDataView : public QWidget, public CMasterView, public CViewServices
   void OnUpdate(CMasterView* sender, const CEntity* hint) override;
   bool OnCommand(int id) override { return m_commands.OnCommand(id); }
   bool OnUpdateCommand(CCmdUi& ui) override { return m_commands.OnUpdateCommand(ui); }
+  // A marker being dragged is dropped where it is.
+  void EndMouseWork() override;
 
   // -- CViewServices
   CPixelRect GetClientRect() const override { return {0, 0, width(), height()}; }
@@ -111,6 +114,7 @@ class CSphereDataView : public QWidget, public CMasterView, public CViewServices
   bool HitTestMarker(CPixelPoint point);
   void ShowStatus(const STrendPlunge& orientation);
   void DragMarkerTo(CPixelPoint point);
+  void EndMarkerDrag();
   void UpdateTip(CPixelPoint point, Qt::MouseButtons buttons);
   void UpdateCursor(CPixelPoint point);
   // -- Commands (sphere_data_view_commands.cpp)
@@ -140,6 +144,9 @@ class CSphereDataView : public QWidget, public CMasterView, public CViewServices
   std::optional<STrendPlunge> m_right_click_orientation;
   std::string m_tip_text;
   int m_cursor_id = -1;
+  // Only whether a mouse handler of the view is running: the marker's drag
+  // is the grab of the mouse itself.
+  CHeldMouseButtons m_held;
 };
 
 // Whole degrees for a range above 10 degrees, else tenths.

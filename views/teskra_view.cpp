@@ -139,6 +139,27 @@ bool CTeskraView::OnInputEvent(int code, int key_flags, int x, int y)
     return used;
 }
 
+void CTeskraView::EndMouseWork()
+{
+    const Qt::MouseButtons live = m_held.EndAll();
+    if (live == Qt::NoButton)
+        return;
+    // A press that opens a dialog ends within its own handling; only the
+    // mouse is given back.
+    if (m_held.IsHandling()) {
+        ReleaseCapture();
+        return;
+    }
+    const CPixelPoint at = m_input->GetCursorPosition();
+    if (live & Qt::LeftButton)
+        OnInputEvent(kInputLeftUp, 0, at.x, at.y);
+    if (live & Qt::MiddleButton) {
+        m_input->OnMiddleButtonUp(at.x, at.y);
+        ApplyModeCursor();
+    }
+    update();
+}
+
 void CTeskraView::CancelCommand()
 {
     m_input->CancelCommand();
@@ -228,6 +249,8 @@ void CTeskraView::resizeEvent(QResizeEvent* event)
 
 void CTeskraView::mousePressEvent(QMouseEvent* event)
 {
+    const CHeldMouseButtons::CHandling handling(m_held);
+    m_held.Press(event->button());
     const QPoint at = event->position().toPoint();
     m_input->SetCursorPosition({at.x(), at.y()});
     switch (event->button()) {
@@ -250,6 +273,9 @@ void CTeskraView::mousePressEvent(QMouseEvent* event)
 
 void CTeskraView::mouseReleaseEvent(QMouseEvent* event)
 {
+    const CHeldMouseButtons::CHandling handling(m_held);
+    if (!m_held.Release(event->button()))
+        return;
     const QPoint at = event->position().toPoint();
     switch (event->button()) {
     case Qt::LeftButton:
@@ -271,6 +297,7 @@ void CTeskraView::mouseReleaseEvent(QMouseEvent* event)
 
 void CTeskraView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    const CHeldMouseButtons::CHandling handling(m_held);
     const QPoint at = event->position().toPoint();
     if (event->button() != Qt::LeftButton ||
         !OnInputEvent(kInputLeftDoubleClick, KeyFlags(event->buttons()), at.x(), at.y()))
@@ -279,8 +306,9 @@ void CTeskraView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CTeskraView::mouseMoveEvent(QMouseEvent* event)
 {
+    const CHeldMouseButtons::CHandling handling(m_held);
     const QPoint at = event->position().toPoint();
-    m_input->OnMouseMove(KeyFlags(event->buttons()), at.x(), at.y());
+    m_input->OnMouseMove(KeyFlags(m_held.Dragging(event->buttons())), at.x(), at.y());
     ApplyModeCursor();
     if (m_input->GetViewport().IsRubberBanding())
         update();

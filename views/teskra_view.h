@@ -9,6 +9,7 @@
 
 #include "drawing/view_services.h"
 #include "widgets/command_map.h"
+#include "widgets/held_mouse_buttons.h"
 #include "widgets/master_view.h"
 
 class CCommandTable;
@@ -54,6 +55,10 @@ class CTeskraView : public QWidget, public CMasterView, public CViewServices {
   QWidget* GetWidget() override { return this; }
   bool OnInputEvent(int code, int key_flags, int x, int y) override;
   void CancelCommand() override;
+  // A held left button is released where the cursor was last seen (a
+  // handle dragged stays there, a rubber band selects what it holds), a held
+  // middle button ends its pan.
+  void EndMouseWork() override;
   bool ApplyInitialTitle() override;
   void OnUpdate(CMasterView* sender, const CEntity* hint) override;
   void ZoomExtents() override;
@@ -127,4 +132,5 @@ class CTeskraView : public QWidget, public CMasterView, public CViewServices {
   MenuRunner m_menu_runner;
   std::int32_t m_stable_id;
   int m_cursor_id = -1;
+  CHeldMouseButtons m_held;
 };

@@ -6,6 +6,7 @@
 
 #include "drawing/annotation/axis_step.h"
 #include "foundation/text/number_format.h"
+#include "foundation/values/wide_range.h"
 
 namespace {
 
@@ -70,8 +71,11 @@ void FillTicks(SChartAxisLayout& axis) {
 
 // A range with no width becomes a tenth of its value either side (one unit
 // about zero), so a constant series still sits inside an axis of its own.
+// Ends whose span or size passes the largest double are far apart.
 void WidenDegenerate(double& minimum, double& maximum) {
-  if (maximum - minimum > 1e-9 * std::max(1.0, std::fabs(minimum) + std::fabs(maximum))) return;
+  const double span = maximum - minimum;
+  const double size = std::max(1.0, std::fabs(minimum) + std::fabs(maximum));
+  if (!std::isfinite(span) || !std::isfinite(size) || span > 1e-9 * size) return;
   const double middle = (minimum + maximum) / 2;
   const double half = middle != 0 ? std::fabs(middle) * 0.1 : 1.0;
   minimum = middle - half;
@@ -83,7 +87,7 @@ void WidenDegenerate(double& minimum, double& maximum) {
 // the extra e on each side satisfies e / (span + 2 e) = radius / length.
 SValueRange PaddedForBubbles(SValueRange data, double radius, double length) {
   const double span = data.maximum - data.minimum;
-  if (!data.IsSet() || !(span > 0) || radius <= 0 || length <= 2 * radius) return data;
+  if (!data.IsSet() || !(span > 0) || !std::isfinite(span) || radius <= 0 || length <= 2 * radius) return data;
   const double extra = span * radius / (length - 2 * radius);
   data.minimum -= extra;
   data.maximum += extra;
@@ -171,11 +175,11 @@ bool IsInsidePlot(const SChartLayout& layout, double x, double y) {
 }
 
 double SChartLayout::ToPixelX(double x) const {
-  return plot.left + (x - x_axis.minimum) / (x_axis.maximum - x_axis.minimum) * plot.Width();
+  return plot.left + RangeFraction(x_axis.minimum, x_axis.maximum, x) * plot.Width();
 }
 
 double SChartLayout::ToPixelY(double y) const {
-  return plot.bottom - (y - y_axis.minimum) / (y_axis.maximum - y_axis.minimum) * plot.Height();
+  return plot.bottom - RangeFraction(y_axis.minimum, y_axis.maximum, y) * plot.Height();
 }
 
 SChartAxisLayout ChooseChartAxis(double minimum, double maximum, int n) {
@@ -189,6 +193,9 @@ SChartAxisLayout ChooseChartAxis(double minimum, double maximum, int n) {
   axis.step = step;
   axis.minimum = std::floor(minimum / step + 1e-9) * step;
   axis.maximum = std::ceil(maximum / step - 1e-9) * step;
+  // A whole step out past the largest double: the data's own end.
+  if (!std::isfinite(axis.minimum)) axis.minimum = minimum;
+  if (!std::isfinite(axis.maximum)) axis.maximum = maximum;
   if (axis.maximum <= axis.minimum) axis.maximum = axis.minimum + step;
   FillTicks(axis);
   return axis;
@@ -245,9 +252,8 @@ SChartLayout LayOutChart(const SChartModel& model, double width, double height, 
 
 double MarkerDiameter(const SChartModel& model, const SChartLayout& layout, const SChartPoint& point) {
   if (!model.bubbles.shown || !IsChartValue(point.z) || !IsChartValue(layout.z_minimum)) return kChartMarkerSize;
-  const double spread = layout.z_maximum - layout.z_minimum;
   // One bubble value alone sits halfway between the two sizes.
-  const double t = spread > 0 ? (point.z - layout.z_minimum) / spread : 0.5;
+  const double t = layout.z_maximum > layout.z_minimum ? RangeFraction(layout.z_minimum, layout.z_maximum, point.z) : 0.5;
   const double size = model.bubbles.minimum_size + t * (model.bubbles.maximum_size - model.bubbles.minimum_size);
   return std::max(1.0, size) * kChartBubbleUnit;
 }

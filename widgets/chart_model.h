@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,9 +13,11 @@
 // layout (chart_layout.h) places it in a rectangle and the Qt painter
 // (chart_painter.h) draws it; both read it only.
 
-// A coordinate at or beyond this magnitude (DBL_MAX included) is no value:
-// the point is not drawn and the series' line breaks there.
-inline constexpr double kChartHole = 1e308;
+// A coordinate at or beyond this magnitude, the program's unset DBL_MAX, or
+// one that is not a number, is no value: the point is not drawn and the
+// series' line breaks there. Every other finite number is drawn, however
+// large.
+inline constexpr double kChartHole = DBL_MAX;
 inline bool IsChartValue(double value) { return std::fabs(value) < kChartHole; }
 
 struct SChartPoint {

@@ -57,6 +57,12 @@ class CMasterView : public ICommandTarget {
   virtual bool OnInputEvent(int code, int key_flags, int x, int y);
   // Ends the view's interactive command.
   virtual void CancelCommand() {}
+  // Ends a drag or a grab of the mouse as the button's release would end
+  // it, for when something else takes over (a command, a modal window, the
+  // window's close, an undo): what the drag changed stays, the mouse goes
+  // back to where the user clicks, and the held button drags nothing more
+  // until it is pressed again. Nothing while the view has no mouse work.
+  virtual void EndMouseWork() {}
   // The first call puts the title into the widget's caption (unless the kind
   // is 110 or the title empty), marks the first update done and answers
   // true; every later call does nothing and answers false.

@@ -31,7 +31,8 @@ struct SSurfaceRanges {
 
 // What a surface chart shows, without any toolkit: a value and a colour at
 // every node of an n x m grid over x and y (a value at or beyond
-// kChartHole, DBL_MAX included, is a hole and is not drawn), the titles of
+// kChartHole, the unset DBL_MAX, or one not a number, is a hole and is not
+// drawn), the titles of
 // the three axes, a label, the colours and the camera. The scene
 // (surface_chart_scene.h) lays it out in a rectangle; the Qt chart draws it.
 // Two equal contents lay out alike, so a scene laid out once serves until

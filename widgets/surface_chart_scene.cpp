@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <vector>
 
 #include "foundation/geometry/point_in_polygon.h"
+#include "foundation/values/wide_range.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ class CBoxMapping {
 
  private:
   static double Fraction(double value, double low, double high) {
-    return high > low ? (value - low) / (high - low) : 0.5;
+    return high > low ? RangeFraction(low, high, value) : 0.5;
   }
 
   SSurfaceRanges m_ranges;
@@ -45,19 +47,22 @@ class CBoxMapping {
 
 // The surface's height at a place between nodes (grid index units): the
 // mean of the defined nodes around it. The tile's own node is always among
-// them, so a tile never takes a hole's height.
+// them, so a tile never takes a hole's height. Values whose sum passes the
+// largest double are averaged share by share.
 double HeightAt(const CSurfaceChartContents& model, double a, double b) {
   const int i0 = static_cast<int>(std::floor(a)), i1 = static_cast<int>(std::ceil(a));
   const int j0 = static_cast<int>(std::floor(b)), j1 = static_cast<int>(std::ceil(b));
-  double sum = 0;
-  int count = 0;
+  std::vector<double> values;
   for (int i = i0; i <= i1; ++i)
     for (int j = j0; j <= j1; ++j) {
-      if (model.IsHole(i, j)) continue;
-      sum += model.GetValue(i, j);
-      ++count;
+      if (!model.IsHole(i, j)) values.push_back(model.GetValue(i, j));
     }
-  return count > 0 ? sum / count : 0;
+  if (values.empty()) return 0;
+  const double count = static_cast<double>(values.size());
+  const double sum = std::accumulate(values.begin(), values.end(), 0.0);
+  if (std::isfinite(sum)) return sum / count;
+  return std::accumulate(values.begin(), values.end(), 0.0,
+                         [count](double shares, double value) { return shares + value / count; });
 }
 
 SSurfaceTile MakeTile(const CSurfaceChartContents& model, const CBoxMapping& mapping, int i, int j) {

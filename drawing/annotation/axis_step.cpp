@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "drawing/contour/contour_interval.h"
+#include "foundation/values/wide_range.h"
 
 namespace {
 
@@ -16,20 +17,21 @@ double AxisStart(double minimum, double step) {
   return step * std::trunc(steps);
 }
 
-}  // namespace
-
-bool ChooseAxisStep(double& minimum, double& maximum, double& step, int n) {
-  if (n < 1 || !std::isfinite(minimum) || !std::isfinite(maximum)) return false;
-  if (maximum < minimum) std::swap(minimum, maximum);
+// Today's choice on ordered, finite ends; false, with nothing changed, where
+// the tolerance, the span or a chosen end would pass the largest double.
+bool ChooseFiniteStep(double& minimum, double& maximum, double& step, int n) {
   const double tolerance = std::max((std::fabs(minimum) + std::fabs(maximum)) * 1e-9, 1e-9);
   const double raw = (maximum - minimum) / n;
+  if (!std::isfinite(tolerance) || !std::isfinite(raw)) return false;
   if (std::fabs(raw) < tolerance) {
-    maximum += tolerance;
-    minimum -= tolerance;
+    const double high = maximum + tolerance;
+    const double low = minimum - tolerance;
+    if (!std::isfinite(high) || !std::isfinite(low)) return false;
+    maximum = high;
+    minimum = low;
     step = (maximum - minimum) / n;
     return true;
   }
-  step = raw;
   const double power = raw < 1 ? std::trunc(std::log10(raw) - 0.99999) : std::trunc(std::log10(raw));
   const double scale = std::pow(10.0, power);
   int first = 0;
@@ -39,12 +41,25 @@ bool ChooseAxisStep(double& minimum, double& maximum, double& step, int n) {
     const double start = AxisStart(minimum, candidate);
     const double end = start + n * candidate;
     if (end > maximum) {
+      if (!std::isfinite(start) || !std::isfinite(end)) return false;
       minimum = start;
       maximum = end;
       step = candidate;
       return true;
     }
   }
+  step = raw;
+  return true;
+}
+
+}  // namespace
+
+bool ChooseAxisStep(double& minimum, double& maximum, double& step, int n) {
+  if (n < 1 || !std::isfinite(minimum) || !std::isfinite(maximum)) return false;
+  if (maximum < minimum) std::swap(minimum, maximum);
+  // Nice ends beyond the largest double would leave no finite tick: the
+  // range keeps its own ends, cut into n equal steps.
+  if (!ChooseFiniteStep(minimum, maximum, step, n)) step = RangeInterval(minimum, maximum, n);
   return true;
 }
 

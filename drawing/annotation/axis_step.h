@@ -6,7 +6,9 @@
 // / n, with a range starting on a multiple of the step and ending strictly
 // above the old maximum after n steps. When none of the four nearest steps
 // reaches past the maximum the range stays and the step is the raw one; a
-// range narrower than the tolerance is widened by it on both sides. Reversed
+// range narrower than the tolerance is widened by it on both sides. Where the
+// span, the tolerance or a chosen end would pass the largest double the range
+// keeps its own ends and the step is maximum / n - minimum / n. Reversed
 // ends are ordered first. False, with nothing changed, for n < 1 or an end that is not finite.
 bool ChooseAxisStep(double& minimum, double& maximum, double& step, int n);
 

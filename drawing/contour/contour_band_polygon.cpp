@@ -1,5 +1,7 @@
 #include "drawing/contour/contour_band_polygon.h"
 
+#include "foundation/values/wide_range.h"
+
 namespace {
 
 constexpr int kMaxPoints = 6;
@@ -36,7 +38,7 @@ class CBandOutline {
 };
 
 CPoint2D Crossing(const CPoint2D& a, double za, const CPoint2D& b, double zb, double level) {
-  return a + (b - a) * ((level - za) / (zb - za));
+  return a + (b - a) * RangeFraction(za, zb, level);
 }
 
 void AddVertexIfInside(CBandOutline& outline, const CPoint2D& p, double z, double lo, double hi) {

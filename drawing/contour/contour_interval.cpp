@@ -1,6 +1,7 @@
 #include "drawing/contour/contour_interval.h"
 
 #include "foundation/values/rounding_residue.h"
+#include "foundation/values/wide_range.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -17,9 +18,11 @@ double RangeTolerance(double minimum, double maximum, double relative_tolerance)
   return std::max(relative_tolerance, (std::fabs(minimum) + std::fabs(maximum)) * relative_tolerance);
 }
 
-// A range whose intervals would be narrower than the tolerance is widened.
+// A range whose intervals would be narrower than the tolerance is widened;
+// ends whose tolerance passes the largest double are far from one value.
 bool IsDegenerate(double minimum, double maximum, int n, double relative_tolerance) {
-  return std::fabs((maximum - minimum) / n) < RangeTolerance(minimum, maximum, relative_tolerance);
+  const double tolerance = RangeTolerance(minimum, maximum, relative_tolerance);
+  return std::isfinite(tolerance) && std::fabs((maximum - minimum) / n) < tolerance;
 }
 
 // The power of ten at or just below the step.
@@ -29,30 +32,51 @@ double PowerOfTenBelow(double step) {
   return std::pow(10.0, exponent);
 }
 
+// Today's rounding on ordered, usable ends; false, with nothing changed,
+// where the tolerance, the span or a rounded end would pass the largest
+// double.
+bool RoundFiniteRange(double& minimum, double& maximum, double& interval, int n, double relative_tolerance,
+                      bool round_degenerate) {
+  const double tolerance = RangeTolerance(minimum, maximum, relative_tolerance);
+  double step = (maximum - minimum) / n;
+  if (!std::isfinite(tolerance) || !std::isfinite(step)) return false;
+  double low = minimum;
+  double high = maximum;
+  if (IsDegenerate(low, high, n, relative_tolerance)) {
+    high += tolerance;
+    low -= tolerance;
+    step = (high - low) / n;
+    if (!round_degenerate) {
+      if (!std::isfinite(low) || !std::isfinite(high) || !std::isfinite(step)) return false;
+      minimum = low;
+      maximum = high;
+      interval = step;
+      return true;
+    }
+  }
+  const double unit = PowerOfTenBelow(step);
+  double rounded = std::trunc(2.0 * step / unit + 1.0) * 0.5 * unit;
+  const double start = low < 0.0 ? std::trunc(low / rounded - 0.9999) : std::trunc(low / rounded);
+  low = start * rounded;
+  while (low + n * rounded < high) rounded += unit;
+  high = low + n * rounded;
+  if (!std::isfinite(low) || !std::isfinite(high) || !std::isfinite(rounded)) return false;
+  minimum = low;
+  maximum = high;
+  interval = rounded;
+  return true;
+}
+
 }  // namespace
 
 bool RoundRangeToInterval(double& minimum, double& maximum, double& interval, int n,
                           double relative_tolerance, bool round_degenerate) {
   if (n < 1 || !IsUsableValue(minimum) || !IsUsableValue(maximum)) return false;
   if (maximum < minimum) std::swap(minimum, maximum);
-  const double tolerance = RangeTolerance(minimum, maximum, relative_tolerance);
-  double step = (maximum - minimum) / n;
-  if (IsDegenerate(minimum, maximum, n, relative_tolerance)) {
-    maximum += tolerance;
-    minimum -= tolerance;
-    step = (maximum - minimum) / n;
-    if (!round_degenerate) {
-      interval = step;
-      return true;
-    }
-  }
-  const double unit = PowerOfTenBelow(step);
-  interval = std::trunc(2.0 * step / unit + 1.0) * 0.5 * unit;
-  const double start = minimum < 0.0 ? std::trunc(minimum / interval - 0.9999)
-                                     : std::trunc(minimum / interval);
-  minimum = start * interval;
-  while (minimum + n * interval < maximum) interval += unit;
-  maximum = minimum + n * interval;
+  // Rounded ends beyond the largest double would leave no finite level:
+  // the range keeps its own ends, cut into n equal parts.
+  if (!RoundFiniteRange(minimum, maximum, interval, n, relative_tolerance, round_degenerate))
+    interval = RangeInterval(minimum, maximum, n);
   return true;
 }
 

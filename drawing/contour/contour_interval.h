@@ -8,7 +8,9 @@
 // the old maximum. A range whose ends are reversed is ordered first. False,
 // with nothing changed, for fewer than one interval or an end that is not
 // finite or is DBL_MAX (unset). A range narrower than the tolerance is widened
-// by it on both sides.
+// by it on both sides. Where the span, the tolerance or a rounded end would
+// pass the largest double the range keeps its own ends and the interval is
+// maximum / n - minimum / n (RangeInterval).
 bool ComputeContourInterval(double& minimum, double& maximum, double& interval, int n);
 
 // A range of values made ready for n contour intervals: the ends and the

@@ -1,11 +1,14 @@
 #include "drawing/contour/contour_legend_data.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "drawing/contour/boundary_texts.h"
 #include "drawing/contour/contour_interval.h"
 #include "foundation/text/number_format.h"
 #include "foundation/values/rounding_residue.h"
+#include "foundation/values/wide_range.h"
 
 namespace {
 
@@ -42,8 +45,11 @@ int CContourLegendData::GetEntryCount() const {
 // The residue is measured against the whole range: low + i x step rounds
 // at the size of its largest term, which the range bounds near zero.
 double CContourLegendData::GetIntervalValue(int i) const {
-  const double step = use_fixed_step ? fixed_step : (m_maximum - m_minimum) / m_interval_count;
-  return WithoutRoundingResidue(m_minimum + i * step, step * m_interval_count);
+  if (use_fixed_step) return WithoutRoundingResidue(m_minimum + i * fixed_step, fixed_step * m_interval_count);
+  const double span = RangeInterval(m_minimum, m_maximum, m_interval_count) * m_interval_count;
+  // A span past the largest double measures the residue by the larger end.
+  const double scale = std::isfinite(span) ? span : std::max(std::fabs(m_minimum), std::fabs(m_maximum));
+  return WithoutRoundingResidue(RangeLevel(m_minimum, m_maximum, i, m_interval_count), scale);
 }
 
 int CContourLegendData::GetEntryIndexForValue(double value) const {

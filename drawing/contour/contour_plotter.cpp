@@ -9,6 +9,7 @@
 #include "foundation/geometry/interpolation.h"
 #include "foundation/geometry/point_in_polygon.h"
 #include "foundation/geometry/polygon_measure.h"
+#include "foundation/values/wide_range.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ void CContourPlotter::BuildCellBands(int i, int j) {
   if (cell.count == 0) return;
   LoadCell(i, j);
   const double minimum = m_scale->GetMinimum();
-  const double step = (m_scale->GetMaximum() - minimum) / m_level_count;
+  const double maximum = m_scale->GetMaximum();
+  const double step = RangeInterval(minimum, maximum, m_level_count);
   // A range widened around one value stands for that value: its values,
   // apart by rounding only, fill the middle of one band, with no contour
   // line between them.
@@ -91,8 +93,8 @@ void CContourPlotter::BuildCellBands(int i, int j) {
     const double z_low = std::min({z[0], z[1], z[2]});
     const double z_high = std::max({z[0], z[1], z[2]});
     for (int e = 0; e < m_level_count; ++e) {
-      const double lo = minimum + e * step;
-      const double hi = minimum + (e + 1) * step;
+      const double lo = RangeLevel(minimum, maximum, e, m_level_count);
+      const double hi = RangeLevel(minimum, maximum, e + 1, m_level_count);
       if (z_low > hi || z_high < lo) continue;
       CContourBandPolygon polygon;
       if (ClipTriangleToBand(p, z, lo, hi, polygon)) (*m_store)[e].push_back(polygon);

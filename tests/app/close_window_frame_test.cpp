@@ -366,6 +366,8 @@ TEST_F(CloseWindowFrameTest, EveryWayOfClosingAModifiedModelAsksToSaveIt) {
 
 // -- Both close keys wherever the focus is
 
+const std::pair<Qt::Key, const char*> kCloseKeys[] = {{Qt::Key_W, "Ctrl+W"}, {Qt::Key_F4, "Ctrl+F4"}};
+
 struct Place {
   const char* name;
   void (*focus)(CloseWindowFrameTest&, CUniversalFrame&);
@@ -388,7 +390,7 @@ const Place kPlaces[] = {
 TEST_F(CloseWindowFrameTest, BothCloseKeysCloseTheWindowWhereverTheFocusIs) {
   int file = 0;
   for (const Place& place : kPlaces) {
-    for (const auto& [key, key_name] : {std::pair{Qt::Key_W, "Ctrl+W"}, std::pair{Qt::Key_F4, "Ctrl+F4"}}) {
+    for (const auto& [key, key_name] : kCloseKeys) {
       SCOPED_TRACE(std::string(key_name) + " in " + place.name);
       CUniversalFrame* opened = OpenChangedCopy("keys" + std::to_string(++file) + ".tkx");
       ASSERT_NE(opened, nullptr);
@@ -554,6 +556,95 @@ TEST_F(CloseWindowFrameTest, ATrendTypedJustBeforeTheCloseIsAskedAbout) {
     prompts = teskra::platform::RecordingPrompts();
     Settle();
   }
+}
+
+// -- Under a print preview
+
+struct PreviewedView {
+  const char* name;
+  int button;
+  int kind;
+};
+
+const PreviewedView kPreviewedViews[] = {
+    {"the 3D Wedge View", kIdView3DWedgeView, kView3DWedges},
+    {"the Tunnel Axis Plot's chart", kIdViewTunnelAxisPlot, kViewOptimizationChart},
+};
+
+// Ctrl+W and Ctrl+F4 under the print preview of a 3D view and of a chart
+// window, each view clicked into before its preview as the user works in
+// it: the preview ends and the window closes as it would without one,
+// asking for its modified model; the side bar then shows the window that
+// remains (the started model's axis, 30 and 0), and nothing once no window
+// remains. Under a chart's preview the keys once did nothing, and after a 3D
+// view's the side bar kept the closed model's axis in grey.
+TEST_F(CloseWindowFrameTest, BothCloseKeysUnderAPrintPreviewCloseItsWindow) {
+  CDockForm& side_bar = *main->GetDockForm();
+  QLineEdit* trend = side_bar.GetInputEdit(CDockForm::kTrend);
+  QLineEdit* plunge = side_bar.GetInputEdit(CDockForm::kPlunge);
+  const auto preview = [this](CUniversalFrame& frame, const PreviewedView& previewed) {
+    if (frame.GetViewKind() != previewed.kind) ShowView(previewed.button);
+    ASSERT_EQ(frame.GetViewKind(), previewed.kind);
+    QWidget& view = *frame.GetActiveView()->GetWidget();
+    QWidget* target = view.childAt(view.rect().center()) != nullptr ? view.childAt(view.rect().center()) : &view;
+    // The study's progress window came and went; the main window is the
+    // active one again, as the desktop makes it.
+    ASSERT_TRUE(MakeActive(*main));
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&view, view.rect().center()));
+    Settle();
+    ASSERT_TRUE(Choose("&File", "Print Pre&view"));
+    ASSERT_TRUE(main->IsInPrintPreview());
+  };
+  int file = 0;
+  for (const PreviewedView& previewed : kPreviewedViews) {
+    for (const auto& [key, key_name] : kCloseKeys) {
+      SCOPED_TRACE(std::string(key_name) + " under the preview of " + previewed.name);
+      CUniversalFrame* opened = OpenChangedCopy("preview" + std::to_string(++file) + ".tkx");
+      ASSERT_NE(opened, nullptr);
+      const QPointer<CUniversalFrame> frame(opened);
+      CTeskraDoc* document = &frame->GetDocument();
+      document->SetTunnelAxis(77, 12);
+      // Three trends and three plunges: the chart's study runs quickly.
+      document->GetContent().optimization.SetNumTrend(3);
+      document->GetContent().optimization.SetNumPlunge(3);
+      Settle();
+      ASSERT_EQ(trend->text(), "77");
+      const std::string question = "Save changes to " + document->GetTitle() + "?";
+      ASSERT_NO_FATAL_FAILURE(preview(*frame, previewed));
+
+      prompts.AnswerMessage(MessageAnswer::No);
+      PressWithCtrl(key);
+      SettleClosed();
+      EXPECT_FALSE(main->IsInPrintPreview());
+      EXPECT_EQ(Count(question), 1);
+      EXPECT_TRUE(frame.isNull());
+      EXPECT_FALSE(IsOpen(document));
+      EXPECT_EQ(trend->text(), "30") << "the side bar shows the window that remains";
+      EXPECT_EQ(plunge->text(), "0");
+      EXPECT_TRUE(trend->isEnabled());
+      EXPECT_TRUE(prompts.AllAnswersUsed());
+      prompts = teskra::platform::RecordingPrompts();
+      if (CUniversalFrame* left = ActiveFrame()) left->showMaximized();
+      Settle();
+    }
+  }
+
+  // The started model's own window, unchanged: it closes without a
+  // question, and the side bar shows no model.
+  CUniversalFrame* last = ActiveFrame();
+  ASSERT_NE(last, nullptr);
+  CTeskraDoc* document = &last->GetDocument();
+  ASSERT_NO_FATAL_FAILURE(preview(*last, kPreviewedViews[0]));
+  PressWithCtrl(Qt::Key_W);
+  SettleClosed();
+  EXPECT_FALSE(main->IsInPrintPreview());
+  EXPECT_FALSE(IsOpen(document));
+  EXPECT_TRUE(main->GetMdiArea()->subWindowList().isEmpty());
+  EXPECT_TRUE(prompts.MessageTexts().empty());
+  EXPECT_EQ(trend->text(), "");
+  EXPECT_EQ(plunge->text(), "");
+  EXPECT_FALSE(trend->isEnabled());
+  GrabPicture(*main, "close_window_last_under_preview.png");
 }
 
 // -- Exit over several windows

@@ -27,6 +27,7 @@
 #include "document/teskra_doc.h"
 #include "model/view_kinds.h"
 #include "platform_qt/qt_prompts.h"
+#include "tests/app/real_message_box.h"
 #include "tests/app/started_program.h"
 #include "tests/qt_support/gl_required.h"
 #include "tests/widgets/active_window.h"
@@ -74,17 +75,6 @@ class RotationAxisIndicatorFrameTest : public StartedProgramTest {
     Settle();
   }
 
-  static void WhenMessageBoxShows(const std::function<void(QMessageBox&)>& act) {
-    QTimer::singleShot(10, [act] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) {
-        WhenMessageBoxShows(act);
-        return;
-      }
-      act(*box);
-    });
-  }
-
   // The panes whose pixels on the X server's screen show the indicator.
   std::vector<int> PanesShownWithIndicator() {
     const QImage screen = main->screen()->grabWindow(main->winId()).toImage();
@@ -109,10 +99,7 @@ class RotationAxisIndicatorFrameTest : public StartedProgramTest {
   // The next question shown in the real message box over the main window;
   // `act` runs once it shows and must close it.
   void AnswerInTheRealMessageBox(std::function<void(QMessageBox&)> act) {
-    prompts.AnswerMessageWith([this, act](const teskra::platform::MessageRequest& request) {
-      WhenMessageBoxShows(act);
-      return CQtPrompts(main).ShowMessage(request);
-    });
+    ::AnswerInTheRealMessageBox(prompts, main, std::move(act));
   }
 
   // Waits for the screen to show the indicator in exactly those panes;

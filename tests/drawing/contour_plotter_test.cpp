@@ -4,9 +4,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "drawing/annotation/axis_step.h"
 #include "drawing/contour/contour_interval.h"
+#include "drawing/contour/contour_legend_data.h"
 #include "drawing/contour/contour_plotter.h"
 #include "drawing/view_transform.h"
 #include "platform/recording_surface.h"
@@ -368,6 +371,94 @@ TEST(ContourIntervalTest, UnusableInputIsRefusedUntouched) {
     EXPECT_FALSE(ComputeContourInterval(min, max, interval, row.n));
     EXPECT_EQ(interval, -7);
     EXPECT_TRUE(min == row.min || (std::isnan(min) && std::isnan(row.min)));
+  }
+}
+
+// Ranges whose span, tolerance or rounded end would pass the largest double
+// (about 1.797e308) keep their own ends, unrounded, and are cut into n
+// parts of maximum / n - minimum / n; any other range rounds as the rows
+// above show. Each expected interval worked by hand:
+//   -1.62e308 .. 1.6e308 / 16: the span 3.22e308 overflows; 3.22e308 / 16.
+//   0.9e308 .. 1e308 / 4: the tolerance (|min| + |max|) x 1e-9 overflows;
+//     0.1e308 / 4 = 2.5e306.
+//   0 .. 1.79e308 / 1: the interval rounds up to 2e308; the span itself.
+//   -1.79e308 .. 0 / 2: interval 9.5e307 puts the start at -1.9e308;
+//     1.79e308 / 2.
+//   -1.62e308 .. 1.6e308 / 5 for the axes: 3.22e308 / 5 = 6.44e307.
+TEST(ContourIntervalTest, RangesPastTheLargestDoubleKeepTheirEnds) {
+  using Function = bool (*)(double&, double&, double&, int);
+  const struct {
+    const char* name;
+    Function function;
+    double min, max;
+    int n;
+    double interval;
+  } rows[] = {
+      {"contours, span", ComputeContourInterval, -1.62e308, 1.6e308, 16, 2.0125e307},
+      {"contours, tolerance", ComputeContourInterval, 0.9e308, 1e308, 4, 2.5e306},
+      {"contours, rounded maximum", ComputeContourInterval, 0, 1.79e308, 1, 1.79e308},
+      {"contours, rounded minimum", ComputeContourInterval, -1.79e308, 0, 2, 8.95e307},
+      {"axis range, span", RoundAxisRange, -1.62e308, 1.6e308, 16, 2.0125e307},
+      {"axis range, rounded maximum", RoundAxisRange, 0, 1.79e308, 1, 1.79e308},
+      {"axis step, span", ChooseAxisStep, -1.62e308, 1.6e308, 5, 6.44e307},
+      {"axis step, tolerance", ChooseAxisStep, 0.9e308, 1e308, 4, 2.5e306},
+      {"axis step, rounded minimum", ChooseAxisStep, -1.79e308, 0, 2, 8.95e307},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    double min = row.min, max = row.max, interval = 0;
+    ASSERT_TRUE(row.function(min, max, interval, row.n));
+    EXPECT_EQ(min, row.min);
+    EXPECT_EQ(max, row.max);
+    EXPECT_NEAR(interval, row.interval, row.interval * 1e-14);
+  }
+}
+
+// The user quantity (t - 180) x 9e305 over trends 0 to 360, every value
+// finite, spans 3.24e308, more than the largest double. Its 16 bands run
+// between finite, increasing levels, cover the field whole as any field's
+// bands do, and its legend reads numbers at every boundary.
+TEST(ContourPlotterTest, AFieldSpanningMoreThanTheLargestDoubleKeepsFiniteBands) {
+  GridPlotter plotter(73, 3, 5, 30, [](double x, double) { return (x - 180.0) * 9e305; });
+  CColourScale scale;
+  scale.SetSteps(16);
+  scale.BuildColourTable();
+  plotter.SetColourScale(&scale, false);
+  const std::optional<CContourRange> range = ContourRangeFor(-1.62e308, 1.62e308, 16);
+  ASSERT_TRUE(range.has_value());
+  EXPECT_FALSE(range->single_value.has_value());
+  ASSERT_TRUE(scale.SetValueRange(range->minimum, range->maximum, range->single_value));
+  plotter.BuildBands(0, plotter.CellsX() - 1, 0, plotter.CellsY() - 1);
+
+  CContourLegendData legend;
+  legend.SetMinimum(range->minimum);
+  legend.SetMaximum(range->maximum);
+  ASSERT_TRUE(legend.SetIntervalCount(16));
+  double area = 0.0;
+  for (int band = 0; band < 16; ++band) {
+    SCOPED_TRACE(band);
+    const double lo = legend.GetIntervalValue(band);
+    const double hi = legend.GetIntervalValue(band + 1);
+    ASSERT_TRUE(std::isfinite(lo) && std::isfinite(hi));
+    EXPECT_LT(lo, hi);
+    EXPECT_FALSE(plotter.Store()[band].empty());
+    for (const CContourBandPolygon& polygon : plotter.Store()[band]) {
+      for (int k = 0; k < polygon.count; ++k) {
+        EXPECT_TRUE(std::isfinite(polygon.points[k].x) && std::isfinite(polygon.points[k].y));
+        EXPECT_GE(polygon.values[k], lo - std::fabs(lo) * 1e-12);
+        EXPECT_LE(polygon.values[k], hi + std::fabs(hi) * 1e-12);
+      }
+      area += Area(polygon);
+    }
+  }
+  EXPECT_NEAR(area, 360.0 * 60.0, 1e-6);
+  const std::vector<std::string> texts = legend.FormatBoundaries();
+  ASSERT_EQ(texts.size(), 17u);
+  EXPECT_EQ(texts.front(), "-1.62e+308");
+  EXPECT_EQ(texts.back(), "1.62e+308");
+  for (const std::string& text : texts) {
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
   }
 }
 

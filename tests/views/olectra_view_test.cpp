@@ -2,6 +2,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -62,6 +63,21 @@ COptimizationSettings TrendAndPlungeStudy() {
   settings.SetNumPlunge(7);
   return settings;
 }
+
+// The user's one equation, stored in a registry of the test's own for as
+// long as it lives.
+class StoredEquation {
+  teskra::platform::MemoryRegistryStore m_store;
+  const CRegistryStoreScope m_scope{&m_store};
+
+ public:
+  StoredEquation(const char* name, const char* equation) {
+    CNameValueList equations;
+    equations.Add({name, equation});
+    stored = StoreUserDataEquations(equations);
+  }
+  bool stored = false;
+};
 
 QPointF PixelOf(const CChart2D& chart, const SChartPoint& point) {
   const SChartLayout& layout = chart.Chart().Layout();
@@ -253,11 +269,8 @@ TEST(OlectraView, TheChosenQuantityIsPlottedAndAMissingOneGivesThePressure) {
 // plunge axis keeps the study's 0 to 90, and both charts write the contour
 // view's note across their plot.
 TEST(OlectraView, AQuantityWithoutAValueKeepsTheStudysRangeAndSaysSo) {
-  teskra::platform::MemoryRegistryStore store;
-  const CRegistryStoreScope scope{&store};
-  CNameValueList equations;
-  equations.Add({"Ratio", "fos/(nf-nf)"});
-  ASSERT_TRUE(StoreUserDataEquations(equations));
+  const StoredEquation equation("Ratio", "fos/(nf-nf)");
+  ASSERT_TRUE(equation.stored);
   OlectraViewFixture f(PlungeStudy());
   ASSERT_NE(f.document.GetOptimizationData(), nullptr);
   f.view->SetDataToPlot(kFirstEquationQuantityCode);
@@ -290,6 +303,67 @@ TEST(OlectraView, AQuantityWithoutAValueKeepsTheStudysRangeAndSaysSo) {
   surface_chart.update();
   EXPECT_GT(surface_note,
             CountPixels(GrabPicture(*surface.view, "olectra_view_surface_bare.png").copy(centre), IsDarkPixel) + 40);
+}
+
+// A user quantity whose values span more than the largest double ((t - 180)
+// x 9 x 10^305, from -1.62e308 at trend 0 to 1.62e308 at trend 360) kept the
+// z labels 1, 0 and -1 under one solid band. Its z axis reads its own range
+// in finite numbers, and the surface runs from the legend's blue at trend 0
+// to its red at trend 360.
+TEST(OlectraView, AQuantitySpanningMoreThanTheLargestDoubleDrawsItsSurface) {
+  const StoredEquation equation("big", "(t-180)*9*10^305");
+  ASSERT_TRUE(equation.stored);
+  OlectraViewFixture f(TrendAndPlungeStudy());
+  f.view->SetDataToPlot(kFirstEquationQuantityCode);
+  ASSERT_EQ(f.view->GetDataToPlot(), kFirstEquationQuantityCode);
+  COptimizationChart3D& chart = *f.view->GetChart3D();
+  const QImage picture = GrabPicture(*f.view, "olectra_view_huge_range.png");
+  const SSurfaceScene scene = LayOutSurface(chart.Model(), SChartRect{0, 0, double(chart.width()), double(chart.height())});
+  const std::vector<SSurfaceTick>& z_ticks = scene.axes[2].ticks;
+  ASSERT_GE(z_ticks.size(), 2u);
+  for (const SSurfaceTick& tick : z_ticks) {
+    SCOPED_TRACE(tick.label);
+    EXPECT_EQ(tick.label.find("nan"), std::string::npos);
+    EXPECT_EQ(tick.label.find("inf"), std::string::npos);
+    const double value = std::stod(tick.label);
+    EXPECT_TRUE(value == 0 || std::fabs(value) >= 1e307) << "a tick of the quantity's own range, or its zero";
+  }
+  COLORREF first = 0, last = 0;
+  for (const SSurfaceTile& tile : scene.tiles) {
+    if (tile.i == 0 && tile.j == 0) first = tile.colour;
+    if (tile.i == 8 && tile.j == 0) last = tile.colour;
+  }
+  EXPECT_EQ(first, 0xFF0000u) << "blue at the smallest value";
+  EXPECT_EQ(last, kRed) << "red at the largest value";
+  // The picture shows both ends' bands (the whole surface, not holes).
+  EXPECT_GT(CountPixels(picture, [](const QColor& c) { return c == QColor(0, 0, 255); }), 500);
+  EXPECT_GT(CountPixels(picture, [](const QColor& c) { return c == QColor(255, 0, 0); }), 500);
+
+  // A study of the trend alone (0 to 360 in nine samples) draws the same
+  // values along an XY chart: its y axis spans them with finite ticks, out
+  // to its whole steps either side of them, and the points lie inside the
+  // plot, the first low and the last high, zero halfway up.
+  COptimizationSettings trend;
+  trend.SetRangeType(kRangeOfTrend);
+  ASSERT_TRUE(trend.SetNumTrendOnly(9));
+  OlectraViewFixture line(trend);
+  line.view->SetDataToPlot(kFirstEquationQuantityCode);
+  CChart2D& xy = *line.view->GetChart2D()->GetChart();
+  GrabPicture(*line.view, "olectra_view_huge_range_trend.png");
+  const SChartLayout& layout = xy.Chart().Layout();
+  ASSERT_GE(layout.y_axis.ticks.size(), 2u);
+  for (const SChartTick& tick : layout.y_axis.ticks) {
+    SCOPED_TRACE(tick.label);
+    EXPECT_TRUE(std::isfinite(tick.value));
+    EXPECT_EQ(tick.label.find("nan"), std::string::npos);
+    EXPECT_EQ(tick.label.find("inf"), std::string::npos);
+  }
+  const std::vector<SChartPoint>& points = xy.Model().series.at(0).points;
+  ASSERT_EQ(points.size(), 9u);
+  for (const SChartPoint& point : {points.front(), points.back()})
+    EXPECT_TRUE(IsInsidePlot(layout, layout.ToPixelX(point.x), layout.ToPixelY(point.y))) << point.y;
+  EXPECT_GT(layout.ToPixelY(points.front().y) - layout.ToPixelY(points.back().y), 0.75 * layout.plot.Height());
+  EXPECT_NEAR(layout.ToPixelY(0.0), (layout.plot.top + layout.plot.bottom) / 2, 1.0);
 }
 
 // The context menu's "Orient Tunnel" names the node under the point it

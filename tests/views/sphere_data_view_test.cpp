@@ -3,8 +3,10 @@
 // 0-90 in 3: what it shows, and the axis picked by double click, context
 // menu, dragging and the minimum of the plot.
 
+#include <cfloat>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QAction>
@@ -495,6 +497,38 @@ TEST_F(SphereDataViewRoundedConstantTest, AQuantityEqualUpToRoundingIsOneValueWi
     EXPECT_TRUE(NearColour(image.pixelColor((box.left + box.right) / 2, box.bottom - 12), field));
     EXPECT_TRUE(NearColour(image.pixelColor(box.left + 40, box.bottom - 12), field));
     EXPECT_TRUE(NearColour(image.pixelColor(box.right - 40, box.bottom - 12), field));
+}
+
+// A user quantity whose values span more than the largest double: (t - 180)
+// x 9 x 10^305 runs from -1.62e308 at trend 0 to 1.62e308 at trend 360,
+// every value finite. Its range used to overflow to an infinite interval:
+// every legend key read "-nan" and the plot was one colour. The range keeps
+// its ends; the legend reads them, and the plot runs from the map's blue at
+// the smallest trends to its red at the largest.
+class SphereDataViewHugeRangeTest : public SphereDataViewTest {
+protected:
+    void SetUp() override { SetUpWithEquation("big", "(t-180)*9*10^305"); }
+};
+
+TEST_F(SphereDataViewHugeRangeTest, AQuantitySpanningMoreThanTheLargestDoubleDrawsItsLegendAndBands)
+{
+    view->SetDataToPlot(kFirstEquationQuantityCode);
+    const QImage image = Picture("sphere_data_view_huge_range.png");
+    const std::vector<CEnt_ContourLegend::Label> labels = document->GetContourLegend()->Labels();
+    ASSERT_GE(labels.size(), 2u);
+    double previous = -DBL_MAX;
+    for (const CEnt_ContourLegend::Label& label : labels) {
+        SCOPED_TRACE(label.text);
+        EXPECT_EQ(label.text.find("nan"), std::string::npos);
+        EXPECT_EQ(label.text.find("inf"), std::string::npos);
+        const double value = std::stod(label.text);
+        EXPECT_GT(value, previous);
+        previous = value;
+    }
+    EXPECT_EQ(labels.front().text, "-1.62e+308");
+    EXPECT_EQ(labels.back().text, "1.62e+308");
+    EXPECT_TRUE(IsBlue(image.pixelColor(PixelOf(5, 45))));
+    EXPECT_TRUE(IsRed(image.pixelColor(PixelOf(355, 45))));
 }
 
 // Whole degrees over a range above 10 degrees, tenths over a narrower one;

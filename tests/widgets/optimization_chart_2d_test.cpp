@@ -102,8 +102,8 @@ TEST_F(OptimizationChart, DescriptionReachesTheChart) {
   EXPECT_EQ(Model().series[0].label, "Values");
   EXPECT_EQ(Model().series[1].label, "Tunnel");
   EXPECT_FALSE(Model().series[1].style.line);
-  EXPECT_EQ(Model().series[0].points[1].y, 1e308);
-  EXPECT_EQ(Model().series[0].points[0].z, 1e308) << "no bubbles, no z";
+  EXPECT_FALSE(IsChartValue(Model().series[0].points[1].y));
+  EXPECT_FALSE(IsChartValue(Model().series[0].points[0].z)) << "no bubbles, no z";
   EXPECT_FALSE(Model().bubbles.shown);
 
   description.bubbles = true;
