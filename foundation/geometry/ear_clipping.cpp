@@ -1,7 +1,9 @@
 #include "foundation/geometry/ear_clipping.h"
 
 #include "foundation/geometry/point_in_polygon.h"
+#include "foundation/geometry/polygon_ring.h"
 #include "foundation/geometry/tolerance.h"
+#include "foundation/geometry/vertex_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,68 +22,187 @@ double EarTolerance(const CPoint2DArray& polygon, int count)
     return tolerance;
 }
 
+// Where the remaining vertices that could spoil an ear a-b-c may lie: within
+// `margin` of the triangle, unless the triangle is too thin for any margin.
+//
+// PointInTriangle holds for a point on an edge within 1e-7 of the edge's
+// largest coordinate, which stays within 2e-7 M of the edge (M the corners'
+// largest coordinate). Otherwise it needs the rounded cross product of every
+// directed edge a-b with the point p to be positive; that product errs by less
+// than 5e-16 |b - a| |p - a|. A point at distance D from the triangle lies
+// right of some edge's line by at least D sin(alpha/2), alpha the smallest
+// angle, and |p - a| <= D + W (W the width plus the height of the bounds).
+// Beyond a margin of 1e-3 W, D + W <= 1001 D, so the product is surely not
+// positive when sin(alpha/2) > 5.01e-13. The doubled area over W^2 bounds
+// sin(alpha) from below: requiring 1e-9 of it leaves a wide margin for the
+// rounding of the area itself.
+class EarRegion {
+public:
+    EarRegion(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c, double twice_area)
+        : m_corners{a, b, c}
+    {
+        const double min_x = std::min({a.x, b.x, c.x}), max_x = std::max({a.x, b.x, c.x});
+        m_minY = std::min({a.y, b.y, c.y});
+        m_maxY = std::max({a.y, b.y, c.y});
+        const double extent = (max_x - min_x) + (m_maxY - m_minY);
+        const double largest = std::max({std::fabs(min_x), std::fabs(max_x), std::fabs(m_minY), std::fabs(m_maxY)});
+        m_usable = twice_area > 1e-9 * extent * extent;
+        m_margin = 2e-7 * largest + 1e-3 * extent;
+        // Interpolating along an edge errs by a few ulps of M + W.
+        m_slack = m_margin + 1e-9 * (largest + extent);
+    }
+
+    bool Usable() const { return m_usable; }
+    double MinY() const { return m_minY - m_margin; }
+    double MaxY() const { return m_maxY + m_margin; }
+
+    // The x range of the points within the margin whose height lies between
+    // low and high: that of the triangle between heights widened by the margin,
+    // widened by the margin and the rounding.
+    bool XRange(double low, double high, double& x_min, double& x_max) const
+    {
+        low -= m_margin;
+        high += m_margin;
+        if (!(low <= m_maxY && high >= m_minY))
+            return false;
+        x_min = HUGE_VAL;
+        x_max = -HUGE_VAL;
+        for (int i = 0; i < 3; ++i)
+            ClipEdge(m_corners[i], m_corners[(i + 1) % 3], low, high, x_min, x_max);
+        x_min -= m_slack;
+        x_max += m_slack;
+        return x_min <= x_max;
+    }
+
+private:
+    // Grows [x_min, x_max] by the part of edge p-q between heights low and high.
+    static void ClipEdge(const CPoint2D& p, const CPoint2D& q, double low, double high, double& x_min,
+                         double& x_max)
+    {
+        const double y0 = std::max(low, std::min(p.y, q.y));
+        const double y1 = std::min(high, std::max(p.y, q.y));
+        if (y0 > y1)
+            return;
+        for (double y : {y0, y1}) {
+            const double x = p.y == q.y ? p.x : p.x + (q.x - p.x) * ((y - p.y) / (q.y - p.y));
+            x_min = std::min({x_min, x, p.y == q.y ? q.x : x});
+            x_max = std::max({x_max, x, p.y == q.y ? q.x : x});
+        }
+    }
+
+    CPoint2D m_corners[3];
+    double m_minY = 0.0;
+    double m_maxY = 0.0;
+    double m_margin = 0.0;
+    double m_slack = 0.0;
+    bool m_usable = false;
+};
+
+enum class Corner { kTooSmall, kHoldsAVertex, kEar };
+
+// The remaining vertices form a ring; the vertices marked in it are those
+// whose corner (the vertex and the next two) has not yet been found too small
+// for an ear. A corner's area test only changes with its vertices, so an
+// unmarked vertex stays skippable until a cut changes its corner. The grid
+// narrows down which vertices an ear test has to look at.
 class EarClipper {
 public:
     EarClipper(const CPoint2DArray& polygon, int count)
-        : m_polygon(polygon), m_tolerance(EarTolerance(polygon, count))
+        : m_polygon(polygon), m_tolerance(EarTolerance(polygon, count)), m_ring(count)
     {
-        m_remaining.resize(count);
-        for (int i = 0; i < count; ++i)
-            m_remaining[i] = i;
+        m_indexed = m_grid.Build(polygon, count);
     }
 
-    // Cuts ears until a triangle is left; false when a whole round of the
-    // remaining vertices (twice over) finds no ear.
+    // Cuts ears until a triangle is left, walking the ring from the last
+    // vertex; false when a whole round of the remaining vertices (twice over)
+    // finds no ear. Stepping over the unmarked vertices spends the budget
+    // their tests would have spent.
     bool Run(CPoint2DArray& triangles, std::vector<int>* indices)
     {
-        int m = static_cast<int>(m_remaining.size());
-        int j = m - 1;
-        int budget = 2 * m;
-        while (m > 2) {
-            if (budget-- == 0)
+        int j = m_ring.Size() - 1;
+        int budget = 2 * m_ring.Size();
+        while (m_ring.Size() > 2) {
+            const int next = m_ring.NextMarked(j);
+            const int skipped = next < 0 ? budget : m_ring.Steps(j, next);
+            if (skipped >= budget)
                 return false;
-            if (j >= m)
-                j = 0;
-            const int e = j + 1 == m ? 0 : j + 1;
-            const int k = e + 1 == m ? 0 : e + 1;
-            if (IsEar(j, e, k)) {
-                for (int position : {j, e, k}) {
-                    triangles.push_back(m_polygon[m_remaining[position]]);
+            budget -= skipped + 1;
+            j = next;
+            const int e = m_ring.Next(j);
+            const int k = m_ring.Next(e);
+            const Corner corner = TestCorner(j, e, k);
+            if (corner == Corner::kTooSmall)
+                m_ring.Unmark(j);
+            if (corner == Corner::kEar) {
+                for (int vertex : {j, e, k}) {
+                    triangles.push_back(m_polygon[vertex]);
                     if (indices)
-                        indices->push_back(m_remaining[position]);
+                        indices->push_back(vertex);
                 }
-                m_remaining.erase(m_remaining.begin() + e);
-                --m;
-                budget = 2 * m;
+                Cut(j, e);
+                budget = 2 * m_ring.Size();
             }
-            j = e;
+            j = m_ring.Next(j);
         }
         return true;
     }
 
 private:
-    // A convex corner whose triangle holds no other remaining vertex, neither
-    // inside nor on its boundary: a vertex on the cut A-C would leave the rest
-    // of the polygon touching itself, and three collinear vertices at the end.
-    bool IsEar(int j, int e, int k) const
+    // An ear is a convex corner whose triangle holds no other remaining vertex,
+    // neither inside nor on its boundary: a vertex on the cut A-C would leave
+    // the rest of the polygon touching itself, and three collinear vertices at
+    // the end.
+    Corner TestCorner(int j, int e, int k) const
     {
-        const CPoint2D& a = m_polygon[m_remaining[j]];
-        const CPoint2D& b = m_polygon[m_remaining[e]];
-        const CPoint2D& c = m_polygon[m_remaining[k]];
-        if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < m_tolerance)
-            return false;
-        for (int position = 0; position < static_cast<int>(m_remaining.size()); ++position) {
-            if (position == j || position == e || position == k)
-                continue;
-            if (PointInTriangle(a, b, c, m_polygon[m_remaining[position]], kOnEdgeInside))
-                return false;
+        const CPoint2D& a = m_polygon[j];
+        const CPoint2D& b = m_polygon[e];
+        const CPoint2D& c = m_polygon[k];
+        const double twice_area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (twice_area < m_tolerance)
+            return Corner::kTooSmall;
+        return HoldsAVertex(j, e, k, twice_area) ? Corner::kHoldsAVertex : Corner::kEar;
+    }
+
+    bool HoldsAVertex(int j, int e, int k, double twice_area) const
+    {
+        const CPoint2D& a = m_polygon[j];
+        const CPoint2D& b = m_polygon[e];
+        const CPoint2D& c = m_polygon[k];
+        auto inside = [&](int vertex) {
+            return vertex != j && vertex != e && vertex != k &&
+                   PointInTriangle(a, b, c, m_polygon[vertex], kOnEdgeInside);
+        };
+        if (m_indexed) {
+            const EarRegion region(a, b, c, twice_area);
+            if (region.Usable()) {
+                auto x_range = [&](double low, double high, double& x_min, double& x_max) {
+                    return region.XRange(low, high, x_min, x_max);
+                };
+                return m_grid.AnyInRegion(region.MinY(), region.MaxY(), x_range, inside);
+            }
         }
-        return true;
+        for (int vertex = m_ring.Next(k); vertex != j; vertex = m_ring.Next(vertex))
+            if (inside(vertex))
+                return true;
+        return false;
+    }
+
+    // Cutting the ear at j takes out e and changes the corners of j and of
+    // the vertex before it.
+    void Cut(int j, int e)
+    {
+        m_ring.Remove(e);
+        m_ring.Mark(j);
+        m_ring.Mark(m_ring.Previous(j));
+        if (m_indexed)
+            m_grid.Remove(e);
     }
 
     const CPoint2DArray& m_polygon;
     const double m_tolerance;
-    std::vector<int> m_remaining;
+    CPolygonRing m_ring;
+    CVertexGrid m_grid;
+    bool m_indexed = false;
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "foundation/geometry/ear_clipping.h"
+#include "foundation/geometry/point_in_polygon.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -134,5 +136,162 @@ TEST(EarClipping, FailureLeavesBothOutputsEmpty)
         EXPECT_FALSE(TriangulatePolygonEars(row.polygon, triangles, &indices));
         EXPECT_TRUE(triangles.empty());
         EXPECT_TRUE(indices.empty());
+    }
+}
+
+namespace {
+
+// The clipping done the plain way: the walk reaches each corner in turn and
+// tests every other remaining vertex against it, the way the faster clipping
+// must come out. The ear tolerance is the documented 1e-9 of the extent from
+// the first vertex.
+bool PlainEars(const CPoint2DArray& polygon, std::vector<int>& cuts)
+{
+    cuts.clear();
+    int m = static_cast<int>(polygon.size());
+    if (m >= 2 && polygon.back() == polygon.front())
+        --m;
+    if (m < 3)
+        return false;
+    double tolerance = 1e-9;
+    for (int k = 1; k < m; ++k)
+        tolerance = std::max({tolerance, 1e-9 * std::fabs(polygon[k].x - polygon[0].x),
+                              1e-9 * std::fabs(polygon[k].y - polygon[0].y)});
+    std::vector<int> remaining(m);
+    for (int i = 0; i < m; ++i)
+        remaining[i] = i;
+    int j = m - 1;
+    for (int budget = 2 * m; m > 2;) {
+        if (budget-- == 0) {
+            cuts.clear();
+            return false;
+        }
+        j %= m;
+        const int e = (j + 1) % m, k = (e + 1) % m;
+        const CPoint2D &a = polygon[remaining[j]], &b = polygon[remaining[e]], &c = polygon[remaining[k]];
+        bool ear = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) >= tolerance;
+        for (int p = 0; ear && p < m; ++p)
+            ear = p == j || p == e || p == k || !PointInTriangle(a, b, c, polygon[remaining[p]], kOnEdgeInside);
+        if (ear) {
+            cuts.insert(cuts.end(), {remaining[j], remaining[e], remaining[k]});
+            remaining.erase(remaining.begin() + e);
+            budget = 2 * --m;
+        }
+        j = e;
+    }
+    return true;
+}
+
+CPoint2DArray Arc(double cx, double cy, double radius, double from, double to, int count)
+{
+    CPoint2DArray points;
+    for (int i = 0; i < count; ++i) {
+        const double a = from + (to - from) * i / (count - 1);
+        points.emplace_back(cx + radius * std::cos(a), cy + radius * std::sin(a));
+    }
+    return points;
+}
+
+CPoint2DArray Circle(double cx, double cy, double radius, int count)
+{
+    CPoint2DArray points = Arc(cx, cy, radius, 0.0, 6.283185307179586 * count / (count + 1), count + 1);
+    points.pop_back();
+    return points;
+}
+
+CPoint2DArray Horseshoe(double cx, double cy, double radius, int count)
+{
+    CPoint2DArray points = Arc(cx, cy, radius, -0.5, 3.6415926535897931, count / 2);
+    const CPoint2DArray inner = Arc(cx, cy, 0.6 * radius, 3.6415926535897931, -0.5, count - count / 2);
+    points.insert(points.end(), inner.begin(), inner.end());
+    return points;
+}
+
+// Vertices on a coarse lattice: many corners of no area, repeated and
+// collinear vertices, vertices on other corners' cuts.
+CPoint2DArray LatticeStar(double cx, double cy, double radius, int count)
+{
+    CPoint2DArray points;
+    for (int i = 0; i < count; ++i) {
+        const double a = 6.283185307179586 * i / count;
+        const double r = radius * (i % 3 ? 1.0 : 0.55);
+        points.emplace_back(cx + std::round(r * std::cos(a) * 4.0 / radius) * radius / 4.0,
+                            cy + std::round(r * std::sin(a) * 4.0 / radius) * radius / 4.0);
+    }
+    return points;
+}
+
+CPoint2DArray Comb(int teeth, double height)
+{
+    CPoint2DArray points{{0, 0}, {2.0 * teeth + 1, 0}, {2.0 * teeth + 1, 3 * height}};
+    for (int t = teeth; t >= 1; --t)
+        points.insert(points.end(), {{2.0 * t, 3 * height}, {2.0 * t, height}, {2.0 * t - 1, height}, {2.0 * t - 1, 3 * height}});
+    points.push_back({0, 3 * height});
+    return points;
+}
+
+struct Outline {
+    std::string name;
+    CPoint2DArray points;
+};
+
+} // namespace
+
+TEST(EarClipping, CutsAsTheTestOfEveryVertexDoes)
+{
+    std::vector<Outline> outlines;
+    for (const double offset : {0.0, 1e6}) {
+        for (const int count : {7, 64, 700}) {
+            outlines.push_back({"circle", Circle(offset, -offset, 5.0, count)});
+            outlines.push_back({"wide circle", Circle(offset, offset, 400.0, count)});
+            outlines.push_back({"horseshoe", Horseshoe(offset, offset, 5.0, count)});
+            outlines.push_back({"lattice star", LatticeStar(offset, 0.0, 3.0, count)});
+            CPoint2DArray clockwise = Horseshoe(offset, 0.0, 5.0, count);
+            std::reverse(clockwise.begin(), clockwise.end());
+            outlines.push_back({"clockwise horseshoe", clockwise});
+        }
+        outlines.push_back({"closed circle", Circle(offset, 0.0, 5.0, 300)});
+        outlines.back().points.push_back(outlines.back().points.front());
+    }
+    outlines.push_back({"comb", Comb(300, 1.0)});
+    outlines.push_back({"flat comb", Comb(300, 1e-7)});
+    for (const Outline& outline : outlines) {
+        SCOPED_TRACE(testing::Message() << outline.name << " of " << outline.points.size() << " at "
+                                        << outline.points[0].x);
+        std::vector<int> expected, cuts;
+        const bool done = PlainEars(outline.points, expected);
+        EXPECT_EQ(TriangulatePolygonEars(outline.points, cuts), done);
+        EXPECT_EQ(cuts, expected);
+    }
+}
+
+// A notch dips from above towards the cut A-C of the first corner tested
+// (A, B, C); its tip P counts as on the cut within 1e-7 of the cut's largest
+// coordinate, and then A-B-C is no ear. The bottom vertex B is placed so that
+// the outline's grid of three cell rows has a row boundary halfway between
+// the cut and P (six vertices over 2 by 3.75 make 2 by 3 cells): P lies one
+// row above the corner's whole triangle.
+TEST(EarClipping, VertexNearTheCutSpoilsTheEarOnlyWithinTheTolerance)
+{
+    struct Row {
+        double offset;
+        double dip;
+        bool first_corner_is_an_ear;
+    };
+    const Row rows[] = {
+        {0.0, 1e-7, false}, {0.0, 4e-7, true}, {0.0, -1e-7, false},
+        {1e6, 0.05, false}, {1e6, 0.2, true},  {1e6, -0.05, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "offset " << row.offset << ", dip " << row.dip);
+        const double x = row.offset;
+        const double bottom = 0.75 * std::fabs(row.dip) - 1.25;
+        const CPoint2DArray notch{{x + 1, bottom}, {x + 2, 0}, {x + 2, 2.5}, {x + 1, row.dip}, {x, 2.5}, {x, 0}};
+        std::vector<int> cuts, expected;
+        EXPECT_EQ(TriangulatePolygonEars(notch, cuts), PlainEars(notch, expected));
+        EXPECT_EQ(cuts, expected);
+        ASSERT_GE(cuts.size(), 3u);
+        const bool first_is_abc = cuts[0] == 5 && cuts[1] == 0 && cuts[2] == 1;
+        EXPECT_EQ(first_is_abc, row.first_corner_is_an_ear);
     }
 }
