@@ -32,8 +32,8 @@ double EarTolerance(const CPoint2DArray& polygon, int count)
 // than 5e-16 |b - a| |p - a|. A point at distance D from the triangle lies
 // right of some edge's line by at least D sin(alpha/2), alpha the smallest
 // angle, and |p - a| <= D + W (W the width plus the height of the bounds).
-// Beyond a margin of 1e-3 W, D + W <= 1001 D, so the product is surely not
-// positive when sin(alpha/2) > 5.01e-13. The doubled area over W^2 bounds
+// Beyond a margin of 1e-5 W, D + W <= 100001 D, so the product is surely not
+// positive when sin(alpha/2) > 5.1e-11. The doubled area over W^2 bounds
 // sin(alpha) from below: requiring 1e-9 of it leaves a wide margin for the
 // rounding of the area itself.
 class EarRegion {
@@ -41,15 +41,38 @@ public:
     EarRegion(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c, double twice_area)
         : m_corners{a, b, c}
     {
-        const double min_x = std::min({a.x, b.x, c.x}), max_x = std::max({a.x, b.x, c.x});
+        m_minX = std::min({a.x, b.x, c.x});
+        m_maxX = std::max({a.x, b.x, c.x});
         m_minY = std::min({a.y, b.y, c.y});
         m_maxY = std::max({a.y, b.y, c.y});
-        const double extent = (max_x - min_x) + (m_maxY - m_minY);
-        const double largest = std::max({std::fabs(min_x), std::fabs(max_x), std::fabs(m_minY), std::fabs(m_maxY)});
+        const double extent = (m_maxX - m_minX) + (m_maxY - m_minY);
+        const double largest = std::max({std::fabs(m_minX), std::fabs(m_maxX), std::fabs(m_minY), std::fabs(m_maxY)});
         m_usable = twice_area > 1e-9 * extent * extent;
-        m_margin = 2e-7 * largest + 1e-3 * extent;
+        m_margin = 2e-7 * largest + 1e-5 * extent;
         // Interpolating along an edge errs by a few ulps of M + W.
         m_slack = m_margin + 1e-9 * (largest + extent);
+        // A cross product below -margin |b - a| puts the point beyond the
+        // margin; 1% more covers the rounding of the product and the length
+        // for any point of the widened bounds.
+        for (int i = 0; i < 3; ++i) {
+            const CPoint2D& p = m_corners[i];
+            const CPoint2D& q = m_corners[(i + 1) % 3];
+            m_reach[i] = 1.01 * m_margin * std::hypot(q.x - p.x, q.y - p.y);
+        }
+    }
+
+    // False only for a point farther than the margin from the triangle.
+    bool Near(const CPoint2D& p) const
+    {
+        if (p.x < m_minX - m_margin || p.x > m_maxX + m_margin || p.y < m_minY - m_margin || p.y > m_maxY + m_margin)
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            const CPoint2D& a = m_corners[i];
+            const CPoint2D& b = m_corners[(i + 1) % 3];
+            if ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) < -m_reach[i])
+                return false;
+        }
+        return true;
     }
 
     bool Usable() const { return m_usable; }
@@ -91,6 +114,9 @@ private:
     }
 
     CPoint2D m_corners[3];
+    double m_reach[3] = {};
+    double m_minX = 0.0;
+    double m_maxX = 0.0;
     double m_minY = 0.0;
     double m_maxY = 0.0;
     double m_margin = 0.0;
@@ -178,7 +204,8 @@ private:
                 auto x_range = [&](double low, double high, double& x_min, double& x_max) {
                     return region.XRange(low, high, x_min, x_max);
                 };
-                return m_grid.AnyInRegion(region.MinY(), region.MaxY(), x_range, inside);
+                auto near_and_inside = [&](int vertex) { return region.Near(m_polygon[vertex]) && inside(vertex); };
+                return m_grid.AnyInRegion(region.MinY(), region.MaxY(), x_range, near_and_inside);
             }
         }
         for (int vertex = m_ring.Next(k); vertex != j; vertex = m_ring.Next(vertex))

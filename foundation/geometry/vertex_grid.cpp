@@ -23,12 +23,6 @@ double CellScale(double extent, int cells)
 
 } // namespace
 
-int CVertexGrid::Cell(double v, double origin, double scale, int cells)
-{
-    const double cell = std::floor((v - origin) * scale);
-    return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(cells - 1)));
-}
-
 double CVertexGrid::RowLow(int row) const
 {
     return row == 0 ? -HUGE_VAL : m_minY + row / m_scaleY - m_slack;

@@ -3,6 +3,7 @@
 #include "foundation/geometry/point2d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // The first `count` vertices of a polygon sorted into a uniform grid of about
@@ -45,7 +46,11 @@ private:
     // always falls in a cell between those of the box's corners.
     int CellX(double x) const { return Cell(x, m_minX, m_scaleX, m_columns); }
     int CellY(double y) const { return Cell(y, m_minY, m_scaleY, m_rows); }
-    static int Cell(double v, double origin, double scale, int cells);
+    static int Cell(double v, double origin, double scale, int cells)
+    {
+        const double cell = std::floor((v - origin) * scale);
+        return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(cells - 1)));
+    }
     int CellOf(const CPoint2D& p) const { return CellY(p.y) * m_columns + CellX(p.x); }
     // Heights between which every vertex of a row lies, widened by far more
     // than the rounding of CellY can shift a row's bounds.
