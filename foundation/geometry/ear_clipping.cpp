@@ -32,10 +32,10 @@ double EarTolerance(const CPoint2DArray& polygon, int count)
 // than 5e-16 |b - a| |p - a|. A point at distance D from the triangle lies
 // right of some edge's line by at least D sin(alpha/2), alpha the smallest
 // angle, and |p - a| <= D + W (W the width plus the height of the bounds).
-// Beyond a margin of 1e-5 W, D + W <= 100001 D, so the product is surely not
-// positive when sin(alpha/2) > 5.1e-11. The doubled area over W^2 bounds
-// sin(alpha) from below: requiring 1e-9 of it leaves a wide margin for the
-// rounding of the area itself.
+// With the doubled area A, s = A / (2 W^2) <= sin(alpha/2), so the product is
+// surely not positive once D (s - 5e-16) > 5e-16 W, which holds beyond
+// D = 2e-15 W^3 / A when s >= 1e-15. The margin takes ten times that and asks
+// A > 1e-13 W^2, so that the rounding of A itself is of no account.
 class EarRegion {
 public:
     EarRegion(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c, double twice_area)
@@ -47,8 +47,8 @@ public:
         m_maxY = std::max({a.y, b.y, c.y});
         const double extent = (m_maxX - m_minX) + (m_maxY - m_minY);
         const double largest = std::max({std::fabs(m_minX), std::fabs(m_maxX), std::fabs(m_minY), std::fabs(m_maxY)});
-        m_usable = twice_area > 1e-9 * extent * extent;
-        m_margin = 2e-7 * largest + 1e-5 * extent;
+        m_usable = twice_area > 1e-13 * extent * extent;
+        m_margin = 2e-7 * largest + 2e-14 * extent * extent * extent / twice_area;
         // Interpolating along an edge errs by a few ulps of M + W.
         m_slack = m_margin + 1e-9 * (largest + extent);
         // A cross product below -margin |b - a| puts the point beyond the

@@ -155,8 +155,9 @@ bool PlainEars(const CPoint2DArray& polygon, std::vector<int>& cuts)
         return false;
     double tolerance = 1e-9;
     for (int k = 1; k < m; ++k)
-        tolerance = std::max({tolerance, 1e-9 * std::fabs(polygon[k].x - polygon[0].x),
-                              1e-9 * std::fabs(polygon[k].y - polygon[0].y)});
+        for (const double d : {polygon[k].x - polygon[0].x, polygon[k].y - polygon[0].y})
+            if (1e-9 * std::fabs(d) > tolerance)
+                tolerance = 1e-9 * std::fabs(d);
     std::vector<int> remaining(m);
     for (int i = 0; i < m; ++i)
         remaining[i] = i;
@@ -230,6 +231,25 @@ CPoint2DArray Comb(int teeth, double height)
     return points;
 }
 
+// A tunnel's outline: floor, walls and arch, the straight parts split into
+// many collinear pieces, so that many corners are long slivers.
+CPoint2DArray Tunnel(double cx, double scale, int count)
+{
+    const int part = count / 4;
+    CPoint2DArray points;
+    for (int i = 0; i < part; ++i)
+        points.push_back({cx + scale * (-3.0 + 6.0 * i / part), 0.0});
+    for (int i = 0; i < part; ++i)
+        points.push_back({cx + 3.0 * scale, scale * 3.0 * i / part});
+    for (int i = 0; i < part; ++i) {
+        const double a = 3.141592653589793 * i / part;
+        points.push_back({cx + 3.0 * scale * std::cos(a), scale * (3.0 + 3.0 * std::sin(a))});
+    }
+    for (int i = 0; i < part; ++i)
+        points.push_back({cx - 3.0 * scale, scale * (3.0 - 3.0 * i / part)});
+    return points;
+}
+
 struct Outline {
     std::string name;
     CPoint2DArray points;
@@ -246,6 +266,8 @@ TEST(EarClipping, CutsAsTheTestOfEveryVertexDoes)
             outlines.push_back({"wide circle", Circle(offset, offset, 400.0, count)});
             outlines.push_back({"horseshoe", Horseshoe(offset, offset, 5.0, count)});
             outlines.push_back({"lattice star", LatticeStar(offset, 0.0, 3.0, count)});
+            outlines.push_back({"tunnel", Tunnel(offset, 1.0, count)});
+            outlines.push_back({"small tunnel", Tunnel(offset, 1e-3, count)});
             CPoint2DArray clockwise = Horseshoe(offset, 0.0, 5.0, count);
             std::reverse(clockwise.begin(), clockwise.end());
             outlines.push_back({"clockwise horseshoe", clockwise});
