@@ -58,6 +58,8 @@ public:
             const CPoint2D& p = m_corners[i];
             const CPoint2D& q = m_corners[(i + 1) % 3];
             m_reach[i] = 1.01 * m_margin * std::hypot(q.x - p.x, q.y - p.y);
+            if (p.y != q.y)
+                m_slope[i] = (q.x - p.x) / (q.y - p.y);
         }
     }
 
@@ -91,30 +93,35 @@ public:
         x_min = HUGE_VAL;
         x_max = -HUGE_VAL;
         for (int i = 0; i < 3; ++i)
-            ClipEdge(m_corners[i], m_corners[(i + 1) % 3], low, high, x_min, x_max);
+            ClipEdge(i, low, high, x_min, x_max);
         x_min -= m_slack;
         x_max += m_slack;
         return x_min <= x_max;
     }
 
 private:
-    // Grows [x_min, x_max] by the part of edge p-q between heights low and high.
-    static void ClipEdge(const CPoint2D& p, const CPoint2D& q, double low, double high, double& x_min,
-                         double& x_max)
+    // Grows [x_min, x_max] by the part of edge i between heights low and high.
+    void ClipEdge(int i, double low, double high, double& x_min, double& x_max) const
     {
+        const CPoint2D& p = m_corners[i];
+        const CPoint2D& q = m_corners[(i + 1) % 3];
         const double y0 = std::max(low, std::min(p.y, q.y));
         const double y1 = std::min(high, std::max(p.y, q.y));
         if (y0 > y1)
             return;
-        for (double y : {y0, y1}) {
-            const double x = p.y == q.y ? p.x : p.x + (q.x - p.x) * ((y - p.y) / (q.y - p.y));
-            x_min = std::min({x_min, x, p.y == q.y ? q.x : x});
-            x_max = std::max({x_max, x, p.y == q.y ? q.x : x});
+        double x0 = p.x, x1 = q.x;
+        if (p.y != q.y) {
+            x0 = p.x + (y0 - p.y) * m_slope[i];
+            x1 = p.x + (y1 - p.y) * m_slope[i];
         }
+        x_min = std::min({x_min, x0, x1});
+        x_max = std::max({x_max, x0, x1});
     }
 
     CPoint2D m_corners[3];
     double m_reach[3] = {};
+    // dx/dy of each edge that is not horizontal.
+    double m_slope[3] = {};
     double m_minX = 0.0;
     double m_maxX = 0.0;
     double m_minY = 0.0;

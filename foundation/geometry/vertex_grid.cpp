@@ -23,16 +23,6 @@ double CellScale(double extent, int cells)
 
 } // namespace
 
-double CVertexGrid::RowLow(int row) const
-{
-    return row == 0 ? -HUGE_VAL : m_minY + row / m_scaleY - m_slack;
-}
-
-double CVertexGrid::RowHigh(int row) const
-{
-    return row + 1 >= m_rows ? HUGE_VAL : m_minY + (row + 1) / m_scaleY + m_slack;
-}
-
 bool CVertexGrid::Build(const CPoint2DArray& points, int count)
 {
     *this = CVertexGrid();

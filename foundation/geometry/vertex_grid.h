@@ -54,8 +54,11 @@ private:
     int CellOf(const CPoint2D& p) const { return CellY(p.y) * m_columns + CellX(p.x); }
     // Heights between which every vertex of a row lies, widened by far more
     // than the rounding of CellY can shift a row's bounds.
-    double RowLow(int row) const;
-    double RowHigh(int row) const;
+    double RowLow(int row) const { return row == 0 ? -HUGE_VAL : m_minY + row / m_scaleY - m_slack; }
+    double RowHigh(int row) const
+    {
+        return row + 1 >= m_rows ? HUGE_VAL : m_minY + (row + 1) / m_scaleY + m_slack;
+    }
 
     double m_minX = 0.0, m_minY = 0.0;
     double m_scaleX = 0.0, m_scaleY = 0.0;
