@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <vector>
 
 // The vertices of a polygon still in play, in their order round the polygon:
@@ -17,20 +16,26 @@ public:
     // Also takes the vertex's mark.
     void Remove(int vertex);
 
-    void Mark(int vertex) { m_marked.insert(vertex); }
-    void Unmark(int vertex) { m_marked.erase(vertex); }
+    void Mark(int vertex);
+    void Unmark(int vertex);
     // The first marked vertex going forward from `from`, itself included; -1 when none is.
     int NextMarked(int from) const;
     // Steps forward from `from` to `to`, both in the ring.
     int Steps(int from, int to) const;
 
 private:
-    // Vertices in the ring below `vertex` (a Fenwick tree over the input order).
-    int CountBelow(int vertex) const;
+    // Fenwick trees over the input order: node k covers the vertices
+    // k - (k & -k) .. k - 1.
+    static void Add(std::vector<int>& tree, int vertex, int amount);
+    static int CountBelow(const std::vector<int>& tree, int vertex);
+    // The vertex with `rank` marked vertices below it.
+    int MarkedOfRank(int rank) const;
 
     int m_size = 0;
+    int m_markedCount = 0;
     std::vector<int> m_next;
     std::vector<int> m_previous;
-    std::vector<int> m_tree;
-    std::set<int> m_marked;
+    std::vector<char> m_marked;
+    std::vector<int> m_inRing;
+    std::vector<int> m_markedTree;
 };
