@@ -25,13 +25,15 @@ double EarTolerance(const CPoint2DArray& polygon, int count)
 // Where the remaining vertices that could spoil an ear a-b-c may lie: within
 // `margin` of the triangle, unless the triangle is too thin for any margin.
 //
-// PointInTriangle holds for a point on an edge within 1e-7 of the edge's
-// largest coordinate, which stays within 2e-7 M of the edge (M the corners'
-// largest coordinate). Otherwise it needs the rounded cross product of every
-// directed edge a-b with the point p to be positive; that product errs by less
-// than 5e-16 |b - a| |p - a|. A point at distance D from the triangle lies
-// right of some edge's line by at least D sin(alpha/2), alpha the smallest
-// angle, and |p - a| <= D + W (W the width plus the height of the bounds).
+// PointInTriangle holds for a point "on" an edge: within t (1e-7 of the
+// edge's largest coordinate) in x and in y of a point of the edge's line that
+// lies within 2t of the edge's bounds, so within 3 sqrt(2) t < 5e-7 M of the
+// edge (M the corners' largest coordinate). Otherwise it needs the rounded
+// cross product of every directed edge a-b with the point p to be positive;
+// that product errs by less than 5e-16 |b - a| |p - a|. A point at distance D
+// from the triangle lies right of some edge's line by at least D sin(alpha/2),
+// alpha the smallest angle, and |p - a| <= D + W (W the width plus the height
+// of the bounds).
 // With the doubled area A, s = A / (2 W^2) <= sin(alpha/2), so the product is
 // surely not positive once D (s - 5e-16) > 5e-16 W, which holds beyond
 // D = 2e-15 W^3 / A when s >= 1e-15. The margin takes ten times that and asks
@@ -48,7 +50,7 @@ public:
         const double extent = (m_maxX - m_minX) + (m_maxY - m_minY);
         const double largest = std::max({std::fabs(m_minX), std::fabs(m_maxX), std::fabs(m_minY), std::fabs(m_maxY)});
         m_usable = twice_area > 1e-13 * extent * extent;
-        m_margin = 2e-7 * largest + 2e-14 * extent * extent * extent / twice_area;
+        m_margin = 5e-7 * largest + 2e-14 * extent * extent * extent / twice_area;
         // Interpolating along an edge errs by a few ulps of M + W.
         m_slack = m_margin + 1e-9 * (largest + extent);
         // A cross product below -margin |b - a| puts the point beyond the
