@@ -1,6 +1,7 @@
 #include "stress/mesh/bc_mesh.h"
 
 #include "foundation/geometry/tolerance.h"
+#include "stress/mesh/node_lookup_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,21 +76,26 @@ int BCMesh::FindNode(double x, double y, int firstIndex, double tolerance) const
     return -1;
 }
 
-int BCMesh::FindOrAddFixedNode(const CPoint2D& point, double tolerance)
+int BCMesh::FindOrAddFixedNode(const CPoint2D& point, CNodeLookupGrid& grid)
 {
-    int node = FindNode(point.x, point.y, 4, tolerance);
-    if (node < 0)
+    int node = grid.FindFirst(point.x, point.y);
+    if (node < 0) {
         node = AddNode(point.x, point.y, 1, 0);
+        grid.Add(node);
+    }
     m_nodes[node].fixed = 1;
     return node;
 }
 
+// Each point takes the first node within the tolerance, or a new node; the
+// grid spares an outline of many points a scan over all nodes per point.
 void BCMesh::StoreChainNodes(BCMeshPointChain& chain, double tolerance)
 {
     chain.nodes.clear();
     chain.nodes.reserve(chain.points.size());
+    CNodeLookupGrid grid(m_nodes, tolerance);
     for (const CPoint2D& point : chain.points)
-        chain.nodes.push_back(FindOrAddFixedNode(point, tolerance));
+        chain.nodes.push_back(FindOrAddFixedNode(point, grid));
 }
 
 void BCMesh::SetOuterBoundary(const CPoint2DArray& points, bool setConditions)

@@ -1,5 +1,7 @@
 #include "stress/mesh/bc_mesh.h"
 
+#include "stress/mesh/fan_block_index.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -120,7 +122,21 @@ BCFanWedge BCMesh::FindFanWedge(int node, int target) const
     const BCMeshNode& firstEnd = m_nodes[prev->FarEnd(node)];
     double px = firstEnd.x - n.x, py = firstEnd.y - n.y;
     double pc = Cross(px, py, dx, dy);
-    for (int steps = 0; steps <= m_elementCount + 2; ++steps) {
+    const int lastStep = m_elementCount + 2;
+    for (int steps = 0; steps <= lastStep; ++steps) {
+        // A block of the fan whose pairs all fail the test below is passed in
+        // one step to its last edge, as long as the search would not run out
+        // of steps inside it.
+        const BCFanBlock* block = m_fanBlocks ? m_fanBlocks->PassableBlock(prev, first, node, dx, dy) : nullptr;
+        if (block && steps + block->count - 2 <= lastStep) {
+            steps += block->count - 2;
+            prev = block->tail;
+            const BCMeshNode& tailEnd = m_nodes[prev->FarEnd(node)];
+            px = tailEnd.x - n.x;
+            py = tailEnd.y - n.y;
+            pc = Cross(px, py, dx, dy);
+            continue;
+        }
         BCMeshEdge* cur = prev->CcwAt(node);
         const BCMeshNode& ce = m_nodes[cur->FarEnd(node)];
         const double cx = ce.x - n.x, cy = ce.y - n.y;
@@ -401,8 +417,11 @@ void BCMesh::TriangulateRing(const std::vector<int>& ring)
     }
 }
 
+// The far corners' fans grow to a quarter of a long outline's nodes each;
+// the fan blocks spare the wedge searches around them a turn through all.
 void BCMesh::InsertAllNodes()
 {
+    m_fanBlocks = std::make_unique<CFanBlockIndex>(m_nodes);
     m_walkStart = kCornerRing.front();
     for (int i = 0; i < GetNodeCount(); ++i) {
         if (i % 20 == 0)
@@ -414,6 +433,7 @@ void BCMesh::InsertAllNodes()
             ProcessEdgeQueue();
         }
     }
+    m_fanBlocks.reset();
 }
 
 void BCMesh::Triangulate()
