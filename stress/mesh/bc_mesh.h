@@ -248,7 +248,8 @@ private:
     bool IsValidNode(int node) const { return node >= 0 && node < GetNodeCount(); }
     static bool IsInWidenedCell(const BCMeshNode& node, double x0, double y0, double x1, double y1, double tolerance);
     void RefineAroundBoundaryNodes(CQuadtreeGrid& grid, double tolerance);
-    int FindOrAddFixedNode(const CPoint2D& point, CNodeLookupGrid& grid);
+    // The grid, when given, finds the node FindNode would find.
+    int FindOrAddFixedNode(const CPoint2D& point, double tolerance, CNodeLookupGrid* grid);
     void StoreChainNodes(BCMeshPointChain& chain, double tolerance);
     void ApplyOuterConditions();
     void OuterStepDirections(std::size_t index, int& in, int& out) const;

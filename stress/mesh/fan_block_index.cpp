@@ -6,8 +6,6 @@
 
 namespace {
 
-// A fan is cut into blocks once it holds this many edges.
-constexpr int kCoveredFanSize = 256;
 // Edges per small block and small blocks per large one as a fan is cut; a
 // block is split in two when it grows to twice its size.
 constexpr int kSmallBlock = 32;
@@ -160,11 +158,10 @@ void CFanBlockIndex::Split(BCFanBlock* block, int node, int level)
     FillBlock(m_blocks.Acquire(), middle, secondHalf, node, level);
 }
 
-void CFanBlockIndex::NoteLinked(BCMeshEdge* edge, int node)
+void CFanBlockIndex::AddToBlocks(BCMeshEdge* edge, int node)
 {
     if (!Covers(node)) {
-        if (m_nodes[node].fanSize >= kCoveredFanSize)
-            CoverFan(node);
+        CoverFan(node);
         return;
     }
     for (int level = 0; level < kLevels; ++level)
@@ -196,10 +193,8 @@ void CFanBlockIndex::Link(BCMeshEdge* edge, int node, int level)
         Split(block, node, level);
 }
 
-void CFanBlockIndex::NoteUnlinking(BCMeshEdge* edge, int node)
+void CFanBlockIndex::RemoveFromBlocks(BCMeshEdge* edge, int node)
 {
-    if (!Covers(node))
-        return;
     for (int level = 0; level < kLevels; ++level)
         Unlink(edge, node, level);
 }
@@ -251,8 +246,6 @@ bool CFanBlockIndex::IsPassable(const BCFanBlock* block, double dx, double dy) c
 const BCFanBlock* CFanBlockIndex::PassableBlock(const BCMeshEdge* edge, const BCMeshEdge* first, int node,
                                                 double dx, double dy) const
 {
-    if (!Covers(node))
-        return nullptr;
     for (int level = kLevels - 1; level >= 0; --level) {
         const BCFanBlock* block = BlockOf(edge, node, level);
         if (block && block->head == edge && BlockOf(first, node, level) != block && IsPassable(block, dx, dy))

@@ -37,14 +37,28 @@ public:
     CFanBlockIndex(const CFanBlockIndex&) = delete;
     CFanBlockIndex& operator=(const CFanBlockIndex&) = delete;
 
+    // A fan is cut into blocks once it holds this many edges.
+    static constexpr int kCoveredFanSize = 256;
+
+    // Whether the node's fan is cut into blocks; the searches ask once, and
+    // the small fans of most nodes cost them no more than that.
+    bool Covers(int node) const { return m_covered[node] != 0; }
     // After the edge took its place in the node's fan; a fan that grows large
     // is cut into blocks.
-    void NoteLinked(BCMeshEdge* edge, int node);
+    void NoteLinked(BCMeshEdge* edge, int node)
+    {
+        if (Covers(node) || m_nodes[node].fanSize >= kCoveredFanSize)
+            AddToBlocks(edge, node);
+    }
     // Before the edge leaves the node's fan.
-    void NoteUnlinking(BCMeshEdge* edge, int node);
+    void NoteUnlinking(BCMeshEdge* edge, int node)
+    {
+        if (Covers(node))
+            RemoveFromBlocks(edge, node);
+    }
 
-    // The largest block that `edge` heads in the node's fan, `first` outside
-    // it, in which each pair of neighbours turns counter-clockwise and every
+    // The largest block that `edge` heads in the covered fan of the node,
+    // `first` outside it, in which each pair of neighbours turns counter-clockwise and every
     // edge's offset has a cross product with (dx, dy) certainly of one sign,
     // nonzero: no edge of it points along (dx, dy), and the wedge test rejects
     // all its pairs. Null when there is none.
@@ -52,7 +66,8 @@ public:
                                     double dy) const;
 
 private:
-    bool Covers(int node) const { return m_covered[node] != 0; }
+    void AddToBlocks(BCMeshEdge* edge, int node);
+    void RemoveFromBlocks(BCMeshEdge* edge, int node);
     bool IsPassable(const BCFanBlock* block, double dx, double dy) const;
     void CoverFan(int node);
     void FillBlock(BCFanBlock* block, BCMeshEdge* head, int count, int node, int level);

@@ -18,12 +18,13 @@ BCMeshEdge* BCMesh::FindEdge(int a, int b) const
         return nullptr;
     // A fan is a closed ring; the step bound only guards a damaged one.
     const int lastStep = m_elementCount + 2;
-    const double dx = m_nodes[b].x - m_nodes[a].x;
-    const double dy = m_nodes[b].y - m_nodes[a].y;
+    const CFanBlockIndex* blocks = m_fanBlocks && m_fanBlocks->Covers(a) ? m_fanBlocks.get() : nullptr;
+    const double dx = blocks ? m_nodes[b].x - m_nodes[a].x : 0.0;
+    const double dy = blocks ? m_nodes[b].y - m_nodes[a].y : 0.0;
     BCMeshEdge* edge = first;
     for (int steps = 0; steps <= lastStep; ++steps) {
         // No edge of a passable block points along a -> b: it is passed whole.
-        const BCFanBlock* block = m_fanBlocks ? m_fanBlocks->PassableBlock(edge, first, a, dx, dy) : nullptr;
+        const BCFanBlock* block = blocks ? blocks->PassableBlock(edge, first, a, dx, dy) : nullptr;
         if (block && steps + block->count - 1 <= lastStep) {
             steps += block->count - 1;
             edge = block->tail;

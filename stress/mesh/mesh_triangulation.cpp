@@ -123,11 +123,12 @@ BCFanWedge BCMesh::FindFanWedge(int node, int target) const
     double px = firstEnd.x - n.x, py = firstEnd.y - n.y;
     double pc = Cross(px, py, dx, dy);
     const int lastStep = m_elementCount + 2;
+    const CFanBlockIndex* blocks = m_fanBlocks && m_fanBlocks->Covers(node) ? m_fanBlocks.get() : nullptr;
     for (int steps = 0; steps <= lastStep; ++steps) {
         // A block of the fan whose pairs all fail the test below is passed in
         // one step to its last edge, as long as the search would not run out
         // of steps inside it.
-        const BCFanBlock* block = m_fanBlocks ? m_fanBlocks->PassableBlock(prev, first, node, dx, dy) : nullptr;
+        const BCFanBlock* block = blocks ? blocks->PassableBlock(prev, first, node, dx, dy) : nullptr;
         if (block && steps + block->count - 2 <= lastStep) {
             steps += block->count - 2;
             prev = block->tail;
