@@ -35,7 +35,8 @@ CFanBlockIndex::~CFanBlockIndex()
 {
     for (int node : m_coveredNodes) {
         BCMeshEdge* first = m_nodes[node].firstEdge;
-        for (BCMeshEdge* edge = first; edge;) {
+        BCMeshEdge* edge = first;
+        for (int i = 0; edge && i <= m_nodes[node].fanSize; ++i) {
             for (int level = 0; level < kLevels; ++level)
                 BlockAt(edge, node, level) = nullptr;
             edge = edge->CcwAt(node);

@@ -420,9 +420,15 @@ void BCMesh::TriangulateRing(const std::vector<int>& ring)
 
 // The far corners' fans grow to a quarter of a long outline's nodes each;
 // the fan blocks spare the wedge searches around them a turn through all.
+// The blocks hold for the jittered coordinates only: they go when the
+// insertion ends, also when it ends by an exception.
 void BCMesh::InsertAllNodes()
 {
     m_fanBlocks = std::make_unique<CFanBlockIndex>(m_nodes);
+    struct DropBlocks {
+        std::unique_ptr<CFanBlockIndex>& blocks;
+        ~DropBlocks() { blocks.reset(); }
+    } dropBlocks{m_fanBlocks};
     m_walkStart = kCornerRing.front();
     for (int i = 0; i < GetNodeCount(); ++i) {
         if (i % 20 == 0)
@@ -434,7 +440,6 @@ void BCMesh::InsertAllNodes()
             ProcessEdgeQueue();
         }
     }
-    m_fanBlocks.reset();
 }
 
 void BCMesh::Triangulate()
