@@ -421,10 +421,12 @@ void BCMesh::TriangulateRing(const std::vector<int>& ring)
 // The far corners' fans grow to a quarter of a long outline's nodes each;
 // the fan blocks spare the wedge searches around them a turn through all.
 // The blocks hold for the jittered coordinates only: they go when the
-// insertion ends, also when it ends by an exception.
+// insertion ends, also when it ends by an exception. A mesh of too few nodes
+// for a fan that large makes none.
 void BCMesh::InsertAllNodes()
 {
-    m_fanBlocks = std::make_unique<CFanBlockIndex>(m_nodes);
+    if (GetNodeCount() > CFanBlockIndex::kCoveredFanSize)
+        m_fanBlocks = std::make_unique<CFanBlockIndex>(m_nodes);
     struct DropBlocks {
         std::unique_ptr<CFanBlockIndex>& blocks;
         ~DropBlocks() { blocks.reset(); }
