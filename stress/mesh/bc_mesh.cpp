@@ -1,5 +1,7 @@
 #include "stress/mesh/bc_mesh.h"
 
+#include "stress/mesh/fan_block_index.h"
+
 #include <cmath>
 
 namespace {
@@ -64,6 +66,7 @@ void BCMesh::Clear(bool keepNodes)
 // failure part-way through an operation, so walking the ring frees them all.
 void BCMesh::DeleteTopology()
 {
+    m_fanBlocks.reset();
     BCMeshElement* element = m_ringFirst;
     for (int i = 0; element && i < m_elementCount; ++i) {
         BCMeshElement* next = element->ringNext;

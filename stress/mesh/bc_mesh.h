@@ -8,9 +8,12 @@
 #include "stress/mesh/spacing_segment.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CFanBlockIndex;
+class CNodeLookupGrid;
 class CQuadtreeGrid;
 
 // Mesh and element type codes of BCMesh::GenerateMesh.
@@ -245,7 +248,8 @@ private:
     bool IsValidNode(int node) const { return node >= 0 && node < GetNodeCount(); }
     static bool IsInWidenedCell(const BCMeshNode& node, double x0, double y0, double x1, double y1, double tolerance);
     void RefineAroundBoundaryNodes(CQuadtreeGrid& grid, double tolerance);
-    int FindOrAddFixedNode(const CPoint2D& point, double tolerance);
+    // The grid, when given, finds the node FindNode would find.
+    int FindOrAddFixedNode(const CPoint2D& point, double tolerance, CNodeLookupGrid* grid);
     void StoreChainNodes(BCMeshPointChain& chain, double tolerance);
     void ApplyOuterConditions();
     void OuterStepDirections(std::size_t index, int& in, int& out) const;
@@ -319,6 +323,8 @@ private:
     double m_tolerance = 1e-9;
     double m_relativeTolerance = 1e-9;
     int m_walkStart = 0;
+    // The blocks of the large fans while all nodes are inserted.
+    std::unique_ptr<CFanBlockIndex> m_fanBlocks;
     BCMeshEdge* m_queueHead = nullptr;
     std::string m_progressText;
     std::vector<BCMeshNode> m_savedNodes;  // the node list before a window refinement

@@ -1,14 +1,18 @@
 #include "stress/mesh/bc_mesh.h"
 
 #include "foundation/geometry/tolerance.h"
+#include "stress/mesh/node_lookup_grid.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr double kCornerDistance = 1e10;
 constexpr int kBoundaryCondition = 3;
+// Up to about this many node comparisons a chain's nodes are found by scanning.
+constexpr double kScannedComparisons = 20000.0;
 
 // Merges the directions of the steps into and out of an outer boundary node.
 int MergeStepDirections(int in, int out)
@@ -75,21 +79,31 @@ int BCMesh::FindNode(double x, double y, int firstIndex, double tolerance) const
     return -1;
 }
 
-int BCMesh::FindOrAddFixedNode(const CPoint2D& point, double tolerance)
+int BCMesh::FindOrAddFixedNode(const CPoint2D& point, double tolerance, CNodeLookupGrid* grid)
 {
-    int node = FindNode(point.x, point.y, 4, tolerance);
-    if (node < 0)
+    int node = grid ? grid->FindFirst(point.x, point.y) : FindNode(point.x, point.y, 4, tolerance);
+    if (node < 0) {
         node = AddNode(point.x, point.y, 1, 0);
+        if (grid)
+            grid->Add(node);
+    }
     m_nodes[node].fixed = 1;
     return node;
 }
 
+// Each point takes the first node within the tolerance, or a new node. A
+// grid of the nodes spares a long chain a scan over all nodes per point; a
+// short chain among few nodes is quicker scanned.
 void BCMesh::StoreChainNodes(BCMeshPointChain& chain, double tolerance)
 {
     chain.nodes.clear();
     chain.nodes.reserve(chain.points.size());
+    const double comparisons = static_cast<double>(chain.points.size()) * (m_nodes.size() + chain.points.size());
+    std::optional<CNodeLookupGrid> grid;
+    if (comparisons > kScannedComparisons)
+        grid.emplace(m_nodes, tolerance);
     for (const CPoint2D& point : chain.points)
-        chain.nodes.push_back(FindOrAddFixedNode(point, tolerance));
+        chain.nodes.push_back(FindOrAddFixedNode(point, tolerance, grid ? &*grid : nullptr));
 }
 
 void BCMesh::SetOuterBoundary(const CPoint2DArray& points, bool setConditions)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+struct BCFanBlock;
 struct BCMeshEdge;
 struct BCMeshElement;
 
@@ -42,6 +43,10 @@ struct BCMeshEdge {
     std::vector<BCMeshTraction> tractions;
     BCMeshEdge* queueNext = nullptr;  // null while the edge is not queued
     BCMeshEdge* queuePrev = nullptr;
+    // The edge's blocks (small and large) in the fan of each end while that
+    // fan is cut into blocks.
+    std::array<BCFanBlock*, 2> blocksAtFirst{};
+    std::array<BCFanBlock*, 2> blocksAtSecond{};
 
     int FarEnd(int node) const { return node == first ? second : first; }
     bool Joins(int a, int b) const { return (first == a && second == b) || (first == b && second == a); }

@@ -1,5 +1,6 @@
 #include "stress/mesh/bc_mesh.h"
 
+#include "stress/mesh/fan_block_index.h"
 #include "stress/mesh/intrusive_ring.h"
 
 #include <utility>
@@ -16,10 +17,20 @@ BCMeshEdge* BCMesh::FindEdge(int a, int b) const
     if (!first)
         return nullptr;
     // A fan is a closed ring; the step bound only guards a damaged one.
+    const int lastStep = m_elementCount + 2;
+    const CFanBlockIndex* blocks = m_fanBlocks && m_fanBlocks->Covers(a) ? m_fanBlocks.get() : nullptr;
+    const double dx = blocks ? m_nodes[b].x - m_nodes[a].x : 0.0;
+    const double dy = blocks ? m_nodes[b].y - m_nodes[a].y : 0.0;
     BCMeshEdge* edge = first;
-    for (int steps = 0; steps <= m_elementCount + 2; ++steps) {
-        if (edge->FarEnd(a) == b)
+    for (int steps = 0; steps <= lastStep; ++steps) {
+        // No edge of a passable block points along a -> b: it is passed whole.
+        const BCFanBlock* block = blocks ? blocks->PassableBlock(edge, first, a, dx, dy) : nullptr;
+        if (block && steps + block->count - 1 <= lastStep) {
+            steps += block->count - 1;
+            edge = block->tail;
+        } else if (edge->FarEnd(a) == b) {
             return edge;
+        }
         edge = edge->CcwAt(a);
         if (edge == first)
             return nullptr;
@@ -68,22 +79,26 @@ void BCMesh::LinkIntoFan(BCMeshEdge* edge, int node)
         edge->CwAt(node) = edge;
         edge->CcwAt(node) = edge;
         n.firstEdge = edge;
-        return;
+    } else {
+        BCFanWedge wedge = FindFanWedge(node, edge->FarEnd(node));
+        if (!wedge.cw) {
+            // Only a damaged fan has no wedge; keep the ring consistent anyway.
+            wedge.cw = n.firstEdge;
+            wedge.ccw = n.firstEdge->CcwAt(node);
+        }
+        wedge.cw->CcwAt(node) = edge;
+        wedge.ccw->CwAt(node) = edge;
+        edge->CwAt(node) = wedge.cw;
+        edge->CcwAt(node) = wedge.ccw;
     }
-    BCFanWedge wedge = FindFanWedge(node, edge->FarEnd(node));
-    if (!wedge.cw) {
-        // Only a damaged fan has no wedge; keep the ring consistent anyway.
-        wedge.cw = n.firstEdge;
-        wedge.ccw = n.firstEdge->CcwAt(node);
-    }
-    wedge.cw->CcwAt(node) = edge;
-    wedge.ccw->CwAt(node) = edge;
-    edge->CwAt(node) = wedge.cw;
-    edge->CcwAt(node) = wedge.ccw;
+    if (m_fanBlocks)
+        m_fanBlocks->NoteLinked(edge, node);
 }
 
 void BCMesh::UnlinkFromFan(BCMeshEdge* edge, int node)
 {
+    if (m_fanBlocks)
+        m_fanBlocks->NoteUnlinking(edge, node);
     BCMeshNode& n = m_nodes[node];
     --n.fanSize;
     BCMeshEdge* ccw = edge->CcwAt(node);

@@ -1,5 +1,7 @@
 #include "stress/mesh/bc_mesh.h"
 
+#include "stress/mesh/fan_block_index.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -120,7 +122,22 @@ BCFanWedge BCMesh::FindFanWedge(int node, int target) const
     const BCMeshNode& firstEnd = m_nodes[prev->FarEnd(node)];
     double px = firstEnd.x - n.x, py = firstEnd.y - n.y;
     double pc = Cross(px, py, dx, dy);
-    for (int steps = 0; steps <= m_elementCount + 2; ++steps) {
+    const int lastStep = m_elementCount + 2;
+    const CFanBlockIndex* blocks = m_fanBlocks && m_fanBlocks->Covers(node) ? m_fanBlocks.get() : nullptr;
+    for (int steps = 0; steps <= lastStep; ++steps) {
+        // A block of the fan whose pairs all fail the test below is passed in
+        // one step to its last edge, as long as the search would not run out
+        // of steps inside it.
+        const BCFanBlock* block = blocks ? blocks->PassableBlock(prev, first, node, dx, dy) : nullptr;
+        if (block && steps + block->count - 2 <= lastStep) {
+            steps += block->count - 2;
+            prev = block->tail;
+            const BCMeshNode& tailEnd = m_nodes[prev->FarEnd(node)];
+            px = tailEnd.x - n.x;
+            py = tailEnd.y - n.y;
+            pc = Cross(px, py, dx, dy);
+            continue;
+        }
         BCMeshEdge* cur = prev->CcwAt(node);
         const BCMeshNode& ce = m_nodes[cur->FarEnd(node)];
         const double cx = ce.x - n.x, cy = ce.y - n.y;
@@ -401,8 +418,19 @@ void BCMesh::TriangulateRing(const std::vector<int>& ring)
     }
 }
 
+// The far corners' fans grow to a quarter of a long outline's nodes each;
+// the fan blocks spare the wedge searches around them a turn through all.
+// The blocks hold for the jittered coordinates only: they go when the
+// insertion ends, also when it ends by an exception. A mesh of too few nodes
+// for a fan that large makes none.
 void BCMesh::InsertAllNodes()
 {
+    if (GetNodeCount() > CFanBlockIndex::kCoveredFanSize)
+        m_fanBlocks = std::make_unique<CFanBlockIndex>(m_nodes);
+    struct DropBlocks {
+        std::unique_ptr<CFanBlockIndex>& blocks;
+        ~DropBlocks() { blocks.reset(); }
+    } dropBlocks{m_fanBlocks};
     m_walkStart = kCornerRing.front();
     for (int i = 0; i < GetNodeCount(); ++i) {
         if (i % 20 == 0)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
 
 using namespace mesh_test;
@@ -202,5 +203,31 @@ TEST(MeshTriangulation, CornerNodesEncloseTheBounds)
         EXPECT_DOUBLE_EQ(x, expected[i][0]);
         EXPECT_DOUBLE_EQ(y, expected[i][1]);
         EXPECT_DOUBLE_EQ(mesh.Node(i).x0, expected[i][0]);
+    }
+}
+
+// A long circle outline puts hundreds of edges around each far corner, where
+// the searches pass whole blocks of the fan. The result must still be the
+// outline triangulated: n - 2 triangles inside, every outline side an edge,
+// the polygon's area covered, and the mesh's records consistent.
+TEST(MeshTriangulation, LongOutlineIsTriangulatedAroundLargeCornerFans)
+{
+    for (int count : {1500, 4000}) {
+        SCOPED_TRACE(count);
+        CPoint2DArray outline;
+        for (int i = 0; i < count; ++i) {
+            const double angle = 2.0 * std::numbers::pi * i / count;
+            outline.push_back({200.0 + 7.0 * std::cos(angle), -50.0 + 7.0 * std::sin(angle)});
+        }
+        BCMesh mesh;
+        mesh.SetOuterBoundary(outline, true);
+        mesh.GenerateMesh(kMeshNoInterior, kElementTriangle, 0.0);
+        EXPECT_TRUE(IsValidMesh(mesh));
+        EXPECT_GT(mesh.Node(0).fanSize, 300);
+        const std::vector<Triangle> inside = OutputTriangles(mesh);
+        EXPECT_EQ(static_cast<int>(inside.size()), count - 2);
+        EXPECT_NEAR(TotalArea(mesh, inside), PolygonArea(outline), 1e-9 * PolygonArea(outline));
+        for (int i = 0; i < count; ++i)
+            EXPECT_NE(mesh.FindEdge(4 + i, 4 + (i + 1) % count), nullptr) << "side " << i;
     }
 }
