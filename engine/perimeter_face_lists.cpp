@@ -46,22 +46,32 @@ void CWedgeAnalysis::BuildExcavationTriangles(CWedge& wedge)
     const CWedgeFaceGroup& common = wedge.face_groups[wedge.CommonJointGroup()];
     const int m = static_cast<int>(common.outline.size()) - 3;
     const int last = static_cast<int>(outline.size()) - 2;
-    triangles.reserve(2 * static_cast<size_t>(std::max(m, 0)));
+    if (m <= 0)
+        return;
+    triangles.reserve(2 * static_cast<size_t>(m));
 
-    auto same_xy = [this](const CPoint3D& p, const CPoint3D& q) {
-        return AreCoordsEqual2D(p.x, p.y, q.x, q.y, m_tolerance);
+    // Each point of the common trace meets the last point of the opposite
+    // traces above it: the candidates come in outline order, so the last
+    // that matches is the one a backward scan of those traces finds first.
+    CPoint2DArray opposite;
+    for (int k = m + 1; k <= last; ++k)
+        opposite.emplace_back(outline[k].x, outline[k].y);
+    const CPointGrid2D grid(opposite, m_tolerance);
+    std::vector<int> candidates;
+    auto last_above = [&](const CPoint3D& p) -> const CPoint3D* {
+        grid.Candidates(p.x, p.y, candidates);
+        for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+            const CPoint3D& q = outline[m + 1 + *it];
+            if (AreCoordsEqual2D(q.x, q.y, p.x, p.y, m_tolerance))
+                return &q;
+        }
+        return nullptr;
     };
     for (int j = 0; j < m && j + 1 < static_cast<int>(outline.size()); ++j) {
         const CPoint3D& a = outline[j];
         const CPoint3D& b = outline[j + 1];
-        const CPoint3D* q1 = nullptr;
-        const CPoint3D* q2 = nullptr;
-        for (int k = last; k >= m + 1 && (q1 == nullptr || q2 == nullptr); --k) {
-            if (q2 == nullptr && same_xy(outline[k], b))
-                q2 = &outline[k];
-            if (q1 == nullptr && same_xy(outline[k], a))
-                q1 = &outline[k];
-        }
+        const CPoint3D* q1 = last_above(a);
+        const CPoint3D* q2 = last_above(b);
         auto add = [&](const CPoint3D& p, const CPoint3D& q, const CPoint3D& r) {
             triangles.emplace_back(CPoint3DArray{p, q, r});
             triangles.back().SetExcavationSegment(j);
