@@ -28,7 +28,7 @@ CSupportVertices::CSupportVertices(const CPoint2DArray& vertices, int count, con
         if (m_furthest < 0 || reach[j] > reach[m_furthest])
             m_furthest = j;
     }
-    if (!finite || !(largest <= 1e300) || std::fabs(tolerance) > largest)
+    if (count == 0 || !finite || !(largest <= 1e300) || std::fabs(tolerance) > largest)
         return;
     m_margin = 256.0 * DBL_EPSILON * largest + 1e-300;
     m_threshold = reach[m_furthest] - 2.0 * std::fabs(tolerance) - 4.0 * m_margin;

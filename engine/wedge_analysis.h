@@ -250,6 +250,8 @@ public:
                                double& hit_y, int& position, int& insert_index) const;
     int InsertSectionPoint(int slot, int position, int insert_index, double x, double y);
     double DistanceToSection(double x, double y) const;
+    // Per item of a wedge's section list: the lowest and highest z' of the
+    // footprint outline points at the item's place, when any lies there.
     struct ExcavationZRange {
         bool found = false;
         double z_min = DBL_MAX;
