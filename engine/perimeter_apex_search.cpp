@@ -1,3 +1,4 @@
+#include "engine/support_vertices.h"
 #include "engine/wedge_analysis.h"
 
 #include "foundation/geometry/segment_distance.h"
@@ -24,11 +25,6 @@ int CommonJointOfLines(int line_a, int line_b)
 
 namespace {
 
-double Dot2D(const CPoint2D& a, const CPoint2D& b)
-{
-    return a.x * b.x + a.y * b.y;
-}
-
 CPoint2D Unit2D(CPoint2D v)
 {
     Normalize2D(v.x, v.y);
@@ -54,24 +50,15 @@ void CWedgeAnalysis::FindPerimeterApexes()
     }
 }
 
-// No vertex of the section reaches further in the direction than vertex i.
-bool CWedgeAnalysis::IsSupportVertex(const CPoint2D& direction, int i) const
-{
-    const int n = DistinctSectionVertexCount();
-    for (int j = 0; j < n; ++j)
-        if (j != i && Dot2D(direction, m_section[j] - m_section[i]) > m_tolerance)
-            return false;
-    return true;
-}
-
 // The first vertex, scanning from `start`, beyond which no vertex reaches in
 // the direction: where the support line of that direction touches the section.
 int CWedgeAnalysis::FindSupportVertex(const CPoint2D& direction, int start) const
 {
     const int n = DistinctSectionVertexCount();
+    const CSupportVertices support(m_section, n, direction, m_tolerance);
     for (int step = 0; step < n; ++step) {
         const int i = (start + step) % n;
-        if (IsSupportVertex(direction, i))
+        if (support.IsSupportVertex(i))
             return i;
     }
     return -1;
@@ -82,10 +69,11 @@ int CWedgeAnalysis::FindSupportVertex(const CPoint2D& direction, int start) cons
 int CWedgeAnalysis::FindNearestSupportVertex(const CPoint2D& direction, const CPoint2D& apex) const
 {
     const int n = DistinctSectionVertexCount();
+    const CSupportVertices support(m_section, n, direction, m_tolerance);
     int nearest = -1;
     double best = DBL_MAX;
     for (int i = 0; i < n; ++i) {
-        if (!IsSupportVertex(direction, i))
+        if (!support.IsSupportVertex(i))
             continue;
         const CPoint2D d = m_section[i] - apex;
         const double squared = Dot2D(d, d);

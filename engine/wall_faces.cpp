@@ -1,26 +1,36 @@
+#include "engine/point_grid.h"
 #include "engine/wedge_analysis.h"
 
 #include "foundation/geometry/tolerance.h"
 
 #include <algorithm>
 
-bool CWedgeAnalysis::GetExcavationFaceZRange(int slot, double x, double y, double& z_min, double& z_max) const
+// For each section list item, the lowest and highest z' of the footprint
+// outline points (its closing repeat aside) at the item's place. One pass
+// over the outline, each point meeting only the items near it, in outline
+// order as a scan per item would.
+std::vector<CWedgeAnalysis::ExcavationZRange> CWedgeAnalysis::GetExcavationFaceZRanges(const CWedge& wedge) const
 {
-    z_min = DBL_MAX;
-    z_max = -DBL_MAX;
-    const CWedge* wedge = GetSlot(slot);
-    if (wedge == nullptr)
-        return false;
-    const CPoint3DArray& outline = wedge->excavation_face.outline;
-    bool found = false;
+    const std::vector<CSectionListItem>& list = wedge.section_list;
+    std::vector<ExcavationZRange> ranges(list.size());
+    CPoint2DArray items;
+    for (const CSectionListItem& item : list)
+        items.emplace_back(item.x, item.y);
+    const CPointGrid2D grid(items, m_tolerance);
+    const CPoint3DArray& outline = wedge.excavation_face.outline;
+    std::vector<int> candidates;
     for (size_t i = 0; i + 1 < outline.size(); ++i) {
-        if (!AreCoordsEqual2D(outline[i].x, outline[i].y, x, y, m_tolerance))
-            continue;
-        z_min = std::min(z_min, outline[i].z);
-        z_max = std::max(z_max, outline[i].z);
-        found = true;
+        grid.Candidates(outline[i].x, outline[i].y, candidates);
+        for (int k : candidates) {
+            if (!AreCoordsEqual2D(outline[i].x, outline[i].y, items[k].x, items[k].y, m_tolerance))
+                continue;
+            ExcavationZRange& range = ranges[k];
+            range.z_min = std::min(range.z_min, outline[i].z);
+            range.z_max = std::max(range.z_max, outline[i].z);
+            range.found = true;
+        }
     }
-    return found;
+    return ranges;
 }
 
 // The wall of the opening over the axial extent, two triangles per section
@@ -36,15 +46,9 @@ void CWedgeAnalysis::BuildPerimeterWallFaces()
         const double z_low = wedge.axial_extent.minimum;
         const double z_high = wedge.axial_extent.maximum;
         const std::vector<CSectionListItem>& list = wedge.section_list;
-        struct Range {
-            bool found;
-            double z_min, z_max;
-        };
-        std::vector<Range> ranges(list.size());
         // At most four triangles per segment: no face is moved while the wall grows.
         wedge.wall_faces.reserve(4 * list.size());
-        for (size_t k = 0; k < list.size(); ++k)
-            ranges[k].found = GetExcavationFaceZRange(slot, list[k].x, list[k].y, ranges[k].z_min, ranges[k].z_max);
+        const std::vector<ExcavationZRange> ranges = GetExcavationFaceZRanges(wedge);
 
         auto add = [&](size_t i, double zi, size_t j, double zj, size_t k, double zk) {
             wedge.wall_faces.emplace_back(CPoint3DArray{CPoint3D(list[i].x, list[i].y, zi),
@@ -52,8 +56,8 @@ void CWedgeAnalysis::BuildPerimeterWallFaces()
                                                         CPoint3D(list[k].x, list[k].y, zk)});
         };
         for (size_t k = 0; k + 1 < list.size(); ++k) {
-            const Range& p = ranges[k];
-            const Range& q = ranges[k + 1];
+            const ExcavationZRange& p = ranges[k];
+            const ExcavationZRange& q = ranges[k + 1];
             if (p.found && q.found) {
                 add(k, z_high, k, p.z_max, k + 1, q.z_max);
                 add(k, z_high, k + 1, q.z_max, k + 1, z_high);

@@ -250,7 +250,14 @@ public:
                                double& hit_y, int& position, int& insert_index) const;
     int InsertSectionPoint(int slot, int position, int insert_index, double x, double y);
     double DistanceToSection(double x, double y) const;
-    bool GetExcavationFaceZRange(int slot, double x, double y, double& z_min, double& z_max) const;
+    // Per item of a wedge's section list: the lowest and highest z' of the
+    // footprint outline points at the item's place, when any lies there.
+    struct ExcavationZRange {
+        bool found = false;
+        double z_min = DBL_MAX;
+        double z_max = -DBL_MAX;
+    };
+    std::vector<ExcavationZRange> GetExcavationFaceZRanges(const CWedge& wedge) const;
 
 private:
     // -- Factor of safety passes
@@ -277,7 +284,6 @@ private:
     // -- Perimeter formation
     void FindPerimeterApexes();
     bool FindPerimeterApex(CWedge& wedge);
-    bool IsSupportVertex(const CPoint2D& direction, int i) const;
     int FindSupportVertex(const CPoint2D& direction, int start) const;
     int FindNearestSupportVertex(const CPoint2D& direction, const CPoint2D& apex) const;
     void BuildPerimeterFacePolygons();

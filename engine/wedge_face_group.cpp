@@ -1,5 +1,6 @@
 #include "engine/wedge_face_group.h"
 
+#include "engine/largest_chord.h"
 #include "engine/wedge.h"
 #include "foundation/geometry/polygon_normal.h"
 #include "foundation/geometry/vector_ops.h"
@@ -33,11 +34,5 @@ void CWedgeFaceGroup::ComputeTraceLength()
 
 void CWedgeFaceGroup::ComputeLargestChord()
 {
-    double largest = 0.0;
-    for (size_t i = 0; i < outline.size(); ++i)
-        for (size_t j = i + 1; j < outline.size(); ++j) {
-            const CPoint3D d = outline[i] - outline[j];
-            largest = std::fmax(largest, d.x * d.x + d.y * d.y + d.z * d.z);
-        }
-    largest_chord = std::sqrt(largest);
+    largest_chord = std::sqrt(LargestSquaredDistance(outline));
 }

@@ -45,6 +45,27 @@ void BM_PerimeterWedgeFormation(benchmark::State& state)
 }
 BENCHMARK(BM_PerimeterWedgeFormation)->Arg(4)->Arg(64);
 
+// The whole Compute of the round section with as many vertices as a section
+// may hold: every step that visits the section list, the wedges' traces and
+// their outlines has to stay near linear in the vertex count.
+void BM_RoundSectionCompute(benchmark::State& state)
+{
+    const int sides = static_cast<int>(state.range(0));
+    int formed = 0;
+    for (auto _ : state) {
+        CWedgeAnalysis engine;
+        FillModel(engine, sides);
+        engine.Compute();
+        formed = 0;
+        for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot)
+            formed += engine.GetSlot(slot)->formed;
+        benchmark::DoNotOptimize(engine.GetSlot(0)->volume);
+    }
+    state.counters["wedges"] = formed;
+}
+BENCHMARK(BM_RoundSectionCompute)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundSectionCompute)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The largest joint face outline of the round model's roof wedge.
 CPoint3DArray WedgeFaceOutline()
 {

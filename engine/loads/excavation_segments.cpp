@@ -1,8 +1,11 @@
+#include "engine/point_grid.h"
 #include "engine/wedge.h"
 #include "engine/wedge_analysis.h"
 #include "foundation/geometry/point_on_segment.h"
 #include "foundation/geometry/tolerance.h"
 #include "foundation/geometry/vector_ops.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +39,49 @@ bool IsDegenerate(const CExcavationSegment& segment)
     return IsSamePoint2D(InSection(segment.start), InSection(segment.end));
 }
 
+// The first footprint polygon, in list order, with an edge whose ends are a
+// segment's. Only polygons with a vertex at the segment's start can have
+// one: the point index of the polygons' vertices offers those, and HasEdge
+// decides among them in list order, as a scan of every polygon would.
+class FirstBorderingPolygon {
+public:
+    FirstBorderingPolygon(const CWedgeFaceList& polygons, double tolerance)
+        : m_polygons(polygons), m_tolerance(tolerance), m_grid(VertexPlaces(polygons), tolerance)
+    {
+    }
+
+    const CWedgeFace* Find(const CExcavationSegment& segment)
+    {
+        m_grid.Candidates(segment.start.x, segment.start.y, m_candidates);
+        for (int& vertex : m_candidates)
+            vertex = m_owner[vertex];
+        // Candidates come ascending, so their owners do too.
+        m_candidates.erase(std::unique(m_candidates.begin(), m_candidates.end()), m_candidates.end());
+        for (int p : m_candidates)
+            if (HasEdge(m_polygons[p], segment, m_tolerance))
+                return &m_polygons[p];
+        return nullptr;
+    }
+
+private:
+    CPoint2DArray VertexPlaces(const CWedgeFaceList& polygons)
+    {
+        CPoint2DArray places;
+        for (size_t p = 0; p < polygons.size(); ++p)
+            for (const CPoint3D& v : polygons[p].GetPoints()) {
+                places.emplace_back(v.x, v.y);
+                m_owner.push_back(static_cast<int>(p));
+            }
+        return places;
+    }
+
+    const CWedgeFaceList& m_polygons;
+    double m_tolerance;
+    std::vector<int> m_owner;
+    CPointGrid2D m_grid;
+    std::vector<int> m_candidates;
+};
+
 }  // namespace
 
 // The footprint's outline edges, each with the normal of the footprint
@@ -56,6 +102,7 @@ void CWedge::BuildExcavationSegments(const CWedgeAnalysis& engine)
     } else if (engine.GetShotcreteLayers().empty()) {
         return;
     }
+    FirstBorderingPolygon first_bordering(excavation_face.polygons, engine.GetTolerance());
     for (int i = 0; i < n; ++i) {
         CExcavationSegment segment;
         segment.start = outline[i];
@@ -67,12 +114,10 @@ void CWedge::BuildExcavationSegments(const CWedgeAnalysis& engine)
             for (const int property : endLayers)
                 segment.layers.push_back({CPoint2D::Unset(), CPoint2D::Unset(), property});
         } else {
-            for (const CWedgeFace& polygon : excavation_face.polygons) {
-                if (HasEdge(polygon, segment, engine.GetTolerance())) {
-                    segment.has_normal = true;
-                    segment.normal = polygon.GetNormal();
-                    break;
-                }
+            const CWedgeFace* polygon = first_bordering.Find(segment);
+            if (polygon != nullptr) {
+                segment.has_normal = true;
+                segment.normal = polygon->GetNormal();
             }
         }
         excavation_segments.push_back(segment);

@@ -80,6 +80,26 @@ TEST_F(ExcavationSegments, SegmentsWithoutNormalCarryNothing)
     EXPECT_NEAR((4.0 + 3.0) * 100.0 * 0.05, std::fabs(wedge.ComputeShotcreteResistance(engine).y), 1e-9);
 }
 
+// Several polygons along one segment: the first in the list lends its
+// normal, whichever way round it runs; a tilted one lies before the roof
+// triangles and another after them.
+TEST_F(ExcavationSegments, EachSegmentTakesTheNormalOfTheFirstPolygonAlongIt)
+{
+    const CWedgeFace tilted_first = Triangle(b, a, {0, 4, 1.5});
+    const CWedgeFace tilted_last = Triangle(a, b, {0, 6, 1.5});
+    auto& polygons = wedge.excavation_face.polygons;
+    polygons.insert(polygons.begin(), tilted_first);
+    polygons.push_back(tilted_last);
+    wedge.BuildExcavationSegments(engine);
+    const auto& segments = wedge.excavation_segments;
+    ASSERT_EQ(4u, segments.size());
+    ASSERT_TRUE(segments[0].has_normal);
+    EXPECT_EQ(segments[0].normal, tilted_first.GetNormal());
+    EXPECT_GT(std::fabs(segments[0].normal.z), 0.5);
+    EXPECT_EQ(segments[1].normal, polygons[1].GetNormal());
+    EXPECT_EQ(segments[3].normal, polygons[2].GetNormal());
+}
+
 // An outline of three points (n = 2 edges) is too short to carry segments.
 TEST_F(ExcavationSegments, NoSegmentsWithoutShotcreteOrForAShortOutline)
 {
