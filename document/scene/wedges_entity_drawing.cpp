@@ -2,12 +2,14 @@
 #include "document/scene/wedge_scene_host.h"
 #include "document/scene/wedges_entity.h"
 #include "drawing/view_transform.h"
+#include "engine/point_grid.h"
 #include "engine/wedge_analysis.h"
 #include "foundation/geometry/vector_ops.h"
 #include "foundation/settings/display_options.h"
 #include "render3d/gl_draw.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -171,9 +173,15 @@ void CEnt_Wedges::DrawTunnelEdgeLines(const CWedgeFaceList& local, const CWedgeF
     const CGLDisable unlit(ECapability::Lighting);
     const CGLLineWidth width(1.0f);
     GLSetMaterialColor(options.m_colour_tunnel_edges, 1.0);
+    // A section of many vertices has as many wall faces: its corners are
+    // looked up near each edge, not scanned for every one.
+    const CPoint2DArray& corners = m_surface->section;
+    const CPointGrid2D corner_grid(corners, kEdgeTolerance);
+    std::vector<int> candidates;
     const auto at_corner = [&](const CPoint3D& p) {
-        for (const CPoint2D& corner : m_surface->section)
-            if (Near(p.x, corner.x) && Near(p.y, corner.y))
+        corner_grid.Candidates(p.x, p.y, candidates);
+        for (const int k : candidates)
+            if (Near(p.x, corners[k].x) && Near(p.y, corners[k].y))
                 return true;
         return false;
     };
