@@ -4,13 +4,15 @@
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include "app/app_document_host.h"
 #include "widgets/master_view.h"
 #include "widgets/view_layout.h"
 
-CHiddenViewStore::CHiddenViewStore(QStackedWidget& stack, CAppDocumentHost& host, CTeskraDoc& document)
-    : m_stack(stack), m_host(host), m_document(document) {}
+CHiddenViewStore::CHiddenViewStore(QStackedWidget& stack, CAppDocumentHost& host, CTeskraDoc& document,
+                                   QObject& view_watcher)
+    : m_stack(stack), m_host(host), m_document(document), m_view_watcher(view_watcher) {}
 
 CHiddenViewStore::~CHiddenViewStore() { DestroyAll(); }
 
@@ -36,6 +38,7 @@ void CHiddenViewStore::RegisterView(int kind, QWidget* page, CMasterView* view) 
   entry.view = view;
   m_entries.push_back(std::move(entry));
   m_host.AttachView(m_document, view);
+  Watch(kind);
 }
 
 void CHiddenViewStore::RegisterLayout(int kind, QWidget* page, std::unique_ptr<CViewLayout> layout) {
@@ -47,6 +50,11 @@ void CHiddenViewStore::RegisterLayout(int kind, QWidget* page, std::unique_ptr<C
   entry.layout = std::move(layout);
   m_entries.push_back(std::move(entry));
   for (CMasterView* pane : GetViews(kind)) m_host.AttachView(m_document, pane);
+  Watch(kind);
+}
+
+void CHiddenViewStore::Watch(int kind) {
+  for (CMasterView* view : GetViews(kind)) view->GetWidget()->installEventFilter(&m_view_watcher);
 }
 
 namespace {
@@ -124,20 +132,37 @@ std::vector<int> CHiddenViewStore::GetKinds() const {
   return kinds;
 }
 
+// The kind's page leaves the stack's pages but stays its child: nothing is
+// reparented, and the stack's destruction would still take it.
+void CHiddenViewStore::DropEntry(Entry& entry) {
+  for (CMasterView* view : GetViews(entry.kind)) {
+    m_host.DetachView(m_document, view);
+    QWidget* widget = view->GetWidget();
+    widget->removeEventFilter(&m_view_watcher);
+    if (QWidget::mouseGrabber() == widget) widget->releaseMouse();
+    if (QWidget::keyboardGrabber() == widget) widget->releaseKeyboard();
+  }
+  entry.page->setEnabled(false);
+  m_stack.removeWidget(entry.page);
+  entry.page->hide();
+  std::erase_if(m_dropped, [](const QPointer<CDroppedViews>& dropped) { return dropped.isNull(); });
+  auto* dropped = new CDroppedViews(entry.page, std::move(entry.layout));
+  m_dropped.emplace_back(dropped);
+  dropped->FreeLater();
+}
+
 void CHiddenViewStore::DestroyEntry(Entry& entry) {
   for (CMasterView* view : GetViews(entry.kind)) m_host.DetachView(m_document, view);
-  // The layout object goes first, while its panes still exist; the page then
-  // takes the container and the views with it.
-  entry.layout.reset();
   m_stack.removeWidget(entry.page);
-  delete entry.page;
+  // Freed here and now, in the order a dropped kind is freed later.
+  const CDroppedViews freed(entry.page, std::move(entry.layout));
 }
 
 void CHiddenViewStore::Destroy(const std::vector<int>& kinds) {
   for (const int kind : kinds) {
     const auto found = FindKind(m_entries, kind);
     if (found == m_entries.end()) continue;
-    DestroyEntry(*found);
+    DropEntry(*found);
     m_entries.erase(found);
   }
 }
@@ -145,6 +170,8 @@ void CHiddenViewStore::Destroy(const std::vector<int>& kinds) {
 void CHiddenViewStore::DestroyAll() {
   for (Entry& entry : m_entries) DestroyEntry(entry);
   m_entries.clear();
+  for (const QPointer<CDroppedViews>& dropped : m_dropped) delete dropped.data();
+  m_dropped.clear();
 }
 
 void CHiddenViewStore::ResizeLayouts(int width, int height) {

@@ -3,10 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include <QPointer>
+
+#include "app/dropped_views.h"
+
 class CAppDocumentHost;
 class CMasterView;
 class CTeskraDoc;
 class CViewLayout;
+class QObject;
 class QStackedWidget;
 class QWidget;
 
@@ -15,9 +20,14 @@ class QWidget;
 // life: a parked kind is a page the stack does not show, with its views
 // taken out of the document's list so they get no updates. Nothing is ever
 // reparented, so OpenGL panes keep their contexts.
+//
+// A dropped kind leaves the store, the document and the frame's watch at
+// once, hidden and disabled, and is freed once the event that dropped it
+// has been handled to its end (see CDroppedViews).
 class CHiddenViewStore {
  public:
-  CHiddenViewStore(QStackedWidget& stack, CAppDocumentHost& host, CTeskraDoc& document);
+  // `view_watcher` filters the events of every view the store holds.
+  CHiddenViewStore(QStackedWidget& stack, CAppDocumentHost& host, CTeskraDoc& document, QObject& view_watcher);
   ~CHiddenViewStore();
   CHiddenViewStore(const CHiddenViewStore&) = delete;
   CHiddenViewStore& operator=(const CHiddenViewStore&) = delete;
@@ -48,8 +58,11 @@ class CHiddenViewStore {
   CViewLayout* GetLayout(int kind) const;
   // The kinds of all layouts, then of all views.
   std::vector<int> GetKinds() const;
-  // Destroys the kinds' views and layouts (their views leave the document first).
+  // Drops the kinds: their views leave the document, the frame's watch and
+  // every lookup now, and are deleted once nothing handling the current
+  // event can reach them any more.
   void Destroy(const std::vector<int>& kinds);
+  // Deletes every view and layout now, the dropped ones not yet freed too.
   void DestroyAll();
   // Every layout takes the frame's new client size.
   void ResizeLayouts(int width, int height);
@@ -65,10 +78,15 @@ class CHiddenViewStore {
 
   const Entry* Find(int kind) const;
   Entry* Find(int kind);
+  void Watch(int kind);
+  void DropEntry(Entry& entry);
   void DestroyEntry(Entry& entry);
 
   QStackedWidget& m_stack;
   CAppDocumentHost& m_host;
   CTeskraDoc& m_document;
+  QObject& m_view_watcher;
   std::vector<Entry> m_entries;
+  // Dropped kinds waiting to be freed; each frees itself when it can.
+  std::vector<QPointer<CDroppedViews>> m_dropped;
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "app/dropped_views.h"
 #include "app/teskra_app.h"
 #include "platform/heap_reuse.h"
 #include "platform_qt/qt_prompts.h"
@@ -26,5 +27,8 @@ int main(int argc, char** argv) {
   arguments.removeFirst();
   // A launch whose files the running program took, or a print run, ends here.
   if (!app.InitInstance(arguments)) return app.ExitStatus();
+  // Views a window drops are freed from the loop entered here, once every
+  // menu and dialog opened on top of it has closed.
+  CDroppedViews::SetOutermostLoopLevel(1);
   return QApplication::exec();
 }

@@ -42,7 +42,7 @@ CUniversalFrame::CUniversalFrame(CAppDocumentHost& host, const CViewKindRegistry
       m_document(document),
       m_main_frame(main_frame),
       m_stack(new QStackedWidget),
-      m_store(*m_stack, host, document),
+      m_store(*m_stack, host, document, *this),
       m_view_kind(kViewOpeningSection),
       m_last_optimization_kind(kViewNone) {
   setWidget(m_stack);
@@ -121,7 +121,6 @@ bool CUniversalFrame::CreateViewForKind(int kind) {
   } else {
     return false;
   }
-  WatchViews(m_store.GetViews(kind));
   m_view_kind = kind;
   return true;
 }
@@ -204,10 +203,6 @@ void CUniversalFrame::SetActiveView(CMasterView* view) {
 }
 
 bool CUniversalFrame::IsCurrentFrame() const { return mdiArea() != nullptr && mdiArea()->currentSubWindow() == this; }
-
-void CUniversalFrame::WatchViews(const std::vector<CMasterView*>& views) {
-  for (CMasterView* view : views) view->GetWidget()->installEventFilter(this);
-}
 
 bool CUniversalFrame::eventFilter(QObject* watched, QEvent* event) {
   const bool activates = event->type() == QEvent::MouseButtonPress ||

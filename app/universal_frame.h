@@ -40,8 +40,9 @@ class CUniversalFrame : public QMdiSubWindow, public IViewFrame {
   // The kind a request for the orientation results (113, 114) really asks
   // for: the one this frame showed last, then the first the document allows.
   int AdjustRequestedKind(int kind) const;
-  // Leaves a kind the document can no longer show and destroys the stored
-  // views of every such kind.
+  // Leaves a kind the document can no longer show and drops the stored
+  // views of every such kind: they are gone from the frame at once and
+  // deleted once the event being handled has returned.
   void DropUnavailableViews();
 
   int GetViewKind() const override { return m_view_kind; }
@@ -77,6 +78,8 @@ class CUniversalFrame : public QMdiSubWindow, public IViewFrame {
   // one where the pointer came to rest before the window came under it (a
   // window tiled or opened under a still pointer) would find none.
   void mousePressEvent(QMouseEvent* event) override;
+  // The store has every view it holds watched here: the frame makes the
+  // clicked or focused view its active one.
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Tab and Backtab go on through the main window's fields, not round this
   // window's own widgets only.
@@ -86,8 +89,6 @@ class CUniversalFrame : public QMdiSubWindow, public IViewFrame {
   bool CreateViewForKind(int kind);
   // The MDI area's current child: the one whose view the commands reach.
   bool IsCurrentFrame() const;
-  // The frame makes the clicked or focused view its active one.
-  void WatchViews(const std::vector<CMasterView*>& views);
   void ShowKind(int kind);
   void SetIconForKind();
   void LeaveArea();
