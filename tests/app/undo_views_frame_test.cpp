@@ -28,6 +28,7 @@
 #include "app/view_selection.h"
 #include "document/optimization_settings.h"
 #include "model/view_kinds.h"
+#include "tests/app/side_bar_typing.h"
 #include "tests/app/started_program.h"
 #include "tests/widgets/tool_button_arrow.h"
 #include "views/olectra_view.h"
@@ -45,17 +46,7 @@ class UndoViewsFrameTest : public StartedProgramTest {
   double Plunge() { return Document().GetTunnelPlunge(); }
   std::vector<std::string> UndoSteps() { return Document().GetUndoManager().GetActionList(true); }
 
-  // A click into the side-bar box and its text typed over, with no pause
-  // after it: the side bar has not applied it yet.
-  void TypeInto(CDockForm::Input input, const QString& text) {
-    ASSERT_TRUE(MakeActive(*main));
-    QLineEdit* box = main->GetDockForm()->GetInputEdit(input);
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-    ASSERT_EQ(QApplication::focusWidget(), box);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
-    ASSERT_TRUE(main->GetDockForm()->GetApplyTimer().isActive()) << "the typing waits for its pause";
-  }
+  void TypeInto(CDockForm::Input input, const QString& text) { TypeIntoSideBar(*main, input, text); }
   // The same, then a click on the prompt line: the box applies what it
   // holds as it loses the focus, as a step of its own.
   void EnterInto(CDockForm::Input input, const QString& text) {

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "app/app_document_host.h"
 #include "app/main_frame.h"
@@ -28,6 +30,13 @@ class UniversalFrameTest : public testing::Test, public MainFrameFixture {
     document->GetContent().project_settings.SetComputeEndWedges(true);
     document->GetContent().optimization.SetRangeType(kRangeOfTrendAndPlunge);
     main->show();
+  }
+
+  // The events wait for their handling, as the main loop would handle them
+  // with no handler running: what a frame dropped is freed.
+  static void SettleAsTheMainLoop() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   // The panes of the kind as the frame keeps them.
@@ -166,14 +175,25 @@ TEST_F(UniversalFrameTest, TheOrientationResultsOpenAsTheFrameShowedThemLast) {
   EXPECT_EQ(frame->AdjustRequestedKind(kViewOptimizationContours), kViewOptimizationChart);
 }
 
+// A dropped kind is out of the frame and the document at once, hidden and
+// disabled; it is freed once the event that dropped it has been handled.
 TEST_F(UniversalFrameTest, AFrameLeavesAKindTheDocumentCanNoLongerShowAndDestroysItsViews) {
   CUniversalFrame* frame = OpenFrame(kViewOptimizationChart);
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(Switch(frame, kViewOptimizationContours));
+  QWidget* contours = frame->GetActiveView()->GetWidget();
   document->GetContent().optimization.SetRangeType(kRangeOfTrend);
   document->SetViewKindToCreate(kViewOpeningSection);
   frame->DropUnavailableViews();
   EXPECT_EQ(frame->GetViewKind(), kViewOptimizationChart);
+  ASSERT_EQ(counts.alive[kViewOptimizationContours], 1);
+  EXPECT_FALSE(contours->isVisible());
+  EXPECT_FALSE(contours->isEnabled());
+  EXPECT_FALSE(host.HasViewOfKind(*document, kViewOptimizationContours));
+  const int updates = counts.updates[kViewOptimizationContours];
+  document->UpdateAllViews(nullptr);
+  EXPECT_EQ(counts.updates[kViewOptimizationContours], updates);
+  SettleAsTheMainLoop();
   EXPECT_EQ(counts.alive[kViewOptimizationContours], 0);
   EXPECT_EQ(counts.alive[kViewOptimizationChart], 1);
   EXPECT_FALSE(frame->GetStore().Has(kViewOptimizationContours));
@@ -186,8 +206,72 @@ TEST_F(UniversalFrameTest, AFrameLeavesAKindTheDocumentCanNoLongerShowAndDestroy
   document->SetViewKindToCreate(kViewOpeningSection);
   frame->DropUnavailableViews();
   EXPECT_EQ(frame->GetViewKind(), kViewOpeningSection);
+  SettleAsTheMainLoop();
   EXPECT_EQ(counts.alive[kViewEndSupportDesigner], 0);
   EXPECT_EQ(counts.alive[kViewOptimizationChart], 1);
+}
+
+// A kind dropped inside a nested event loop (a view's context menu, a
+// dialog its command opened), or dropped before its handler opens one, is
+// still used by the code that opened the loop once the loop ends. However
+// often the loop turns, and even when asked to, it frees nothing; the kind
+// is freed once the program is back where no handler runs.
+TEST_F(UniversalFrameTest, AKindDroppedAroundANestedLoopOutlivesTheLoop) {
+  const struct {
+    const char* name;
+    bool dropped_in_the_loop;
+  } rows[] = {{"dropped inside the loop", true}, {"dropped before a loop opens", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CUniversalFrame* frame = OpenFrame(kViewOptimizationChart);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(Switch(frame, kViewOptimizationContours));
+    document->GetContent().optimization.SetRangeType(kRangeOfTrendAndPlunge);
+    const auto drop = [this, frame] {
+      document->GetContent().optimization.SetRangeType(kRangeOfTrend);
+      frame->DropUnavailableViews();
+    };
+    if (!row.dropped_in_the_loop) drop();
+    QEventLoop loop;
+    int alive_in_the_loop = -1;
+    QTimer::singleShot(0, &loop, [&] {
+      if (row.dropped_in_the_loop) drop();
+      QTimer::singleShot(20, &loop, [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        alive_in_the_loop = counts.alive[kViewOptimizationContours];
+        loop.quit();
+      });
+    });
+    loop.exec();
+    EXPECT_EQ(alive_in_the_loop, 1);
+    EXPECT_EQ(counts.alive[kViewOptimizationContours], 1) << "the code that opened the loop goes on";
+    EXPECT_FALSE(frame->GetStore().Has(kViewOptimizationContours));
+    SettleAsTheMainLoop();
+    EXPECT_EQ(counts.alive[kViewOptimizationContours], 0);
+  }
+}
+
+// A window closed while a kind it dropped still waits to be freed takes the
+// kind with it, once.
+TEST_F(UniversalFrameTest, AFrameThatGoesFreesTheKindsItDroppedWithIt) {
+  CUniversalFrame* keeper = OpenFrame(kViewStereonet);
+  CUniversalFrame* frame = OpenFrame(kViewOptimizationChart);
+  ASSERT_TRUE(keeper && frame);
+  ASSERT_TRUE(Switch(frame, kView3DWedges));
+  document->GetContent().optimization.SetRangeType(kRangeOfTrendAndPlunge);
+  ASSERT_TRUE(Switch(frame, kViewOptimizationContours));
+  document->GetContent().project_settings.SetComputeEndWedges(true);
+  document->SetSuppressPlots(true);
+  frame->DropUnavailableViews();
+  document->SetSuppressPlots(false);
+  ASSERT_EQ(counts.alive[kViewOptimizationContours], 1);
+  ASSERT_EQ(counts.alive[kViewOptimizationChart], 1);
+  delete frame;
+  EXPECT_EQ(counts.alive[kViewOptimizationContours], 0);
+  EXPECT_EQ(counts.alive[kViewOptimizationChart], 0);
+  EXPECT_EQ(counts.alive[kView3DWedges], 0);
+  SettleAsTheMainLoop();
+  EXPECT_EQ(counts.alive[kViewStereonet], 1);
 }
 
 // The command of a view is cancelled when the user turns to a window of
