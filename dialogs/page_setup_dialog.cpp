@@ -231,12 +231,15 @@ double CPageSetupDialog::PageHeight(bool inches) const {
 
 void CPageSetupDialog::ReadControls() {
   m_timer.stop();
+  // The margins must fit the paper they will print on: that of the
+  // orientation chosen now, even when it was chosen after they were typed.
+  m_data.portrait = m_portrait->isChecked();
+  TakeLayoutPaper();
   // The numbers are in the unit they were shown in.
   ReadMarginPair(kLeft);
   ReadMarginPair(kTop);
   GetWindowDoubleInRange(m_wedge_width, m_data.wedge_info.width, 0.0, PageWidth(m_data.inches));
   m_data.inches = m_inches->isChecked();
-  m_data.portrait = m_portrait->isChecked();
   m_data.print_borders = m_print_borders->isChecked();
   m_data.wedge_info.print = m_print_wedge_info->isChecked();
   m_data.wedge_info.on_right = m_right_side->isChecked();
@@ -305,10 +308,15 @@ double CPageSetupDialog::MostMargin(int side) const {
   return std::max(0.0, std::floor((room + Slack()) * scale) / scale);
 }
 
+void CPageSetupDialog::TakeLayoutPaper() {
+  if (const auto paper = m_manager.GetDefaultPrinterPaper(m_data.portrait)) m_metrics = *paper;
+}
+
 void CPageSetupDialog::ApplyToPrintManager(bool redraw) { m_manager.ApplyPageSetupData(m_data, redraw); }
 
 void CPageSetupDialog::LoadControls() {
   ++m_updating;
+  TakeLayoutPaper();
   for (int side = 0; side < 4; ++side) SetEditDoubleIfChanged(m_margins[side], MarginOf(m_data.margins, side));
   SetEditDoubleIfChanged(m_wedge_width, m_data.wedge_info.width);
   SetChecked(m_data.portrait ? m_portrait : m_landscape, true);

@@ -84,6 +84,10 @@ class CPageSetupDialog : public CTipsDialog {
   double Slack() const;
   bool LeavesLeastPaper(int side, double margin, double opposite) const;
   double MostMargin(int side) const;
+  // The paper of the layout being set up, in the orientation the data
+  // holds, whichever way the printer lies: the page sizes shown and the
+  // limits of the margins are that paper's.
+  void TakeLayoutPaper();
   void ApplyToPrintManager(bool redraw);
   void LoadControls();
   void UpdatePageControls();

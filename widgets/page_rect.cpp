@@ -8,8 +8,10 @@ namespace {
 constexpr double kMostPixels = 1.0e6;
 
 // Opposite margins (pixels, each at least its strip) that leave less than
-// `least` of the paper between them give up their parts beyond the strips in
-// proportion, so that `least` is left; rounded down, so never less.
+// `least` of the paper between them, or overlap on it, give up their parts
+// beyond the strips in proportion, so that `least` is left; rounded down, so
+// never less. Neither margin is dropped for the other: both shrink alike,
+// whichever was set last, so the page keeps its place between them.
 void LeaveLeastPaper(int& before, int& after, int before_strip, int after_strip, int paper, int least) {
   if (paper - before - after >= least) return;
   const double beyond_strips = static_cast<double>(before - before_strip) + (after - after_strip);
@@ -42,10 +44,6 @@ CPixelRect ComputePageRect(const CPageMargins& margins, bool inches, const CPage
   int top = std::max(LengthToPixels(margins.top, inches, m.pixels_per_inch_y), min_top);
   int right = std::max(LengthToPixels(margins.right, inches, m.pixels_per_inch_x), min_right);
   int bottom = std::max(LengthToPixels(margins.bottom, inches, m.pixels_per_inch_y), min_bottom);
-  if (top + bottom > m.physical_height) bottom = min_bottom;
-  if (top + bottom > m.physical_height) top = min_top;
-  if (left + right > m.physical_width) right = min_right;
-  if (left + right > m.physical_width) left = min_left;
   LeaveLeastPaper(top, bottom, min_top, min_bottom, m.physical_height,
                   LengthToPixels(kLeastPageMillimetres, false, m.pixels_per_inch_y));
   LeaveLeastPaper(left, right, min_left, min_right, m.physical_width,

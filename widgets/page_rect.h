@@ -24,9 +24,8 @@ constexpr double kLeastPageMillimetres = 10.0;
 int LengthToPixels(double length, bool inches, int pixels_per_inch);
 
 // The page's drawing rectangle in the printable area's coordinates (origin at
-// the physical offset): the margins, never inside the unprintable strip, and
-// falling back to that strip when opposite margins together do not fit on
-// the paper; opposite margins that leave less than kLeastPageMillimetres
-// between them are shrunk in proportion (beyond their strips) to leave that
-// much. Right and bottom are the last pixel column and row.
+// the physical offset): the margins, never inside the unprintable strip;
+// opposite margins that leave less than kLeastPageMillimetres between them,
+// or together pass the paper, are shrunk in proportion (beyond their strips)
+// to leave that much. Right and bottom are the last pixel column and row.
 CPixelRect ComputePageRect(const CPageMargins& margins, bool inches, const CPageMetrics& metrics);

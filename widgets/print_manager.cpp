@@ -5,6 +5,17 @@
 #include "platform/drawing_surface.h"
 #include "widgets/print_item.h"
 
+namespace {
+
+// The page turned a quarter: across and down change places, with their
+// resolutions and unprintable strips.
+CPageMetrics Turned(const CPageMetrics& m) {
+  return {m.offset_y, m.offset_x, m.pixels_per_inch_y, m.pixels_per_inch_x, m.physical_height, m.physical_width,
+          m.printable_height, m.printable_width};
+}
+
+}  // namespace
+
 CPrintManager::CPrintManager() = default;
 
 // -- Layouts
@@ -134,6 +145,12 @@ CPageMetrics CPrintManager::GetPageMetrics() const {
 std::optional<CDefaultPrinterPage> CPrintManager::GetDefaultPrinterPage() const {
   if (m_default_printer == nullptr) return std::nullopt;
   return m_default_printer->GetPage();
+}
+
+std::optional<CPageMetrics> CPrintManager::GetDefaultPrinterPaper(bool portrait) const {
+  const auto page = GetDefaultPrinterPage();
+  if (!page) return std::nullopt;
+  return page->portrait == portrait ? page->metrics : Turned(page->metrics);
 }
 
 bool CPrintManager::SetDefaultPrinterOrientation(bool landscape) {

@@ -90,6 +90,11 @@ class CPrintManager {
   // all 1 with offsets 0.
   CPageMetrics GetPageMetrics() const;
   std::optional<CDefaultPrinterPage> GetDefaultPrinterPage() const;
+  // The default printer's paper standing (portrait) or lying, whichever
+  // way the printer holds it now: a layout is set up on its own
+  // orientation's paper before the printer is turned to it, and on a
+  // printer that cannot be turned.
+  std::optional<CPageMetrics> GetDefaultPrinterPaper(bool portrait) const;
   bool SetDefaultPrinterOrientation(bool landscape);
 
  protected:

@@ -33,7 +33,7 @@
 #include "platform_qt/qt_colour.h"
 #include "widgets/font_dialog.h"
 #include "tests/app/every_wedge_item_shown.h"
-#include "tests/app/started_program.h"
+#include "tests/app/printing_program.h"
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/qt_support/pdf_text.h"
 #include "tests/widgets/painted_page.h"
@@ -52,7 +52,7 @@
 
 namespace {
 
-constexpr int kDpi = 600;
+constexpr int kDpi = kPrintedDotsPerInch;
 constexpr double kPointsPerInch = 72.0;
 constexpr double kMillimetresPerInch = 25.4;
 // The panel's text starts no further left than its heading (a wrapped row
@@ -173,17 +173,10 @@ std::vector<QString> Paragraphs(const CInfoRichEditCtrl& panel) {
   return paragraphs;
 }
 
-// The program started on a model, printing into PDF files at 600 dpi.
-class PrintedPageFrameTest : public StartedProgramTest {
+// The program started on a model, printing into PDF files at 600 dpi, its
+// pages also read in the preview.
+class PrintedPageFrameTest : public PrintingProgramTest {
  protected:
-  void SetUp() override {
-    StartedProgramTest::SetUp();
-    if (HasFatalFailure()) return;
-    app.GetPrinting()->SetPrinter(std::make_unique<CApplicationPrinter>(kDpi));
-    app.GetPrinting()->SetPrompts(&print_prompts);
-  }
-
-  CAppPrintManager& Manager() { return app.GetPrinting()->Manager(); }
   // The height of the 3D font's text on a 600 dpi page.
   double PrintedTextHeight() {
     CLogFont face;
@@ -193,16 +186,6 @@ class PrintedPageFrameTest : public StartedProgramTest {
     page.setDotsPerMeterX(static_cast<int>(std::lround(kDpi / 0.0254)));
     page.setDotsPerMeterY(static_cast<int>(std::lround(kDpi / 0.0254)));
     return QFontMetricsF(ToQFont(face, point_size), &page).height();
-  }
-
-  // File > Print into the file; its pages as pdftotext reads them.
-  std::vector<CPdfTextPage> PrintToPdf(const std::string& pdf) {
-    print_prompts.AnswerPrint(teskra::platform::PrintChoice{0, 0, pdf});
-    EXPECT_TRUE(ChooseFromMenu("&File", "&Print..."));
-    std::string error;
-    std::vector<CPdfTextPage> pages = ReadPdfText(pdf, &error);
-    EXPECT_FALSE(pages.empty()) << error;
-    return pages;
   }
 
   // File > Print Preview, its page drawn.
@@ -219,9 +202,6 @@ class PrintedPageFrameTest : public StartedProgramTest {
     QTest::mouseClick(preview.Button(kIdPreviewClose), Qt::LeftButton);
     Settle();
   }
-
-  teskra::platform::RecordingPrintPrompts print_prompts;
-  teskra::platform::TempFolder output;
 };
 
 class PrintedWedgeInformationTest : public PrintedPageFrameTest {

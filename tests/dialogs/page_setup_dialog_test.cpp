@@ -39,12 +39,14 @@ class CLetterPrinter : public IDefaultPrinter {
     return CDefaultPrinterPage{{25, 25, 100, 100, 1100, 850, 1050, 800}, false};
   }
   bool SetOrientation(bool landscape) override {
-    if (portrait == !landscape) return false;
+    if (portrait == !landscape || !turns) return false;
     portrait = !landscape;
     return true;
   }
   bool portrait = true;
   bool no_paper_size = false;
+  // A printer whose driver keeps its orientation.
+  bool turns = true;
 };
 
 class PageSetupDialogTest : public ::testing::Test {
@@ -169,6 +171,100 @@ TEST_F(PageSetupDialogTest, MarginsLeavingLessThanTenMillimetresAreNotTaken) {
   });
   RunModal(dialog);
   EXPECT_EQ(manager.GetLayout(kLayoutAllViews).GetMargins(), (CPageMargins{5.0, 1.0, 5.5, 0.0}));
+}
+
+// Portrait after Landscape: the fields kept the lying paper's 8.5 x 11 in
+// and the margins were checked against its 11 in across, so margins wider
+// than the standing page were taken. Now the paper stands at once, the
+// spins stop at what leaves 10 mm of it (0.3937 in, less 0.2 mm = 0.0079
+// in of slack) and a margin typed just before the switch is checked on the
+// page it will print on.
+TEST_F(PageSetupDialogTest, PortraitAfterLandscapeShowsAndChecksTheStandingPaper) {
+  const auto applied = [&] { return !dialog.DelayTimer().isActive(); };
+  runner.Then([&](QDialog&) {
+    ASSERT_TRUE(dialog.LandscapeButton()->isChecked());
+    EXPECT_EQ(dialog.PageHeightEdit()->text(), "8.5");
+    EXPECT_EQ(dialog.PageWidthEdit()->text(), "11");
+    // 8 in fits the lying page beside the 1 in right margin, not the
+    // standing one: typed, then Portrait before it applies.
+    Type(Margin(kLeft), "8");
+    Click(dialog.PortraitButton());
+    EXPECT_EQ(dialog.PageHeightEdit()->text(), "11");
+    EXPECT_EQ(dialog.PageWidthEdit()->text(), "8.5");
+    EXPECT_TRUE(manager.GetPageSetupData().portrait);
+    EXPECT_EQ(manager.GetPageSetupData().margins.left, 1.0) << "8 + 1 in on an 8.5 in page is not taken";
+    EXPECT_EQ(Margin(kLeft)->text(), "1");
+    // 8.5 - 0.3937 - 1 + 0.0079 = 7.1142 across, 11 - 0.3937 - 1 + 0.0079
+    // = 9.6142 down, at the spins' two decimals.
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kLeft)->GetMaximum(), 7.11);
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kTop)->GetMaximum(), 9.61);
+    // 5 + 4.5 in leave 1.5 in of the lying page and none of the standing
+    // one: the left margin fits beside the right one's 1 in and is taken,
+    // the right one is not.
+    Type(Margin(kLeft), "5");
+    Type(Margin(kRight), "4.5");
+    EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
+    EXPECT_EQ(manager.GetPageSetupData().margins.left, 5.0);
+    EXPECT_EQ(manager.GetPageSetupData().margins.right, 1.0);
+    // 8.5 - 0.3937 - 5 + 0.0079 = 3.1142: the right spin climbs no further.
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kRight)->GetMaximum(), 3.11);
+    for (int click = 0; click < 12; ++click)
+      QTest::mouseClick(dialog.MarginSpin(kRight)->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(Margin(kRight)->text(), "3.11");
+    EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
+    EXPECT_EQ(manager.GetPageSetupData().margins.right, 3.11);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  RunModal(dialog);
+  EXPECT_TRUE(printer.portrait) << "the printer stands with the layout";
+  EXPECT_EQ(manager.GetLayout(kLayoutAllViews).GetMargins(), (CPageMargins{5.0, 1.0, 3.11, 1.0}));
+}
+
+// "Infoviewer View" chosen in the combo while the printer lies for the
+// drawing's layout: its paper stands, whether the printer turns with it or
+// keeps lying (a driver without orientation). The fields showed 8.5 x 11
+// and let the right spin climb to the lying page's width.
+TEST_F(PageSetupDialogTest, ALayoutChosenInTheComboBringsItsOwnPaper) {
+  for (const bool turns : {true, false}) {
+    SCOPED_TRACE(turns ? "the printer turns" : "the printer keeps lying");
+    printer.turns = turns;
+    manager.SetCurrentLayout(kLayoutAllViews, true);
+    CPageSetupDialog setup(manager, prompts);
+    setup.SetData(manager.GetPageSetupData());
+    runner.Then([&](QDialog&) {
+      ASSERT_FALSE(printer.portrait);
+      EXPECT_EQ(setup.PageWidthEdit()->text(), "11");
+      setup.LayoutCombo()->setFocus();
+      QTest::keyClick(setup.LayoutCombo(), Qt::Key_Down);
+      EXPECT_EQ(setup.LayoutCombo()->currentText(), "Infoviewer View");
+      EXPECT_EQ(manager.GetCurrentLayoutIndex(), kLayoutInfoviewer);
+      EXPECT_TRUE(setup.PortraitButton()->isChecked());
+      EXPECT_EQ(setup.PageHeightEdit()->text(), "11");
+      EXPECT_EQ(setup.PageWidthEdit()->text(), "8.5");
+      // 4 in taken; 4 + 4.3 in leave 0.2 in (5 mm) and are not.
+      Type(setup.MarginEdit(kLeft), "4");
+      Type(setup.MarginEdit(kRight), "4.3");
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !setup.DelayTimer().isActive(); }, 5000));
+      EXPECT_EQ(manager.GetPageSetupData().margins.left, 4.0);
+      EXPECT_EQ(manager.GetPageSetupData().margins.right, 0.0);
+      // 8.5 - 0.3937 - 4 + 0.0079 = 4.1142.
+      EXPECT_DOUBLE_EQ(setup.MarginSpin(kRight)->GetMaximum(), 4.11);
+      for (int click = 0; click < 20; ++click) QTest::mouseClick(setup.MarginSpin(kRight)->UpButton(), Qt::LeftButton);
+      EXPECT_EQ(setup.MarginEdit(kRight)->text(), "4.11");
+      // Back to the drawing's layout: its paper lies again.
+      QTest::keyClick(setup.LayoutCombo(), Qt::Key_Up);
+      EXPECT_EQ(manager.GetCurrentLayoutIndex(), kLayoutAllViews);
+      EXPECT_TRUE(setup.LandscapeButton()->isChecked());
+      EXPECT_EQ(setup.PageHeightEdit()->text(), "8.5");
+      EXPECT_EQ(setup.PageWidthEdit()->text(), "11");
+      QTest::mouseClick(setup.OkButton(), Qt::LeftButton);
+    });
+    RunModal(setup);
+    EXPECT_EQ(manager.GetLayout(kLayoutInfoviewer).GetMargins(), (CPageMargins{4.0, 0.0, 4.11, 0.0}));
+    // The next row starts from the preset's margins again.
+    manager.SetCurrentLayout(kLayoutInfoviewer, false);
+    manager.ResetCurrentLayout(false);
+  }
 }
 
 TEST_F(PageSetupDialogTest, ASpinStepAppliesAfterHalfASecond) {

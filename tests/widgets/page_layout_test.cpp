@@ -29,20 +29,39 @@ TEST(ComputePageRect, MarginsBecomePixelsOutsideTheUnprintableStrip) {
       // 5100 - 150 - 600 - 1 = 4349, bottom 6600 - 150 - 600 - 1 = 5849.
       {"1 in each", {1, 1, 1, 1}, true, {450, 450, 4349, 5849}},
       {"25.4 mm each", {25.4, 25.4, 25.4, 25.4}, false, {450, 450, 4349, 5849}},
-      // 5 in + 5 in = 6000 px > 5100: the right margin falls back to the
-      // strip (150): left 3000 - 150 = 2850, right 5100 - 150 - 150 - 1.
-      {"left and right 5 in", {5, 1, 5, 1}, true, {2850, 450, 4799, 5849}},
-      // 12 in alone is wider than the paper: after the right one the left
-      // margin falls back too.
-      {"left 12 in", {12, 0, 0, 0}, true, {0, 0, 4799, 6299}},
-      // 6 in + 6 in = 7200 > 6600: the bottom falls back, top stays 3600
-      // (3600 - 150 = 3450).
-      {"top and bottom 6 in", {0, 6, 0, 6}, true, {0, 3450, 4799, 6299}},
+      // Margins that together pass the paper are shrunk in proportion, as
+      // those that leave less than 10 mm (236 px) are: neither is dropped
+      // for the other. 5 in + 5 in = 6000 px > 5100: beyond their 150 px
+      // strips they hold 2850 + 2850 px and may hold 5100 - 236 - 300 =
+      // 4564 px, half each: 2282 px, so the margins are 2432 px; the
+      // rectangle runs from 2432 - 150 = 2282 to 5100 - 150 - 2432 - 1 =
+      // 2517, 236 px wide.
+      {"left and right 5 in", {5, 1, 5, 1}, true, {2282, 450, 2517, 5849}},
+      // 12 in alone is wider than the paper: the left margin keeps all the
+      // 4564 px beyond the strips, the right one (0) its strip; the page is
+      // the last 10 mm of the printable area, 4564 to 4799.
+      {"left 12 in", {12, 0, 0, 0}, true, {4564, 0, 4799, 6299}},
+      // 6 in + 6 in = 7200 > 6600: 3450 + 3450 px beyond the strips may
+      // hold 6600 - 236 - 300 = 6064 px, 3032 each; the margins are 3182
+      // px, the rows run from 3032 to 6600 - 150 - 3182 - 1 = 3267.
+      {"top and bottom 6 in", {0, 6, 0, 6}, true, {0, 3032, 4799, 3267}},
+      // A report's stored margins of an A4 page, left 100 and right
+      // 187.2 mm, here on the 215.9 mm letter paper: round(2362.2) = 2362
+      // and round(4422.05) = 4422 px; beyond the strips 2212 + 4272 = 6484
+      // px may hold 4564: 2212 x 4564 / 6484 = 1556.997 -> 1556 and 4272 x
+      // 4564 / 6484 = 3007.003 -> 3007. The margins are 1706 and 3157 px;
+      // the rectangle runs from 1556 to 5100 - 150 - 3157 - 1 = 1792, 237
+      // px wide (10 mm and the pixel the rounding down left).
+      {"left 100 and right 187.2 mm", {100, 0, 187.2, 0}, false, {1556, 0, 1792, 6299}},
       // 0.1 in = 60 px, inside the 150 px strip: raised to it.
       {"inside the strip", {0.1, 0.1, 0.1, 0.1}, true, {0, 0, 4799, 6299}},
       // Rounded, not truncated: 0.251 in = 150.6 px -> 151, one past the strip.
       {"rounding", {0.251, 0, 0, 0}, true, {1, 0, 4799, 6299}},
-      {"not a number", {nan, nan, 1e300, -5}, true, {0, 0, 4799, 6299}},
+      // Lengths that are not finite, or negative, count as 0; a huge right
+      // margin stops at a million pixels, which the left margin's strip
+      // and 10 mm of paper shrink to 150 + 4564 px: the page is the first
+      // 236 px of the printable area.
+      {"not a number", {nan, nan, 1e300, -5}, true, {0, 0, 235, 6299}},
       // Stored margins that leave 2 mm of the 215.9 x 279.4 mm paper across
       // and down. 10 mm is round(600 x 10 / 25.4) = 236 px. Across: left
       // 100 mm = round(2362.2) = 2362 px, right 113.9 mm = round(2690.55) =

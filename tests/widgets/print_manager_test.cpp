@@ -380,4 +380,23 @@ TEST(PrintManager, MeasuringHappensOnlyOnPrinterPages) {
   EXPECT_EQ(manager.GetPageMetrics(), CPageMetrics{}) << "between pages, with no printer: all 1";
 }
 
+// Page Setup measures a layout's margins on the paper of the layout's own
+// orientation, before the printer is turned to it or when it cannot be:
+// the paper it was shown was the printer's as it lay, so a portrait layout
+// was checked against a landscape page. The printer's page turned a
+// quarter swaps across and down, with their resolutions and strips.
+TEST(PrintManager, ThePrintersPaperStandsOrLiesAsTheLayoutAsks) {
+  CPrintManager manager;
+  EXPECT_FALSE(manager.GetDefaultPrinterPaper(true).has_value()) << "no printer, no paper";
+  CFakePrinter printer;
+  printer.landscape = true;
+  // Strips of 100 and 50 px left and right, 150 above and 30 below, at 600
+  // by 300 dpi: 6600 - 6450 - 100 = 50 and 2550 - 2370 - 150 = 30.
+  printer.metrics = {100, 150, 600, 300, 6600, 2550, 6450, 2370};
+  manager.SetDefaultPrinter(&printer);
+  EXPECT_EQ(manager.GetDefaultPrinterPaper(false), printer.metrics) << "the way the printer holds it";
+  EXPECT_EQ(manager.GetDefaultPrinterPaper(true), (CPageMetrics{150, 100, 300, 600, 2550, 6600, 2370, 6450}));
+  EXPECT_TRUE(printer.requests.empty()) << "asking for the paper leaves the printer as it is";
+}
+
 }  // namespace
