@@ -34,7 +34,9 @@ class CProgressDialog : public QDialog {
   // shows 0 %. The bar is touched only when the percentage changes, the text
   // only when it differs. Nothing happens once the window is closed.
   void SetProgress(long long done, long long total, const QString& text);
-  // Lets waiting events through; false once the program was asked to quit.
+  // Lets waiting events through, except a model's opening, which waits
+  // until the computation has ended (CModelOpenHold); false once the program
+  // was asked to quit.
   bool PumpMessages();
   // Closes the window (also done on destruction).
   void Close();
