@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "widgets/flat_button.h"
-#include "widgets/model_open_hold.h"
 
 namespace {
 
@@ -67,10 +66,7 @@ void CProgressDialog::SetProgress(long long done, long long total, const QString
   if (m_text->text() != text) m_text->setText(text);
 }
 
-// A model opened from here would show its own progress in place of this
-// window, or in the window whose plot the computation is to show: it waits.
 bool CProgressDialog::PumpMessages() {
-  const CModelOpenHold hold;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   return !m_quit_requested;
 }

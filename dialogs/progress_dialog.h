@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "widgets/model_open_hold.h"
+
 class CFlatButton;
 class QLabel;
 class QProgressBar;
@@ -20,6 +22,11 @@ class QProgressBar;
 // Asking the main window to close, or the program to quit, while it is up
 // ends the computation: PumpMessages returns false, and the request is made
 // again when the window closes.
+//
+// No model opens while the window lives (a second start's model waits, see
+// CModelOpenHold): a model opened from a pump would show its own progress in
+// place of this window, or take the window the computation shows its results
+// in. The window lives until the computation is over, also after a Cancel.
 class CProgressDialog : public QDialog {
   Q_OBJECT
 
@@ -34,9 +41,7 @@ class CProgressDialog : public QDialog {
   // shows 0 %. The bar is touched only when the percentage changes, the text
   // only when it differs. Nothing happens once the window is closed.
   void SetProgress(long long done, long long total, const QString& text);
-  // Lets waiting events through, except a model's opening, which waits
-  // until the computation has ended (CModelOpenHold); false once the program
-  // was asked to quit.
+  // Lets waiting events through; false once the program was asked to quit.
   bool PumpMessages();
   // Closes the window (also done on destruction).
   void Close();
@@ -65,6 +70,7 @@ class CProgressDialog : public QDialog {
   bool m_main_window_close_requested = false;
   int m_last_percent = -1;
   QPointer<QWidget> m_main_window;
+  const CModelOpenHold m_model_open_hold;
   QProgressBar* m_bar;
   QLabel* m_text;
   CFlatButton* m_cancel;

@@ -1,26 +1,25 @@
 #include "widgets/model_open_hold.h"
 
-#include <algorithm>
-
-#include <QCoreApplication>
-#include <QThread>
+#include <QApplication>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
-// How often an ending hold looks whether its event loop has control again.
+// How often an ending hold looks whether its work's caller has returned.
 constexpr int kEndingCheckMs = 50;
 
 int g_holds = 0;
-// The event loop that ran when the outermost hold began.
-int g_loop_level = 0;
-// The last hold has gone, but the event that began it has not returned yet.
+// The last hold has gone, but its work's caller may not have returned yet.
 bool g_ending = false;
+// The modal window that was in front when the last hold went (none: the
+// main window): a caller still at work shows its messages over it.
+QPointer<QWidget> g_modal_at_end;
 
-int LoopLevel() { return QThread::currentThread()->loopLevel(); }
-
-// Asked from the event loops, never from the ending work's own code, which
-// runs at the level it began at before it has returned.
+// Runs from the event loops only. The ending work's caller lets events
+// through only in a modal window of its own, over the one it ended under;
+// once that one is in front again in an event, the caller has returned.
 void WatchTheEnd() {
   if (QCoreApplication::instance() == nullptr) {
     g_ending = false;
@@ -28,7 +27,7 @@ void WatchTheEnd() {
   }
   QTimer::singleShot(kEndingCheckMs, QCoreApplication::instance(), [] {
     if (g_holds > 0 || !g_ending) return;
-    if (LoopLevel() <= g_loop_level) {
+    if (QApplication::activeModalWidget() == g_modal_at_end.data()) {
       g_ending = false;
       return;
     }
@@ -38,16 +37,12 @@ void WatchTheEnd() {
 
 }  // namespace
 
-// A hold that begins while another ends belongs to the same work: the
-// outermost loop of the two is the one to wait for.
-CModelOpenHold::CModelOpenHold() {
-  if (g_holds++ > 0) return;
-  g_loop_level = g_ending ? std::min(g_loop_level, LoopLevel()) : LoopLevel();
-}
+CModelOpenHold::CModelOpenHold() { ++g_holds; }
 
 CModelOpenHold::~CModelOpenHold() {
   if (--g_holds > 0) return;
   g_ending = true;
+  g_modal_at_end = QApplication::activeModalWidget();
   WatchTheEnd();
 }
 

@@ -7,11 +7,11 @@
 // work holds model openings for as long as it lives; the application opens
 // what arrived meanwhile, a second start's model, once ModelsMayOpen says so.
 //
-// The hold reaches past the work's own end until the event loop that ran
-// when it began has control again: what the work shows as it ends (the
-// message of a cancelled stress solution) and what its caller does after it
-// (the scan's plot shown in the active window) still belong to it. Any other
-// modal dialog holds nothing.
+// The hold reaches past the work's own end until its caller has returned:
+// what the work shows as it ends (the message of a cancelled stress
+// solution, a modal window over those that were up when it ended) and what
+// its caller does after it (the scan's plot shown in the active window)
+// still belong to it. Any other modal dialog holds nothing.
 class CModelOpenHold {
  public:
   CModelOpenHold();

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QPointer>
 #include <QTest>
@@ -130,10 +131,23 @@ class HandOverDuringWork : public ::testing::Test {
     ASSERT_TRUE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
   }
+  // Waits as the program's own event loop runs once start-up is over (the
+  // test's other waits let events through from where the test stands).
+  static bool WaitInTheProgramsLoop(const std::function<bool()>& done, int timeout_ms) {
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      if (done()) loop.quit();
+    });
+    look.start(20);
+    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+  }
   // Once the handed-over model is open, it stays the one more window, with
   // nothing more waiting.
   void ExpectOpenedOnce(const fs::path& model) {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Documents() == 2; }, 240000)) << "the handed-over model opened";
+    ASSERT_TRUE(WaitInTheProgramsLoop([this] { return Documents() == 2; }, 240000)) << "the handed-over model opened";
     QTest::qWait(5 * CHandOverQueue::kRetryMs);
     EXPECT_EQ(Documents(), 2u);
     EXPECT_EQ(main->GetMdiArea()->subWindowList().size(), 2);
@@ -238,6 +252,27 @@ INSTANTIATE_TEST_SUITE_P(EndedOrCancelled, HandOverDuringScan,
                          ::testing::Values(ScanRow{"ScanEnds", false}, ScanRow{"ScanCancelled", true}),
                          [](const ::testing::TestParamInfo<ScanRow>& info) { return std::string(info.param.name); });
 
+// teskra stressed.tkx, whose open at start-up runs its stress solution
+// under the progress window, and a second start while it runs: start-up
+// ends with the stressed model in its window, and then the handed-over
+// model opens once, not from inside the start-up model's open, and not never
+// (the start-up's work began before the program's event loop ran).
+TEST_F(HandOverDuringWork, AHandOverDuringTheStartUpModelsStressSolutionOpensAfterStartUp) {
+  const fs::path stressed = WriteStressedModel(files.path());
+  const fs::path horseshoe = files.path() / "handed_over.tkx";
+  fs::copy_file(Example(kHorseshoe), horseshoe);
+  std::size_t documents_during_solution = 0;
+  ProgressWatch stress_watch(CStressProgress::kCaption, [&](CProgressDialog&) {
+    HandOverFromInside(horseshoe);
+    documents_during_solution = Documents();
+  });
+  Start(stressed.string());
+  ASSERT_TRUE(stress_watch.Seen());
+  EXPECT_EQ(documents_during_solution, 1u) << "only the start-up model, still opening";
+  EXPECT_EQ(app.GetDocumentHost().GetDocuments().front()->GetPathName(), stressed);
+  ExpectOpenedOnce(horseshoe);
+}
+
 // The print dialog, answered with a PDF file after `while_open` has run
 // inside it, as a hand-over arrives while the user is choosing.
 class PrintDialogWithAHandOver : public teskra::platform::PrintPrompts {
@@ -276,10 +311,10 @@ int DifferingPixels(const QImage& a, const QImage& b) {
   return differing;
 }
 
-std::vector<QString> TextLines(const std::string& pdf) {
-  std::vector<QString> lines;
+std::vector<std::string> TextLines(const std::string& pdf) {
+  std::vector<std::string> lines;
   for (const CPdfTextPage& page : ReadPdfText(pdf))
-    for (const CPdfTextLine& line : page.lines) lines.push_back(line.Text());
+    for (const CPdfTextLine& line : page.lines) lines.push_back(line.Text().toStdString());
   return lines;
 }
 
@@ -318,7 +353,7 @@ TEST_F(HandOverDuringWork, AHandOverWhileThePreviewsPrintDialogIsOpenWaitsForThe
   EXPECT_EQ(documents_in_dialog, 1u) << "nothing opened inside the print";
   EXPECT_TRUE(preview_in_dialog) << "the preview stayed while its Print asked";
 
-  const std::vector<QString> reference_lines = TextLines(build + "/preview_print_without_hand_over.pdf");
+  const std::vector<std::string> reference_lines = TextLines(build + "/preview_print_without_hand_over.pdf");
   ASSERT_FALSE(reference_lines.empty());
   EXPECT_EQ(TextLines(print_dialog.pdf), reference_lines);
   const QImage reference = DrawFirstPage(build + "/preview_print_without_hand_over.pdf",

@@ -1,22 +1,20 @@
 // Work that pumps events (a computation under its progress window, a print)
-// holds model openings until it has ended and its caller has returned to
-// the event loop it began in; a message the work shows as it ends still
-// belongs to it. Any other modal dialog holds nothing.
+// holds model openings until it has ended and its caller has returned; a
+// message the work's caller shows as it ends still belongs to it. Any other
+// modal dialog holds nothing, one that was up before the work began neither.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include <QCoreApplication>
-#include <QEventLoop>
+#include <QDialog>
 #include <QTest>
-#include <QTimer>
 
 #include "widgets/model_open_hold.h"
 
 namespace {
 
-// Long enough for the hold's own look at the event loop, several times over.
+// Long enough for the hold's own look at the windows, several times over.
 constexpr int kSettleMs = 300;
 
 bool MayOpenAfterSettling() {
@@ -24,19 +22,20 @@ bool MayOpenAfterSettling() {
   return CModelOpenHold::ModelsMayOpen();
 }
 
-// Asked from an event of a loop run for `ms`, as a modal dialog runs one.
-bool MayOpenInsideALoop(int ms) {
-  QEventLoop loop;
-  bool may_open = true;
-  QTimer::singleShot(ms, &loop, [&] {
-    may_open = CModelOpenHold::ModelsMayOpen();
-    loop.quit();
-  });
-  loop.exec();
-  return may_open;
-}
+// A modal dialog in front, as a message box or a dialog the user opened is.
+class ModalDialog {
+ public:
+  ModalDialog() {
+    m_dialog.setWindowModality(Qt::ApplicationModal);
+    m_dialog.show();
+  }
+  void Close() { m_dialog.hide(); }
 
-TEST(ModelOpenHold, HeldWhileTheWorkRunsAndUntilItsLoopHasControlAgain) {
+ private:
+  QDialog m_dialog;
+};
+
+TEST(ModelOpenHold, HeldWhileTheWorkRunsAndUntilItsCallerHasReturned) {
   ASSERT_TRUE(MayOpenAfterSettling()) << "nothing holds at first";
   std::optional<CModelOpenHold> hold(std::in_place);
   EXPECT_FALSE(CModelOpenHold::ModelsMayOpen());
@@ -50,21 +49,35 @@ TEST(ModelOpenHold, HeldWhileTheWorkRunsAndUntilItsLoopHasControlAgain) {
   EXPECT_TRUE(MayOpenAfterSettling());
 }
 
-// The work ends and its caller shows a message (a loop deeper than the one
-// the work began in): the hold lasts until that message has gone.
-TEST(ModelOpenHold, AMessageTheEndingWorkShowsStillHolds) {
+// The work ends and its caller shows a message over the windows that were
+// up: the hold lasts until that message has gone.
+TEST(ModelOpenHold, AMessageTheEndingWorksCallerShowsStillHolds) {
   ASSERT_TRUE(MayOpenAfterSettling());
   std::optional<CModelOpenHold> hold(std::in_place);
   hold.reset();
-  EXPECT_FALSE(MayOpenInsideALoop(kSettleMs));
+  ModalDialog message;
+  EXPECT_FALSE(MayOpenAfterSettling());
+  message.Close();
   EXPECT_TRUE(MayOpenAfterSettling());
 }
 
-// A modal dialog of any other kind, long after the last work ended.
+struct OtherDialogRow {
+  const char* name;
+  bool up_before_the_work;
+};
+
+// A dialog the work ran under (the Combination Analyzer, whose computation
+// shows its progress over it), and one the user opens long after the work.
 TEST(ModelOpenHold, AnyOtherModalDialogHoldsNothing) {
-  { const CModelOpenHold hold; }
-  ASSERT_TRUE(MayOpenAfterSettling());
-  EXPECT_TRUE(MayOpenInsideALoop(kSettleMs));
+  for (const OtherDialogRow row : {OtherDialogRow{"up before the work", true}, OtherDialogRow{"opened later", false}}) {
+    SCOPED_TRACE(row.name);
+    std::optional<ModalDialog> before;
+    if (row.up_before_the_work) before.emplace();
+    { const CModelOpenHold hold; }
+    ASSERT_TRUE(MayOpenAfterSettling());
+    const ModalDialog later;
+    EXPECT_TRUE(MayOpenAfterSettling());
+  }
 }
 
 }  // namespace
