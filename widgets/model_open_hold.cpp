@@ -17,6 +17,12 @@ bool g_ending = false;
 // main window): a caller still at work shows its messages over it.
 QPointer<QWidget> g_modal_at_end;
 
+// None without a program's windows (a hold outside the desktop program).
+QWidget* ModalInFront() {
+  return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr ? QApplication::activeModalWidget()
+                                                                               : nullptr;
+}
+
 // Runs from the event loops only. The ending work's caller lets events
 // through only in a modal window of its own, over the one it ended under;
 // once that one is in front again in an event, the caller has returned.
@@ -27,7 +33,7 @@ void WatchTheEnd() {
   }
   QTimer::singleShot(kEndingCheckMs, QCoreApplication::instance(), [] {
     if (g_holds > 0 || !g_ending) return;
-    if (QApplication::activeModalWidget() == g_modal_at_end.data()) {
+    if (ModalInFront() == g_modal_at_end.data()) {
       g_ending = false;
       return;
     }
@@ -42,7 +48,7 @@ CModelOpenHold::CModelOpenHold() { ++g_holds; }
 CModelOpenHold::~CModelOpenHold() {
   if (--g_holds > 0) return;
   g_ending = true;
-  g_modal_at_end = QApplication::activeModalWidget();
+  g_modal_at_end = ModalInFront();
   WatchTheEnd();
 }
 

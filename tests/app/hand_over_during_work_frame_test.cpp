@@ -38,6 +38,7 @@
 #include "document/headless_document_host.h"
 #include "document/stress_progress.h"
 #include "document/teskra_doc.h"
+#include "document/undo_files.h"
 #include "model/view_kinds.h"
 #include "platform/print_prompts.h"
 #include "platform/recording_prompts.h"
@@ -162,6 +163,11 @@ class HandOverDuringWork : public ::testing::Test {
   teskra::platform::TempFolder runtime;
   teskra::platform::ScopedEnv xdg{"XDG_RUNTIME_DIR", runtime.path().string()};
   teskra::platform::TempFolder files;
+  // After the program has gone: the next test's program finds the undo
+  // snapshots' folder afresh, not in this test's temporary folder.
+  struct UndoSettingsReset {
+    ~UndoSettingsReset() { ResetUndoFileSettings(); }
+  } undo_settings_reset;
   teskra::platform::RecordingPrompts prompts;
   CScriptedModalRunner dialogs;
   CScopedDialogEnvironment environment{&prompts, dialogs.AsRunner()};
