@@ -117,7 +117,7 @@ bool CTeskraApp::InitInstance(const QStringList& arguments) {
     return false;
   }
   if (IsFirstInstance()) {
-    m_channel.Listen([this](const QStringList& files) { OnFilesFromAnotherLaunch(files); });
+    m_channel.Listen([this](const QStringList& files) { m_hand_overs.Add(files); });
   }
   // Recovered documents replace the command line's file in this run. A
   // start beside a running program offers them too: only runs that died
@@ -190,6 +190,7 @@ bool CTeskraApp::ProcessCommandLine(const QStringList& files) {
 }
 
 void CTeskraApp::OnFilesFromAnotherLaunch(const QStringList& files) {
+  if (!m_main_frame) return;
   std::vector<std::string> paths;
   for (const QString& file : files) paths.push_back(file.toStdString());
   if (m_main_frame->isMinimized()) m_main_frame->showNormal();

@@ -10,6 +10,7 @@
 #include "app/app_document_host.h"
 #include "app/command_line.h"
 #include "app/developer_tools.h"
+#include "app/hand_over_queue.h"
 #include "app/instance_channel.h"
 #include "app/recent_list.h"
 #include "app/splash_window.h"
@@ -52,6 +53,8 @@ class CTeskraApp {
   bool HandedOver() const { return m_handed_over; }
   // Where later launches hand their files to this one.
   const CInstanceChannel& GetInstanceChannel() const { return m_channel; }
+  // Their files that wait for a computation or a print to end.
+  const CHandOverQueue& GetHandOvers() const { return m_hand_overs; }
   // The process's exit status once InitInstance returned false: 0 when the
   // files were handed over or printed, 1 when a model could not be opened
   // or printed, 2 for a print request that names no model.
@@ -140,8 +143,8 @@ class CTeskraApp {
   CTeskraDoc& AddDocument();
   // The document of a recovery snapshot, titled "<name> (Recovered)".
   CTeskraDoc* OpenRecoveredDocument(const CRecoveryFile& file);
-  // Files of a second launch or dropped on the main window; the window comes
-  // to the front for a launch's files.
+  // Files of a second launch, once m_hand_overs lets them open; the window
+  // comes to the front for them.
   void OnFilesFromAnotherLaunch(const QStringList& files);
   // Opens the command line's model, or a new one without.
   bool ProcessCommandLine(const QStringList& files);
@@ -199,6 +202,7 @@ class CTeskraApp {
   QPointer<CSplashWindow> m_splash;
   std::unique_ptr<teskra::platform::SingleInstanceLock> m_instance_lock;
   CInstanceChannel m_channel;
+  CHandOverQueue m_hand_overs{[this](const QStringList& files) { OnFilesFromAnotherLaunch(files); }};
   bool m_handed_over = false;
   int m_exit_status = 1;
   CDeveloperSwitches m_developer;

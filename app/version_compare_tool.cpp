@@ -9,6 +9,7 @@
 #include "foundation/files/file_name_helpers.h"
 #include "foundation/registry/registry_key.h"
 #include "platform/prompts.h"
+#include "widgets/model_open_hold.h"
 
 namespace {
 
@@ -89,7 +90,11 @@ void CVersionCompareTool::BeginProgress(const std::string& text, int count) {
 }
 
 bool CVersionCompareTool::StepProgress(int index) {
-  QApplication::processEvents();
+  // A second start's model waits until the loop has ended.
+  {
+    const CModelOpenHold hold;
+    QApplication::processEvents();
+  }
   if (m_progress->wasCanceled()) return false;
   m_progress->setValue(index);
   return true;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 #include <QString>
@@ -13,6 +14,10 @@ class QWidget;
 // document host passes it on: Begin opens the window with Cancel, each Step
 // shows the step and the last text, lets waiting events through and tells
 // whether to go on; End closes the window.
+//
+// A window being pumped is never closed or replaced from inside its pump: a
+// run begun by an event that a Step lets through shows a window of its own
+// over it, and the outer run goes on in its window once the inner one ended.
 class CDocumentProgress {
  public:
   // `main_window`: the window the progress shows over (null: the program's).
@@ -27,15 +32,15 @@ class CDocumentProgress {
   void SetText(const std::string& text);
   void End();
 
-  // The window of the run in progress, null between runs.
-  CProgressDialog* Dialog() const { return m_dialog.get(); }
+  // The window of the innermost run in progress, null between runs.
+  CProgressDialog* Dialog() const;
 
  private:
+  struct Run;
+
   QPointer<QWidget> m_main_window;
-  std::unique_ptr<CProgressDialog> m_dialog;
-  bool m_cancelled = false;
-  int m_steps = 0;
-  QString m_text;
+  // Outermost first; each on the heap, so that its window's cancel flag stays put.
+  std::vector<std::unique_ptr<Run>> m_runs;
 };
 
 // The warning the user can switch off, run modally; true when "In the

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "widgets/model_open_hold.h"
+
 class CFlatButton;
 class QLabel;
 class QProgressBar;
@@ -20,6 +22,11 @@ class QProgressBar;
 // Asking the main window to close, or the program to quit, while it is up
 // ends the computation: PumpMessages returns false, and the request is made
 // again when the window closes.
+//
+// No model opens while the window lives (a second start's model waits, see
+// CModelOpenHold): a model opened from a pump would show its own progress in
+// place of this window, or take the window the computation shows its results
+// in. The window lives until the computation is over, also after a Cancel.
 class CProgressDialog : public QDialog {
   Q_OBJECT
 
@@ -63,6 +70,7 @@ class CProgressDialog : public QDialog {
   bool m_main_window_close_requested = false;
   int m_last_percent = -1;
   QPointer<QWidget> m_main_window;
+  const CModelOpenHold m_model_open_hold;
   QProgressBar* m_bar;
   QLabel* m_text;
   CFlatButton* m_cancel;

@@ -10,6 +10,7 @@
 #include "platform_qt/qt_printer_surface.h"
 #include "widgets/app_print_manager.h"
 #include "widgets/application_printer.h"
+#include "widgets/model_open_hold.h"
 #include "widgets/print_services.h"
 
 namespace {
@@ -69,7 +70,10 @@ void CountPagesBeforeTheDialog(CPrintManager& manager, const QPrinter& printer, 
 
 }  // namespace
 
+// A model opened while the dialog asks would end the preview being printed
+// and leave its item without pages: it waits until the job is over.
 PrintJobResult RunPrintJob(CPrintServices& services, CMasterView* view, CPrintItem* item, bool show_dialog) {
+  const CModelOpenHold hold;
   CAppPrintManager& manager = services.manager;
   QPrinter& printer = services.printer.Printer();
   manager.PreparePrintJob(item);

@@ -12,5 +12,5 @@ enum class PrintJobResult { Printed, Cancelled, Failed };
 // pages when printing begins, and every page of the range is laid out and
 // printed. Failed when the printer could not be opened; the caller says so.
 // Without `show_dialog` a real printer prints every page at once; a PDF
-// printer still asks for its file.
+// printer still asks for its file. No model opens meanwhile (CModelOpenHold).
 PrintJobResult RunPrintJob(CPrintServices& services, CMasterView* view, CPrintItem* item, bool show_dialog = true);

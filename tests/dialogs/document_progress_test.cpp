@@ -101,4 +101,60 @@ TEST_F(DocumentProgress, AFinishedScanShowsEveryStepInTheWindow) {
   EXPECT_EQ(window_host.progress.Dialog(), nullptr);
 }
 
+// A run begun by an event that a Step lets through (a timer's computation, a
+// model opened meanwhile) once deleted the window being pumped, which the
+// outer Step then used after it was freed. Now the inner run shows a window
+// of its own over the outer's; the outer goes on in its window once the
+// inner has ended, and the inner's Cancel is the inner's alone.
+TEST(DocumentProgressRuns, ARunBegunInsideAStepShowsOverTheWindowBeingPumped) {
+  for (const bool cancel_inner : {false, true}) {
+    SCOPED_TRACE(cancel_inner ? "inner cancelled" : "inner finished");
+    QMainWindow main_window;
+    main_window.show();
+    CDocumentProgress progress(&main_window);
+    progress.Begin("Outer", 4);
+    const QPointer<CProgressDialog> outer = progress.Dialog();
+    ASSERT_FALSE(outer.isNull());
+    QPointer<CProgressDialog> inner;
+    bool inner_went_on = false;
+    bool outer_shown_meanwhile = false;
+    QTimer::singleShot(0, &main_window, [&] {
+      progress.Begin("Inner", 2);
+      inner = progress.Dialog();
+      outer_shown_meanwhile = !outer.isNull() && outer->IsOpen() && outer->isVisible();
+      if (cancel_inner && inner) QTest::mouseClick(inner->CancelButton(), Qt::LeftButton);
+      inner_went_on = progress.Step(1);
+      progress.End();
+    });
+    EXPECT_TRUE(progress.Step(1)) << "the outer run goes on";
+    EXPECT_TRUE(outer_shown_meanwhile);
+    EXPECT_NE(inner, outer);
+    EXPECT_EQ(inner_went_on, !cancel_inner);
+    EXPECT_TRUE(inner.isNull()) << "the inner window went with its run";
+    ASSERT_FALSE(outer.isNull());
+    EXPECT_EQ(progress.Dialog(), outer.data());
+    EXPECT_TRUE(progress.Step(2));
+    EXPECT_EQ(outer->GetPercent(), 50);
+    progress.End();
+    EXPECT_EQ(progress.Dialog(), nullptr);
+  }
+}
+
+// An End that comes from an event inside a Step belongs to no run: the
+// window being pumped stays until its own run ends.
+TEST(DocumentProgressRuns, AnEndFromInsideAStepLeavesTheWindowBeingPumped) {
+  QMainWindow main_window;
+  main_window.show();
+  CDocumentProgress progress(&main_window);
+  progress.Begin("Outer", 2);
+  const QPointer<CProgressDialog> outer = progress.Dialog();
+  QTimer::singleShot(0, &main_window, [&] { progress.End(); });
+  EXPECT_TRUE(progress.Step(1));
+  ASSERT_FALSE(outer.isNull());
+  EXPECT_TRUE(outer->IsOpen());
+  EXPECT_EQ(progress.Dialog(), outer.data());
+  progress.End();
+  EXPECT_EQ(progress.Dialog(), nullptr);
+}
+
 }  // namespace
