@@ -15,9 +15,10 @@ constexpr int kBracketHalvings = 10;
 constexpr double kScaleTolerance = 1e-7;
 constexpr int kMaximumBrentIterations = 100;
 // The search for the smallest wedge that can still be built halves the
-// logarithm of the scale's range this often: 24 halvings of the range from
-// 1e-12 to 1 leave about a 1.000002 factor.
-constexpr int kBuildableHalvings = 24;
+// logarithm of the scale's range this often: from a scale of 1e-5 (a limit
+// a hundred thousand times below the wedge's measure) to 1, 16 halvings
+// leave a factor of 1.0002.
+constexpr int kBuildableHalvings = 16;
 constexpr double kSmallestScale = 1e-12;
 
 // Zero when the scaled wedge meets its governing limit exactly, growing
@@ -371,11 +372,15 @@ void CWedgeAnalysis::ScaleWedges()
                 chosen[slot] = {s, type, centre};
                 break;
             }
-            s = SearchScaleForCentre(slot, s);
-            EvaluateWedgeScale(slot, s, g, type);
+            // A wedge that cannot be built at the scale its limit asks for
+            // cannot meet the limit at a smaller one: the smallest wedge that
+            // can be built is the best this centre gives. So is it when the
+            // search ends on a scale too small to build.
+            if (g > 0.0) {
+                s = SearchScaleForCentre(slot, s);
+                EvaluateWedgeScale(slot, s, g, type);
+            }
             if (!(g > 0.0)) {
-                // A limit below what can be built: the smallest wedge that can
-                // be is the best this centre gives.
                 s = SmallestBuildableScale(slot, s);
                 EvaluateWedgeScale(slot, s, g, type);
             }
