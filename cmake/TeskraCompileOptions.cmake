@@ -9,11 +9,15 @@ if(TESKRA_FUZZ)
   endif()
   # Every library carries libFuzzer's coverage and both sanitizers; only the
   # fuzz targets link libFuzzer's main.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined -O1)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow -O1)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 elseif(TESKRA_SANITIZE)
-  set(_teskra_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # GCC's "undefined" leaves out a double cast to an integer it cannot hold
+  # (a NaN or a pixel beyond int range); such a cast is undefined all the
+  # same, so it is checked and ends the run like the rest.
+  set(_teskra_san -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                  -fno-sanitize-recover=undefined,float-cast-overflow)
   add_compile_options(${_teskra_san})
   add_link_options(${_teskra_san})
   # The sanitizers' records of every check hold millions of pointers; packed,

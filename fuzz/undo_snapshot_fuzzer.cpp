@@ -1,65 +1,33 @@
 // An undo snapshot that is not what the program wrote (a damaged disk, a
 // file changed behind its back) loaded by Edit > Undo: tried on a scratch
-// document first, then read into the document and computed, or refused
-// with the document left as it was.
+// document first, then read into the document and computed (within the
+// bounds of fuzz_open.h), or refused with the document left as it was. The
+// model then shows its report and saves, as the user would go on.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 
 #include "document/headless_document_host.h"
-#include "document/model_file.h"
 #include "document/teskra_doc.h"
 #include "document/undo_files.h"
 #include "document/undo_manager.h"
-#include "foundation/registry/registry_store_access.h"
-#include "fuzz/fuzz_folder.h"
-#include "platform/memory_registry_store.h"
-
-namespace {
-
-// The undo folder below the process's private folder, as the main frame
-// sets it up, with the settings in a registry held in memory.
-struct CUndoSetUp {
-    CUndoSetUp()
-    {
-        SetUndoTempFolder("snapshots", "Software\\Stravik\\Teskra 3.0\\Preferences");
-        SetUndoFileExtensions({"tkx"});
-        SetUndoBaseFolder(folder.Path());
-    }
-    CFuzzFolder folder;
-    teskra::platform::MemoryRegistryStore store;
-    CRegistryStoreScope scope{&store};
-};
-
-// The stress analysis solves a dense system of two unknowns per boundary
-// element and samples every wedge face at the points asked for, and the user
-// may ask for up to 100000 of each: its time grows with the cube of the
-// element count (2000 elements take minutes in this build), so a snapshot
-// asking for more than these would only measure that and be taken for a hang.
-constexpr int kMaxStressElements = 200;
-constexpr int kMaxJointSamplePoints = 2000;
-
-bool AsksForLongStressAnalysis(std::string_view text)
-{
-    CModelFile values;  // no links: the value records only, read as a snapshot is
-    values.SetRangesChecked(false);
-    if (!values.ReadText(text))
-        return false;
-    const CFieldStressSettings& stress = values.m_content.field_stress;
-    return stress.IsFieldStressOn() &&
-           (stress.GetNumElements() > kMaxStressElements || stress.GetNumJointSamplePoints() > kMaxJointSamplePoints);
-}
-
-}  // namespace
+#include "fuzz/fuzz_open.h"
+#include "fuzz/fuzz_undo_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (AsksForLongStressAnalysis(std::string_view(reinterpret_cast<const char*>(data), size)))
-        return 0;
-    static const CUndoSetUp setup;
+    static const CFuzzUndoFolder folder;
+    const auto scratch_path = folder.Folder().WriteInput("scratch.tkx", data, size);
+    CHeadlessDocumentHost scratch_host;
+    CTeskraDoc scratch(scratch_host);
+    const bool readable = scratch.LoadModel(scratch_path, true);
+
     CHeadlessDocumentHost host;
     CTeskraDoc document(host);
+    // A snapshot the reader refuses leaves the document as it was; one that
+    // reads is computed by the Undo.
+    if (readable && !fuzz_open::PrepareCompute(scratch, host, document).analysis)
+        return 0;
     document.OnNewDocument();
     document.RecordUndoableAction("Project Settings", false, false);
     const CUndoEntry* first = document.GetUndoManager().GetEntry(0);
@@ -67,5 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     CFuzzFolder::WriteInputTo(WithExtension(first->path, CTeskraDoc::kModelExtension), data, size);
     document.OnEditUndo();
+    fuzz_open::WriteReport(document);
+    fuzz_open::SaveAsTheProgramDoes(document, folder.Folder().Path() / "saved.tkx");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "platform_qt/packed_dib_image.h"
 #include "platform_qt/qt_clipboard.h"
 #include "platform_qt/qt_colour.h"
+#include "widgets/graph_curve.h"
 #include "widgets/graph_drag.h"
 
 namespace {
@@ -197,18 +198,20 @@ void CGraphCtrl::DrawAxisLabels(QPainter& painter) const {
   }
 }
 
+// Only what has a finite place within the pixel range is drawn; a marker
+// beyond it would lie far off the control anyway.
 void CGraphCtrl::DrawCurve(QPainter& painter) const {
   if (m_points.size() < 2) return;
   const CGraphMapping mapping = Mapping();
-  QPolygon line;
-  for (const CGraphPoint& point : m_points) {
-    if (mapping.CanShow(point)) line << QPoint(mapping.PixelX(point), mapping.PixelY(point));
-  }
   painter.setPen(SolidPen(m_settings.curve_colour));
-  painter.drawPolyline(line);
+  for (const std::vector<CPixelPoint>& piece : GraphCurvePieces(m_points, mapping)) {
+    QPolygon line;
+    for (const CPixelPoint& pixel : piece) line << QPoint(pixel.x, pixel.y);
+    painter.drawPolyline(line);
+  }
   if (!m_settings.show_markers) return;
   for (const CGraphPoint& point : m_points) {
-    if (!mapping.CanShow(point)) continue;
+    if (!mapping.CanShow(point) || !IsGraphPlaceInRange(mapping.PlaceX(point), mapping.PlaceY(point))) continue;
     DrawPointMarker(painter, mapping.PixelX(point), mapping.PixelY(point), point.picked != 0,
                     point.x_locked && point.y_locked);
   }

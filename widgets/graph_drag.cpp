@@ -50,12 +50,14 @@ bool DragGraphPoint(CGraphPointArray& points, int index, const CGraphMapping& ma
   CGraphPoint& point = points[at];
   if (!mapping.CanShow(point)) return false;
   const CGraphPoint before = point;
-  double x = GraphAxisValue(point.x, settings.log_x) + (mouse_x - mapping.PixelX(point)) / mapping.ScaleX();
-  double y = GraphAxisValue(point.y, settings.log_y) + (mapping.PixelY(point) - mouse_y) / mapping.ScaleY();
+  double x = GraphAxisValue(point.x, settings.log_x) + mapping.AxisDeltaX(mouse_x - mapping.PixelX(point));
+  double y = GraphAxisValue(point.y, settings.log_y) + mapping.AxisDeltaY(mapping.PixelY(point) - mouse_y);
   if (settings.fixed_x_range) x = Clamped(x, settings.x_range);
   if (settings.fixed_y_range) y = Clamped(y, settings.y_range);
   if (!point.x_locked) point.x = GraphValueOfAxis(x, settings.log_x);
   if (!point.y_locked) point.y = GraphValueOfAxis(y, settings.log_y);
-  if (settings.keep_x_order && !KeepsXOrder(points, at, settings.log_x)) point = before;
+  // A move past the largest double gives no value to keep.
+  const bool finite = std::isfinite(point.x) && std::isfinite(point.y);
+  if (!finite || (settings.keep_x_order && !KeepsXOrder(points, at, settings.log_x))) point = before;
   return !(point == before);
 }

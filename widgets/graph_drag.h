@@ -14,6 +14,7 @@ int PickGraphPoint(const CGraphPointArray& points, const CGraphMapping& mapping,
 // Moves point `index` by the mouse's offset from its pixel, turned back into
 // axis units. A fixed axis keeps the value inside its stored range; a locked
 // coordinate stays. With `keep_x_order` a move that would bring the point's
-// x to or past a neighbour's is undone. True when the point changed.
+// x to or past a neighbour's is undone, as is one that would take a value
+// past the largest double. True when the point changed.
 bool DragGraphPoint(CGraphPointArray& points, int index, const CGraphMapping& mapping,
                     const SGraphSettings& settings, int mouse_x, int mouse_y);

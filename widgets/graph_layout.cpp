@@ -1,9 +1,11 @@
 #include "widgets/graph_layout.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 #include "foundation/text/printf_text.h"
+#include "foundation/values/wide_range.h"
 
 namespace {
 
@@ -15,8 +17,23 @@ double AxisValueOf(const CGraphPoint& point, bool x_axis, bool log) {
   return GraphAxisValue(x_axis ? point.x : point.y, log);
 }
 
+// Ends further apart than the largest double still make a range; only a
+// missing or collapsed one does not.
 bool HasWidth(const SGraphRange& range) {
-  return std::isfinite(range.maximum - range.minimum) && range.maximum != range.minimum;
+  return std::isfinite(range.minimum) && std::isfinite(range.maximum) && range.maximum != range.minimum;
+}
+
+// A range's share of `pixels` as its ends lie: the plain scale where the
+// span is finite, every term halved where it is not.
+double PlaceAlong(const SGraphRange& range, double scale, int pixels, double value) {
+  const double span = range.maximum - range.minimum;
+  if (std::isfinite(span)) return (value - range.minimum) * scale;
+  return RangeFraction(range.minimum, range.maximum, value) * pixels;
+}
+
+double DeltaAlong(const SGraphRange& range, double scale, int pixels_wide, double pixels) {
+  if (std::isfinite(range.maximum - range.minimum)) return pixels / scale;
+  return RangeInterval(range.minimum, range.maximum, pixels_wide) * pixels;
 }
 
 void EraseRun(std::string& text, std::size_t from, char what) {
@@ -76,16 +93,29 @@ CGraphMapping::CGraphMapping(const SGraphPlotArea& area, const SGraphRange& x_ra
       m_sx((area.x1 - area.x0) / (m_x_range.maximum - m_x_range.minimum)),
       m_sy((area.y1 - area.y0) / (m_y_range.maximum - m_y_range.minimum)) {}
 
-int CGraphMapping::AxisToPixelX(double axis_value) const {
-  return static_cast<int>(m_area.x0 + (axis_value - m_x_range.minimum) * m_sx);
+double CGraphMapping::AxisToPlaceX(double axis_value) const {
+  return m_area.x0 + PlaceAlong(m_x_range, m_sx, m_area.x1 - m_area.x0, axis_value);
 }
 
-int CGraphMapping::AxisToPixelY(double axis_value) const {
-  return static_cast<int>(m_area.y1 - (axis_value - m_y_range.minimum) * m_sy);
+double CGraphMapping::AxisToPlaceY(double axis_value) const {
+  return m_area.y1 - PlaceAlong(m_y_range, m_sy, m_area.y1 - m_area.y0, axis_value);
+}
+
+double CGraphMapping::AxisDeltaX(double pixels) const {
+  return DeltaAlong(m_x_range, m_sx, m_area.x1 - m_area.x0, pixels);
+}
+
+double CGraphMapping::AxisDeltaY(double pixels) const {
+  return DeltaAlong(m_y_range, m_sy, m_area.y1 - m_area.y0, pixels);
+}
+
+int CGraphMapping::WholeGraphPixel(double place) {
+  if (std::isnan(place)) return -kGraphPixelLimit;
+  return static_cast<int>(std::clamp(std::trunc(place), -double{kGraphPixelLimit}, double{kGraphPixelLimit}));
 }
 
 bool CGraphMapping::CanShow(const CGraphPoint& point) const {
-  return std::isfinite(GraphAxisValue(point.x, m_log_x)) && std::isfinite(GraphAxisValue(point.y, m_log_y));
+  return std::isfinite(PlaceX(point)) && std::isfinite(PlaceY(point));
 }
 
 CGraphMapping MapGraph(const CPixelRect& client, const SGraphSettings& settings, const CGraphPointArray& points) {
@@ -113,9 +143,11 @@ std::string ShortenExponentText(std::string text) {
   return text;
 }
 
+// A log axis' end comes from a finite value, whose power of ten may still
+// round past the largest double.
 std::string GraphAxisLabel(double axis_value, bool log) {
   if (!log) return FormatText("%.2f", axis_value);
-  return ShortenExponentText(FormatText("%.2e", std::pow(10.0, axis_value)));
+  return ShortenExponentText(FormatText("%.2e", std::min(std::pow(10.0, axis_value), DBL_MAX)));
 }
 
 std::vector<SGraphAxisLabel> GraphAxisLabels(const SGraphRange& range, int lines, bool log) {
@@ -123,7 +155,10 @@ std::vector<SGraphAxisLabel> GraphAxisLabels(const SGraphRange& range, int lines
   const int intervals = lines + 1;
   if (intervals < 1) return labels;
   for (int k = 0; k <= intervals; ++k) {
-    const double value = range.minimum + k * (range.maximum - range.minimum) / intervals;
+    // k times a span near the largest double passes it: those labels stand
+    // at the levels the ends' shares give.
+    double value = range.minimum + k * (range.maximum - range.minimum) / intervals;
+    if (!std::isfinite(value)) value = RangeLevel(range.minimum, range.maximum, k, intervals);
     labels.push_back({value, GraphAxisLabel(value, log)});
   }
   return labels;

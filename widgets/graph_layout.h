@@ -33,7 +33,13 @@ double GraphValueOfAxis(double axis_value, bool log);
 // give 0 to 1, so the scale never divides by zero.
 SGraphRange GraphDataRange(const CGraphPointArray& points, bool x_axis, bool log);
 
-// Values to pixels and back for one layout and the two ranges.
+// Pixels are kept within this distance of the control's origin: far beyond
+// any screen, and well inside an int and what a painter draws safely.
+constexpr int kGraphPixelLimit = 1 << 20;
+
+// Values to pixels and back for one layout and the two ranges. A range
+// whose ends lie further apart than the largest double (-1.7e308 to
+// 1.7e308) maps each value by its share of the range, which stays finite.
 class CGraphMapping {
  public:
   CGraphMapping(const SGraphPlotArea& area, const SGraphRange& x_range, const SGraphRange& y_range, bool log_x,
@@ -44,17 +50,31 @@ class CGraphMapping {
   const SGraphRange& YRange() const { return m_y_range; }
   bool LogX() const { return m_log_x; }
   bool LogY() const { return m_log_y; }
-  // Pixels per axis unit.
+  // Pixels per axis unit; 0 for a range wider than the largest double.
   double ScaleX() const { return m_sx; }
   double ScaleY() const { return m_sy; }
 
-  // The pixel of an axis value (log10 already taken on a log axis).
-  int AxisToPixelX(double axis_value) const;
-  int AxisToPixelY(double axis_value) const;
-  // Whether a point has a place on both axes.
+  // Where an axis value (log10 already taken on a log axis) falls, in
+  // pixels not cut to whole ones: infinite for a value so far outside the
+  // range that its pixel passes the largest double, NaN for NaN.
+  double AxisToPlaceX(double axis_value) const;
+  double AxisToPlaceY(double axis_value) const;
+  // The whole pixel of an axis value, cut towards zero and kept within
+  // kGraphPixelLimit; a NaN lies at -kGraphPixelLimit, off every chart.
+  int AxisToPixelX(double axis_value) const { return WholeGraphPixel(AxisToPlaceX(axis_value)); }
+  int AxisToPixelY(double axis_value) const { return WholeGraphPixel(AxisToPlaceY(axis_value)); }
+  // The axis units a move of that many pixels covers (right, or up).
+  double AxisDeltaX(double pixels) const;
+  double AxisDeltaY(double pixels) const;
+  // Whether a point has a place on both axes at a finite pixel.
   bool CanShow(const CGraphPoint& point) const;
+  double PlaceX(const CGraphPoint& point) const { return AxisToPlaceX(GraphAxisValue(point.x, m_log_x)); }
+  double PlaceY(const CGraphPoint& point) const { return AxisToPlaceY(GraphAxisValue(point.y, m_log_y)); }
   int PixelX(const CGraphPoint& point) const { return AxisToPixelX(GraphAxisValue(point.x, m_log_x)); }
   int PixelY(const CGraphPoint& point) const { return AxisToPixelY(GraphAxisValue(point.y, m_log_y)); }
+
+  // A place cut towards zero to a whole pixel within kGraphPixelLimit.
+  static int WholeGraphPixel(double place);
 
  private:
   SGraphPlotArea m_area;

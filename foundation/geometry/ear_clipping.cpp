@@ -38,6 +38,10 @@ double EarTolerance(const CPoint2DArray& polygon, int count)
 // surely not positive once D (s - 5e-16) > 5e-16 W, which holds beyond
 // D = 2e-15 W^3 / A when s >= 1e-15. The margin takes ten times that and asks
 // A > 1e-13 W^2, so that the rounding of A itself is of no account.
+//
+// These bounds hold while no product of two coordinate differences can
+// overflow; EarClipper asks that of the whole polygon (OutlineFitsTheBounds)
+// before it uses regions at all.
 class EarRegion {
 public:
     EarRegion(const CPoint2D& a, const CPoint2D& b, const CPoint2D& c, double twice_area)
@@ -50,7 +54,9 @@ public:
         const double extent = (m_maxX - m_minX) + (m_maxY - m_minY);
         const double largest = std::max({std::fabs(m_minX), std::fabs(m_maxX), std::fabs(m_minY), std::fabs(m_maxY)});
         m_usable = twice_area > 1e-13 * extent * extent;
-        m_margin = 5e-7 * largest + 2e-14 * extent * extent * extent / twice_area;
+        // W^3 itself would overflow for W beyond 5e102; W^2 / A stays below 1e13.
+        m_margin = 5e-7 * largest + 2e-14 * extent * (extent * extent / twice_area);
+        m_usable = m_usable && std::isfinite(m_margin);
         // Interpolating along an edge errs by a few ulps of M + W.
         m_slack = m_margin + 1e-9 * (largest + extent);
         // A cross product below -margin |b - a| puts the point beyond the
@@ -133,6 +139,24 @@ private:
     bool m_usable = false;
 };
 
+// Whether the ear regions' bounds hold for the polygon: its width plus height
+// at most 1e150, so that the cross products of the ear and point-in-triangle
+// tests (products of two differences of its coordinates) stay far from
+// overflow. A larger outline (a section's vertices at +-1e308) is clipped
+// with the test of every remaining vertex.
+bool OutlineFitsTheBounds(const CPoint2DArray& polygon, int count)
+{
+    constexpr double kLargestExtent = 1e150;
+    double min_x = polygon[0].x, max_x = min_x, min_y = polygon[0].y, max_y = min_y;
+    for (int i = 1; i < count; ++i) {
+        min_x = std::min(min_x, polygon[i].x);
+        max_x = std::max(max_x, polygon[i].x);
+        min_y = std::min(min_y, polygon[i].y);
+        max_y = std::max(max_y, polygon[i].y);
+    }
+    return (max_x - min_x) + (max_y - min_y) <= kLargestExtent;
+}
+
 enum class Corner { kTooSmall, kHoldsAVertex, kEar };
 
 // The remaining vertices form a ring; the vertices marked in it are those
@@ -145,7 +169,7 @@ public:
     EarClipper(const CPoint2DArray& polygon, int count)
         : m_polygon(polygon), m_tolerance(EarTolerance(polygon, count)), m_ring(count)
     {
-        m_indexed = m_grid.Build(polygon, count);
+        m_indexed = OutlineFitsTheBounds(polygon, count) && m_grid.Build(polygon, count);
     }
 
     // Cuts ears until a triangle is left, walking the ring from the last

@@ -43,11 +43,18 @@ bool CVertexGrid::Build(const CPoint2DArray& points, int count)
         max_y = std::max(max_y, p.y);
     }
     const double width = max_x - m_minX, height = max_y - m_minY;
-    const double size = width > 0.0 && height > 0.0 ? std::sqrt(width / count * height) : (width + height) / count;
+    if (!std::isfinite(width) || !std::isfinite(height)) {
+        *this = CVertexGrid();
+        return false;
+    }
+    // Each term on its own, so that no sum or product of two spans near the
+    // largest double overflows.
+    const double size = width > 0.0 && height > 0.0 ? std::sqrt(width / count) * std::sqrt(height)
+                                                    : width / count + height / count;
     m_columns = CellsAlong(width, size, count);
     m_rows = CellsAlong(height, size, std::max(1, count / m_columns));
-    m_slack = 1e-9 * (std::max({std::fabs(m_minX), std::fabs(m_minY), std::fabs(max_x), std::fabs(max_y)}) +
-                      width + height);
+    m_slack = 1e-9 * std::max({std::fabs(m_minX), std::fabs(m_minY), std::fabs(max_x), std::fabs(max_y)}) +
+              1e-9 * width + 1e-9 * height;
     m_scaleX = CellScale(width, m_columns);
     m_scaleY = CellScale(height, m_rows);
     if (m_scaleX == 0.0)

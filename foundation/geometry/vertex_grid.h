@@ -12,8 +12,9 @@
 // vertex lying in the box, in no particular order.
 class CVertexGrid {
 public:
-    // False, leaving the grid empty, when a coordinate is not finite: such a
-    // vertex has no cell.
+    // False, leaving the grid empty, when a coordinate is not finite (such a
+    // vertex has no cell) or the vertices span more than the largest double
+    // in x or in y (cells of such a span have no finite size).
     bool Build(const CPoint2DArray& points, int count);
     void Remove(int vertex);
 
@@ -24,13 +25,13 @@ public:
     template <class XRange, class Test>
     bool AnyInRegion(double min_y, double max_y, XRange x_range, Test test) const
     {
-        const int last_row = CellY(max_y);
-        for (int row = CellY(min_y); row <= last_row; ++row) {
+        const int last_row = Cell(max_y, m_minY, m_scaleY, m_rows, m_rows - 1);
+        for (int row = Cell(min_y, m_minY, m_scaleY, m_rows, 0); row <= last_row; ++row) {
             double x_min = 0.0, x_max = 0.0;
             if (!x_range(std::max(min_y, RowLow(row)), std::min(max_y, RowHigh(row)), x_min, x_max))
                 continue;
-            const int last_column = CellX(x_max);
-            for (int column = CellX(x_min); column <= last_column; ++column) {
+            const int last_column = Cell(x_max, m_minX, m_scaleX, m_columns, m_columns - 1);
+            for (int column = Cell(x_min, m_minX, m_scaleX, m_columns, 0); column <= last_column; ++column) {
                 const int cell = row * m_columns + column;
                 const int* first = m_vertices.data() + m_cellStart[cell];
                 for (const int* v = first; v != first + m_cellCount[cell]; ++v)
@@ -42,16 +43,23 @@ public:
     }
 
 private:
-    // Both maps are monotone in the coordinate, so a vertex inside a box
-    // always falls in a cell between those of the box's corners.
-    int CellX(double x) const { return Cell(x, m_minX, m_scaleX, m_columns); }
-    int CellY(double y) const { return Cell(y, m_minY, m_scaleY, m_rows); }
-    static int Cell(double v, double origin, double scale, int cells)
+    // The map is monotone in the coordinate, so a vertex inside a box always
+    // falls in a cell between those of the box's corners. A bound that is no
+    // number (NaN: std::clamp would pass it on to the cast) says nothing, so
+    // its side of the box stays open: `if_nan` is the first cell for a lower
+    // bound and the last for an upper one. Without the bound, an infinite
+    // coordinate times the zero scale of a single cell is such a NaN.
+    static int Cell(double v, double origin, double scale, int cells, int if_nan)
     {
         const double cell = std::floor((v - origin) * scale);
+        if (std::isnan(cell))
+            return if_nan;
         return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(cells - 1)));
     }
-    int CellOf(const CPoint2D& p) const { return CellY(p.y) * m_columns + CellX(p.x); }
+    int CellOf(const CPoint2D& p) const
+    {
+        return Cell(p.y, m_minY, m_scaleY, m_rows, 0) * m_columns + Cell(p.x, m_minX, m_scaleX, m_columns, 0);
+    }
     // Heights between which every vertex of a row lies, widened by far more
     // than the rounding of CellY can shift a row's bounds.
     double RowLow(int row) const { return row == 0 ? -HUGE_VAL : m_minY + row / m_scaleY - m_slack; }

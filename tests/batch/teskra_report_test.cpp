@@ -1,7 +1,10 @@
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <random>
 #include <spawn.h>
 #include <sstream>
@@ -122,6 +125,31 @@ std::string WithLine(const std::string& key, const std::string& line)
     return WithLine(SquareExample(), key, line);
 }
 
+// The square example with its opening section's vertices replaced.
+std::string WithSection(const std::vector<std::pair<double, double>>& vertices)
+{
+    std::string text = SquareExample();
+    const std::string old = "  numvert: 4\r\n    -3, 0\r\n    3, 0\r\n    3, 6\r\n    -3, 6\r\n";
+    std::string section = "  numvert: " + std::to_string(vertices.size()) + "\r\n";
+    for (const auto& [x, y] : vertices) {
+        char line[80];
+        std::snprintf(line, sizeof line, "    %.17g, %.17g\r\n", x, y);
+        section += line;
+    }
+    const std::size_t at = text.find(old);
+    EXPECT_NE(at, std::string::npos);
+    return text.replace(at, old.size(), section);
+}
+
+// A decagon `wide` across and `tall` high around the origin.
+std::vector<std::pair<double, double>> Decagon(double wide, double tall)
+{
+    std::vector<std::pair<double, double>> corners;
+    for (int k = 0; k < 10; ++k)
+        corners.emplace_back(wide / 2 * std::cos(std::numbers::pi * k / 5), tall / 2 * std::sin(std::numbers::pi * k / 5));
+    return corners;
+}
+
 // The 1-based number of the line that starts with `key`.
 int LineOf(const std::string& text, const std::string& key)
 {
@@ -193,6 +221,12 @@ TEST_F(TeskraReport, EveryKindOfFileGivesItsMessageAndStatus)
     const std::string escapedValue = WithLine("  tunnel plunge:", "  tunnel plunge: \x1B[31m5");
     const std::string dxf = FileText(fs::path(TESKRA_SOURCE_DIR) / "tests/batch/fixtures/opening_section_lines.dxf");
     const std::string settings = FileText(fs::path(TESKRA_SOURCE_DIR) / "tests/batch/fixtures/user_settings.reg");
+    // Sections whose vertices the reader keeps as they stand, out to the
+    // largest double: their grids once cast NaN cell numbers and the tool
+    // died. Like the scans before the grids, they give no wedge.
+    const std::string farSquare = WithSection({{-1e308, 0}, {1e308, 0}, {1e308, 6}, {-1e308, 6}});
+    const std::string tallDecagon = WithSection(Decagon(1e118, 2e120));
+    const std::string kept = "; the vertex is kept as it stands for Opening > Coordinate Table... to mend";
 
     const SReportCase cases[] = {
         {"a model cut before its geometry", "cut.tkx", cut, 1, "The section \"geometry\" is missing."},
@@ -209,6 +243,10 @@ TEST_F(TeskraReport, EveryKindOfFileGivesItsMessageAndStatus)
         {"random bytes", "random.tkx", RandomBytes(), 1, "random.tkx is not a Teskra model or DOS input file."},
         {"a DXF drawing", "section.dxf", dxf, 1, "section.dxf is not a Teskra model or DOS input file."},
         {"a settings file", "settings.reg", settings, 1, "settings.reg is not a Teskra model or DOS input file."},
+        {"a square out to x = +-1e308", "far.tkx", farSquare, 0,
+         "line 264: vertex 1 of the opening section has x = -1e+308, outside [-100000, 100000]" + kept},
+        {"a decagon 1e118 wide and 2e120 tall", "decagon.tkx", tallDecagon, 0,
+         "line 264: vertex 1 of the opening section has x = 5e+117, outside [-100000, 100000]" + kept},
         {"the header in capitals", "capitals.tkx", capitals, 0, ""},
         {"a UTF-8 byte-order mark", "mark.tkx", "\xEF\xBB\xBF" + square, 0, ""},
         {"escape sequences in the title", "escapes.tkx", escapes, 0, ""},
@@ -232,6 +270,10 @@ TEST_F(TeskraReport, EveryKindOfFileGivesItsMessageAndStatus)
         const bool report = row.status == 0 || row.text.starts_with("teskra model:");
         EXPECT_EQ(run.out.find("Wedge Information") != std::string::npos, report) << run.out.substr(0, 200);
         EXPECT_FALSE(HoldsNonFiniteNumber(run.out));
+        // The scans before the grids found no wedge of the far sections.
+        if (row.text == farSquare || row.text == tallDecagon) {
+            EXPECT_TRUE(run.out.ends_with("Wedge Information\n")) << run.out;
+        }
     }
 }
 

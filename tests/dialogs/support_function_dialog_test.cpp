@@ -334,4 +334,58 @@ TEST_F(SupportFunctionDialog, ChartFollowsTheTableAndDraggedPointsGoBackIntoIt) 
   EXPECT_TRUE(prompts.records().empty());
 }
 
+// Whether the curve's colour lies within a pixel of `place` in the picture.
+bool CurveNear(const QImage& picture, QPoint place) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (picture.pixelColor(place + QPoint(dx, dy)) == QColor(255, 55, 55)) return true;
+  return false;
+}
+
+bool AnyLabelReads(const std::vector<SGraphAxisLabel>& labels, const std::string& word) {
+  for (const SGraphAxisLabel& label : labels)
+    if (label.text.find(word) != std::string::npos) return true;
+  return false;
+}
+
+// The table takes any number a double holds. The rows (0, 1.7e308) and
+// (1, -1.7e308) span more than the largest double: the chart draws its
+// curve from the top left corner of the plot to the bottom right one (the
+// picture holds the curve's colour a quarter, half and three quarters of
+// the way), no label reads "inf", and painting them stays within whole
+// pixels (the sanitized build stops at a cast to int of a pixel that is
+// not). With the single row (0, 1.7e308) the labels of 0 to 1.7e308 are
+// numbers too.
+TEST_F(SupportFunctionDialog, ChartDrawsValuesNearTheLargestDouble) {
+  runner.Then([&](QDialog& shown) {
+    CSupportFunctionDialog& dialog = AsSupportFunction(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    CGridGraphCtrl& chart = *dialog.Chart();
+    CEditableGridCtrl& grid = *dialog.Grid();
+    TypeRows(grid, {{"0", "1.7e308"}});
+    GrabPicture(dialog, "support_function_dialog_one_far_point.png");
+    EXPECT_FALSE(AnyLabelReads(GraphAxisLabels(chart.Mapping().YRange(), chart.Settings().y_lines, false), "inf"));
+
+    TypeRows(grid, {{"0", "1.7e308"}, {"1", "-1.7e308"}});
+    ASSERT_EQ(chart.GetPoints().size(), 2u);
+    const CGraphMapping mapping = chart.Mapping();
+    EXPECT_EQ(mapping.YRange().minimum, -1.7e308);
+    EXPECT_EQ(mapping.YRange().maximum, 1.7e308);
+    EXPECT_FALSE(AnyLabelReads(GraphAxisLabels(mapping.YRange(), chart.Settings().y_lines, false), "inf"));
+    const QImage picture = GrabPicture(dialog, "support_function_dialog_far_points.png");
+    const QPoint offset = chart.mapTo(&dialog, QPoint(0, 0));
+    const SGraphPlotArea& area = mapping.Area();
+    EXPECT_EQ(mapping.PixelY(chart.GetPoints()[0]), area.y0);
+    EXPECT_EQ(mapping.PixelY(chart.GetPoints()[1]), area.y1);
+    for (const int quarter : {1, 2, 3}) {
+      const QPoint along(area.x0 + (area.x1 - area.x0) * quarter / 4, area.y0 + (area.y1 - area.y0) * quarter / 4);
+      EXPECT_TRUE(CurveNear(picture, offset + along)) << quarter << " quarters of the way";
+    }
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+  });
+  CBoltForceDiagram diagram;
+  EXPECT_FALSE(EditSupportFunction(nullptr, diagram, {}, 0, metric));
+}
+
 }  // namespace

@@ -74,14 +74,18 @@ struct EdgeCase {
     CPoint2D centre;
 };
 
-// Small and large coordinates, and centres on a cell boundary (a multiple of
-// the cell size) and between two.
+// Small and large coordinates, up to those a model file keeps (finite, to
+// the largest double), and centres on a cell boundary (a multiple of the
+// cell size) and between two.
 const EdgeCase kEdgeCases[] = {
     {"origin", {0.0, 0.0}},
     {"small", {3e-4, -7e-4}},
     {"large", {1.25e6, -3.5e6}},
     {"huge", {4e12, 1e13}},
     {"negative on a boundary", {-2e-9 * 1000.0, 4e-9 * 250.0}},
+    {"at 1e150", {1e150, -3e150}},
+    {"at 1e308", {1e308, -1e308}},
+    {"near the largest double", {1.7e308, -1.7e308}},
 };
 
 TEST(PointGrid, FindsWhatTheFixedToleranceScanFindsInTheSameOrder)
@@ -197,6 +201,12 @@ TEST(SupportVertices, AnswerAsTheComparisonOfEveryPair)
         {"negative tolerance", Circle(500, 1.0, {0, 0}), {1.0, 0.0}, -1e-3, 0},
         {"tolerance beyond the reach", Circle(100, 1e-6, {0, 0}), {1.0, 0.0}, 1.0, 100},
         {"tiny section", Circle(1000, 1e-200, {0, 0}), {0.0, 1.0}, 1e-209, 1},
+        // Reaches past the largest double: every question compares all pairs.
+        {"section at x = +-1e308", {{-1e308, 0}, {1e308, 0}, {1e308, 6}, {-1e308, 6}}, {1.0, 0.0}, 2e299, 2},
+        {"section at x = +-1e308, slanted", {{-1e308, 0}, {1e308, 0}, {1e308, 6}, {-1e308, 6}}, {0.6, 0.8}, 2e299, 1},
+        {"circle of radius 1e308", Circle(500, 1e308, {0, 0}), {0.6, 0.8}, 2e299, 1},
+        {"circle near the largest double", Circle(500, 1e290, {1.5e308, -1.5e308}), {-0.28, 0.96}, 3e299, 1},
+        {"decagon 1e118 wide, 2e120 tall", Circle(10, 1e120, {0, 0}), {0.0, 1.0}, 2e111, 1},
     };
     for (const SupportCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,10 +262,16 @@ TEST(LargestChord, EqualsTheComparisonOfEveryPairBitForBit)
     odd[17].x = std::numeric_limits<double>::quiet_NaN();
     odd[2500].z = std::numeric_limits<double>::infinity();
     CPoint3DArray only_nan = {{std::nan(""), 0, 0}, {1, 1, 1}};
+    // Squared distances that pass the largest double, and differences that do.
+    CPoint3DArray far_arc;
+    for (const CPoint3D& p : arc)
+        far_arc.emplace_back(1e200 * p.x, 1e200 * p.y, 1e200 * p.z);
+    CPoint3DArray widest = {{-1e308, 0, 0}, {1e308, 0, 6}, {1e308, 6, 0}, {-1e308, 6, 6}};
 
     const std::vector<std::pair<const char*, CPoint3DArray>> cases = {
         {"arc", arc}, {"shuffled", shuffled}, {"cloud", cloud}, {"repeats", repeats},
         {"not finite", odd}, {"pair with a NaN", only_nan}, {"one point", {CPoint3D(1, 1, 1)}}, {"none", {}},
+        {"arc at 1e200", far_arc}, {"corners at +-1e308", widest},
     };
     for (const auto& [name, points] : cases) {
         SCOPED_TRACE(name);

@@ -1,4 +1,6 @@
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,96 @@ TEST_F(DragFixture, LogAxesDragInDecades) {
   ASSERT_EQ(mapping.PixelY(points[1]), 33);
   DragGraphPoint(points, 1, mapping, settings, mapping.PixelX(points[1]), 107);
   EXPECT_NEAR(points[1].y, 100.0, 1e-9);
+}
+
+// -- Values near the largest double. The force diagram's table takes any
+// number a double holds: rows (0, 1.7e308) and (1, -1.7e308) give a y range
+// of 3.4e308, more than the largest double, which the plain scale
+// (222 / span) makes 0 and the pixel cast of an infinite product undefined.
+
+// The range keeps both ends; each value maps by its share of the range:
+// 1.7e308 to the top (33), -1.7e308 to the bottom (255), 0 halfway
+// (255 - 111 = 144). x 0..1 over 296 pixels: x = 1 at 356.
+TEST(GraphLayout, RangesWiderThanTheLargestDoubleMapByShares) {
+  const CGraphPointArray points = Points({{0, 1.7e308}, {1, -1.7e308}});
+  const SGraphRange y = GraphDataRange(points, false, false);
+  EXPECT_EQ(y.minimum, -1.7e308);
+  EXPECT_EQ(y.maximum, 1.7e308);
+  const CGraphMapping mapping = MapGraph(kClient, SGraphSettings{}, points);
+  EXPECT_EQ(mapping.PixelY(points[0]), 33);
+  EXPECT_EQ(mapping.PixelY(points[1]), 255);
+  EXPECT_EQ(mapping.AxisToPixelY(0.0), 144);
+  EXPECT_EQ(mapping.PixelX(points[1]), 356);
+  EXPECT_TRUE(mapping.CanShow(points[0]));
+  EXPECT_TRUE(mapping.CanShow(points[1]));
+}
+
+// A whole pixel is cut towards zero and kept within kGraphPixelLimit before
+// the cast; a NaN lies off every chart. A point of a fixed range 0..1 at
+// 1.7e308 has an infinite place: it has no place on the chart.
+TEST(GraphLayout, PixelsStayWithinTheLimitAndNotANumberIsNotShown) {
+  const double inf = HUGE_VAL;
+  const struct {
+    double place;
+    int pixel;
+  } rows[] = {{12.9, 12},         {-12.9, -12},         {1e300, kGraphPixelLimit}, {-inf, -kGraphPixelLimit},
+              {inf, kGraphPixelLimit}, {std::nan(""), -kGraphPixelLimit}, {2147483648.0, kGraphPixelLimit}};
+  for (const auto& row : rows) EXPECT_EQ(CGraphMapping::WholeGraphPixel(row.place), row.pixel) << row.place;
+
+  SGraphSettings fixed;
+  fixed.fixed_y_range = true;
+  fixed.y_range = {0, 1};
+  const CGraphPointArray points = Points({{0, 1.7e308}, {1, 0.5}});
+  const CGraphMapping mapping = MapGraph(kClient, fixed, points);
+  EXPECT_FALSE(mapping.CanShow(points[0]));
+  EXPECT_EQ(mapping.PixelY(points[0]), -kGraphPixelLimit);
+  EXPECT_TRUE(mapping.CanShow(points[1]));
+}
+
+bool AnyReads(const std::vector<SGraphAxisLabel>& labels, const std::string& word) {
+  for (const SGraphAxisLabel& label : labels)
+    if (label.text.find(word) != std::string::npos || !std::isfinite(label.axis_value)) return true;
+  return false;
+}
+
+// k times a span near the largest double passes it: the labels of 0 to
+// 1.7e308 and of -1.7e308 to 1.7e308 stand at the ends' shares instead and
+// never read "inf"; the last is the maximum, printed as "%.2f" prints it.
+// On a log axis up to the largest double's log10, 10 raised to it is kept
+// within the largest double.
+TEST(GraphLayout, LabelsOfRangesNearTheLargestDoubleAreNumbers) {
+  const std::vector<SGraphAxisLabel> up = GraphAxisLabels({0, 1.7e308}, 4, false);
+  ASSERT_EQ(up.size(), 6u);
+  EXPECT_FALSE(AnyReads(up, "inf"));
+  EXPECT_EQ(up.back().axis_value, 1.7e308);
+  char printed[400];
+  std::snprintf(printed, sizeof printed, "%.2f", 1.7e308);
+  EXPECT_EQ(up.back().text, printed);
+  EXPECT_DOUBLE_EQ(up[2].axis_value, 0.68e308);
+
+  const std::vector<SGraphAxisLabel> across = GraphAxisLabels({-1.7e308, 1.7e308}, 4, false);
+  EXPECT_FALSE(AnyReads(across, "inf"));
+  EXPECT_DOUBLE_EQ(across[0].axis_value, -1.7e308);
+  EXPECT_DOUBLE_EQ(across[5].axis_value, 1.7e308);
+
+  const std::vector<SGraphAxisLabel> log = GraphAxisLabels({0, std::log10(DBL_MAX)}, 4, true);
+  EXPECT_FALSE(AnyReads(log, "inf"));
+  EXPECT_EQ(log.back().text, "1.8e308");
+}
+
+// Over the range -1.7e308 to 1.7e308 a pixel is 3.4e308 / 222 of y: the top
+// point dragged 111 pixels down comes to about 0; dragged up past the
+// largest double it keeps its value.
+TEST_F(DragFixture, WideRangesDragByShares) {
+  points = Points({{0, 1.7e308}, {1, -1.7e308}});
+  const CGraphMapping mapping = Mapping();
+  EXPECT_TRUE(DragGraphPoint(points, 0, mapping, settings, mapping.PixelX(points[0]), 33 + 111));
+  EXPECT_NEAR(points[0].y, 0.0, 1e306);
+  EXPECT_EQ(points[0].x, 0.0);
+
+  points = Points({{0, 1.7e308}, {1, -1.7e308}});
+  EXPECT_FALSE(DragGraphPoint(points, 0, mapping, settings, mapping.PixelX(points[0]), 33 - 20));
+  EXPECT_EQ(points[0].y, 1.7e308);
 }
 
 }  // namespace

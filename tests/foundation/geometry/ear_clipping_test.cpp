@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -170,7 +171,10 @@ bool PlainEars(const CPoint2DArray& polygon, std::vector<int>& cuts)
         j %= m;
         const int e = (j + 1) % m, k = (e + 1) % m;
         const CPoint2D &a = polygon[remaining[j]], &b = polygon[remaining[e]], &c = polygon[remaining[k]];
-        bool ear = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) >= tolerance;
+        // Only an area below the tolerance rules a corner out: one whose
+        // products overflow into no number (inf - inf, far beyond 1e154) is
+        // tested against the vertices, as the clipping always did.
+        bool ear = !((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < tolerance);
         for (int p = 0; ear && p < m; ++p)
             ear = p == j || p == e || p == k || !PointInTriangle(a, b, c, polygon[remaining[p]], kOnEdgeInside);
         if (ear) {
@@ -315,5 +319,68 @@ TEST(EarClipping, VertexNearTheCutSpoilsTheEarOnlyWithinTheTolerance)
         ASSERT_GE(cuts.size(), 3u);
         const bool first_is_abc = cuts[0] == 5 && cuts[1] == 0 && cuts[2] == 1;
         EXPECT_EQ(first_is_abc, row.first_corner_is_an_ear);
+    }
+}
+
+namespace {
+
+CPoint2DArray Scaled(const CPoint2DArray& points, double scale, double offset_x = 0.0)
+{
+    CPoint2DArray scaled;
+    for (const CPoint2D& p : points)
+        scaled.emplace_back(offset_x + scale * p.x, scale * p.y);
+    return scaled;
+}
+
+// The decagon of a model file that opened with a warning of every vertex:
+// 1e118 wide and 2e120 tall, so that its thin ears' margins (the cube of
+// the extent over the area) pass the largest double.
+CPoint2DArray TallDecagon()
+{
+    CPoint2DArray points;
+    for (int k = 0; k < 10; ++k) {
+        const double a = 6.283185307179586 * k / 10;
+        points.emplace_back(0.5e118 * std::cos(a), 1e120 * std::sin(a));
+    }
+    return points;
+}
+
+} // namespace
+
+// Every coordinate a model file keeps is finite, up to the largest double
+// (1.797e308), and a section may span more than that: the clipping cuts as
+// the plain test of every vertex does, at any scale. Outlines whose
+// differences or products of differences pass the largest double are cut
+// by the plain test itself; the grid of the others still works with margins
+// of extents whose cube overflows.
+TEST(EarClipping, CutsAsTheTestOfEveryVertexDoesAtAnyCoordinates)
+{
+    std::vector<Outline> outlines = {
+        {"square at x = +-1e308", {{-1e308, 0}, {1e308, 0}, {1e308, 6}, {-1e308, 6}}},
+        {"square at +-1e308 both ways", {{-1e308, -1e308}, {1e308, -1e308}, {1e308, 1e308}, {-1e308, 1e308}}},
+        {"square reaching the largest double", {{-DBL_MAX, -DBL_MAX}, {DBL_MAX, -DBL_MAX}, {DBL_MAX, DBL_MAX}}},
+        {"decagon 1e118 wide, 2e120 tall", TallDecagon()},
+        {"circle of radius 1.5e308", Circle(0.0, 0.0, 1.5e308, 300)},
+        {"horseshoe of radius 1.5e308", Horseshoe(0.0, 0.0, 1.5e308, 300)},
+    };
+    for (const double scale : {1e-150, 1e100, 1e118, 1e149, 1e151, 1e200, 1e300, 0.25e308}) {
+        outlines.push_back({"circle", Scaled(Circle(0.0, 0.0, 1.0, 300), scale)});
+        outlines.push_back({"horseshoe", Scaled(Horseshoe(0.0, 0.0, 1.0, 300), scale)});
+        outlines.push_back({"tunnel", Scaled(Tunnel(0.0, 1.0, 300), scale)});
+        outlines.push_back({"lattice star", Scaled(LatticeStar(0.0, 0.0, 3.0, 120), scale)});
+    }
+    // Small outlines far out, where the tolerance of a point on an edge is
+    // far larger than the outline.
+    for (const double offset : {1e150, 1e300, 1.7e308, -DBL_MAX}) {
+        outlines.push_back({"horseshoe far out", Scaled(Horseshoe(0.0, 0.0, 1.0, 200), 1e6, offset)});
+        outlines.push_back({"tunnel far out", Scaled(Tunnel(0.0, 1.0, 200), 1e140, offset)});
+    }
+    for (const Outline& outline : outlines) {
+        SCOPED_TRACE(testing::Message() << outline.name << " of " << outline.points.size() << " at "
+                                        << outline.points[0].x << ", " << outline.points[0].y);
+        std::vector<int> expected, cuts;
+        const bool done = PlainEars(outline.points, expected);
+        EXPECT_EQ(TriangulatePolygonEars(outline.points, cuts), done);
+        EXPECT_EQ(cuts, expected);
     }
 }

@@ -19,16 +19,18 @@ double Cross(double ax, double ay, double bx, double by)
 // the index told of every change.
 class IndexedFan {
 public:
-    // Far ends at the angles (radians), at distances that vary; `collinearEvery`
-    // puts every so many far ends on the ray of the one before, twice as far.
-    IndexedFan(const std::vector<double>& angles, int collinearEvery)
+    // Far ends at the angles (radians), at distances that vary, `scale` times
+    // a few units from the node at (x, y); `collinearEvery` puts every so
+    // many far ends on the ray of the one before, twice as far.
+    IndexedFan(const std::vector<double>& angles, int collinearEvery, double x = 0.25, double y = -0.5,
+               double scale = 1.0)
         : m_edges(angles.size())
     {
         m_nodes.resize(angles.size() + 1);
-        m_nodes[0].x = 0.25;
-        m_nodes[0].y = -0.5;
+        m_nodes[0].x = x;
+        m_nodes[0].y = y;
         for (std::size_t i = 0; i < angles.size(); ++i) {
-            const double r = 3.0 + std::sin(7.0 * i);
+            const double r = scale * (3.0 + std::sin(7.0 * i));
             BCMeshNode& far = m_nodes[i + 1];
             if (collinearEvery > 0 && i > 0 && i % collinearEvery == 0) {
                 far.x = m_nodes[0].x + 2.0 * (m_nodes[i].x - m_nodes[0].x);
@@ -174,11 +176,23 @@ TEST(FanBlockIndex, OffersOnlyBlocksASearchCanPass)
         const char* name;
         double sweep;  // the fan's angular extent in turns
         int collinearEvery;
+        double x = 0.25;
+        double y = -0.5;
+        double scale = 1.0;
+        bool passable = true;  // whether any block can be passed at all
     };
+    // Up to the largest coordinates a model file keeps. Where the products
+    // of two offsets overflow (offsets of 1e299 and more), no turn is
+    // certainly counter-clockwise and no block is offered; at the corner of
+    // a section at +-1e308 some far ends lie further from it than the
+    // largest double (offsets that overflow).
     const Case cases[] = {
         {"full turn", 1.0, 0},
         {"far corner", 0.24, 0},
         {"full turn with edges on one ray", 1.0, 151},
+        {"full turn at 1e150", 1.0, 0, 3e150, -1e150, 1e150},
+        {"far corner at 1e300", 0.24, 0, -1e300, 1e300, 1e299, false},
+        {"far corner across the largest double", 0.24, 0, -1e308, -1e308, 0.5e308, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,7 +201,7 @@ TEST(FanBlockIndex, OffersOnlyBlocksASearchCanPass)
         std::vector<double> angles;
         for (int i = 0; i < count; ++i)
             angles.push_back(2.0 * std::numbers::pi * c.sweep * i / count);
-        IndexedFan fan(angles, c.collinearEvery);
+        IndexedFan fan(angles, c.collinearEvery, c.x, c.y, c.scale);
         std::vector<int> order(count);
         for (int i = 0; i < count; ++i)
             order[i] = i;
@@ -197,7 +211,7 @@ TEST(FanBlockIndex, OffersOnlyBlocksASearchCanPass)
         int offered = 0;
         for (const auto& [dx, dy] : fan.Directions(engine))
             offered += fan.CheckPassableBlocks(dx, dy);
-        EXPECT_GT(offered, 0);
+        EXPECT_EQ(offered > 0, c.passable);
         std::bernoulli_distribution drop(0.4);
         for (int i : order) {
             if (drop(engine))
@@ -210,6 +224,6 @@ TEST(FanBlockIndex, OffersOnlyBlocksASearchCanPass)
         offered = 0;
         for (const auto& [dx, dy] : fan.Directions(engine))
             offered += fan.CheckPassableBlocks(dx, dy);
-        EXPECT_GT(offered, 0);
+        EXPECT_EQ(offered > 0, c.passable);
     }
 }

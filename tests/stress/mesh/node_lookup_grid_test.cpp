@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -117,13 +118,14 @@ TEST(NodeLookupGrid, NodesBeyondTheCellsAreStillCompared)
     EXPECT_EQ(grid.FindFirst(1.0, 1.0), 4);
 }
 
-// Clusters of points closer together than the tolerance, at several scales:
-// every look-up, as the nodes are added one by one, equals the scan.
+// Clusters of points closer together than the tolerance, at several scales
+// up to the largest coordinates a model file keeps: every look-up, as the
+// nodes are added one by one, equals the scan.
 TEST(NodeLookupGrid, ClustersAgreeWithTheScan)
 {
     std::mt19937 engine(11);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
-    for (double scale : {1e-3, 1.0, 1e5}) {
+    for (double scale : {1e-3, 1.0, 1e5, 1e150, 1e300, 1.7e308}) {
         SCOPED_TRACE(scale);
         const double tolerance = std::max(kMinimumTolerance, kRelativeTolerance * 2.0 * scale);
         std::vector<BCMeshNode> nodes(4);
@@ -142,5 +144,18 @@ TEST(NodeLookupGrid, ClustersAgreeWithTheScan)
                 grid.Add(static_cast<int>(nodes.size()) - 1);
             }
         }
+    }
+}
+
+// A tolerance whose cells would be wider than the largest double files
+// nothing; every look-up is the scan.
+TEST(NodeLookupGrid, ToleranceBeyondTheCellsScansEveryNode)
+{
+    const std::vector<BCMeshNode> nodes = NodesAt({{-1e308, 0.0}, {1e308, 0.0}, {1e308, 6.0}, {-1e308, 6.0}});
+    for (const double tolerance : {1e308, DBL_MAX}) {
+        SCOPED_TRACE(tolerance);
+        const CNodeLookupGrid grid(nodes, tolerance);
+        for (const BCMeshNode& node : nodes)
+            EXPECT_EQ(grid.FindFirst(node.x, node.y), ScanFirst(nodes, node.x, node.y, tolerance));
     }
 }
