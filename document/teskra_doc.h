@@ -548,6 +548,7 @@ private:
     // A change made while no snapshot folder can be used says that nothing
     // of the model's changes survives a crash, unless its opening said so
     // already; once per model, as the folder's own failure is said once per
+        bool step_not_written_before = false;
     // run.
     void TellChangesNotKeptOnce();
     // Writes the current undo step's snapshot again (after a change without
@@ -620,6 +621,10 @@ private:
     bool m_changed_since_snapshot = false;
     // The change held (see CHeldChange) until it settles.
     std::optional<CHeldChange> m_held_change;
+    // The model as it is now is the saved one: the undo entry that holds it
+    // is marked saved, or none when no entry holds it (its step could not be
+    // written), so that every state Undo and Redo reach shows as modified.
+    void MarkModelSaved();
     // The undo entry the last direct change recorded, while a change that
     // continues it may still replace its snapshot, with the state before
     // that change's first effect when it was held from there; none when no
@@ -656,6 +661,10 @@ private:
     // -- Entities, owned by the database
     CVTRDatabase m_database;
     COpeningSectionEntity* m_section = nullptr;
+    // The model holds a change whose undo step could not be written (a full
+    // temporary folder): no snapshot of the history holds the model as it
+    // is, so a save of it makes none of them the saved state.
+    bool m_step_not_written = false;
     CEnt_ShotcreteLayers* m_shotcrete_layers = nullptr;
     CEnt_SupportPressure* m_pressures = nullptr;
     CEnt_BoltPatterns* m_bolt_patterns = nullptr;

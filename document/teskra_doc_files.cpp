@@ -209,7 +209,7 @@ bool CTeskraDoc::OnSaveDocument(const fs::path& path)
     SetPathName(path);
     teskra::platform::RemoveLeftoverTempFiles(path);
     SetModifiedFlag(false);
-    m_undo.MarkCurrentSaved();
+    MarkModelSaved();
     if (GetClearUndosAfterSave())
         m_undo.ClearAll(true);
     return true;
