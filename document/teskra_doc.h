@@ -28,6 +28,7 @@
 #include "model/support_estimate.h"
 #include "model/view_kinds.h"
 #include "platform/clock.h"
+#include "platform/file_stamp.h"
 
 class CEnt_BoltPatterns;
 class CEnt_ContourLegend;
@@ -108,8 +109,9 @@ public:
     bool ImportOpeningSectionDxf(const std::filesystem::path& path);
     // The 2D drawing as DXF, asking for the file.
     bool ExportDxf(const CViewTransform* viewport);
-    // The model file as a save writes it; a failure is told.
-    bool SaveModel(const std::filesystem::path& path);
+    // The model file as a save writes it; a failure is told. `written`, when
+    // given, gets the stamp of what was written.
+    bool SaveModel(const std::filesystem::path& path, teskra::platform::ContentStamp* written = nullptr);
     // The model in the text model format, as a save would write it.
     std::string GetModelText() const;
     // The model as an undo snapshot holds it.
@@ -141,6 +143,11 @@ public:
     // The Input Data roll-up's Apply: records that differ from the
     // document's replace them, and the model is computed without an undo
     // step; false, with nothing done, when all are equal. The model as it
+    // Whether the model's file no longer holds what this program last read
+    // from it or wrote to it: another program (a second start beside a busy
+    // one, an editor) wrote it since, and a save would lose what it wrote.
+    // A file that is gone is not: a save of it loses nothing.
+    bool IsFileChangedElsewhere() const;
     // leaves is what the roll-up's step will hold; until that step is
     // written, Undo names it first and Redo waits.
     bool ApplyInputData(const CInputDataRecords& records);
@@ -648,6 +655,9 @@ private:
     std::string m_computed_model;
     std::string m_read_warning;
     bool m_read_ends_early = false;
+    // What the file at m_path held when this program last read or wrote it;
+    // none when it could not be read.
+    std::optional<teskra::platform::ContentStamp> m_file_stamp;
     int m_view_kind_to_create = kViewOpeningSection;
     bool m_suppress_plots = false;
 
