@@ -136,9 +136,8 @@ bool CModelFile::Write(const std::filesystem::path& path, const std::string& ver
 bool CModelFile::WriteModelText(const std::filesystem::path& path, std::string_view text, std::string& error)
 {
     if (text.size() > GetMaxFileSize()) {
-        error = "The model was not saved to " + EscapeControlCharacters(path.string()) + ": its file would be " +
-                SizeText(text.size()) + ", more than a Teskra model file may hold (" + SizeText(GetMaxFileSize()) +
-                ").";
+        error = "The model was not saved to " + EscapeControlCharacters(path.string()) + ": its file " +
+                DescribeOversize(text.size()) + ".";
         return false;
     }
     std::string reason;
@@ -146,6 +145,12 @@ bool CModelFile::WriteModelText(const std::filesystem::path& path, std::string_v
         return true;
     error = std::string(kMessageCannotWrite) + "\n" + reason;
     return false;
+}
+
+std::string CModelFile::DescribeOversize(std::uintmax_t size)
+{
+    return "would be " + SizeText(size) + ", more than a Teskra model file may hold (" + SizeText(GetMaxFileSize()) +
+           ")";
 }
 
 std::uintmax_t CModelFile::GetMaxFileSize() { return g_max_file_size; }
