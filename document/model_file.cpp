@@ -103,6 +103,19 @@ std::string QuotedList(const std::vector<std::string>& names)
 std::string CModelFile::WriteText(const std::string& version) const
 {
     CModelTextWriter out;
+    WriteSections(out, version);
+    return out.Text();
+}
+
+std::size_t CModelFile::MeasureText(const std::string& version) const
+{
+    CModelTextWriter out(CModelTextWriter::EMode::CountOnly);
+    WriteSections(out, version);
+    return out.Size();
+}
+
+void CModelFile::WriteSections(CModelTextWriter& out, const std::string& version) const
+{
     out.Line(kHeaderLine);
     out.Value(2, "version", version);
     WriteProjectSettings(out);
@@ -124,7 +137,6 @@ std::string CModelFile::WriteText(const std::string& version) const
     WriteEndShotcrete(out);
     WriteEndPressure(out);
     WriteGeometry(out);
-    return out.Text();
 }
 
 bool CModelFile::Write(const std::filesystem::path& path, const std::string& version)

@@ -76,6 +76,8 @@ public:
     // which then replaces it, so a failed save leaves the old file whole.
     bool Write(const std::filesystem::path& path, const std::string& version);
     std::string WriteText(const std::string& version) const;
+    // The size of the text WriteText makes, counted without making it.
+    std::size_t MeasureText(const std::string& version) const;
     // Writes a text WriteText made (a model, an undo or recovery snapshot)
     // as Write does. A text larger than the reader takes is refused before
     // anything is written, with a message naming the file and the size, so
@@ -190,6 +192,9 @@ private:
     // Brings the support into line with the section read: keeps aside what
     // it cannot carry, repairs indices and spacings, regenerates the bolts.
     void PostLoadFixup();
+
+    // Every section, in the catalogue's order.
+    void WriteSections(CModelTextWriter& out, const std::string& version) const;
 
     // -- Reading helpers
     // False, with the message naming the file and its size.

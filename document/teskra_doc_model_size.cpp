@@ -9,8 +9,8 @@ std::optional<std::string> CTeskraDoc::DescribeOversizedModel(const CModelConten
 {
     CModelFile file = MakeModelFile(true);
     file.m_content = content;
-    const std::size_t size = file.WriteText(m_host.GetVersionText()).size();
-    if (size <= CModelFile::GetMaxFileSize() || size <= GetSnapshotText().size())
+    const std::size_t size = file.MeasureText(m_host.GetVersionText());
+    if (size <= CModelFile::GetMaxFileSize() || size <= MakeModelFile(true).MeasureText(m_host.GetVersionText()))
         return std::nullopt;
     return "the model's file " + CModelFile::DescribeOversize(size);
 }
