@@ -16,6 +16,7 @@
 #include "app/splash_window.h"
 #include "app/view_selection.h"
 #include "platform/clock.h"
+#include "platform/prompts.h"
 #include "platform/single_instance_lock.h"
 #include "platform_qt/qt_shell.h"
 #include "widgets/command_map.h"
@@ -139,6 +140,8 @@ class CTeskraApp {
   const CRecentList& GetRecentFolders() const { return m_recent_folders; }
 
  private:
+  // Save As (Yes), overwrite (No) or Cancel for a file changed since it was read.
+  teskra::platform::MessageAnswer AskToSaveOverChangedFile(const std::filesystem::path& path);
   // A document whose view kind to create starts at the preference "InitialView".
   CTeskraDoc& AddDocument();
   // The document of a recovery snapshot, titled "<name> (Recovered)".

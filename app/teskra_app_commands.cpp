@@ -198,6 +198,13 @@ void CTeskraApp::OnExampleFolder() {
 
 bool CTeskraApp::DoSave(CTeskraDoc& document, bool save_as) {
   fs::path path = save_as ? fs::path() : document.GetPathName();
+  if (!path.empty() && document.IsFileChangedElsewhere()) {
+    switch (AskToSaveOverChangedFile(path)) {
+      case MessageAnswer::Yes: return DoSave(document, true);
+      case MessageAnswer::No: break;
+      default: return false;
+    }
+  }
   if (path.empty()) {
     teskra::platform::FilePromptRequest request;
     request.title = "Save As";
@@ -214,6 +221,21 @@ bool CTeskraApp::DoSave(CTeskraDoc& document, bool save_as) {
   AddToRecentFileList(path);
   m_host.UpdateFrameTitles(document);
   return true;
+}
+
+// A second start beside a busy program, or an editor, may have written the
+// model's file since this program read or wrote it: as editors do, the save
+// asks before it overwrites what the other program wrote. Yes is Save As.
+MessageAnswer CTeskraApp::AskToSaveOverChangedFile(const fs::path& path) {
+  teskra::platform::MessageRequest question;
+  question.text = "The file \"" + path.string() +
+                  "\" has been changed by another program since this model was opened or last saved.\n\n"
+                  "Save As saves the model under another name and leaves that file as it is. Overwrite replaces "
+                  "what the other program wrote with this model.";
+  question.buttons = MessageButtons::YesNoCancel;
+  question.button_texts = {"Save &As...", "&Overwrite", "Cancel"};
+  question.icon = teskra::platform::MessageIcon::Warning;
+  return m_prompts.ShowMessage(question);
 }
 
 // Two windows must never hold different models of one file, each saving

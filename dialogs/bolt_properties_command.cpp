@@ -13,6 +13,9 @@ bool EditBoltProperties(CTeskraDoc& document, QWidget* parent) {
                                document.GetProjectSettings().GetUnitSystem(), parent);
   dialog.SetProperties(document.GetBoltProperties());
   dialog.SetUsage(document.MakeBoltPropertyIndexTable());
+  dialog.SetAcceptCheck([&] {
+    return !document.RefuseOversizedModel(document.WithBoltProperties(dialog.GetProperties(), dialog.GetUsage()));
+  });
   if (RunModal(dialog) != QDialog::Accepted) return false;
   return document.CommitBoltProperties(dialog.GetProperties(), dialog.GetUsage());
 }

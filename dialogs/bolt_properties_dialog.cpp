@@ -264,5 +264,5 @@ void CBoltPropertiesDialog::OnTypeChanged() {
 void CBoltPropertiesDialog::OnTabSelected(int index) { ShowProperty(index); }
 
 void CBoltPropertiesDialog::accept() {
-  if (SaveProperty(m_current)) QDialog::accept();
+  if (SaveProperty(m_current)) AcceptChecked();
 }

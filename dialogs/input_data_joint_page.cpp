@@ -266,6 +266,7 @@ void CInputDataRollup::OnImportPlanes() {
     return;
   }
   const std::string property = m_properties.GetSize() > 0 ? m_properties.GetProperty(0)->GetName() : std::string();
+  const CJointSetList before = m_joints;
   m_joints.SetSize(0);
   for (const CPlaneRecord& plane : reader.GetPlanes()) {
     CJointSet joint(m_joints.GetSize());
@@ -273,6 +274,12 @@ void CInputDataRollup::OnImportPlanes() {
     joint.SetDipDirection(plane.dip_direction);
     joint.SetJointPropertyName(property);
     m_joints.Add(joint);
+  }
+  // Each joint names its property in the file: with a long name, the
+  // planes alone can pass what a model file may hold.
+  if (!WorkingCopiesFit("No planes were imported")) {
+    m_joints = before;
+    return;
   }
   LoadJointGrid();
   RefreshStereonet();

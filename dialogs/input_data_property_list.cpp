@@ -69,11 +69,13 @@ void CInputDataRollup::AddNewProperties(const CAddPropertyDialog& dialog) {
   const CJointProperty* current = m_properties.GetProperty(m_property_index);
   const CJointProperty pattern =
       copy && current != nullptr ? *current : CJointProperty(0, m_project.GetUnitSystem().GetType());
+  const CJointPropertyList before = m_properties;
   for (const std::string& name : names) {
     CJointProperty property = pattern;
     property.SetName(name);
     m_properties.Add(property);
   }
+  if (!WorkingCopiesFit("No joint properties were added")) m_properties = before;
 }
 
 // The file is read as File > Open reads it, and what the reader says comes
@@ -105,6 +107,7 @@ void CInputDataRollup::ImportPropertiesFromModelFile(const std::string& path) {
   }
   CAddPropertyDialog namer;
   namer.NamesInUse() = PropertyNames();
+  const CJointPropertyList before = m_properties;
   for (int i = 0; i < imported.GetSize(); ++i) {
     CJointProperty property = *imported.GetProperty(i);
     namer.SetBaseName(property.GetName());
@@ -112,6 +115,7 @@ void CInputDataRollup::ImportPropertiesFromModelFile(const std::string& path) {
     namer.NamesInUse().push_back(property.GetName());
     m_properties.Add(property);
   }
+  if (!WorkingCopiesFit("No joint properties were imported")) m_properties = before;
 }
 
 void CInputDataRollup::OnDeleteProperty() {
@@ -151,14 +155,22 @@ void CInputDataRollup::OnPropertyRenamed(QTreeWidgetItem* item) {
              new_name != old_name && !refusal.empty()) {
     TellUser(refusal);
   } else {
+    const CJointPropertyList properties_before = m_properties;
+    const CJointSetList joints_before = m_joints;
     property->SetName(new_name);
-    if (row == m_property_index) m_property_fields.SetName(new_name);
     for (int i = 0; i < m_joints.GetSize(); ++i) {
       CJointSet* joint = m_joints.GetJointSet(i);
       if (joint->GetJointPropertyName() == old_name) joint->SetJointPropertyName(new_name);
     }
+    // Every joint of the property names it in the file too.
+    if (WorkingCopiesFit("The property was not renamed")) {
+      if (row == m_property_index) m_property_fields.SetName(new_name);
+    } else {
+      m_properties = properties_before;
+      m_joints = joints_before;
+    }
   }
   ++m_update_depth;
-  item->setText(0, QString::fromStdString(property->GetName()));
+  item->setText(0, QString::fromStdString(m_properties.GetProperty(row)->GetName()));
   --m_update_depth;
 }

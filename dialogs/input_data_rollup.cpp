@@ -11,6 +11,7 @@
 #include "document/teskra_doc.h"
 #include "widgets/control_id.h"
 #include "widgets/data_exchange.h"
+#include "widgets/dialog_messages.h"
 #include "widgets/flat_button.h"
 #include "widgets/guarded_tab_bar.h"
 #include "widgets/main_frame_interface.h"
@@ -124,22 +125,33 @@ bool CInputDataRollup::DoDataExchange(CDataExchange& exchange) {
 
 // -- Commit
 
-void CInputDataRollup::ApplyToDocument() {
+bool CInputDataRollup::ApplyToDocument() {
   CTeskraDoc* document = m_attached;
-  if (document == nullptr) return;
+  if (document == nullptr) return true;
   // Our own axis, not one changed outside, when the refresh comes back here.
   m_known_trend = m_project.GetTrend();
   m_known_plunge = m_project.GetPlunge();
-  if (document->ApplyInputData({m_project, m_properties, m_joints, m_seismic})) m_applied = true;
+  bool refused = false;
+  if (document->ApplyInputData(WorkingRecords(), &refused)) m_applied = true;
+  return !refused;
+}
+
+CInputDataRecords CInputDataRollup::WorkingRecords() const { return {m_project, m_properties, m_joints, m_seismic}; }
+
+bool CInputDataRollup::WorkingCopiesFit(const std::string& refusal) {
+  if (m_attached == nullptr) return true;
+  const std::optional<std::string> why = m_attached->DescribeOversizedModel(m_attached->WithInputData(WorkingRecords()));
+  if (why) TellUser(refusal + ": " + *why + ".", teskra::platform::MessageIcon::Warning);
+  return !why;
 }
 
 void CInputDataRollup::OnApply() {
   if (ReadCurrentPage()) ApplyToDocument();
 }
 
+// Data the model's file has no room for keep the roll-up open with them.
 void CInputDataRollup::OnOK() {
-  if (IsDestroying() || !ReadCurrentPage()) return;
-  ApplyToDocument();
+  if (IsDestroying() || !ReadCurrentPage() || !ApplyToDocument()) return;
   DestroyWindow();
 }
 
@@ -158,7 +170,7 @@ void CInputDataRollup::OnCancel() {
 // Reads the page and, when it reads, opens the Combination Analyzer on the
 // committed data once the roll-up has closed through OK.
 void CInputDataRollup::OnCombinationAnalyzer() {
-  if (!ReadCurrentPage()) return;
+  if (!ReadCurrentPage() || !ApplyToDocument()) return;
   if (m_main_frame != nullptr) {
     IMainFrame* main_frame = m_main_frame;
     QMetaObject::invokeMethod(

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/input_data_records.h"
 #include "foundation/settings/display_options.h"
 #include "foundation/settings/project_settings.h"
 #include "model/joint_property_list.h"
@@ -70,8 +71,9 @@ class CInputDataRollup : public CModeless_Rollup {
   // Reads the current page back into the working copies; false, with the
   // message shown, when a value is refused.
   bool ReadCurrentPage();
-  // Writes the working copies into the document when they differ from it.
-  void ApplyToDocument();
+  // Writes the working copies into the document when they differ from it;
+  // false when the document refused them (its file has no room for them).
+  bool ApplyToDocument();
   bool IsApplied() const { return m_applied; }
 
   // The document applied new display options: the joint colours follow.
@@ -174,6 +176,11 @@ class CInputDataRollup : public CModeless_Rollup {
 
   void OnApply();
   void OnCombinationAnalyzer();
+  CInputDataRecords WorkingRecords() const;
+  // Whether the model would still fit its file with the working copies;
+  // when not, says so after `refusal` ("No planes were imported"), and the
+  // caller puts back what it changed.
+  bool WorkingCopiesFit(const std::string& refusal);
   void SetMainFrameShown(bool shown);
   bool IsRefilling() const { return m_update_depth > 0; }
 

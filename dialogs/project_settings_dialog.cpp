@@ -120,7 +120,7 @@ bool CProjectSettingsDialog::SaveDialogData() {
 }
 
 void CProjectSettingsDialog::accept() {
-  if (ConfirmUnitChange() && SaveDialogData()) QDialog::accept();
+  if (ConfirmUnitChange() && SaveDialogData()) AcceptChecked();
 }
 
 bool CProjectSettingsDialog::ConfirmUnitChange() {

@@ -30,6 +30,8 @@ void RunFieldStress(CTeskraDoc& document, QWidget* parent) {
 bool RunProjectSettings(CTeskraDoc& document, QWidget* parent) {
   CProjectSettingsDialog dialog(parent);
   dialog.SetSettings(document.GetProjectSettings());
+  dialog.SetAcceptCheck(
+      [&] { return !document.RefuseOversizedModel(document.WithProjectSettings(dialog.GetSettings())); });
   if (RunModal(dialog) != QDialog::Accepted) return false;
   return document.CommitProjectSettings(dialog.GetSettings());
 }

@@ -15,6 +15,10 @@ bool EditShotcreteProperties(CTeskraDoc& document, QWidget* parent) {
   dialog.SetProperties(document.GetContent().shotcrete_properties);
   dialog.SetOldIndices(document.GetShotcretePropertyIndexTable());
   dialog.SetRowToSelect(document.GetSupportDefaults().current_shotcrete_property);
+  dialog.SetAcceptCheck([&] {
+    return !document.RefuseOversizedModel(
+        document.WithShotcreteProperties(dialog.GetProperties(), dialog.GetOldIndices()));
+  });
   if (RunModal(dialog) != QDialog::Accepted) return false;
   return document.CommitShotcreteProperties(dialog.GetProperties(), dialog.GetOldIndices());
 }

@@ -98,5 +98,5 @@ void CShotcretePropertiesDialog::accept() {
   if (!m_grid->GetProperties(properties, old_indices, true)) return;
   m_properties = properties;
   m_old_indices = old_indices;
-  QDialog::accept();
+  AcceptChecked();
 }

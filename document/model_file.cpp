@@ -103,6 +103,19 @@ std::string QuotedList(const std::vector<std::string>& names)
 std::string CModelFile::WriteText(const std::string& version) const
 {
     CModelTextWriter out;
+    WriteSections(out, version);
+    return out.Text();
+}
+
+std::size_t CModelFile::MeasureText(const std::string& version) const
+{
+    CModelTextWriter out(CModelTextWriter::EMode::CountOnly);
+    WriteSections(out, version);
+    return out.Size();
+}
+
+void CModelFile::WriteSections(CModelTextWriter& out, const std::string& version) const
+{
     out.Line(kHeaderLine);
     out.Value(2, "version", version);
     WriteProjectSettings(out);
@@ -124,7 +137,6 @@ std::string CModelFile::WriteText(const std::string& version) const
     WriteEndShotcrete(out);
     WriteEndPressure(out);
     WriteGeometry(out);
-    return out.Text();
 }
 
 bool CModelFile::Write(const std::filesystem::path& path, const std::string& version)
@@ -136,9 +148,8 @@ bool CModelFile::Write(const std::filesystem::path& path, const std::string& ver
 bool CModelFile::WriteModelText(const std::filesystem::path& path, std::string_view text, std::string& error)
 {
     if (text.size() > GetMaxFileSize()) {
-        error = "The model was not saved to " + EscapeControlCharacters(path.string()) + ": its file would be " +
-                SizeText(text.size()) + ", more than a Teskra model file may hold (" + SizeText(GetMaxFileSize()) +
-                ").";
+        error = "The model was not saved to " + EscapeControlCharacters(path.string()) + ": its file " +
+                DescribeOversize(text.size()) + ".";
         return false;
     }
     std::string reason;
@@ -146,6 +157,12 @@ bool CModelFile::WriteModelText(const std::filesystem::path& path, std::string_v
         return true;
     error = std::string(kMessageCannotWrite) + "\n" + reason;
     return false;
+}
+
+std::string CModelFile::DescribeOversize(std::uintmax_t size)
+{
+    return "would be " + SizeText(size) + ", more than a Teskra model file may hold (" + SizeText(GetMaxFileSize()) +
+           ")";
 }
 
 std::uintmax_t CModelFile::GetMaxFileSize() { return g_max_file_size; }

@@ -55,15 +55,19 @@ public:
     static constexpr const char* kMessageDamaged =
         "Error reading file. The file maybe corrupt or in use by another application";
     static constexpr const char* kMessageTooLarge = "The file is too large to be a Teskra model file";
-    // No model the commands can make comes near this (a model at every limit
-    // of the commands takes about 20 MB); a larger file is refused before it
-    // is read, and the writers refuse to write one.
+    // A larger file is refused before it is read, the writers refuse to
+    // write one, and the commands refuse a change that would make one (the
+    // lists' limits alone do not keep long names within it).
     static constexpr std::uintmax_t kMaxFileSize = 64u << 20;
     // The cap in force: kMaxFileSize unless a test set a smaller one, so that
     // it can try the refusals without writing 64 MiB.
     static std::uintmax_t GetMaxFileSize();
     // Returns the cap it replaced.
     static std::uintmax_t SetMaxFileSize(std::uintmax_t size);
+    // Why a text of `size` bytes is no model file: "would be 71274967 bytes
+    // (68.0 MiB), more than a Teskra model file may hold (67108864 bytes
+    // (64.0 MiB))", for the save's message and the commands' refusals alike.
+    static std::string DescribeOversize(std::uintmax_t size);
 
     // The records with their own defaults; no links.
     CModelFile() = default;
@@ -72,6 +76,8 @@ public:
     // which then replaces it, so a failed save leaves the old file whole.
     bool Write(const std::filesystem::path& path, const std::string& version);
     std::string WriteText(const std::string& version) const;
+    // The size of the text WriteText makes, counted without making it.
+    std::size_t MeasureText(const std::string& version) const;
     // Writes a text WriteText made (a model, an undo or recovery snapshot)
     // as Write does. A text larger than the reader takes is refused before
     // anything is written, with a message naming the file and the size, so
@@ -186,6 +192,9 @@ private:
     // Brings the support into line with the section read: keeps aside what
     // it cannot carry, repairs indices and spacings, regenerates the bolts.
     void PostLoadFixup();
+
+    // Every section, in the catalogue's order.
+    void WriteSections(CModelTextWriter& out, const std::string& version) const;
 
     // -- Reading helpers
     // False, with the message naming the file and its size.

@@ -4,8 +4,10 @@
 #include <cfloat>
 #include <utility>
 
+#include "document/model_field_reader.h"
 #include "document/model_file.h"
 #include "document/model_repair_limits.h"
+#include "document/model_text_rules.h"
 #include "document/model_text_writer.h"
 #include "document/model_value_ranges.h"
 #include "document/model_values.h"
@@ -33,6 +35,13 @@ enum EPatternKey
     kEndDistance,
     kOffset,
 };
+
+// "line 57: vertex 2 of the opening section "2,5; 3" was read as 2, 5"
+std::string DescribeVertexLine(std::size_t lineNumber, int index, std::string_view line, const std::string& what)
+{
+    return FormatText("line %zu: vertex %d of the opening section ", lineNumber, index + 1) +
+           QuoteModelText(TrimModelText(line)) + " " + what;
+}
 
 const std::vector<std::string> kPatternKeys{
     "bolt property",  "orientation", "angle from x",   "drill point",    "bolt length",    "spacing in plane",
@@ -163,11 +172,20 @@ bool CModelFile::ReadGeometry()
     const int count = ReadCount("geometry", "numvert", 0, true);
     section->RemoveAllVertices();
     for (int i = 0; i < count; ++i) {
-        const auto point = ParseModelPoint2D(*m_reader.NextLine());
+        const std::string line = m_reader.NextLine().value_or(std::string());
+        const auto point = ParseModelPoint2D(line);
         if (!point) {
+            m_error = std::string(kMessageDamaged) + "\n" +
+                      DescribeVertexLine(m_reader.GetLineNumber(), i, line, "does not hold two numbers");
             section->SetVisible(section->GetVertexCount() > 0);
             return false;
         }
+        // A spreadsheet's decimal comma ("2,5; 3") gives two numbers that
+        // are not the vertex meant.
+        if (!IsWholeModelPoint2D(line))
+            m_repairs.Add(DescribeVertexLine(m_reader.GetLineNumber(), i, line,
+                                             "was read as " + FormatModelReal(point->x) + ", " +
+                                                 FormatModelReal(point->y)));
         for (std::string& note : DescribeFarVertex(m_reader.GetLineNumber(), i, *point))
             m_repairs.Add(std::move(note));
         section->AppendPoint(point->x, point->y);

@@ -53,6 +53,11 @@ std::string ScientificToFixed(std::string_view scientific, int exponent)
 
 void CModelTextWriter::Line(std::string_view text)
 {
+    if (m_count_only) {
+        // A line of ASCII is written as it is.
+        m_size += (IsAsciiText(text) ? text.size() : EncodeTextLine(text).size()) + 2;
+        return;
+    }
     m_text.append(EncodeTextLine(text));
     m_text.append("\r\n");
 }
@@ -66,6 +71,11 @@ void CModelTextWriter::SectionHeader(std::string_view name, bool blankBefore)
 
 void CModelTextWriter::Value(int indent, std::string_view key, std::string_view value)
 {
+    // Counted without the line, which may hold a name of 32,767 characters.
+    if (m_count_only && IsAsciiText(key) && IsAsciiText(value)) {
+        m_size += static_cast<std::size_t>(indent) + key.size() + 2 + value.size() + 2;
+        return;
+    }
     std::string line(static_cast<std::size_t>(indent), ' ');
     line.append(key);
     line.append(": ");

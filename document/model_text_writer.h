@@ -14,6 +14,15 @@
 class CModelTextWriter
 {
 public:
+    // CountOnly counts the text's bytes without keeping them: the size of a
+    // model's file, measured without building a text of tens of megabytes.
+    enum class EMode
+    {
+        Keep,
+        CountOnly,
+    };
+    explicit CModelTextWriter(EMode mode = EMode::Keep) : m_count_only(mode == EMode::CountOnly) {}
+
     // The line as given, followed by the line end.
     void Line(std::string_view text);
     // An empty line when asked, then the name followed by a colon.
@@ -26,10 +35,15 @@ public:
     // A user's name, made safe to stand on one value line.
     void Name(int indent, std::string_view key, std::string_view name);
 
+    // Empty when counting.
     const std::string& Text() const { return m_text; }
+    // The bytes written, or counted, so far.
+    std::size_t Size() const { return m_count_only ? m_size : m_text.size(); }
 
 private:
     std::string m_text;
+    bool m_count_only = false;
+    std::size_t m_size = 0;
 };
 
 // The shortest digits that read back to the same double, in the notation of

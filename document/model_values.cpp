@@ -19,10 +19,10 @@ bool IsTrustedZero(std::string_view valueText)
     return !valueText.empty() && valueText.front() == '0';
 }
 
-// Reals separated by commas, each optionally after blanks; used is where the
-// last one ends.
+// Reals separated by commas, each optionally after blanks; `used` is where
+// the last one ends.
 template <std::size_t N>
-std::optional<std::array<double, N>> ParseRealList(std::string_view text)
+std::optional<std::array<double, N>> ParseRealList(std::string_view text, std::size_t* used = nullptr)
 {
     std::array<double, N> values{};
     std::size_t pos = 0;
@@ -38,6 +38,8 @@ std::optional<std::array<double, N>> ParseRealList(std::string_view text)
         values[i] = number->value;
         pos += number->length;
     }
+    if (used != nullptr)
+        *used = pos;
     return values;
 }
 
@@ -102,6 +104,12 @@ std::optional<CPoint2D> ParseModelPoint2D(std::string_view valueText)
     if (!values)
         return std::nullopt;
     return CPoint2D{(*values)[0], (*values)[1]};
+}
+
+bool IsWholeModelPoint2D(std::string_view valueText)
+{
+    std::size_t used = 0;
+    return ParseRealList<2>(valueText, &used) && TrimModelText(valueText.substr(used)).empty();
 }
 
 std::optional<CPoint3D> ParseModelPoint3D(std::string_view valueText)

@@ -29,6 +29,9 @@ bool IsWholeModelInt(std::string_view valueText);
 std::optional<bool> ParseModelFlag(std::string_view valueText);
 // "x,y" with blanks allowed before each number.
 std::optional<CPoint2D> ParseModelPoint2D(std::string_view valueText);
+// True when nothing but blanks follows the two numbers ParseModelPoint2D
+// takes: "2,5; 3" reads as (2, 5), and the reader says so.
+bool IsWholeModelPoint2D(std::string_view valueText);
 std::optional<CPoint3D> ParseModelPoint3D(std::string_view valueText);
 
 double ReadModelDouble(std::string_view line, std::string_view key, double current);

@@ -28,6 +28,7 @@
 #include "model/support_estimate.h"
 #include "model/view_kinds.h"
 #include "platform/clock.h"
+#include "platform/file_stamp.h"
 
 class CEnt_BoltPatterns;
 class CEnt_ContourLegend;
@@ -108,12 +109,32 @@ public:
     bool ImportOpeningSectionDxf(const std::filesystem::path& path);
     // The 2D drawing as DXF, asking for the file.
     bool ExportDxf(const CViewTransform* viewport);
-    // The model file as a save writes it; a failure is told.
-    bool SaveModel(const std::filesystem::path& path);
+    // The model file as a save writes it; a failure is told. `written`, when
+    // given, gets the stamp of what was written.
+    bool SaveModel(const std::filesystem::path& path, teskra::platform::ContentStamp* written = nullptr);
     // The model in the text model format, as a save would write it.
     std::string GetModelText() const;
     // The model as an undo snapshot holds it.
     std::string GetSnapshotText() const;
+
+    // -- The size of the model's file (teskra_doc_model_size.cpp). The lists'
+    // limits do not keep a model within what its file may hold (10,000 joint
+    // properties with names of 32,767 characters): a command whose result
+    // would pass that cap is refused before it changes the model, so every
+    // model the commands make saves and every undo step of it is written.
+    // Why the model with `content` in place of its records would not fit in
+    // its file ("the model's file would be ... bytes, more than ..."); none
+    // when it fits, or when it is no larger than the model is now (a model
+    // that grew past the cap by a step too large to keep may always shrink).
+    std::optional<std::string> DescribeOversizedModel(const CModelContent& content) const;
+    // Shows the refusal of a change and answers true when `content` does not fit.
+    bool RefuseOversizedModel(const CModelContent& content) const;
+    // The model's records as the commits below would leave them.
+    CModelContent WithInputData(const CInputDataRecords& records) const;
+    CModelContent WithProjectSettings(const CProjectSettings& edited) const;
+    CModelContent WithBoltProperties(const CBoltPropertyList& edited, const PropertyIndexTable& old_indices) const;
+    CModelContent WithShotcreteProperties(const CShotcretePropertyList& list,
+                                          const PropertyIndexTable& old_indices) const;
 
     // -- Title, path and the modified flag
     const std::string& GetTitle() const { return m_title; }
@@ -122,6 +143,11 @@ public:
     void SetPathName(const std::filesystem::path& path);
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified);
+    // Whether the model's file no longer holds what this program last read
+    // from it or wrote to it: another program (a second start beside a busy
+    // one, an editor) wrote it since, and a save would lose what it wrote.
+    // A file that is gone is not: a save of it loses nothing.
+    bool IsFileChangedElsewhere() const;
 
     // -- Committing edits, undo and redo
     // Writes the whole model to the next undo snapshot, marks the document
@@ -143,7 +169,9 @@ public:
     // step; false, with nothing done, when all are equal. The model as it
     // leaves is what the roll-up's step will hold; until that step is
     // written, Undo names it first and Redo waits.
-    bool ApplyInputData(const CInputDataRecords& records);
+    // Records that would make the model too large for its file are refused
+    // with a message, nothing changed, and `refused` (when given) set.
+    bool ApplyInputData(const CInputDataRecords& records, bool* refused = nullptr);
     // The Input Data roll-up's close. After an Apply that changed the model,
     // one kStepInputData step holding the model as the last Apply left
     // it, and nothing more: a change another command made since, while the
@@ -284,7 +312,8 @@ public:
     // The dialog's list and force diagrams replace the document's; the
     // patterns, the end pattern and the spot bolts follow their properties
     // through the table; one "Bolt Properties" step. False, with nothing
-    // recorded, when nothing changed.
+    // recorded, when nothing changed or the model would be too large for its
+    // file (said in a message).
     bool CommitBoltProperties(const CBoltPropertyList& edited, const PropertyIndexTable& old_indices);
     void UpdatePrompt();
     // -- Interactive vertex move. Every step shifts the selected vertices by
@@ -358,9 +387,10 @@ public:
     // (1 constant, 2 gravitational).
     int GetRememberedStressType() const { return m_support_defaults.remembered_stress_type; }
     void SetRememberedStressType(int type) { m_support_defaults.remembered_stress_type = type; }
-    // Project settings from the dialog: nothing when equal; otherwise they are
-    // taken over (a new unit system resets the unit-dependent defaults) in one
-    // "Project Settings" step. True when committed.
+    // Project settings from the dialog: nothing when equal or too large for
+    // the model's file (said in a message); otherwise they are taken over (a
+    // new unit system resets the unit-dependent defaults) in one "Project
+    // Settings" step. True when committed.
     bool CommitProjectSettings(const CProjectSettings& edited);
     // Scale-wedge targets and the wedge last shown: nothing when equal;
     // otherwise stored, recomputed and redrawn, without an undo step. True
@@ -435,7 +465,8 @@ public:
     // model's list as the index table gives it: the current property is
     // cleared, the layers follow their properties and one "Shotcrete
     // Properties" step is recorded. False, with nothing changed, when the
-    // list is the model's or the table does not fit it.
+    // list is the model's, the table does not fit it, or the model would be
+    // too large for its file (said in a message).
     bool CommitShotcreteProperties(const CShotcretePropertyList& list, const PropertyIndexTable& old_indices);
 
     // -- What the wedge scene reads
@@ -517,8 +548,13 @@ private:
         std::string model_before;
         bool modified_before = false;
         bool changed_since_snapshot_before = false;
+        bool step_not_written_before = false;
     };
 
+    // The records a commit of the Input Data roll-up, or of project
+    // settings, puts into `content`.
+    static void PutInputData(CModelContent& content, const CInputDataRecords& records);
+    static void PutProjectSettings(CModelContent& content, const CProjectSettings& edited);
     CModelLinks MakeModelLinks();
     CModelFile MakeModelFile(bool snapshot) const;
     // Reads a model file into the document without a message: the reader's
@@ -585,6 +621,10 @@ private:
     // The first step of a new or opened model, recorded as saved: it never
     // gets a recovery entry, so a crash during the opening offers nothing.
     void RecordUnmodifiedState(const std::string& description);
+    // The model as it is now is the saved one: the undo entry that holds it
+    // is marked saved, or none when no entry holds it (its step could not be
+    // written), so that every state Undo and Redo reach shows as modified.
+    void MarkModelSaved();
     // One analysis of the model, its results stored; what it has to tell the
     // user. A cancelled analysis leaves the model without results.
     // The analysis and, unless kept, the orientation scan; Compute stamps
@@ -615,9 +655,16 @@ private:
     IDocumentHost& m_host;
     std::string m_title = "Untitled";
     std::filesystem::path m_path;
+    // What the file at m_path held when this program last read or wrote it;
+    // none when it could not be read.
+    std::optional<teskra::platform::ContentStamp> m_file_stamp;
     bool m_modified = false;
     // The model changed since the current undo snapshot was written.
     bool m_changed_since_snapshot = false;
+    // The model holds a change whose undo step could not be written (a full
+    // temporary folder): no snapshot of the history holds the model as it
+    // is, so a save of it makes none of them the saved state.
+    bool m_step_not_written = false;
     // The change held (see CHeldChange) until it settles.
     std::optional<CHeldChange> m_held_change;
     // The undo entry the last direct change recorded, while a change that

@@ -37,6 +37,8 @@ bool CTeskraDoc::CommitBoltProperties(const CBoltPropertyList& edited, const Pro
     if (edited.IsEqual(properties) && edited.GetForceDiagrams() == properties.GetForceDiagrams() &&
         KeepsEveryPosition(old_indices))
         return false;
+    if (RefuseOversizedModel(WithBoltProperties(edited, old_indices)))
+        return false;
     m_host.EndInteractiveCommand();
     properties = edited;
     m_bolt_patterns->RemapBoltProperties(old_indices);

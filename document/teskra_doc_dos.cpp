@@ -48,6 +48,11 @@ bool CTeskraDoc::ExportDosFile(const std::filesystem::path& path)
     }
     // As a save of the model: what interrupted saves of the file left goes.
     teskra::platform::RemoveLeftoverTempFiles(path);
+    // Written over the model's own file, the file holds what this program
+    // wrote: the next save of the model over it asks nothing.
+    std::error_code error;
+    if (!m_path.empty() && std::filesystem::equivalent(path, m_path, error))
+        m_file_stamp = teskra::platform::StampOfFile(path);
     if (!file.GetWarnings().empty())
         ShowMessage("Warning!\nNot all features were supported in the DOS format.\nThe following changes were made:\n" +
                     file.GetWarnings());

@@ -139,13 +139,27 @@ bool CTeskraDoc::WriteModelFile(const fs::path& path) const
     return MakeModelFile(true).Write(path, m_host.GetVersionText());
 }
 
-bool CTeskraDoc::SaveModel(const fs::path& path)
+bool CTeskraDoc::SaveModel(const fs::path& path, teskra::platform::ContentStamp* written)
 {
-    CModelFile file = MakeModelFile(false);
-    if (file.Write(path, m_host.GetVersionText()))
-        return true;
-    ShowMessage(file.GetErrorMessage());
-    return false;
+    const std::string text = GetModelText();
+    std::string error;
+    if (!CModelFile::WriteModelText(path, text, error)) {
+        ShowMessage(error);
+        return false;
+    }
+    if (written != nullptr)
+        *written = teskra::platform::StampOfContent(text);
+    return true;
+}
+
+bool CTeskraDoc::IsFileChangedElsewhere() const
+{
+    if (m_path.empty())
+        return false;
+    // Without a stamp nothing says the file still holds what was read.
+    if (!m_file_stamp)
+        return fs::exists(m_path);
+    return teskra::platform::CompareFileWithStamp(m_path, *m_file_stamp) == teskra::platform::StampMatch::Changed;
 }
 
 bool CTeskraDoc::OnNewDocument()
@@ -188,9 +202,13 @@ bool CTeskraDoc::OnOpenDocument(const fs::path& path, bool recovered)
     ResetSupportEstimate();
     if (recovered)
         return LoadModel(path, true);
+    // Taken before the read: a change made while the model is read then
+    // shows at the first save, as one made later does.
+    const std::optional<teskra::platform::ContentStamp> stamp = teskra::platform::StampOfFile(path);
     if (!OpenModelFile(path))
         return false;
     SetPathName(path);
+    m_file_stamp = stamp;
     // A save cut short by a crash or a kill leaves its temporary file beside
     // the model for good; the model's own open or save clears them.
     teskra::platform::RemoveLeftoverTempFiles(path);
@@ -201,15 +219,17 @@ bool CTeskraDoc::OnSaveDocument(const fs::path& path)
 {
     m_host.EndInteractiveCommand();
     SettleDirectChange();
-    if (!SaveModel(path))
+    teskra::platform::ContentStamp written;
+    if (!SaveModel(path, &written))
         return false;
+    m_file_stamp = written;
     DiscardRecoverySnapshot();
     if (m_changed_since_snapshot)
         RewriteCurrentSnapshot();
     SetPathName(path);
     teskra::platform::RemoveLeftoverTempFiles(path);
     SetModifiedFlag(false);
-    m_undo.MarkCurrentSaved();
+    MarkModelSaved();
     if (GetClearUndosAfterSave())
         m_undo.ClearAll(true);
     return true;

@@ -16,14 +16,10 @@ bool CTeskraDoc::ApplyFieldStressSettings(const CFieldStressSettings& settings)
 
 bool CTeskraDoc::CommitProjectSettings(const CProjectSettings& edited)
 {
-    CProjectSettings& project = m_content.project_settings;
-    if (edited.IsEqual(project))
+    if (edited.IsEqual(m_content.project_settings) || RefuseOversizedModel(WithProjectSettings(edited)))
         return false;
     m_host.EndInteractiveCommand();
-    const bool units_changed = !edited.GetUnitSystem().IsSameType(project.GetUnitSystem());
-    project = edited;
-    if (units_changed)
-        ResetUnitDependentValues(m_content, project.GetUnitSystem().GetType());
+    PutProjectSettings(m_content, edited);
     RecordUndoableAction("Project Settings");
     RefreshViewFrames();
     return true;
@@ -41,19 +37,21 @@ bool CTeskraDoc::SetScaleWedgeSettings(const CScaleWedgeSettings& settings)
     return true;
 }
 
-bool CTeskraDoc::ApplyInputData(const CInputDataRecords& records)
+bool CTeskraDoc::ApplyInputData(const CInputDataRecords& records, bool* refused)
 {
-    CModelContent& content = m_content;
+    const CModelContent& content = m_content;
     if (content.project_settings.IsEqual(records.project) && content.joint_properties.IsEqual(records.properties) &&
         content.joint_sets.IsEqual(records.joints) && content.seismic.IsEqual(records.seismic))
         return false;
+    if (RefuseOversizedModel(WithInputData(records))) {
+        if (refused != nullptr)
+            *refused = true;
+        return false;
+    }
     // The roll-up's own change: it stays open, and only a change still held
     // goes to a step of its own first.
     SettleDirectChange();
-    content.project_settings = records.project;
-    content.joint_properties = records.properties;
-    content.joint_sets = records.joints;
-    content.seismic = records.seismic;
+    PutInputData(m_content, records);
     // The roll-up is modeless and stays open: the command under way goes on.
     DataChanged(false);
     KeepInputDataApplied(GetSnapshotText());

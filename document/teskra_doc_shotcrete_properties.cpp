@@ -38,6 +38,8 @@ bool CTeskraDoc::CommitShotcreteProperties(const CShotcretePropertyList& list, c
     // counted past (a model may hold two alike).
     if (list.IsEqual(m_content.shotcrete_properties) && !MovesAUsedProperty(old_indices))
         return false;
+    if (RefuseOversizedModel(WithShotcreteProperties(list, old_indices)))
+        return false;
     m_content.shotcrete_properties = list;
     m_support_defaults.current_shotcrete_property = -1;
     m_shotcrete_layers->RemapShotcreteProperties(old_indices);

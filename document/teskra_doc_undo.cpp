@@ -77,7 +77,9 @@ void CTeskraDoc::RewriteCurrentSnapshot()
     if (current == nullptr)
         return;
     KeepInputDataApplied(std::nullopt);
-    if (!WriteSnapshot(current->path))
+    // A rewrite that fails drops the step: no entry then holds the model.
+    m_step_not_written = !WriteSnapshot(current->path);
+    if (m_step_not_written)
         m_undo.DropCurrentEntry();
     m_changed_since_snapshot = false;
 }
@@ -103,8 +105,16 @@ void CTeskraDoc::RecordUnmodifiedState(const std::string& description)
     const fs::path previous = PushUndoStep(description, false, true);
     m_recording_unmodified = outer;
     SetModifiedFlag(false);
-    m_undo.MarkCurrentSaved();
+    MarkModelSaved();
     UpdateRecovery(previous);
+}
+
+void CTeskraDoc::MarkModelSaved()
+{
+    if (m_step_not_written)
+        m_undo.MarkNoneSaved();
+    else
+        m_undo.MarkCurrentSaved();
 }
 
 fs::path CTeskraDoc::PushUndoStep(const std::string& description, bool update_views, bool recompute)
@@ -135,7 +145,8 @@ fs::path CTeskraDoc::WriteUndoStep(const std::string& description, const std::st
         m_content.set_aside.end_pattern_installed = false;
     // A step whose snapshot cannot be written is no step: undo would read an empty file.
     const fs::path path = keep_redo ? m_undo.PushOpenEditAction(description) : m_undo.PushAction(description);
-    if (!WriteSnapshot(path, text)) {
+    m_step_not_written = !WriteSnapshot(path, text);
+    if (m_step_not_written) {
         m_undo.DropCurrentEntry();
         TellChangesNotKeptOnce();
     }
@@ -253,6 +264,7 @@ void CTeskraDoc::DropOpenDirectStep(CHeldChange before)
     m_undo.DropOpenEditAction();
     m_open_direct_step.reset();
     m_changed_since_snapshot = before.changed_since_snapshot_before;
+    m_step_not_written = before.step_not_written_before;
     SetModifiedFlag(before.modified_before);
     UpdateRecovery(dropped);
     if (m_changed_since_snapshot)
@@ -264,7 +276,7 @@ void CTeskraDoc::HoldDirectChange(const std::string& change)
     if (m_held_change && m_held_change->name == change)
         return;
     PrepareChange(change);
-    m_held_change = CHeldChange{change, GetModelText(), m_modified, m_changed_since_snapshot};
+    m_held_change = CHeldChange{change, GetModelText(), m_modified, m_changed_since_snapshot, m_step_not_written};
 }
 
 // Without its own step the change would go into the next step recorded, and
@@ -280,6 +292,7 @@ bool CTeskraDoc::SettleDirectChange()
     if (GetModelText() == held.model_before) {
         // Dropped where it was picked up: nothing to undo, nothing to save.
         m_changed_since_snapshot = held.changed_since_snapshot_before;
+        m_step_not_written = held.step_not_written_before;
         if (!m_changed_since_snapshot)
             DiscardRecoverySnapshot();
         SetModifiedFlag(held.modified_before);
@@ -327,6 +340,7 @@ void CTeskraDoc::LoadSnapshot(const fs::path& file, int steps, bool undo)
     m_scale_wedges.SetDefaults();
     ReadModel(file, true);
     m_changed_since_snapshot = false;
+    m_step_not_written = false;
     DiscardRecoverySnapshot();
     Compute(false);
     SetModifiedFlag(!m_undo.IsCurrentSaved());

@@ -115,14 +115,19 @@ fs::path CUndoManager::GetCurrentFile() const
 
 void CUndoManager::MarkCurrentSaved()
 {
+    MarkNoneSaved();
+    if (m_current >= 0)
+        m_entries[m_current]->saved = true;
+}
+
+void CUndoManager::MarkNoneSaved()
+{
     // The edit's change is what was saved: it ends the redo steps kept.
     EndOpenEdit();
     for (auto& entry : m_entries)
         entry->saved = false;
-    if (m_current < 0)
-        return;
-    m_entries[m_current]->saved = true;
-    RemoveRecoveryEntry(m_entries[m_current]->path);
+    if (m_current >= 0)
+        RemoveRecoveryEntry(m_entries[m_current]->path);
 }
 
 bool CUndoManager::IsCurrentSaved() const { return m_current >= 0 && m_entries[m_current]->saved; }

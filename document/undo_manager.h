@@ -52,6 +52,10 @@ public:
     // Empty when there is no current entry or it is the saved one.
     std::filesystem::path GetCurrentFile() const;
     void MarkCurrentSaved();
+    // The model saved is in no entry (its step could not be written): no
+    // entry is the saved one, and the current one loses its recovery entry,
+    // since the document is in its saved state.
+    void MarkNoneSaved();
     bool IsCurrentSaved() const;
     // Deletes every entry and its files, the current one too unless kept.
     void ClearAll(bool keep_current);

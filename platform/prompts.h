@@ -19,6 +19,10 @@ struct MessageRequest {
   MessageButtons buttons = MessageButtons::Ok;
   MessageIcon icon = MessageIcon::None;
   int default_button = 0;  // index into the buttons, from the left
+  // Texts in place of the standard ones, one per answer of AnswersOf(buttons)
+  // in that order ("Save &As...", "&Overwrite", "Cancel"); empty: the
+  // standard texts.
+  std::vector<std::string> button_texts;
 };
 
 // The answers a button set offers, in order from the left.

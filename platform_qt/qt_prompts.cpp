@@ -1,5 +1,6 @@
 #include "platform_qt/qt_prompts.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
@@ -140,6 +141,9 @@ MessageAnswer CQtPrompts::ShowMessage(const teskra::platform::MessageRequest& re
   QMessageBox::StandardButtons buttons;
   for (const MessageAnswer answer : answers) buttons |= ButtonOf(answer);
   box.setStandardButtons(buttons);
+  for (std::size_t i = 0; i < answers.size() && i < request.button_texts.size(); ++i) {
+    box.button(ButtonOf(answers[i]))->setText(ToQt(request.button_texts[i]));
+  }
   const std::size_t default_index = static_cast<std::size_t>(std::max(0, request.default_button));
   box.setDefaultButton(ButtonOf(answers[std::min(default_index, answers.size() - 1)]));
   box.setEscapeButton(ButtonOf(teskra::platform::DismissAnswer(request.buttons)));

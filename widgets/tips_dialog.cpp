@@ -41,7 +41,11 @@ bool CTipsDialog::OnHelpInfo() {
 }
 
 void CTipsDialog::accept() {
-  if (UpdateData(true)) QDialog::accept();
+  if (UpdateData(true)) AcceptChecked();
+}
+
+void CTipsDialog::AcceptChecked() {
+  if (!m_accept_check || m_accept_check()) QDialog::accept();
 }
 
 bool CTipsDialog::OnInitDialog() {

@@ -45,12 +45,20 @@ class CTipsDialog : public QDialog {
   // request counts as handled either way.
   bool OnHelpInfo();
 
+  // A check that the dialog's caller adds to OK, run once the dialog's own
+  // checks pass and its data are read (the model has no room for them):
+  // false keeps the dialog open as the user left it; the check says why.
+  void SetAcceptCheck(std::function<bool()> check) { m_accept_check = std::move(check); }
+
  public slots:
   void accept() override;
 
  protected:
   virtual bool OnInitDialog();
   virtual bool DoDataExchange(CDataExchange& exchange);
+
+  // Closes the dialog with OK unless the caller's accept check refuses.
+  void AcceptChecked();
 
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -62,6 +70,7 @@ class CTipsDialog : public QDialog {
   bool m_context_help = false;
   bool m_initialised = false;
   CTipsDialogToolTips m_tips;
+  std::function<bool()> m_accept_check;
 };
 
 // Opens the help topic of a help id: the main frame's WinHelp.

@@ -1,8 +1,11 @@
 // Input Data > Joint Orientations > Import... of 2000 planes on a model of
-// 10,000 joint properties, the first named with 32,767 characters, so that
+// 10,000 joint properties, the first named with 28,000 characters, so that
 // every row shows that name: the table measured every property name in
 // every row, and again at each resize, which froze the program for minutes.
-// It must take seconds at most.
+// It must take seconds at most. Each joint names its property in the model
+// file, so with the longest name, 32,767 characters, the 2000 joints would
+// pass what a model file may hold and the import is refused; 28,000 leaves
+// the model within it, the size check included in what is measured.
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +28,7 @@ namespace {
 
 constexpr int kPlanes = 2000;
 constexpr int kProperties = 10000;
-constexpr int kLongestName = 32767;
+constexpr int kLongName = 28000;
 constexpr int kImportButton = 16530;
 
 // Poles spread over the lower hemisphere, each within the table's ranges.
@@ -38,7 +41,7 @@ std::string PlanesText() {
 
 CJointPropertyList ManyProperties() {
   CJointPropertyList properties;
-  properties.GetProperty(0)->SetName(std::string(kLongestName, 'W'));
+  properties.GetProperty(0)->SetName(std::string(kLongName, 'W'));
   for (int i = 1; i < kProperties; ++i) {
     CJointProperty property;
     property.SetName("Joint Properties " + std::to_string(i + 1));

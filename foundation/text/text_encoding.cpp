@@ -241,8 +241,7 @@ std::string DecodeTextLine(std::string_view text)
 
 std::string EncodeTextLine(std::string_view text)
 {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
-    if (ascii)
+    if (IsAsciiText(text))
         return std::string(text);
     int unmapped = 0;
     std::string bytes = EncodeSingleByte(text, ByteInWindows1252Line, &unmapped);
@@ -250,6 +249,11 @@ std::string EncodeTextLine(std::string_view text)
     if (unmapped > 0 || IsValidUtf8(bytes))
         return std::string(text);
     return bytes;
+}
+
+bool IsAsciiText(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
 }
 
 std::string FirstCharacterLackingInWindows1252(std::string_view text)

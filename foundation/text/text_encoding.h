@@ -23,6 +23,8 @@ std::string DecodeTextLine(std::string_view text);
 // would read as other text ("\xC3\xA9" for the two characters of "Ã©");
 // otherwise the text itself (UTF-8).
 std::string EncodeTextLine(std::string_view text);
+// True when every byte is below 0x80: text EncodeTextLine gives back as it is.
+bool IsAsciiText(std::string_view text);
 // The first character of the text that has no byte in a model file line's
 // Windows-1252 (as UTF-8), empty when they all have one. The table is the one
 // EncodeTextLine writes with: U+0081, U+008D, U+008F, U+0090 and U+009D, the

@@ -176,6 +176,53 @@ TEST_F(TempFolderFrameTest, WithAFullFolderUndoTakesBackTheAppliedInputDataAlone
   }
 }
 
+// With the folder full: trend 121 written as a step, trend 122 not (its
+// snapshot could not be written), Ctrl+S (the file holds 122), Ctrl+Z,
+// Ctrl+Y. The save took the step of 121 for the state saved, so 121 came
+// back unmodified and Ctrl+W closed the window without a question: 121 was
+// gone. No step holds the state saved now; both show as modified, and
+// Ctrl+W asks.
+TEST_F(TempFolderFrameTest, AfterASaveOfAStepNotWrittenUndoAndRedoShowTheModelModified) {
+  teskra::platform::TempFolder models;
+  const fs::path model = models.path() / "square.tkx";
+  fs::copy_file(Example(StartExample()).toStdString(), model);
+  CTeskraDoc* document = OpenFromFileMenu(model.string());
+  ASSERT_NE(document, nullptr);
+  QLineEdit* prompt = main->GetPromptBar()->GetEdit();
+  const auto press = [&](Qt::Key key) {
+    QTest::mouseClick(prompt, Qt::LeftButton, {}, prompt->rect().center());
+    Settle();
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    Settle();
+  };
+  ASSERT_TRUE(TypeTrend("121"));
+  QTest::mouseClick(prompt, Qt::LeftButton, {}, prompt->rect().center());
+  Settle();
+  const teskra::platform::FullDiskCalls full(false, GetUndoTempFolder());
+  const teskra::platform::FileSystemCallsScope scope(full);
+  const std::size_t messages = MessageCount();
+  ASSERT_TRUE(TypeTrend("122"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return MessageCount() == messages + 1; }, 5000));
+  EXPECT_EQ(MessagesAfter(messages), std::vector<std::string>{CTeskraDoc::kMessageUndoSave});
+
+  press(Qt::Key_S);
+  EXPECT_NE(teskra::platform::ReadFileText(model).find("tunnel trend: 122"), std::string::npos);
+  EXPECT_FALSE(document->IsModified());
+  press(Qt::Key_Z);
+  EXPECT_EQ(document->GetTunnelTrend(), 30.0);
+  EXPECT_TRUE(document->IsModified());
+  press(Qt::Key_Y);
+  EXPECT_EQ(document->GetTunnelTrend(), 121.0);
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_TRUE(ActiveFrame()->windowTitle().contains('*')) << ActiveFrame()->windowTitle().toStdString();
+
+  prompts.AnswerMessage(teskra::platform::MessageAnswer::Cancel);
+  press(Qt::Key_W);
+  EXPECT_EQ(MessagesAfter(messages + 1), std::vector<std::string>{"Save changes to square.tkx?"});
+  ASSERT_NE(ActiveFrame(), nullptr);
+  EXPECT_EQ(&ActiveFrame()->GetDocument(), document);
+}
+
 // A model opened with undo off (no snapshot folder can be made) or while
 // the folder is full has no snapshot at all, so the roll-up's applied data
 // has no state to go back to. Undo was offered and did nothing; it is grey

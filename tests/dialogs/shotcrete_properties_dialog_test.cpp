@@ -8,8 +8,10 @@
 
 #include "dialogs/shotcrete_properties_command.h"
 #include "dialogs/shotcrete_properties_dialog.h"
+#include "document/model_text_rules.h"
 #include "model/end_support_entities.h"
 #include "model/shotcrete_layers_entity.h"
+#include "tests/document/scoped_file_cap.h"
 #include "tests/dialogs/support_dialog_fixture.h"
 #include "tests/dialogs/windows_1252_names.h"
 #include "tests/widgets/active_window.h"
@@ -243,6 +245,37 @@ TEST_F(ShotcretePropertiesCommand, EachValueTakesTheReadersLargestValueAndTheMod
     EXPECT_EQ((Properties().GetProperty(0)->*row.stored)(), 1e9);
     EXPECT_EQ((reopened->GetContent().shotcrete_properties.GetProperty(0)->*row.stored)(), 1e9);
   }
+}
+
+// A name that would make the model larger than a model file may hold (the
+// cap set just above the model) is refused at OK with the size the save
+// names: the dialog stays open with the name, and the model keeps its list.
+// The old name back, OK closes the dialog.
+TEST_F(ShotcretePropertiesCommand, ANameThatWouldPassTheFileCapIsRefusedAtOkAndTheDialogStaysOpen) {
+  constexpr int kName = CShotcretePropertyGrid::kNameColumn;
+  const std::string old_name = Properties().GetProperty(0)->GetName();
+  const std::string model = document->GetModelText();
+  const std::vector<std::string> steps = UndoList();
+  const ScopedFileCap cap(document->GetSnapshotText().size() + 1000);
+  runner.Then([&](QDialog& shown) {
+    CShotcretePropertiesDialog& dialog = AsShotcrete(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    const std::size_t messages = Messages().size();
+    dialog.Grid()->SetItemText(1, kName, QString(kMaxModelTextLength, QChar('n')));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(Messages().size(), messages + 1);
+    EXPECT_EQ(Messages().back().rfind("The change was not made: the model's file would be ", 0), 0u)
+        << Messages().back();
+    EXPECT_EQ(dialog.Grid()->GetItemText(1, kName).size(), kMaxModelTextLength);
+    EXPECT_EQ(document->GetModelText(), model);
+    dialog.Grid()->SetItemText(1, kName, QString::fromStdString(old_name));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  EXPECT_FALSE(EditShotcreteProperties(*document, nullptr)) << "the list as it was is no change";
+  EXPECT_EQ(document->GetModelText(), model);
+  EXPECT_EQ(UndoList(), steps);
 }
 
 // A name typed into the table with a character the model file's single-byte

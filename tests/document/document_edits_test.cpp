@@ -176,6 +176,61 @@ TEST_F(DocumentEdits, AModelOpenedWithAFullFolderSaysOnceThatItsChangesAreNotKep
     }
 }
 
+// A full temporary folder: trend 121 written as a step, trend 122 not, and
+// the model saved. The save marked the step of 121 as the saved state, so
+// Undo then Redo came back to 121 shown as unmodified though the file held
+// 122, and closing asked nothing. So too when the save's own rewrite of the
+// current step, after a change without a step, could not be written. No
+// step holds the state saved then: every state Undo and Redo reach shows as
+// modified. With the folder whole, Redo comes back to the saved step.
+TEST_F(DocumentEdits, AfterASaveOfAStateNoStepHoldsEveryOtherStateIsModified)
+{
+    struct Row {
+        const char* name;
+        bool full;
+        // The trend of 122 comes as a step, or as a change without one.
+        bool as_step;
+        bool redo_modified;
+    };
+    const Row rows[] = {
+        {"a step not written", true, true, true},
+        {"a change without a step, its rewrite at the save not written", true, false, true},
+        {"a step written", false, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto document = Open(kSquareExample);
+        for (const double trend : {121.0, 125.0}) {
+            document->GetContent().project_settings.SetTrend(trend);
+            document->RecordUndoableAction("Project Settings");
+        }
+        // The save's rewrite of the current step (125) drops it when it
+        // fails; a new step starts from 121 as the rewrite leaves it.
+        if (row.as_step)
+            document->UndoRedo(1, true);
+        const fs::path saved = folder / "saved.tkx";
+        {
+            const teskra::platform::FullDiskCalls full(false, row.full ? SnapshotFolder() : fs::path("/nowhere"));
+            const teskra::platform::FileSystemCallsScope scope(full);
+            document->GetContent().project_settings.SetTrend(122.0);
+            if (row.as_step)
+                document->RecordUndoableAction("Project Settings");
+            else
+                document->ModelChangedWithoutUndo();
+            ASSERT_TRUE(document->OnSaveDocument(saved));
+        }
+        EXPECT_NE(FileText(saved).find("tunnel trend: 122"), std::string::npos);
+        EXPECT_FALSE(document->IsModified());
+        const int saved_at = document->GetUndoManager().GetCurrentIndex();
+        document->UndoRedo(1, true);
+        EXPECT_TRUE(document->IsModified());
+        document->UndoRedo(1, false);
+        EXPECT_EQ(document->GetUndoManager().GetCurrentIndex(), saved_at);
+        EXPECT_EQ(document->GetContent().project_settings.GetTrend(), row.full ? 121.0 : 122.0);
+        EXPECT_EQ(document->IsModified(), row.redo_modified);
+    }
+}
+
 // A damaged snapshot is refused on a scratch model: the document stays on
 // the state it showed, and so does the history. The program writes every
 // section of a snapshot, so one that ends early is damaged too.

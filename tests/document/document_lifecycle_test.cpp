@@ -122,6 +122,23 @@ TEST_F(DocumentLifecycle, AVertexBeyondTheLengthLimitOpensAndIsNamed)
     EXPECT_EQ(SectionPoints(*document), (CPoint2DArray{{-3, 0}, {3, 0}, {3, 372267}, {-3, 6}}));
 }
 
+// A vertex line pasted from a spreadsheet with decimal commas, "2,5; 3"
+// for (2.5, 3), used to open without a word as the vertex (2, 5): a spike in
+// the right wall that changed a wedge's factor of safety from 1321 to 55.
+// The vertex still reads as the file format reads it, and the warning after
+// opening names the line and what was read.
+TEST_F(DocumentLifecycle, AVertexLineWithTextAfterItsNumbersOpensAndIsNamed)
+{
+    const auto document =
+        Open(WriteExampleWithLine(kSquareExample, "    3, 6\r\n", "    2,5; 3\r\n", "comma.tkx"));
+    const std::vector<std::string> messages = host.prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("line 266: vertex 3 of the opening section \"2,5; 3\" was read as 2, 5"),
+              std::string::npos)
+        << messages[0];
+    EXPECT_EQ(SectionPoints(*document), (CPoint2DArray{{-3, 0}, {3, 0}, {2, 5}, {-3, 6}}));
+}
+
 // A file cut short opens with what it holds and a warning that says where it
 // ends and what is missing; the square example cut before its geometry has
 // no opening section, so no wedge forms.

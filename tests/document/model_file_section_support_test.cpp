@@ -117,7 +117,9 @@ TEST(ModelFileSectionSupport, GeometryRules)
 
     EXPECT_FALSE(file.ReadText(kModelHeader + ModelLines({"", "geometry:", "  numvert: 3", "    0, 0", "    1;0",
                                                           "    1, 1"})));
-    EXPECT_EQ(file.GetErrorMessage(), CModelFile::kMessageDamaged);
+    EXPECT_EQ(file.GetErrorMessage(),
+              std::string(CModelFile::kMessageDamaged) +
+                  "\nline 7: vertex 2 of the opening section \"1;0\" does not hold two numbers");
     EXPECT_EQ(document.section->GetVertexCount(), 1);
 
     // An announced count beyond the file reads what is there and says so.
@@ -127,6 +129,46 @@ TEST(ModelFileSectionSupport, GeometryRules)
 
     CModelFile unlinked;
     ASSERT_TRUE(unlinked.ReadText(kModelHeader + ModelLines({"", "geometry:", "  numvert: 2", "  x"})));
+}
+
+// A vertex line with anything after its two numbers ("2,5; 3", decimal
+// commas from a spreadsheet) read silently as the vertex (2, 5). It still
+// reads so, as the format always has, and the warning names the line and
+// what was read; a line of fewer than two numbers still fails the read,
+// and the message names that line. Blanks after the numbers are layout.
+TEST(ModelFileSectionSupport, AVertexLineWithTextAfterItsNumbersIsNamed)
+{
+    struct Row {
+        const char* name;
+        const char* vertex;
+        CPoint2D read;
+        const char* warning;  // empty: none
+    };
+    const Row rows[] = {
+        {"decimal commas", "    2,5; 3", {2, 5},
+         "line 8: vertex 3 of the opening section \"2,5; 3\" was read as 2, 5"},
+        {"a third number", "    4, 4, 9", {4, 4},
+         "line 8: vertex 3 of the opening section \"4, 4, 9\" was read as 4, 4"},
+        {"a word after the numbers", "    4,4 m", {4, 4}, "\"4,4 m\" was read as 4, 4"},
+        {"blanks after the numbers", "    4, 4   ", {4, 4}, ""},
+        {"no blank after the comma", "    4,4", {4, 4}, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SectionDocument document;
+        CModelFile file;
+        LinkTo(file, document);
+        ASSERT_TRUE(file.ReadText(kModelHeader + ModelLines({"", "geometry:", "  numvert: 4", "    0, 0", "    4, 0",
+                                                             row.vertex, "    0, 4"})))
+            << file.GetErrorMessage();
+        const std::string warning = file.GetReadWarning();
+        if (*row.warning == '\0')
+            EXPECT_EQ(warning, "");
+        else
+            EXPECT_NE(warning.find(row.warning), std::string::npos) << warning;
+        ASSERT_EQ(document.section->GetVertexCount(), 4);
+        EXPECT_EQ(document.section->GetVertexPoint(2), row.read);
+    }
 }
 
 // A vertex 372 km out (y = 372267, from a damaged file) used to open

@@ -12,6 +12,7 @@
 #include "document/teskra_doc.h"
 #include "foundation/report/report.h"
 #include "tests/document/model_file_fixtures.h"
+#include "tests/document/supported_model.h"
 #include "tests/platform/temp_folder.h"
 
 namespace {
@@ -109,6 +110,37 @@ TEST_F(ModelFileText, TextsThatNeedUtf8SaveAndReopenExactly)
     for (int i = 0; i < content.joint_sets.GetSize(); ++i)
         EXPECT_EQ(content.joint_sets.GetJointSet(i)->GetJointPropertyName(), sigma);
     EXPECT_EQ(reopened.GetModelText(), saved);
+}
+
+// The size a command's refusal names, and checks against the cap, is counted
+// without the text: it must be the size of the text a save writes, to the
+// byte, for names in single bytes, in UTF-8, with line ends, blanks and
+// colons that the writer takes out, and for the longest names.
+TEST_F(ModelFileText, TheSizeCountedIsTheSizeOfTheTextWritten)
+{
+    const struct {
+        const char* name;
+        std::string text;
+    } rows[] = {
+        {"single bytes", kSouthTitleUtf8},
+        {"UTF-8", "\xCF\x83" "1"},
+        {"undefined in the code page", "Kluft \xC2\xB5\xC2\x81\xC3\xA9"},
+        {"line ends, blanks and colons", "  Joint\r\nset 4 :: "},
+        {"the longest name", std::string(kMaxModelTextLength, 'n')},
+        {"the longest name in UTF-8", std::string(kMaxModelTextLength / 2, 'n') + "\xCF\x83"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool snapshot : {false, true}) {
+            FullModelFile full(snapshot);
+            CModelFile& file = full.file;
+            file.m_content.project_settings.SetTitle(row.text);
+            file.m_content.joint_properties.GetProperty(0)->SetName(row.text);
+            file.m_content.joint_sets.GetJointSet(0)->SetJointPropertyName(row.text);
+            file.m_content.shotcrete_properties.GetProperty(0)->SetName(row.text);
+            EXPECT_EQ(file.MeasureText("3.009"), file.WriteText("3.009").size());
+        }
+    }
 }
 
 // Every text of a model has one length limit, that of the program's edits;

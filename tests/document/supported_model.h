@@ -165,16 +165,24 @@ inline void ExpectSamePattern(const CBoltPattern& a, const CBoltPattern& b)
 
 // The full model (every input and every support) with the values only a
 // snapshot carries away from their defaults (a contour count of 40, the
-// Scale Wedges dialog's choices), written as a snapshot or as a saved model.
-inline std::string WriteFullModel(bool snapshot)
+// Scale Wedges dialog's choices), linked to its file as a snapshot or as a
+// saved model.
+struct FullModelFile
 {
+    explicit FullModelFile(bool snapshot)
+    {
+        FillEveryInput(file.m_content);
+        file.m_content.field_stress.SetContourCount(40);
+        FillEverySupport(model);
+        FillScaleChoices(model.scaleTargets);
+        model.Link(file);
+        file.SetSnapshot(snapshot);
+    }
     SupportedModel model;
     CModelFile file;
-    FillEveryInput(file.m_content);
-    file.m_content.field_stress.SetContourCount(40);
-    FillEverySupport(model);
-    FillScaleChoices(model.scaleTargets);
-    model.Link(file);
-    file.SetSnapshot(snapshot);
-    return file.WriteText("3.009");
+};
+
+inline std::string WriteFullModel(bool snapshot)
+{
+    return FullModelFile(snapshot).file.WriteText("3.009");
 }

@@ -44,6 +44,22 @@ void WhenModalShows(std::function<void(QWidget*)> user, int tries_left = 200) {
   });
 }
 
+// Clicks the box's button of that text, or presses Escape for "Escape".
+void Press(QMessageBox* box, const char* press) {
+  if (QString(press) == "Escape") {
+    QTest::keyClick(box, Qt::Key_Escape);
+    return;
+  }
+  for (QAbstractButton* button : box->buttons()) {
+    if (button->text() == press) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no button " << press;
+  box->reject();
+}
+
 struct MessageCase {
   const char* name;
   MessageButtons buttons;
@@ -73,18 +89,7 @@ TEST(QtPrompts, MessageBoxAnswersTheClickedButtonAndEscapeDismisses) {
       shown_text = box->text();
       shown_caption = box->windowTitle();
       button_count = static_cast<int>(box->buttons().size());
-      if (QString(row.press) == "Escape") {
-        QTest::keyClick(box, Qt::Key_Escape);
-        return;
-      }
-      for (QAbstractButton* button : box->buttons()) {
-        if (button->text() == row.press) {
-          QTest::mouseClick(button, Qt::LeftButton);
-          return;
-        }
-      }
-      ADD_FAILURE() << "no button " << row.press;
-      box->reject();
+      Press(box, row.press);
     });
     CQtPrompts prompts;
     MessageRequest request;
@@ -107,6 +112,35 @@ TEST(QtPrompts, EnterTakesTheRequestedDefaultButton) {
   request.buttons = MessageButtons::YesNo;
   request.default_button = 1;
   EXPECT_EQ(prompts.ShowMessage(request), MessageAnswer::No);
+}
+
+// A question whose answers are no plain Yes and No (the save over a file
+// another program changed) names them on its buttons; a click answers as the
+// button it renames, and Escape still cancels.
+TEST(QtPrompts, ButtonsShowTheTextsGivenAndAnswerAsTheButtonsTheyRename) {
+  struct Row {
+    const char* press;
+    MessageAnswer expected;
+  };
+  for (const Row row : {Row{"&Overwrite", MessageAnswer::No}, Row{"Save &As...", MessageAnswer::Yes},
+                        Row{"Escape", MessageAnswer::Cancel}}) {
+    SCOPED_TRACE(row.press);
+    QStringList texts;
+    WhenModalShows([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      for (QAbstractButton* button : box->buttons()) texts << button->text();
+      Press(box, row.press);
+    });
+    CQtPrompts prompts;
+    MessageRequest request;
+    request.text = "The file has been changed by another program.";
+    request.buttons = MessageButtons::YesNoCancel;
+    request.button_texts = {"Save &As...", "&Overwrite", "Cancel"};
+    EXPECT_EQ(prompts.ShowMessage(request), row.expected);
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"&Overwrite", "Cancel", "Save &As..."}));
+  }
 }
 
 // Types a name into the dialog's name field and presses Enter.
