@@ -68,8 +68,12 @@ CTeskraApp::~CTeskraApp() {
   m_host.SetMainFrame(nullptr);
   m_main_frame.reset();
   for (CTeskraDoc* document : m_host.GetDocuments()) m_host.CloseDocument(*document);
-  // The copies handed to the mail program go with the program.
+  // The copies handed to the mail program go with the program, and the undo
+  // folders set at the start with it: they are the process's, and a later
+  // program in the same process (a test's) starts from none.
   EndUndoRun();
+  SetUndoTempFolder("", "");
+  SetRecoveryRegistryKey("");
   if (m_store) teskra::platform::SetFileNoticeListener(nullptr);
   if (GetRegistryStore() == m_store.get()) SetRegistryStore(nullptr);
 }

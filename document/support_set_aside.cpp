@@ -41,12 +41,20 @@ void CSupportSetAside::RemapShotcreteProperties(const PropertyIndexTable& old_in
 
 bool CSupportSetAside::ReachesPast(int last) const
 {
-    const auto past = [last](const auto& kept) {
-        return kept.second.GetStartAnchor().IsBeyond(last) || kept.second.GetEndAnchor().IsBeyond(last);
+    return LastSegmentNamed() > last;
+}
+
+int CSupportSetAside::LastSegmentNamed() const
+{
+    int highest = -1;
+    const auto take = [&highest](const auto& items) {
+        for (const auto& kept : items)
+            highest = std::max({highest, kept.second.GetStartAnchor().segment, kept.second.GetEndAnchor().segment});
     };
-    return std::any_of(bolt_patterns.begin(), bolt_patterns.end(), past) ||
-           std::any_of(shotcrete_layers.begin(), shotcrete_layers.end(), past) ||
-           std::any_of(pressures.begin(), pressures.end(), past);
+    take(bolt_patterns);
+    take(shotcrete_layers);
+    take(pressures);
+    return highest;
 }
 
 void CSupportSetAside::OnSectionVertexDeleted(int index, int last)

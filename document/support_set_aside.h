@@ -50,6 +50,8 @@ struct CSupportSetAside {
     // Whether an end of an item lies past segment `last`, the section's
     // last one: the section lacks a vertex the file had after that segment.
     bool ReachesPast(int last) const;
+    // The highest segment an end of an item lies on; -1 without items.
+    int LastSegmentNamed() const;
     // The section lost the vertex at `index` (of `last` + 1): the items
     // follow it as the placed ones do, and those on a segment it bounded go.
     void OnSectionVertexDeleted(int index, int last);

@@ -650,6 +650,7 @@ private:
     // as the vertex commands do; false, with nothing changed, when the rows
     // differ from the vertices by more than rows inserted or taken out.
     bool EditSectionRows(const std::vector<CPoint2D>& rows);
+    std::optional<int> LastSegmentGivenBack() const;
     void DeleteSectionVertex(int index);
 
     IDocumentHost& m_host;

@@ -2,7 +2,7 @@
 
 #include "document/document_host.h"
 #include "document/stress_progress.h"
-#include "document/wait_cursor.h"
+#include "document/host_wait_cursor.h"
 #include "document/teskra_doc.h"
 #include "document/scene/wedges_entity.h"
 #include "engine/wedge_analysis.h"
@@ -175,7 +175,7 @@ void CTeskraDoc::ComputeModel(bool keep_scan)
 {
     CheckInclinedTunnelWarnings();
     if (m_section->GetVertexCount() < 3) {
-        const CWaitCursor busy(m_host);
+        const CHostWaitCursor busy(m_host);
         StoreResults(nullptr);
         return;
     }
@@ -205,7 +205,7 @@ void CTeskraDoc::ComputeModel(bool keep_scan)
 // tell, each once, for the user to see.
 std::vector<std::string> CTeskraDoc::AnalyseModel()
 {
-    const CWaitCursor busy(m_host);
+    const CHostWaitCursor busy(m_host);
     CAnalysisInput input = MakeAnalysisInput();
     CWedgeAnalysis engine(&input);
     input.ApplyTo(engine);

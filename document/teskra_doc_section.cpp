@@ -164,9 +164,16 @@ bool CTeskraDoc::EditSectionRows(const std::vector<CPoint2D>& rows)
         if (!inserted)
             return false;
         // In ascending order each row goes in with the rows before it in place.
-        for (int i : *inserted)
-            m_section->InsertVertex(i, CPolyVertex::At(rows[static_cast<std::size_t>(i)].x,
-                                                       rows[static_cast<std::size_t>(i)].y));
+        const std::optional<int> given_back_up_to = LastSegmentGivenBack();
+        for (int i : *inserted) {
+            const CPolyVertex vertex = CPolyVertex::At(rows[static_cast<std::size_t>(i)].x,
+                                                       rows[static_cast<std::size_t>(i)].y);
+            const bool appended = i == m_section->GetVertexCount();
+            if (appended && given_back_up_to && i - 1 <= *given_back_up_to)
+                m_section->ExtendLastSegment(vertex);
+            else
+                m_section->InsertVertex(i, vertex);
+        }
         return true;
     }
     const std::optional<std::vector<int>> deleted = FindExtraRows(vertices, rows);
@@ -175,6 +182,21 @@ bool CTeskraDoc::EditSectionRows(const std::vector<CPoint2D>& rows)
     for (auto it = deleted->rbegin(); it != deleted->rend(); ++it)
         DeleteSectionVertex(*it);
     return true;
+}
+
+// Rows appended after the last vertex in one edit give back, in order, the
+// vertices a damaged file lost there: while support kept aside lies past the
+// last segment, each appended row up to the highest segment that support
+// names ends the last segment instead of splitting the closing side, so the
+// support goes back on the segments and at the fractions the file holds.
+// Add Vertices gives one vertex at a time, which says nothing of those that
+// follow: it extends the last segment only while support lies past it.
+// Nothing when nothing lies past the last segment.
+std::optional<int> CTeskraDoc::LastSegmentGivenBack() const
+{
+    if (!m_content.set_aside.ReachesPast(m_section->GetLastIndex()))
+        return std::nullopt;
+    return m_content.set_aside.LastSegmentNamed();
 }
 
 // The support kept aside follows the deletion as the placed support does.

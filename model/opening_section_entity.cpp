@@ -60,15 +60,10 @@ void COpeningSectionEntity::UpdateSupports()
 bool COpeningSectionEntity::InsertVertex(int i, const CPolyVertex& vertex)
 {
     const int last = GetLastIndex();
-    const bool gives_vertex_back = i == last + 1 && m_support_past_last && m_support_past_last(last);
+    if (i == last + 1 && m_support_past_last && m_support_past_last(last))
+        return ExtendLastSegment(vertex);
     if (!CPolygon::InsertVertex(i, vertex))
         return false;
-    if (gives_vertex_back) {
-        for (int filter : kFollowerFilters)
-            if (CSectionFollower* follower = Follower(filter))
-                follower->OnLastSegmentExtended();
-        return true;
-    }
     int previous = 0;
     int next = 0;
     GetNeighbourIndices(i, previous, next);
@@ -87,6 +82,16 @@ bool COpeningSectionEntity::InsertVertex(int i, const CPolyVertex& vertex)
             follower->OnSectionVertexInserted(i, last, split);
     if (m_vertex_inserted)
         m_vertex_inserted(i, last, split);
+    return true;
+}
+
+bool COpeningSectionEntity::ExtendLastSegment(const CPolyVertex& vertex)
+{
+    if (!CPolygon::InsertVertex(GetVertexCount(), vertex))
+        return false;
+    for (int filter : kFollowerFilters)
+        if (CSectionFollower* follower = Follower(filter))
+            follower->OnLastSegmentExtended();
     return true;
 }
 

@@ -54,6 +54,12 @@ public:
     // splitting it, so every anchor on it keeps its segment and fraction.
     using SupportPastLastQuery = std::function<bool(int last)>;
     void SetSupportPastLastQuery(SupportPastLastQuery query) { m_support_past_last = std::move(query); }
+    // Appends `vertex` after the last one as the new end of the last
+    // segment, which keeps its index: every anchor keeps its segment and
+    // fraction, and the anchored points follow. Whoever knows that the
+    // vertex gives back one the file lost decides; InsertVertex decides so
+    // by the query above.
+    bool ExtendLastSegment(const CPolyVertex& vertex);
 
     // -- Entity operations
     int GetDrawLevelCount() const override { return 2; }

@@ -267,7 +267,7 @@ void CEditableGridCtrl::OnEditSelectAll() {
 }
 
 void CEditableGridCtrl::OnEditPaste() {
-  const CCellRange selection = GetSelectedCellRange();
+  const CGridCellRange selection = GetSelectedCellRange();
   if (selection.IsValid() && (selection.RowCount() > 1 || selection.ColumnCount() > 1)) {
     SetSelectedRange({selection.min_row, selection.min_col, selection.min_row, selection.min_col});
     SetFocusCell(selection.min_row, selection.min_col);
@@ -285,7 +285,7 @@ bool CEditableGridCtrl::PasteAt(int row, int col) {
   int added = 0;
   int r = row;
   int c = col;
-  CCellRange filled{row, col, row - 1, col - 1};
+  CGridCellRange filled{row, col, row - 1, col - 1};
   bool stopped = false;
   setUpdatesEnabled(false);
   for (const CPastePiece& piece : SplitPasteText(QString::fromStdString(*text))) {
@@ -336,7 +336,7 @@ bool CEditableGridCtrl::PasteAt(int row, int col) {
 
 void CEditableGridCtrl::OnInsertRows() {
   if (!HasDataRow()) return;
-  const CCellRange selection = GetSelectedCellRange();
+  const CGridCellRange selection = GetSelectedCellRange();
   const CCellID focus = GetFocusCell();
   int first = 0;
   int count = 1;
@@ -362,7 +362,7 @@ void CEditableGridCtrl::OnDeleteRows() {
        teskra::platform::MessageIcon::Question});
   if (answer != teskra::platform::MessageAnswer::Yes || !HasDataRow()) return;
   CWaitCursor wait;
-  const CCellRange selection = GetSelectedCellRange();
+  const CGridCellRange selection = GetSelectedCellRange();
   const CCellID focus = GetFocusCell();
   int first = 0;
   int last = 0;

@@ -12,7 +12,7 @@ struct CCellID {
 
 // A rectangle of cells, both corners included; invalid while any bound is
 // below 0 or a minimum lies past its maximum.
-struct CCellRange {
+struct CGridCellRange {
   int min_row = -1;
   int min_col = -1;
   int max_row = -1;
@@ -26,5 +26,5 @@ struct CCellRange {
   bool Contains(int row, int col) const {
     return IsValid() && row >= min_row && row <= max_row && col >= min_col && col <= max_col;
   }
-  bool operator==(const CCellRange&) const = default;
+  bool operator==(const CGridCellRange&) const = default;
 };

@@ -243,8 +243,8 @@ void CGridCtrl::SetFocusCell(int row, int col) {
   selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
-CCellRange CGridCtrl::GetSelectedCellRange() const {
-  CCellRange bounds;
+CGridCellRange CGridCtrl::GetSelectedCellRange() const {
+  CGridCellRange bounds;
   for (const QItemSelectionRange& part : selectionModel()->selection()) {
     if (!part.isValid()) continue;
     const bool first = !bounds.IsValid();
@@ -256,7 +256,7 @@ CCellRange CGridCtrl::GetSelectedCellRange() const {
   return bounds;
 }
 
-void CGridCtrl::SetSelectedRange(const CCellRange& range) {
+void CGridCtrl::SetSelectedRange(const CGridCellRange& range) {
   if (!range.IsValid()) {
     selectionModel()->clearSelection();
     return;
@@ -423,7 +423,7 @@ CClipboard& CGridCtrl::Clipboard() {
 bool CGridCtrl::ClipboardHasText() { return Clipboard().GetText().has_value(); }
 
 QString CGridCtrl::CopyTextFromGrid() const {
-  const CCellRange range = GetSelectedCellRange();
+  const CGridCellRange range = GetSelectedCellRange();
   if (!range.IsValid()) return {};
   QList<QStringList> rows;
   for (int row = range.min_row; row <= range.max_row; ++row) {
@@ -441,7 +441,7 @@ QString CGridCtrl::CopyTextFromGrid() const {
 bool CGridCtrl::PasteTextToGrid(const CCellID& start, const QString& text) {
   if (!IsValid(start) || start.row < 1 || start.col < 1) return false;
   const QList<QStringList> rows = SplitGridText(text);
-  CCellRange filled{start.row, start.col, start.row - 1, start.col - 1};
+  CGridCellRange filled{start.row, start.col, start.row - 1, start.col - 1};
   for (int i = 0; i < rows.size(); ++i) {
     const int row = start.row + i;
     if (row >= GetRowCount()) break;
@@ -467,7 +467,7 @@ void CGridCtrl::OnEditCopy() {
 
 void CGridCtrl::OnEditCut() {
   if (!m_editable) return;
-  const CCellRange range = GetSelectedCellRange();
+  const CGridCellRange range = GetSelectedCellRange();
   if (!range.IsValid()) return;
   OnEditCopy();
   for (int row = range.min_row; row <= range.max_row; ++row) {

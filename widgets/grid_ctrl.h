@@ -76,9 +76,9 @@ class CGridCtrl : public QTableWidget {
   CCellID GetFocusCell() const;
   void SetFocusCell(int row, int col);
   // The smallest range holding every selected data cell; invalid when none.
-  CCellRange GetSelectedCellRange() const;
+  CGridCellRange GetSelectedCellRange() const;
   // An invalid range clears the selection.
-  void SetSelectedRange(const CCellRange& range);
+  void SetSelectedRange(const CGridCellRange& range);
   bool IsCellSelected(int row, int col) const;
   void SelectAllCells();
   void EnsureVisible(int row, int col);

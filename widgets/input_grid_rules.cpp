@@ -30,7 +30,7 @@ void CopyDataArea(CGridCtrl& grid) {
 }
 
 CCellID CollapseSelectionToFirstCell(CGridCtrl& grid) {
-  const CCellRange range = grid.GetSelectedCellRange();
+  const CGridCellRange range = grid.GetSelectedCellRange();
   if (range.RowCount() * range.ColumnCount() > 1) {
     grid.SetSelectedRange({range.min_row, range.min_col, range.min_row, range.min_col});
     grid.SetFocusCell(range.min_row, range.min_col);

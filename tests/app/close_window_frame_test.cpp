@@ -290,17 +290,19 @@ void ChooseFileClose(CloseWindowFrameTest& test, CUniversalFrame&) {
 
 struct Route {
   const char* name;
+  const char* test_name;
   void (*close)(CloseWindowFrameTest&, CUniversalFrame&);
 };
 
 const Route kRoutes[] = {
-    {"Ctrl+W in a 3D pane", PressCloseKey<FocusThreeDPane, Qt::Key_W>},
-    {"Ctrl+W in the prompt line", PressCloseKey<FocusPromptLine, Qt::Key_W>},
-    {"the tab menu's Close", CloseFromTabMenu},
-    {"the window menu's Close", CloseFromWindowMenu},
-    {"File > Close", ChooseFileClose},
-    {"the X of the tiled window's caption", ClickCaptionXOfTiledWindow},
-    {"the X of a window tiled under the resting pointer", ClickCaptionXTiledUnderRestingPointer},
+    {"Ctrl+W in a 3D pane", "CtrlWInA3DPane", PressCloseKey<FocusThreeDPane, Qt::Key_W>},
+    {"Ctrl+W in the prompt line", "CtrlWInThePromptLine", PressCloseKey<FocusPromptLine, Qt::Key_W>},
+    {"the tab menu's Close", "TabMenuClose", CloseFromTabMenu},
+    {"the window menu's Close", "WindowMenuClose", CloseFromWindowMenu},
+    {"File > Close", "FileClose", ChooseFileClose},
+    {"the X of the tiled window's caption", "CaptionX", ClickCaptionXOfTiledWindow},
+    {"the X of a window tiled under the resting pointer", "CaptionXUnderRestingPointer",
+     ClickCaptionXTiledUnderRestingPointer},
 };
 
 // -- What the user answers
@@ -320,49 +322,55 @@ const Outcome kOutcomes[] = {
     {"Yes", {MessageAnswer::Yes}, false, false, true},
 };
 
-TEST_F(CloseWindowFrameTest, EveryWayOfClosingAModifiedModelAsksToSaveIt) {
+// Each way of closing is a test of its own: all seven with their four
+// answers in one test took a minute and a half under the sanitizers.
+class CloseRouteTest : public CloseWindowFrameTest, public testing::WithParamInterface<Route> {};
+
+TEST_P(CloseRouteTest, EveryWayOfClosingAModifiedModelAsksToSaveIt) {
+  const Route& route = GetParam();
   int file = 0;
-  for (const Route& route : kRoutes) {
-    for (const Outcome& outcome : kOutcomes) {
-      SCOPED_TRACE(std::string(route.name) + ", " + outcome.name);
-      const std::string name = "model" + std::to_string(++file) + ".tkx";
-      CUniversalFrame* opened = OpenChangedCopy(name);
-      ASSERT_NE(opened, nullptr);
-      const QPointer<CUniversalFrame> frame(opened);
-      CTeskraDoc* document = &frame->GetDocument();
-      ASSERT_TRUE(document->IsModified());
-      const fs::path path = document->GetPathName();
-      const std::string question = "Save changes to " + document->GetTitle() + "?";
-      if (outcome.write_protected) {
-        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-      }
-      for (const MessageAnswer answer : outcome.answers) prompts.AnswerMessage(answer);
-      ASSERT_TRUE(MakeActive(*main));
-
-      route.close(*this, *frame);
-      SettleClosed();
-
-      EXPECT_EQ(Count(question), 1);
-      EXPECT_TRUE(prompts.AllAnswersUsed());
-      EXPECT_EQ(frame != nullptr, outcome.stays);
-      EXPECT_EQ(IsOpen(document), outcome.stays);
-      if (outcome.stays && IsOpen(document)) {
-        EXPECT_TRUE(document->IsModified());
-        EXPECT_EQ(document->GetContent().joint_sets.GetJointSet(0)->GetDip(), kChangedDip);
-      }
-      EXPECT_EQ(StoredDip(path) == kChangedDip, outcome.saved);
-      // A window that stayed goes without a question, its change given up.
-      if (IsOpen(document)) {
-        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
-        app.GetDocumentHost().CloseDocument(*document);
-      }
-      prompts = teskra::platform::RecordingPrompts();
-      // The started model's window fills the area again for the next round.
-      if (CUniversalFrame* left = ActiveFrame()) left->showMaximized();
-      Settle();
+  for (const Outcome& outcome : kOutcomes) {
+    SCOPED_TRACE(std::string(route.name) + ", " + outcome.name);
+    const std::string name = "model" + std::to_string(++file) + ".tkx";
+    CUniversalFrame* opened = OpenChangedCopy(name);
+    ASSERT_NE(opened, nullptr);
+    const QPointer<CUniversalFrame> frame(opened);
+    CTeskraDoc* document = &frame->GetDocument();
+    ASSERT_TRUE(document->IsModified());
+    const fs::path path = document->GetPathName();
+    const std::string question = "Save changes to " + document->GetTitle() + "?";
+    if (outcome.write_protected) {
+      fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
+    for (const MessageAnswer answer : outcome.answers) prompts.AnswerMessage(answer);
+    ASSERT_TRUE(MakeActive(*main));
+
+    route.close(*this, *frame);
+    SettleClosed();
+
+    EXPECT_EQ(Count(question), 1);
+    EXPECT_TRUE(prompts.AllAnswersUsed());
+    EXPECT_EQ(frame != nullptr, outcome.stays);
+    EXPECT_EQ(IsOpen(document), outcome.stays);
+    if (outcome.stays && IsOpen(document)) {
+      EXPECT_TRUE(document->IsModified());
+      EXPECT_EQ(document->GetContent().joint_sets.GetJointSet(0)->GetDip(), kChangedDip);
+    }
+    EXPECT_EQ(StoredDip(path) == kChangedDip, outcome.saved);
+    // A window that stayed goes without a question, its change given up.
+    if (IsOpen(document)) {
+      fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+      app.GetDocumentHost().CloseDocument(*document);
+    }
+    prompts = teskra::platform::RecordingPrompts();
+    // The started model's window fills the area again for the next round.
+    if (CUniversalFrame* left = ActiveFrame()) left->showMaximized();
+    Settle();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Routes, CloseRouteTest, testing::ValuesIn(kRoutes),
+                         [](const testing::TestParamInfo<Route>& info) { return std::string(info.param.test_name); });
 
 // -- Both close keys wherever the focus is
 

@@ -176,8 +176,9 @@ class EndedAtTheTestsEnd {
 // A hand-over program still running after the watch (on many desktops
 // xdg-open or xdg-email runs as long as the program it started) is neither
 // reported nor ended, and File > Exit leaves it running. The program would
-// run for ten minutes; the watch is shortened to a second so that the test
-// need not wait out the real minute.
+// run for ten minutes; the watch is shortened to five seconds, long enough
+// for the program to start on a busy machine, so that the test need not
+// wait out the real minute.
 TEST(DesktopHandOverAtExit, AProgramStillRunningIsNeitherReportedNorEnded) {
   teskra::platform::TempConfigFolder config;
   teskra::platform::RecordingPrompts prompts;
@@ -192,7 +193,7 @@ TEST(DesktopHandOverAtExit, AProgramStillRunningIsNeitherReportedNorEnded) {
   {
     CTeskraApp app(prompts);
     ASSERT_TRUE(app.InitInstance({QString(TESKRA_SOURCE_DIR) + "/examples/tunnel_square_three_joints.tkx"}));
-    app.GetDesktopShell().SetWatchTime(std::chrono::seconds(1));
+    app.GetDesktopShell().SetWatchTime(std::chrono::seconds(5));
     CMainFrame& main = *app.GetMainFrame();
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));

@@ -175,8 +175,9 @@ TEST_F(RollupFrame, AnimationOpensOnceAndAModalDialogStopsIt) {
   QTest::mouseClick(animation->GetStartButton(CAnimationRollup::kCycling), Qt::LeftButton);
   ASSERT_TRUE(animation->IsTimerRunning());
   const double turned = document->GetWedges()->GetRotation();
-  QTest::qWait(50);
-  EXPECT_GT(document->GetWedges()->GetRotation(), turned) << "the timer turns the panes";
+  // Its first tick may come late on a busy machine.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return document->GetWedges()->GetRotation() > turned; }, 5000))
+      << "the timer turns the panes";
 
   CScriptedModalRunner runner;
   CScopedDialogEnvironment scripted(nullptr, runner.AsRunner());

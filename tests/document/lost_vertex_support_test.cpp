@@ -403,4 +403,129 @@ TEST_F(LostVertexSupport, OnceNothingLiesPastTheLastSegmentAnAppendedVertexSplit
     }
 }
 
+// The example with its shotcrete layer on segment 13 alone, from 0.2 to 0.8
+// of it, and no bolt pattern; its pressure runs from segment 2 to the end of
+// segment 13, at the last vertex. The file then loses its last two vertex
+// lines: the section read has segments 0 to 12, and the layer and the
+// pressure, past segment 12, are kept aside.
+const Edits kLayerOnSegment13{
+    {"    vertex start: 1\r\n    vertex end: 14\r\n    distance start: 0\r\n    distance end: 1\r\n  end layer 1:",
+     "    vertex start: 13\r\n    vertex end: 13\r\n    distance start: 0.2\r\n    distance end: 0.8\r\n"
+     "  end layer 1:"},
+    {"start installed bolt patterns:\r\n  num: 1\r\n", "start installed bolt patterns:\r\n  num: 0\r\n"}};
+const CPoint2D kFirstLostVertex{-2.4148145657226703, 3.6470476127563023};
+const Edits kLoseTheLastTwoVertices{{"  numvert: 15\r\n", "  numvert: 13\r\n"},
+                                    {"    -2.4148145657226703, 3.6470476127563023\r\n", ""},
+                                    {"    -2.5, 3.0000000000000004\r\n", ""}};
+
+// `text` without the first block from `header` to the line `end` and the
+// empty line after it.
+std::string WithoutBlock(std::string text, const std::string& header, const std::string& end)
+{
+    const std::size_t from = text.find(header);
+    const std::size_t to = text.find(end + "\r\n\r\n", from);
+    EXPECT_NE(to, std::string::npos) << header;
+    if (to != std::string::npos)
+        text.erase(from, to + end.size() + 4 - from);
+    return text;
+}
+
+std::string LayerOnSegment13(const std::string& example)
+{
+    return WithoutBlock(Edited(example, kLayerOnSegment13), "  start pattern 1:\r\n", "  end pattern 1:");
+}
+
+// Both lost vertices given back as two rows appended in one Coordinate
+// Table edit.
+bool GiveBothBackInOneTableEdit(CTeskraDoc& document)
+{
+    std::vector<CPoint2D> rows = document.GetSectionPoints();
+    rows.push_back(kFirstLostVertex);
+    rows.push_back(kLostVertex);
+    return document.SetOpeningSectionPoints(rows);
+}
+
+// Add Vertices, one vertex at a time: each clicked at the middle of the
+// closing side and moved by Move Vertices to where the file had it.
+bool GiveBothBackByAddVertices(CTeskraDoc& document)
+{
+    COpeningSectionEntity& section = *document.GetOpeningSection();
+    for (const CPoint2D& lost : {kFirstLostVertex, kLostVertex}) {
+        const CPoint2D from = section.GetVertexPoint(section.GetLastIndex());
+        const CPoint2D to = section.GetVertexPoint(0);
+        bool found = false;
+        if (!section.InsertVertexOnOutline(kOutlineInsert, (from.x + to.x) / 2, (from.y + to.y) / 2, nullptr, &found))
+            return false;
+        document.RecordSectionChange("Add Vertex");
+        section.ClearVertexSelection();
+        section.SetVertexSelection(section.GetLastIndex(), true, false);
+        document.BeginVertexMove(section.GetVertexPoint(section.GetLastIndex()));
+        document.MoveSelectedVerticesTo(lost);
+        std::string reason;
+        if (!document.CommitVertexMove(reason))
+            return false;
+    }
+    return true;
+}
+
+struct TwoVerticesCase {
+    const char* name;
+    bool (*give_back)(CTeskraDoc&);
+    CPerimeterAnchor layer_start;
+    CPerimeterAnchor layer_end;
+    bool as_the_file_holds_it;
+};
+
+// Two rows appended in one table edit give back both vertices the file lost
+// after segment 12: the kept layer names segment 13, so both rows end the
+// last segment, and the layer and the pressure go back as the file holds
+// them. The second row used to split the new closing side, since nothing
+// lay past segment 13 any more: the layer went onto segment 14 (0.026 to
+// 0.756) and the pressure grew over that side, while the message said the
+// kept layer was installed. Add Vertices gives one vertex at a time, which
+// does not say how many follow: its second vertex still splits the closing
+// side, at the middle where it was clicked (the layer then runs from 0.4 of
+// segment 13 to 0.6 of segment 14).
+TEST_F(LostVertexSupport, RowsAppendedInOneTableEditGiveBackEveryLostVertex)
+{
+    WriteText(folder / "undamaged.tkx", LayerOnSegment13(example));
+    CTeskraDoc undamaged(host);
+    ASSERT_TRUE(undamaged.OnOpenDocument(folder / "undamaged.tkx"));
+    ASSERT_TRUE(Messages().empty()) << Messages().back();
+    ASSERT_TRUE(undamaged.OnSaveDocument(folder / "undamaged saved.tkx"));
+    const auto expected = InstalledSupport(FileText(folder / "undamaged saved.tkx"));
+
+    const TwoVerticesCase cases[] = {
+        {"two rows in one Coordinate Table edit", GiveBothBackInOneTableEdit, {13, 0.2}, {13, 0.8}, true},
+        {"Add Vertices twice", GiveBothBackByAddVertices, {13, 0.4}, {14, 0.6}, false},
+    };
+    for (const TwoVerticesCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        WriteText(folder / "lost two.tkx", Edited(LayerOnSegment13(example), kLoseTheLastTwoVertices));
+        CTeskraDoc document(host);
+        ASSERT_TRUE(document.OnOpenDocument(folder / "lost two.tkx"));
+        ASSERT_EQ(document.GetOpeningSection()->GetVertexCount(), 13);
+        for (const char* note : {"shotcrete layer 1: its ends lie on segments 13 and 13",
+                                 "support pressure 1: its ends lie on segments 2 and 13"})
+            EXPECT_NE(Messages().back().find(note), std::string::npos) << Messages().back();
+        ASSERT_TRUE(row.give_back(document));
+        ASSERT_EQ(document.GetOpeningSection()->GetVertexCount(), 15);
+        ASSERT_EQ(Layers(document), 1);
+        const CShotcreteLayer& layer = document.GetShotcreteLayers()->GetItems()[0];
+        EXPECT_EQ(layer.GetStartAnchor().segment, row.layer_start.segment);
+        EXPECT_NEAR(layer.GetStartAnchor().fraction, row.layer_start.fraction, 1e-12);
+        EXPECT_EQ(layer.GetEndAnchor().segment, row.layer_end.segment);
+        EXPECT_NEAR(layer.GetEndAnchor().fraction, row.layer_end.fraction, 1e-12);
+        if (!row.as_the_file_holds_it)
+            continue;
+        EXPECT_EQ(Messages().back(),
+                  "1 shotcrete layer(s) kept aside from the model file were installed on the changed opening "
+                  "section\n"
+                  "1 support pressure(s) kept aside from the model file were installed on the changed opening "
+                  "section");
+        ASSERT_TRUE(document.OnSaveDocument(folder / "mended.tkx"));
+        EXPECT_EQ(InstalledSupport(FileText(folder / "mended.tkx")), expected);
+    }
+}
+
 } // namespace

@@ -27,7 +27,8 @@ void KeepMesaLoaded() {
   ::dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
 }
 
-// The xcb platform needs an X server (scripts/test starts one with xvfb-run).
+// The xcb platform needs an X server (CTest starts one for each entry, through
+// tests/qt_support/own_x_server).
 // Without one a local run falls back to the offscreen platform, where the
 // OpenGL tests skip; in continuous integration that is a failure.
 bool ChoosePlatform() {
@@ -35,10 +36,10 @@ bool ChoosePlatform() {
   const bool wants_x = platform != nullptr && std::string(platform) == "xcb";
   if (!wants_x || std::getenv("DISPLAY") != nullptr) return true;
   if (std::getenv("CI") != nullptr) {
-    std::fprintf(stderr, "OpenGL tests need an X server: run them through scripts/test (xvfb-run)\n");
+    std::fprintf(stderr, "OpenGL tests need an X server: run them through ctest or tests/qt_support/own_x_server\n");
     return false;
   }
-  std::fprintf(stderr, "no X server: the OpenGL tests are skipped (scripts/test runs them under xvfb-run)\n");
+  std::fprintf(stderr, "no X server: the OpenGL tests are skipped (ctest runs them on an X server of their own)\n");
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   return true;
 }

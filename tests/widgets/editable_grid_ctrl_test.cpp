@@ -121,7 +121,7 @@ struct PasteRow {
   CCellID at;
   const char* text;
   int data_rows_after;
-  CCellRange selected;
+  CGridCellRange selected;
   std::vector<std::pair<CCellID, const char*>> cells;
 };
 
@@ -401,7 +401,7 @@ TEST(EditableGridCtrl, InsertPutsEmptyRowsBeforeTheSelection) {
   EXPECT_EQ(points.grid.GetItemText(3, 2), "");
   EXPECT_EQ(points.grid.GetItemText(4, 1), "2");
   EXPECT_EQ(points.grid.GetItemText(5, 0), "5") << "numbered again";
-  EXPECT_EQ(points.grid.GetSelectedCellRange(), (CCellRange{2, 1, 3, 2})) << "the new rows are selected";
+  EXPECT_EQ(points.grid.GetSelectedCellRange(), (CGridCellRange{2, 1, 3, 2})) << "the new rows are selected";
   EXPECT_EQ(points.grid.GetFocusCell(), (CCellID{2, 1}));
   EXPECT_TRUE(points.grid.hasFocus());
 }
@@ -423,7 +423,7 @@ TEST(EditableGridCtrl, DeleteAsksFirstAndSelectsWhatMovedUp) {
   EXPECT_EQ(points.DataRows(), 2);
   EXPECT_EQ(points.grid.GetItemText(2, 1), "4");
   EXPECT_EQ(points.grid.GetItemText(2, 0), "2");
-  EXPECT_EQ(points.grid.GetSelectedCellRange(), (CCellRange{2, 1, 2, 2})) << "clamped to the grid";
+  EXPECT_EQ(points.grid.GetSelectedCellRange(), (CGridCellRange{2, 1, 2, 2})) << "clamped to the grid";
   EXPECT_EQ(points.grid.GetFocusCell(), (CCellID{2, 1}));
 }
 
@@ -475,7 +475,7 @@ TEST(EditableGridCtrl, APointDraggedInTheGraphShowsInItsRow) {
   points.grid.SetPointRow(1, 2.5, -0.125);
   EXPECT_EQ(points.grid.GetItemText(2, 1), "2.5");
   EXPECT_EQ(points.grid.GetItemText(2, 2), "-0.125");
-  EXPECT_EQ(points.grid.GetSelectedCellRange(), (CCellRange{2, 1, 2, 2}));
+  EXPECT_EQ(points.grid.GetSelectedCellRange(), (CGridCellRange{2, 1, 2, 2}));
   EXPECT_EQ(points.grid.GetFocusCell(), (CCellID{2, 1}));
   points.grid.SetPointRow(7, 1, 1);
   EXPECT_EQ(points.grid.GetItemText(8, 1), "") << "an index past the rows is ignored";

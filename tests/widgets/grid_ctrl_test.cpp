@@ -255,7 +255,7 @@ TEST(GridCtrl, CopiesTabTextAndPastesItBack) {
   for (int r = 0; r < 2; ++r) {
     for (int c = 0; c < 3; ++c) EXPECT_EQ(grid.GetItemText(r + 3, c + 1), texts[r][c]) << r << "," << c;
   }
-  EXPECT_EQ(grid.GetSelectedCellRange(), (CCellRange{3, 1, 4, 3})) << "what was pasted is selected";
+  EXPECT_EQ(grid.GetSelectedCellRange(), (CGridCellRange{3, 1, 4, 3})) << "what was pasted is selected";
   EXPECT_TRUE(grid.GetModified());
   EXPECT_EQ(grid.GetItemText(1, 1), "") << "nothing above the focus cell";
 }
@@ -272,7 +272,7 @@ TEST(GridCtrl, PasteSkipsReadOnlyCellsAndStopsAtTheEdges) {
   EXPECT_EQ(grid.GetItemText(3, 3), "kept") << "a read-only cell is skipped";
   EXPECT_EQ(grid.GetItemText(4, 3), "5");
   EXPECT_EQ(grid.GetRowCount(), 5) << "the kit's paste never grows the grid";
-  EXPECT_EQ(grid.GetSelectedCellRange(), (CCellRange{3, 2, 4, 3}));
+  EXPECT_EQ(grid.GetSelectedCellRange(), (CGridCellRange{3, 2, 4, 3}));
 }
 
 TEST(GridCtrl, CutCopiesThenEmptiesTheEditableCells) {
@@ -307,7 +307,7 @@ TEST(GridCtrl, AClickOnARowNumberSelectsTheRow) {
   CGridCtrl& grid = shown.grid;
   const int y = grid.RowHeadings()->sectionViewportPosition(2) + grid.RowHeadings()->sectionSize(2) / 2;
   QTest::mouseClick(grid.RowHeadings()->viewport(), Qt::LeftButton, {}, QPoint(5, y));
-  EXPECT_EQ(grid.GetSelectedCellRange(), (CCellRange{3, 1, 3, 3}));
+  EXPECT_EQ(grid.GetSelectedCellRange(), (CGridCellRange{3, 1, 3, 3}));
 }
 
 TEST(GridCtrl, SizesColumnsToTheirWidestTextAndSharesWhatIsLeft) {
