@@ -69,6 +69,8 @@ class CDockForm : public QWidget {
   void AttachView(CMasterView* view, CTeskraDoc* document, bool activate);
   // Shows the document's values and the panel of the active view's kind.
   void Refresh();
+  // The wedge information and lists alone, for the active view's kind.
+  void RefreshWedgeInformation();
   // The idle pass: the controls that need an open document, then the panel
   // buttons' command states.
   void OnIdleUpdate();

@@ -152,6 +152,12 @@ QWidget* CDockForm::CreateWedgeInformation() {
   return area;
 }
 
+// A wedge shown by the animation changes nothing the boxes hold: a value
+// being typed stays, and so does its pending apply.
+void CDockForm::RefreshWedgeInformation() {
+  if (m_document != nullptr && m_view != nullptr) UpdateWedgeInformation(m_view->GetViewKind());
+}
+
 void CDockForm::UpdateWedgeInformation(int view_kind) {
   std::string text;
   QColor background = palette().color(QPalette::Button);

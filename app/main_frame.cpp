@@ -344,6 +344,10 @@ void CMainFrame::RefreshSideBar(CTeskraDoc* document) {
   if (document != nullptr && document == m_dock_form->GetDocument()) m_dock_form->Refresh();
 }
 
+void CMainFrame::RefreshSideBarWedgeInformation(CTeskraDoc* document) {
+  if (document != nullptr && document == m_dock_form->GetDocument()) m_dock_form->RefreshWedgeInformation();
+}
+
 // The side bar's inputs stay read-only while the Input Data roll-up shows
 // the same values for editing.
 void CMainFrame::SetInputDataRollupShown(bool shown) {

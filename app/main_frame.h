@@ -188,6 +188,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void SetPromptText(const std::string& text) override;
   void KeepPromptText() override { m_keep_prompt_text = true; }
   void RefreshSideBar(CTeskraDoc* document) override;
+  void RefreshSideBarWedgeInformation(CTeskraDoc* document) override;
   void SetInputDataRollupShown(bool shown) override;
   void CloseRollups() override;
   void UpdateModelessDialogs(CTeskraDoc& document) override;

@@ -47,11 +47,13 @@ CUniversalFrame::CUniversalFrame(CAppDocumentHost& host, const CViewKindRegistry
       m_last_optimization_kind(kViewNone) {
   setWidget(m_stack);
   setAttribute(Qt::WA_DeleteOnClose);
-  // Every window's menu offers Close with Ctrl+W; as keys of the whole main
-  // window each would claim them and none would get them once two windows
-  // are open. The main window's own Ctrl+W closes the active one.
+  // Every window's menu shows Close with Ctrl+W, but the keys are the main
+  // window's alone: its own Ctrl+W closes the active window. Held by the
+  // window too, the menu's items would claim the keys whenever the window
+  // itself has the focus (a click on a view that takes none, its tab), and
+  // a key claimed twice does nothing. In the menu they show their keys.
   if (QMenu* menu = systemMenu()) {
-    for (QAction* action : menu->actions()) action->setShortcutContext(Qt::WidgetShortcut);
+    for (QAction* action : menu->actions()) removeAction(action);
   }
   // An activated window gives the focus to its first pane unless one of
   // its views holds it; the frame's active view (the perspective pane of

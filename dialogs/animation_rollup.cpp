@@ -201,7 +201,7 @@ bool CAnimationRollup::StepCycle(CEnt_Wedges& wedges) {
   if ((1.0 - Speed(kCycling)) * kCycleThreshold < m_cycle_counter) {
     m_cycle_counter = 0.0;
     wedges.CycleShownWedge();
-    if (m_main_frame != nullptr) m_main_frame->RefreshSideBar(GetDocument());
+    if (m_main_frame != nullptr) m_main_frame->RefreshSideBarWedgeInformation(GetDocument());
     return true;
   }
   m_cycle_counter += kCycleIncrement;

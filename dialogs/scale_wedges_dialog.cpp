@@ -8,8 +8,14 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <string>
+#include <vector>
+
+#include "document/scene/wedges_entity.h"
 #include "document/teskra_doc.h"
 #include "document/wedge_selection.h"
+#include "engine/scale_limits.h"
+#include "foundation/settings/decimal_places.h"
 #include "foundation/units/unit_system.h"
 #include "model/scale_data_type.h"
 #include "widgets/control_id.h"
@@ -61,6 +67,9 @@ const struct {
   int count;
 } kGroups[] = {{"Trace Lengths", 0, 3}, {"Maximum Persistence", 3, 3}, {"Wedge Data", 6, 5}};
 
+constexpr const char* kUnreachedLimitsMessage =
+    "Some wedges could not be scaled down to a limit. Each of these is as small as the scaling can make it:\n";
+
 constexpr const char* kMaximizeTip =
     "turns off ALL scaling, by setting all scaling values to the maximum values\n(un-checks all of the checkboxes)";
 constexpr const char* kScalingTip =
@@ -74,6 +83,9 @@ constexpr const char* kWedgeTip =
     "Wedge 1 will be <= 1.2 and\nall other wedges will be <=2.3";
 
 int RowType(int row) { return kFirstScaleDataType + row; }
+
+// Six digits, as the current values show.
+std::string FormatShort(double value) { return QString::asprintf("%g", value).toStdString(); }
 
 QString UnitText(const CUnitSystem* units, Unit unit) {
   if (units == nullptr) return {};
@@ -250,11 +262,30 @@ bool CScaleWedgesDialog::ReadRows(int info_index) {
   return true;
 }
 
-void CScaleWedgesDialog::ApplyToDocument() {
-  if (m_document == nullptr || !m_document->SetScaleWedgeSettings(m_working)) return;
+bool CScaleWedgesDialog::ApplyToDocument() {
+  if (m_document == nullptr || !m_document->SetScaleWedgeSettings(m_working)) return false;
   // The analysis has filled in the wedges' new present values.
   m_working = m_document->GetScaleWedgeSettings();
   RefreshRows();
+  return true;
+}
+
+void CScaleWedgesDialog::TellUnreachedLimits() {
+  const CEnt_Wedges* wedges = m_document->GetWedges();
+  if (wedges == nullptr) return;
+  const std::vector<CUnreachedScaleLimit> unreached = FindUnreachedScaleLimits(
+      m_document->GetScaleWedgeSettings(), [wedges](int slot) { return wedges->GetWedgeResult(slot); });
+  if (unreached.empty()) return;
+  const std::string format = m_document->GetDisplayOptions().m_decimal_places.GetFormat(kQuantityOrientation);
+  std::string text = kUnreachedLimitsMessage;
+  for (const CUnreachedScaleLimit& limit : unreached) {
+    std::string name = wedges->GetWedgeNameLabel(limit.slot);
+    if (name.empty()) name = "Wedge " + std::to_string(limit.slot + 1);
+    const std::string unit = m_rows[static_cast<std::size_t>(limit.type - kFirstScaleDataType)].unit_text.toStdString();
+    text += "\n" + name + ": " + GetScaleDataTypeLabel(limit.type, m_document->GetJointSetList(), format) + " " +
+            FormatShort(limit.value) + " " + unit + ", limit " + FormatShort(limit.limit) + " " + unit;
+  }
+  TellUser(text, teskra::platform::MessageIcon::Warning);
 }
 
 void CScaleWedgesDialog::OnRowBoxClicked() {
@@ -291,12 +322,12 @@ void CScaleWedgesDialog::OnMaximize() {
 }
 
 void CScaleWedgesDialog::OnApply() {
-  if (ReadRows(InfoIndexForItem(m_shown_item))) ApplyToDocument();
+  if (ReadRows(InfoIndexForItem(m_shown_item)) && ApplyToDocument()) TellUnreachedLimits();
 }
 
 void CScaleWedgesDialog::accept() {
   if (!ReadRows(InfoIndexForItem(m_shown_item))) return;
-  ApplyToDocument();
+  if (ApplyToDocument()) TellUnreachedLimits();
   if (m_document != nullptr) {
     const bool changed = !m_saved.IsEqual(m_document->GetScaleWedgeSettings());
     m_document->EndAppliedSettingsEdit(changed, m_was_modified, "Scale Wedges");

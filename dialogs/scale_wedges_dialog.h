@@ -82,7 +82,11 @@ class CScaleWedgesDialog : public CTipsDialog {
   // Reads the rows into the info; false, with the focus in the refused
   // limit, when a ticked row's limit is no number of at least zero.
   bool ReadRows(int info_index);
-  void ApplyToDocument();
+  // True when the document took the settings (and recomputed).
+  bool ApplyToDocument();
+  // A limit below what the scaling can reach leaves the wedge as small as
+  // it can be made; the user is told which wedges and limits those are.
+  void TellUnreachedLimits();
   void OnRowBoxClicked();
   void OnWedgeChosen();
   void OnMaximize();

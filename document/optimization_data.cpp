@@ -1,5 +1,6 @@
 #include "document/optimization_data.h"
 
+#include <atomic>
 #include <cfloat>
 #include <climits>
 
@@ -11,7 +12,11 @@ namespace {
 constexpr int kFirstCountCode = 8205;
 constexpr int kLastCountCode = 8215;
 
+std::atomic<unsigned long long> g_last_serial{0};
+
 }  // namespace
+
+COptimizationData::COptimizationData(const IStudyAxisSource* axis) : m_axis(axis), m_serial(++g_last_serial) {}
 
 void COptimizationData::SetGridSize(int trendCount, int plungeCount)
 {

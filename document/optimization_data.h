@@ -50,10 +50,15 @@ struct STrendPlunge
 class COptimizationData : public IQuantitySource, public CContourPlotter
 {
 public:
-    explicit COptimizationData(const IStudyAxisSource* axis = nullptr) : m_axis(axis) {}
+    explicit COptimizationData(const IStudyAxisSource* axis = nullptr);
     // The parser points back at this object.
     COptimizationData(const COptimizationData&) = delete;
     COptimizationData& operator=(const COptimizationData&) = delete;
+
+    // One number per set of results made in this run, never given twice:
+    // new results that take the memory of freed ones still differ by it, so
+    // a view can tell what it was built from.
+    unsigned long long GetSerial() const { return m_serial; }
 
     void SetSettings(const COptimizationSettings& settings) { m_settings = settings; }
     const COptimizationSettings& GetSettings() const { return m_settings; }
@@ -203,6 +208,7 @@ private:
     std::optional<STrendPlunge> OrientationOfCell(int i, int j) const;
 
     const IStudyAxisSource* m_axis;
+    unsigned long long m_serial;
     COptimizationSettings m_settings;
     CDataBoundParser m_parser;
     CNameValueList m_equations;

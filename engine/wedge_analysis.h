@@ -301,6 +301,7 @@ private:
     bool RetraceScaledWedge(int slot);
     void RebuildScaledWedges();
     double SearchScaleForCentre(int slot, double scale);
+    double SmallestBuildableScale(int slot, double too_small);
     void IntersectBolt(int slot, int record, int bolt, bool end_bolt);
     // A wedge not larger than this, relative to the section, encloses nothing
     // the analysis could divide by.

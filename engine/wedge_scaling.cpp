@@ -1,36 +1,33 @@
 #include "engine/brent_minimum.h"
+#include "engine/scale_limits.h"
 #include "engine/wedge_analysis.h"
 #include "foundation/geometry/line_intersection3d.h"
 #include "foundation/geometry/vector_ops.h"
 #include "model/scale_data_type.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 namespace {
 
-// A scaled wedge within this of its limit fits it.
-constexpr double kFitLow = 0.9999;
-constexpr double kFitHigh = 1.0001;
 constexpr int kBracketHalvings = 10;
 constexpr double kScaleTolerance = 1e-7;
 constexpr int kMaximumBrentIterations = 100;
-
-// The measures follow the scale linearly, except the volume and weight
-// (cube) and the face area (square): the ratio is put on the scale's footing.
-double ScaleOfRatio(int type, double ratio)
-{
-    if (type == kScaleWedgeVolume || type == kScaleWedgeWeight)
-        return std::cbrt(ratio);
-    if (type == kScaleFaceArea)
-        return std::sqrt(ratio);
-    return ratio;
-}
+// The search for the smallest wedge that can still be built halves the
+// logarithm of the scale's range this often: from a scale of 1e-5 (a limit
+// a hundred thousand times below the wedge's measure) to 1, 16 halvings
+// leave a factor of 1.0002.
+constexpr int kBuildableHalvings = 16;
+constexpr double kSmallestScale = 1e-12;
 
 // Zero when the scaled wedge meets its governing limit exactly, growing
-// steeply as the wedge exceeds it and gently as it falls short.
+// steeply as the wedge exceeds it and gently as it falls short. A wedge
+// that could not be built at the scale is as far from fitting as can be.
 double ScaleObjective(double ratio)
 {
+    if (!(ratio > 0.0))
+        return DBL_MAX;
     return std::fabs(1.0 - std::exp(1.0 / ratio - 1.0));
 }
 
@@ -89,7 +86,7 @@ double CWedgeAnalysis::GetScaleRatio(int slot, int& type) const
         const double value = GetScaleQuantity(slot, t);
         if (value == DBL_MAX || !m_scale_settings.GetScaleForWedge(slot, t, limit))
             continue;
-        const double ratio = ScaleOfRatio(t, limit / value);
+        const double ratio = ScaleForLimit(t, limit, value);
         if (ratio > 0.0 && ratio < smallest) {
             smallest = ratio;
             type = t;
@@ -272,8 +269,11 @@ double CWedgeAnalysis::EvaluateWedgeScale(int slot, double scale, double& ratio,
     }
     m_slots[slot].scale_factor = scale;
     RebuildScaledWedges();
-    // A wedge that vanished at this scale fits no limit: it is no wedge.
-    ratio = m_slots[slot].formed ? GetScaleRatio(slot, type) : 0.0;
+    // A wedge that vanished at this scale fits no limit: it is no wedge. Nor
+    // does one too small to trace on the wall, which comes back at its full
+    // size: its measures are not those of the scale.
+    const CWedge& built = m_slots[slot];
+    ratio = built.formed && built.scale_factor == scale ? GetScaleRatio(slot, type) : 0.0;
     for (int k = 0; k < kPerimeterSlotCount; ++k) {
         m_slots[k].bounds.two_lines = two_lines[k];
         m_slots[k].formed = formed[k];
@@ -300,7 +300,7 @@ double CWedgeAnalysis::SearchScaleForCentre(int slot, double scale)
         double ratio = 0.0;
         int type = -1;
         EvaluateWedgeScale(slot, h, ratio, type);
-        if (ratio < kFitLow) {
+        if (ratio < kScaleFitLow) {
             b = h;
             h /= 2.0;
             a = (a + h) / 2.0;
@@ -313,6 +313,23 @@ double CWedgeAnalysis::SearchScaleForCentre(int slot, double scale)
         double found = a;
         return MinimiseWedgeScale(slot, h, a, b, found) ? found : a;
     }
+}
+
+// Between a scale too small to build the slot's wedge toward its centre and
+// the full size, the smallest scale at which it can still be built: the
+// nearest the wedge comes to a limit below what can be built.
+double CWedgeAnalysis::SmallestBuildableScale(int slot, double too_small)
+{
+    double low = std::log(std::max(too_small, kSmallestScale));
+    double high = 0.0;
+    for (int halving = 0; halving < kBuildableHalvings; ++halving) {
+        const double middle = 0.5 * (low + high);
+        double ratio = 0.0;
+        int type = -1;
+        EvaluateWedgeScale(slot, std::exp(middle), ratio, type);
+        (ratio > 0.0 ? high : low) = middle;
+    }
+    return std::exp(high);
 }
 
 namespace {
@@ -351,14 +368,24 @@ void CWedgeAnalysis::ScaleWedges()
             double g = 0.0;
             int type = -1;
             EvaluateWedgeScale(slot, s, g, type);
-            if (g > kFitLow && g < kFitHigh) {
+            if (g > kScaleFitLow && g < kScaleFitHigh) {
                 chosen[slot] = {s, type, centre};
                 break;
             }
-            s = SearchScaleForCentre(slot, s);
-            EvaluateWedgeScale(slot, s, g, type);
+            // A wedge that cannot be built at the scale its limit asks for
+            // cannot meet the limit at a smaller one: the smallest wedge that
+            // can be built is the best this centre gives. So is it when the
+            // search ends on a scale too small to build.
+            if (g > 0.0) {
+                s = SearchScaleForCentre(slot, s);
+                EvaluateWedgeScale(slot, s, g, type);
+            }
+            if (!(g > 0.0)) {
+                s = SmallestBuildableScale(slot, s);
+                EvaluateWedgeScale(slot, s, g, type);
+            }
             const double volume = m_slots[slot].volume;
-            if (g > kFitLow) {
+            if (g > kScaleFitLow) {
                 if (volume > best_volume + 1e-6 * volume) {
                     chosen[slot] = {s, type, centre};
                     best_volume = volume;
@@ -396,16 +423,8 @@ void CWedgeAnalysis::GetScaleWedgeResults(CScaleWedgeSettings& settings) const
             GetWedgeResult(slot, result);
             if (!result.formed)
                 continue;
-            auto raise = [&largest](int type, double value) { largest[type] = std::max(largest[type], value); };
-            raise(kScaleWedgeVolume, result.volume);
-            raise(kScaleWedgeWeight, result.weight);
-            raise(kScaleFaceArea, result.excavation_face_area);
-            raise(kScaleApexHeight, result.apex_height);
-            raise(kScaleOutOfPlaneLength, result.axial_length);
-            for (int c = 0; c < 3; ++c) {
-                raise(kScaleJointOneTraceLength + c, result.joint_trace_lengths[c]);
-                raise(kScaleJointOnePersistence + c, result.joint_persistences[c]);
-            }
+            for (int type = kFirstScaleDataType; type <= kLastScaleDataType; ++type)
+                largest[type] = std::max(largest[type], ScaleQuantityOfResult(result, type));
         }
         for (int type = kFirstScaleDataType; type <= kLastScaleDataType; ++type) {
             if (CScaleEntry* entry = info.EditScaleEntry(type))

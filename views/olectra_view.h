@@ -99,8 +99,10 @@ class COlectraView : public QWidget, public CMasterView, public IOrientationPlot
 
  private:
   // What the charts were last built with; a difference means a rebuild.
+  // The results are known by their serial: new results may take the
+  // memory of the freed ones.
   struct SBuiltState {
-    const COptimizationData* data = nullptr;
+    unsigned long long results = 0;
     double trend = DBL_MAX;
     double plunge = DBL_MAX;
     bool grey = false;

@@ -38,15 +38,18 @@ void COlectraView::Refresh() {
     UpdateAxisText(true);
 }
 
+// The single-axis chart still shown means the surface was not built for
+// these results (an Undo back to a study of both angles).
 bool COlectraView::NeedsSurfaceRebuild(const COptimizationData& data) const {
-  return &data != m_built_3d.data || GetDocument()->GetDisplayOptions().IsGrayscale() != m_built_3d.grey;
+  return m_chart_2d || data.GetSerial() != m_built_3d.results ||
+         GetDocument()->GetDisplayOptions().IsGrayscale() != m_built_3d.grey;
 }
 
 bool COlectraView::NeedsSingleAxisRebuild(const COptimizationData& data) const {
   const CTeskraDoc& document = *GetDocument();
   const CDisplayOptions& options = document.GetDisplayOptions();
   const SBuiltState& built = m_built_2d;
-  return !m_chart_2d || &data != built.data || document.GetTunnelTrend() != built.trend ||
+  return !m_chart_2d || data.GetSerial() != built.results || document.GetTunnelTrend() != built.trend ||
          document.GetTunnelPlunge() != built.plunge || options.IsGrayscale() != built.grey ||
          (options.m_optimization_loc_chart != 0) != built.show_axis || (options.GetVertexMarkers() != 0) != built.markers ||
          (options.GetVertexLines() != 0) != built.lines ||
@@ -75,7 +78,7 @@ void COlectraView::Rebuild() {
     SetupSurface();
     MakeGridData(*data);
     UpdateAxisText(false);
-    m_built_3d.data = data;
+    m_built_3d.results = data->GetSerial();
     m_built_3d.grey = grey;
   }
   BuildSingleAxis(*data);
@@ -144,7 +147,7 @@ void COlectraView::BuildSingleAxis(COptimizationData& data) {
   const CDecimalPlaces& decimals = options.m_decimal_places;
   const double trend = document.GetTunnelTrend(), plunge = document.GetTunnelPlunge();
   const bool show_axis = options.m_optimization_loc_chart != 0;
-  m_built_2d = {&data,
+  m_built_2d = {data.GetSerial(),
                 trend,
                 plunge,
                 options.IsGrayscale(),

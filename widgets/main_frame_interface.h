@@ -59,6 +59,9 @@ class IMainFrame {
 
   // -- Side bar, roll-ups and modeless dialogs
   virtual void RefreshSideBar(CTeskraDoc* document) = 0;
+  // Only the side bar's wedge information follows the document: the
+  // orientation boxes keep what is being typed and its pending apply.
+  virtual void RefreshSideBarWedgeInformation(CTeskraDoc* document) = 0;
   // The Input Data roll-up was shown or hidden: the side bar's orientation
   // inputs are read-only while it shows.
   virtual void SetInputDataRollupShown(bool shown) = 0;

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QSlider>
 #include <QTest>
 
+#include <set>
 #include <string>
 
+#include "app/dock_form.h"
 #include "app/rollup_commands.h"
 #include "dialogs/animation_rollup.h"
 #include "dialogs/lighting_options_rollup.h"
 #include "dialogs/segment_properties_dialog.h"
+#include "document/scene/wedges_entity.h"
 #include "platform_qt/qt_colour.h"
 #include "render3d/wedge_face_base.h"
 #include "tests/app/main_frame_fixture.h"
@@ -186,6 +192,52 @@ TEST_F(RollupFrame, AnimationOpensOnceAndAModalDialogStopsIt) {
   EXPECT_FALSE(animation->IsTimerRunning());
   EXPECT_EQ(animation->GetStartButton(CAnimationRollup::kRotation)->text(), "Start");
   EXPECT_EQ(animation->GetStartButton(CAnimationRollup::kCycling)->text(), "Start");
+}
+
+// With the wedges cycling at the fast end (a step every second tick), a
+// Trend typed into the side bar stays in its box and applies a second
+// after the typing, as without the animation, while the side bar's wedge
+// list goes on following the wedge shown. Each cycle step once reloaded
+// the boxes: the model's trend came back and the pending apply was stopped.
+TEST_F(RollupFrame, ATrendTypedWhileTheWedgesCycleAppliesAfterItsPause) {
+  ASSERT_TRUE(main->RouteCommand(kIdAnimation));
+  auto* animation = dynamic_cast<CAnimationRollup*>(main->GetRollup(CMainFrame::kAnimationRollup));
+  ASSERT_NE(animation, nullptr);
+  animation->GetTrackbar(CAnimationRollup::kCycling)->setValue(200);
+  QTest::mouseClick(animation->GetStartButton(CAnimationRollup::kCycling), Qt::LeftButton);
+  ASSERT_TRUE(animation->IsTimerRunning());
+
+  CDockForm* form = main->GetDockForm();
+  QLineEdit* trend = form->GetInputEdit(CDockForm::kTrend);
+  auto* wedge_list = qobject_cast<QComboBox*>(form->GetControl(CDockForm::kWedgeVisibilityList));
+  ASSERT_NE(wedge_list, nullptr);
+  const double opened_trend = document->GetTunnelTrend();
+  ASSERT_NE(opened_trend, 77.0);
+  ASSERT_TRUE(MakeActive(*main));
+  QTest::mouseClick(trend, Qt::LeftButton, {}, trend->rect().center());
+  ASSERT_TRUE(trend->hasFocus());
+  QTest::keyClick(trend, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(trend, "77");
+  QElapsedTimer since_typing;
+  since_typing.start();
+  ASSERT_TRUE(form->GetApplyTimer().isActive());
+
+  std::set<int> shown;
+  bool list_followed = true;
+  while (document->GetTunnelTrend() != 77.0 && since_typing.elapsed() < 5000) {
+    QTest::qWait(10);
+    if (document->GetTunnelTrend() == 77.0) break;
+    const int selection = document->GetWedges()->GetWedgeSelection();
+    shown.insert(selection);
+    list_followed = list_followed && wedge_list->currentData().toInt() == selection;
+    ASSERT_EQ(trend->text(), "77") << "after " << since_typing.elapsed() << " ms";
+    ASSERT_TRUE(form->GetApplyTimer().isActive()) << "after " << since_typing.elapsed() << " ms";
+  }
+  EXPECT_EQ(document->GetTunnelTrend(), 77.0);
+  EXPECT_GE(since_typing.elapsed(), 900) << "the apply waits for the typing pause";
+  EXPECT_GE(shown.size(), 3u) << "the wedges cycled meanwhile";
+  EXPECT_TRUE(list_followed) << "the side bar's wedge list shows the wedge shown";
+  EXPECT_EQ(trend->text(), "77");
 }
 
 // "Set Segment Properties" is offered in the "Default" popup with the

@@ -121,11 +121,14 @@ TEST_F(AnimationRollupTest, CyclingShowsTheNextWedgeEveryNthTickBySpeed) {
     Start(CAnimationRollup::kCycling);
     const int redraws = host.gl_redraws;
     const int refreshes = main_frame.side_bar_refreshes;
+    const int wedge_refreshes = main_frame.wedge_information_refreshes;
     const std::vector<int> cycled = CycleTicks(3 * row.period);
     EXPECT_EQ(cycled, (std::vector<int>{row.period, 2 * row.period, 3 * row.period}));
-    // Cycling alone redraws and refreshes the side bar on its steps only.
+    // Cycling alone redraws and refreshes the side bar's wedge information
+    // on its steps only; the orientation boxes are left to the user typing.
     EXPECT_EQ(host.gl_redraws - redraws, 3);
-    EXPECT_EQ(main_frame.side_bar_refreshes - refreshes, 3);
+    EXPECT_EQ(main_frame.wedge_information_refreshes - wedge_refreshes, 3);
+    EXPECT_EQ(main_frame.side_bar_refreshes, refreshes);
   }
 }
 

@@ -2,12 +2,17 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "dialogs/scale_wedges_dialog.h"
 #include "dialogs/settings_dialog_runs.h"
+#include "document/scene/wedges_entity.h"
 #include "document/wedge_selection.h"
+#include "engine/scale_limits.h"
 #include "foundation/text/number_format.h"
+#include "model/joint_set_list.h"
 #include "model/scale_data_type.h"
 #include "platform/recording_prompts.h"
 #include "platform_qt/qt_colour.h"
@@ -85,6 +90,72 @@ TEST_F(ScaleWedgesDialogTest, AnAppliedLimitIsTakenBackByCancel) {
   EXPECT_EQ(UndoSteps(), steps_before);
 }
 
+// A limit the scaling cannot reach (a trace of 0.0001 m on Joint 1, whose
+// traces are 9.165 m, or a volume of 1e-12 m3 where the smallest wedge the
+// analysis still forms holds about 2e-10 m3) once left every wedge at its
+// full size without a word. Apply now leaves each wedge as small as the
+// scaling can make it, and a message names each wedge with the limit it did
+// not reach; limits it can reach (0.005 m, 1e-6 m3) are met without one.
+TEST_F(ScaleWedgesDialogTest, ALimitTheScalingCannotReachLeavesTheSmallestWedgeAndSaysSo) {
+  const struct {
+    int row;
+    const char* typed;
+    bool reached;
+  } rows[] = {{0, "0.0001", false}, {kVolumeRow, "1e-12", false}, {0, "0.005", true}, {kVolumeRow, "1e-06", true}};
+  for (const auto& row : rows) {
+    const int type = kFirstScaleDataType + row.row;
+    const double limit = std::stod(row.typed);
+    SCOPED_TRACE(row.typed);
+    document->SetScaleWedgeSettings(original);
+    if (!row.reached) host.prompts.AnswerMessage(MessageAnswer::Ok);
+    const size_t messages_before = host.prompts.MessageTexts().size();
+    std::string unit;
+    Then<Dialog>([&](Dialog& dialog) {
+      unit = dialog.UnitLabel(row.row)->text().toStdString();
+      ClickIndicator(dialog.RowBox(row.row));
+      TypeInto(dialog.ScalingEdit(row.row), row.typed);
+      Click(dialog.ApplyButton());
+      // The row shows the largest wedge's measure after the scaling.
+      const double largest = Entry(kAllWedgesInfo, type).GetMaximum();
+      EXPECT_EQ(dialog.CurrentEdit(row.row)->text(), QString::asprintf("%g", largest));
+      Click(dialog.OkButton());
+    });
+    EditScaleWedges(*document, kWedgeSelectionAll, nullptr);
+
+    const std::vector<std::string> messages = host.prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), messages_before + (row.reached ? 0 : 1));
+    const std::string message = row.reached ? std::string() : messages.back();
+    const CEnt_Wedges& wedges = *document->GetWedges();
+    const std::string orientation_format =
+        document->GetDisplayOptions().m_decimal_places.GetFormat(kQuantityOrientation);
+    int formed = 0;
+    for (int slot = 0; slot < 8; ++slot) {
+      const CWedgeResult result = wedges.GetWedgeResult(slot);
+      if (!result.formed) continue;
+      ++formed;
+      SCOPED_TRACE(wedges.GetWedgeNameLabel(slot));
+      // Scaled by the limit, however far from it the smallest wedge stays.
+      EXPECT_LT(result.scale_factor, 0.01);
+      EXPECT_EQ(result.scaled_by, type);
+      const double measure = ScaleQuantityOfResult(result, type);
+      if (row.reached) {
+        EXPECT_NEAR(measure, limit, limit * 1e-3);
+        continue;
+      }
+      EXPECT_GT(measure, limit);
+      const std::string line = wedges.GetWedgeNameLabel(slot) + ": " +
+                               GetScaleDataTypeLabel(type, document->GetJointSetList(), orientation_format) + " " +
+                               QString::asprintf("%g", measure).toStdString() + " " + unit + ", limit " + row.typed +
+                               " " + unit;
+      EXPECT_NE(message.find("\n" + line), std::string::npos) << line << "\nin\n" << message;
+    }
+    EXPECT_GE(formed, 4);
+    EXPECT_EQ(UndoSteps().front(), "Scale Wedges");
+  }
+  EXPECT_EQ(host.prompts.unscripted_count(), 0);
+  EXPECT_TRUE(host.prompts.AllAnswersUsed());
+}
+
 // Showing another wedge changes the settings' wedge selection: OK records
 // the step even with no limit changed, and the next opening shows that wedge.
 TEST_F(ScaleWedgesDialogTest, ShowingAnotherWedgeAndOkIsAStep) {
@@ -128,9 +199,8 @@ TEST_F(ScaleWedgesDialogTest, LimitsThatAreNoNumberOfAtLeastZeroAreRefused) {
     SCOPED_TRACE(row.typed);
     document->SetScaleWedgeSettings(original);
     const std::vector<std::string> steps_before = UndoSteps();
-    if (row.refused) {
-      for (int i = 0; i < 3; ++i) host.prompts.AnswerMessage(MessageAnswer::Ok);
-    }
+    // Three refusals; a limit of 0 is taken, and no wedge can reach it.
+    for (int i = 0; i < (row.refused ? 3 : 1); ++i) host.prompts.AnswerMessage(MessageAnswer::Ok);
     const size_t messages_before = host.prompts.MessageTexts().size();
     Then<Dialog>([&](Dialog& dialog) {
       ClickIndicator(dialog.RowBox(kVolumeRow));
@@ -159,7 +229,8 @@ TEST_F(ScaleWedgesDialogTest, LimitsThatAreNoNumberOfAtLeastZeroAreRefused) {
       EXPECT_EQ(UndoSteps(), steps_before);
       continue;
     }
-    EXPECT_EQ(messages.size(), messages_before);
+    ASSERT_EQ(messages.size(), messages_before + 1);
+    EXPECT_TRUE(messages.back().starts_with("Some wedges could not be scaled down to a limit")) << messages.back();
     EXPECT_TRUE(Entry(kAllWedgesInfo, kScaleWedgeVolume).IsEnabled());
     EXPECT_EQ(Entry(kAllWedgesInfo, kScaleWedgeVolume).GetScaledValue(), 0.0);
     EXPECT_EQ(UndoSteps().front(), "Scale Wedges");

@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <climits>
+#include <new>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -306,6 +307,24 @@ TEST(OptimizationData, ASingleAxisStudyKeepsTheOtherAngleOfTheCurrentAxis)
 
     COptimizationData withoutAxis;
     EXPECT_EQ(withoutAxis.GetCurrentAxis().trend, DBL_MAX);
+}
+
+// The views know the results they were built from by serial, not by
+// address: results made where freed ones lay (as the allocator gives freed
+// memory again) still read as new.
+TEST(OptimizationData, ResultsInTheMemoryOfFreedOnesHaveANewSerial)
+{
+    alignas(COptimizationData) unsigned char memory[sizeof(COptimizationData)];
+    auto* first = new (memory) COptimizationData();
+    const unsigned long long first_serial = first->GetSerial();
+    first->~COptimizationData();
+    auto* second = new (memory) COptimizationData();
+    EXPECT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+    EXPECT_NE(second->GetSerial(), first_serial);
+    const COptimizationData third;
+    EXPECT_NE(third.GetSerial(), second->GetSerial());
+    EXPECT_NE(third.GetSerial(), first_serial);
+    second->~COptimizationData();
 }
 
 TEST(OptimizationData, QuantityViewClasses)

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "engine/brent_minimum.h"
+#include "engine/scale_limits.h"
 #include "engine/wedge_analysis.h"
 #include "model/scale_data_type.h"
+#include "tests/engine/one_scale_limit.h"
 #include "tests/engine/square_tunnel.h"
 
 namespace {
@@ -16,19 +20,6 @@ namespace {
 // long.
 const double kFootprint = 25.0 * std::sqrt(3.0);
 const double kVolume = 5.0 * kFootprint / 3.0;
-
-// One scale group over the slots given, with one limit switched on.
-CScaleWedgeSettings OneLimit(int type, double limit, CWedgeFlags slots = CWedgeFlags(true))
-{
-    CWedgeScaleInfo info;
-    info.GetWedgeFlags() = slots;
-    CScaleEntry& entry = *info.EditScaleEntry(type);
-    entry.SetEnabled(true);
-    entry.SetScaledValue(limit);
-    CScaleWedgeSettings settings;
-    settings.Add(info);
-    return settings;
-}
 
 std::unique_ptr<CWedgeAnalysis> ComputeScaled(const CScaleWedgeSettings& settings, SquareTunnel tunnel = {})
 {
@@ -226,6 +217,50 @@ TEST(WedgeScaling, FailedRetraceRestoresTheFullWedge)
     for (int g = 0; g < 3; ++g) {
         EXPECT_GE(wedge.face_groups[g].trace_start, 0);
         EXPECT_LT(wedge.face_groups[g].trace_start, static_cast<int>(wedge.section_list.size()));
+    }
+}
+
+// A limit below anything the analysis can build (a trace of 1e-9 m on
+// pyramids with traces of 10 m): each search ended at a scale too small to
+// trace on the wall, and the wedge came back at its full size as if no limit
+// were set. It now takes the smallest scale at which it can still be built
+// toward its centre (built there, not at half of it), scaled by the limit it
+// does not reach, and the unreached limits name both pyramids.
+TEST(WedgeScaling, ALimitBelowWhatCanBeBuiltLeavesTheSmallestWedge)
+{
+    const CScaleWedgeSettings settings = OneLimit(kScaleJointTwoTraceLength, 1e-9);
+    const auto engine = ComputeScaled(settings);
+    const auto probe = ComputeScaled(settings);
+    std::vector<int> pyramids;
+    for (const double side : {1.0, -1.0}) {
+        const int slot = SlotWithApexSide(*engine, side);
+        ASSERT_GE(slot, 0);
+        pyramids.push_back(slot);
+        const CWedge& wedge = *engine->GetSlot(slot);
+        EXPECT_TRUE(wedge.formed);
+        EXPECT_GT(wedge.scale_factor, 0.0);
+        EXPECT_LT(wedge.scale_factor, 1e-3);
+        EXPECT_EQ(kScaleJointTwoTraceLength, wedge.scaled_by);
+        EXPECT_GT(wedge.JointFaceGroup(1)->trace_length, 1e-9);
+        double ratio = 0.0;
+        int type = -1;
+        probe->EvaluateWedgeScale(slot, wedge.scale_factor, ratio, type);
+        EXPECT_GT(ratio, 0.0) << "built at the scale taken";
+        probe->EvaluateWedgeScale(slot, 0.5 * wedge.scale_factor, ratio, type);
+        EXPECT_EQ(0.0, ratio) << "not built at half of it";
+    }
+    std::sort(pyramids.begin(), pyramids.end());
+    const std::vector<CUnreachedScaleLimit> unreached = FindUnreachedScaleLimits(settings, [&engine](int slot) {
+        CWedgeResult result;
+        engine->GetWedgeResult(slot, result);
+        return result;
+    });
+    ASSERT_EQ(pyramids.size(), unreached.size());
+    for (std::size_t i = 0; i < unreached.size(); ++i) {
+        EXPECT_EQ(pyramids[i], unreached[i].slot);
+        EXPECT_EQ(kScaleJointTwoTraceLength, unreached[i].type);
+        EXPECT_EQ(1e-9, unreached[i].limit);
+        EXPECT_NEAR(engine->GetSlot(pyramids[i])->JointFaceGroup(1)->trace_length, unreached[i].value, 1e-12);
     }
 }
 

@@ -27,6 +27,7 @@ class CRecordingMainFrame : public IMainFrame {
   void SetPromptText(const std::string& text) override { typed = text; }
   void KeepPromptText() override { ++prompt_keeps; }
   void RefreshSideBar(CTeskraDoc*) override { ++side_bar_refreshes; }
+  void RefreshSideBarWedgeInformation(CTeskraDoc*) override { ++wedge_information_refreshes; }
   void SetInputDataRollupShown(bool shown) override { input_data_shown = shown; }
   void CloseRollups() override { ++rollup_closes; }
   void UpdateModelessDialogs(CTeskraDoc&) override { ++modeless_updates; }
@@ -59,6 +60,7 @@ class CRecordingMainFrame : public IMainFrame {
   int ended_commands = 0;
   int prompt_focus_count = 0;
   int side_bar_refreshes = 0;
+  int wedge_information_refreshes = 0;
   bool input_data_shown = false;
   int rollup_closes = 0;
   int modeless_updates = 0;

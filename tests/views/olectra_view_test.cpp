@@ -447,6 +447,33 @@ TEST(OlectraView, CopiesInThePreferredFormatAndDrawsIntoAPage) {
     EXPECT_TRUE(NearColour(page.pixelColor(corner), Qt::white)) << "nothing beside the page rectangle";
 }
 
+// New results may take the memory of the results the surface was built
+// from. The view knew its results by their address, so after Undo, Redo,
+// Undo of a study of the trend alone it kept the XY chart while the study
+// was of both angles again. What it saw then is made here by changing the
+// results it was built from in place: to a study of the plunge alone and
+// back. Each time the view shows the form of the study its results hold.
+TEST(OlectraView, TheChartFormFollowsTheStudyOfResultsAtTheSameAddress) {
+  OlectraViewFixture f(TrendAndPlungeStudy());
+  COptimizationData& data = *f.document.GetOptimizationData();
+  ASSERT_EQ(f.view->GetChart2D(), nullptr);
+  ASSERT_TRUE(f.view->GetChart3D()->isVisible());
+  const COptimizationSettings both = data.GetSettings();
+
+  data.SetSettings(PlungeStudy());
+  f.view->OnUpdate(nullptr, nullptr);
+  ASSERT_NE(f.view->GetChart2D(), nullptr);
+  EXPECT_TRUE(f.view->GetChart2D()->GetChart()->isVisible());
+  EXPECT_FALSE(f.view->GetChart3D()->isVisible());
+
+  data.SetSettings(both);
+  f.view->OnUpdate(nullptr, nullptr);
+  EXPECT_EQ(f.view->GetChart2D(), nullptr) << "the XY chart of the plunge study is gone";
+  EXPECT_TRUE(f.view->GetChart3D()->isVisible());
+  const auto is_wall = [](const QColor& c) { return NearColour(c, QColor(0xA6, 0xCA, 0xF0)); };
+  EXPECT_GT(CountPixels(GrabPicture(*f.view, "olectra_view_surface_again.png"), is_wall), 1000);
+}
+
 // Without results (dropped here, as a cancelled scan leaves the model) the
 // charts give way to the view's own drawing of the document: no surface,
 // no wall, and a double click orients nothing.
