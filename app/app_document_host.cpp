@@ -117,6 +117,11 @@ void CAppDocumentHost::DetachView(CTeskraDoc& document, CMasterView* view) {
   if (Record* record = Find(document)) std::erase(record->views, view);
 }
 
+void CAppDocumentHost::ForgetView(CTeskraDoc& document, CMasterView* view) {
+  DetachView(document, view);
+  if (m_main_frame != nullptr) m_main_frame->ForgetView(*view);
+}
+
 std::vector<CMasterView*> CAppDocumentHost::GetViews(const CTeskraDoc& document) const {
   const Record* record = Find(document);
   return record == nullptr ? std::vector<CMasterView*>{} : record->views;

@@ -60,6 +60,9 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   std::vector<CUniversalFrame*> GetFrames(const CTeskraDoc& document) const;
   void AttachView(CTeskraDoc& document, CMasterView* view);
   void DetachView(CTeskraDoc& document, CMasterView* view);
+  // A view that is to be freed: detached, and given up by the main frame's
+  // roll-ups.
+  void ForgetView(CTeskraDoc& document, CMasterView* view);
   std::vector<CMasterView*> GetViews(const CTeskraDoc& document) const;
   // Every attached view except the sender gets the update.
   void UpdateAllViews(const CTeskraDoc& document, CMasterView* sender, const CEntity* hint);

@@ -136,7 +136,7 @@ std::vector<int> CHiddenViewStore::GetKinds() const {
 // reparented, and the stack's destruction would still take it.
 void CHiddenViewStore::DropEntry(Entry& entry) {
   for (CMasterView* view : GetViews(entry.kind)) {
-    m_host.DetachView(m_document, view);
+    m_host.ForgetView(m_document, view);
     QWidget* widget = view->GetWidget();
     widget->removeEventFilter(&m_view_watcher);
     if (QWidget::mouseGrabber() == widget) widget->releaseMouse();
@@ -152,7 +152,7 @@ void CHiddenViewStore::DropEntry(Entry& entry) {
 }
 
 void CHiddenViewStore::DestroyEntry(Entry& entry) {
-  for (CMasterView* view : GetViews(entry.kind)) m_host.DetachView(m_document, view);
+  for (CMasterView* view : GetViews(entry.kind)) m_host.ForgetView(m_document, view);
   m_stack.removeWidget(entry.page);
   // Freed here and now, in the order a dropped kind is freed later.
   const CDroppedViews freed(entry.page, std::move(entry.layout));

@@ -192,6 +192,7 @@ class CMainFrame : public QMainWindow, public IMainFrame {
   void SetInputDataRollupShown(bool shown) override;
   void CloseRollups() override;
   void UpdateModelessDialogs(CTeskraDoc& document) override;
+  void ForgetView(const CMasterView& view) override;
   void OnDisplayOptionsChanged(CTeskraDoc& document) override;
   void OnLastDocumentClosing() override;
   bool& ElevationWaterWarned() override { return m_elevation_water_warned; }

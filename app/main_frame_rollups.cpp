@@ -74,6 +74,21 @@ void CMainFrame::OpenAnimationRollup(CMasterView* view) {
   if (auto* made = ShowRollupFor<CAnimationRollup>(m_rollups[kAnimationRollup], view, this)) made->SetMainFrame(this);
 }
 
+// A roll-up keeps its view as a plain pointer, and the Lighting roll-up's
+// Apply works on its pane: one left on a view that is going would reach it
+// once it is freed. It turns to the view in front when that shows the same
+// model, or to none until a pane takes the focus again.
+void CMainFrame::ForgetView(const CMasterView& view) {
+  CMasterView* front = GetActiveMasterView();
+  for (IModelessRollup* rollup : m_rollups) {
+    if (rollup == nullptr || rollup->GetView() != &view) continue;
+    CTeskraDoc* document = rollup->GetDocument();
+    const bool follows = front != nullptr && front != &view && front->GetDocument() == document;
+    rollup->SetContext(follows ? front : nullptr, document);
+    rollup->OnContextChanged();
+  }
+}
+
 bool CMainFrame::IsAnimationRollupShown() const {
   const auto* rollup = dynamic_cast<const QWidget*>(m_rollups[kAnimationRollup]);
   return rollup != nullptr && rollup->isVisible();

@@ -67,6 +67,9 @@ class IMainFrame {
   virtual void SetInputDataRollupShown(bool shown) = 0;
   virtual void CloseRollups() = 0;
   virtual void UpdateModelessDialogs(CTeskraDoc& document) = 0;
+  // A view leaves its window for good (the window drops its kind or closes):
+  // no roll-up may go on working on it.
+  virtual void ForgetView(const CMasterView& /*view*/) {}
   // The Animation roll-up is open and shown: it drives the panes' rotation.
   virtual bool IsAnimationRollupShown() const { return false; }
   // The document took new display options: an open Input Data roll-up on

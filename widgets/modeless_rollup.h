@@ -11,6 +11,9 @@ class IModelessRollup {
  public:
   virtual ~IModelessRollup() = default;
   virtual void SetContext(CMasterView* view, CTeskraDoc* document) = 0;
+  // The view and document it works on; either may be null.
+  virtual CMasterView* GetView() const = 0;
+  virtual CTeskraDoc* GetDocument() const = 0;
   virtual void OnContextChanged() = 0;
   // Rolled down and given the focus.
   virtual void RollDown() = 0;

@@ -60,8 +60,8 @@ class CModeless_Rollup : public CTipsDialog, public IModelessRollup {
   bool RestorePosition(const std::string& name);
 
   // -- Context: the view and document the roll-up works on.
-  CMasterView* GetView() const { return m_view; }
-  CTeskraDoc* GetDocument() const;
+  CMasterView* GetView() const override { return m_view; }
+  CTeskraDoc* GetDocument() const override;
 
   // Closes the roll-up: saves its position and rolled state under its
   // registry name (when it has one), hides it, runs PostNcDestroy and

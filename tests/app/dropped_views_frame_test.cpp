@@ -36,7 +36,7 @@
 #include "model/joint_set.h"
 #include "model/joint_set_list.h"
 #include "model/view_kinds.h"
-#include "tests/app/designer_frame.h"
+#include "tests/app/contour_view_frame.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/app/side_bar_typing.h"
 #include "tests/widgets/active_window.h"
@@ -45,8 +45,6 @@
 #include "widgets/master_view.h"
 
 namespace {
-
-constexpr int kContourViewButton = 16558;
 
 // A tunnel axis: trend, then plunge.
 using Axis = std::pair<double, double>;
@@ -80,7 +78,7 @@ struct DropPath {
   void (DroppedViewsFrameTest::*drive)();
 };
 
-class DroppedViewsFrameTest : public DesignerFrameTest, public testing::WithParamInterface<DropPath> {
+class DroppedViewsFrameTest : public ContourViewFrameTest, public testing::WithParamInterface<DropPath> {
  public:
   void ProjectSettingsFromTheEndSupportMenu();
   void DipThenAClickIntoTheContourViewCancelled();
@@ -88,13 +86,6 @@ class DroppedViewsFrameTest : public DesignerFrameTest, public testing::WithPara
   void DeleteOpeningSectionUndoRedoWithTheDesignerOnShow();
 
  protected:
-  // The program settles as the main loop would: what a window dropped is
-  // freed once nothing is handling an event any more.
-  void SettleAndFree() {
-    Settle();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
   CTeskraDoc& Document() const { return ActiveFrame()->GetDocument(); }
   Axis AxisOf() const { return {Document().GetTunnelTrend(), Document().GetTunnelPlunge()}; }
   std::vector<std::string> Steps() const { return Document().GetUndoManager().GetActionList(true); }
@@ -182,26 +173,6 @@ class DroppedViewsFrameTest : public DesignerFrameTest, public testing::WithPara
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     QTest::keyClick(focus, key, modifiers);
-  }
-
-  // The window on the contour view of a study of three trends and three
-  // plunges, scanned one sample at a time so that its progress window
-  // answers between samples.
-  CSphereDataView* ShowContourView() {
-    Document().SetScanThreadCount(1);
-    COptimizationSettings settings = Document().GetOptimizationSettings();
-    settings.SetRangeType(kRangeOfTrendAndPlunge);
-    settings.SetNumTrend(3);
-    settings.SetNumPlunge(3);
-    Document().SetOptimizationSettings(settings);
-    Settle();
-    ClickButton(1, kIdViewTunnelAxisPlot);
-    CFlatButton* contours = main->GetDockForm()->GetPanelButton(kContourViewButton);
-    if (contours == nullptr) return nullptr;
-    QTest::mouseClick(contours, Qt::LeftButton);
-    Settle();
-    if (ActiveFrame()->GetViewKind() != kViewOptimizationContours) return nullptr;
-    return dynamic_cast<CSphereDataView*>(ActiveFrame()->GetActiveView());
   }
 
   QPointer<QWidget> watched;

@@ -13,13 +13,16 @@
 
 namespace {
 
-// A roll-up that writes down what the main frame asks of it.
+// A roll-up that writes down what the main frame asks of it, and keeps no
+// context of its own.
 class CRecordingRollup : public IModelessRollup {
  public:
   CRecordingRollup(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
   void SetContext(CMasterView* view, CTeskraDoc* document) override {
     m_log.push_back(m_name + (view != nullptr && document != nullptr ? " context" : " no context"));
   }
+  CMasterView* GetView() const override { return nullptr; }
+  CTeskraDoc* GetDocument() const override { return nullptr; }
   void OnContextChanged() override { m_log.push_back(m_name + " changed"); }
   void RollDown() override { m_log.push_back(m_name + " rolled down"); }
   void Close() override { m_log.push_back(m_name + " closed"); }
