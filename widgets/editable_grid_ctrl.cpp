@@ -97,6 +97,7 @@ void CEditableGridCtrl::InitColumns() {
   SetRowResize(true);
   SetColumnResize(true);
   SetFocusMarking(true);
+  SetDefaultCellFormat(kCentred);
   SetRowCount(1);
   SetColumnCount(3);
   SetItemText(0, 0, m_first_title);
@@ -121,7 +122,10 @@ void CEditableGridCtrl::FitValueColumns() {
   m_fitted_width = viewport()->width();
   // The spare width counts a vertical scroll bar that the rows will bring.
   const int room = SpareWidth() + columnWidth(kXColumn - 1) + columnWidth(kYColumn - 1);
-  const int x = std::max(m_title_widths[0], room / 2);
+  // The second title's width is kept first: half the room for the first
+  // column would push the second past the right edge when its title is
+  // the wider one.
+  const int x = std::max(m_title_widths[0], std::min(room / 2, room - m_title_widths[1]));
   setColumnWidth(kXColumn - 1, x);
   setColumnWidth(kYColumn - 1, std::max(m_title_widths[1], room - x));
 }
@@ -155,7 +159,6 @@ void CEditableGridCtrl::FillRows(const CGraphPointArray& points, bool empty_rows
     const CGraphPoint& point = points[static_cast<std::size_t>(i)];
     for (const auto& [col, value] : {std::pair{kXColumn, point.x}, std::pair{kYColumn, point.y}}) {
       SetItemNumber(i + 1, col, value, ValueText(WithoutRoundingResidue(value, extent)));
-      SetItemFormat(i + 1, col, kCentred);
     }
   }
   NumberRows(1);
@@ -169,12 +172,7 @@ void CEditableGridCtrl::FillRows(const CGraphPointArray& points, bool empty_rows
 }
 
 void CEditableGridCtrl::SetRowTexts(int row, const QString& x, const QString& y) {
-  for (const auto& [col, text] : {std::pair{kXColumn, x}, std::pair{kYColumn, y}}) {
-    EditItem(row, col, [&text](QTableWidgetItem& cell) {
-      cell.setText(text);
-      cell.setTextAlignment(kCentred);
-    });
-  }
+  for (const auto& [col, text] : {std::pair{kXColumn, x}, std::pair{kYColumn, y}}) SetItemText(row, col, text);
 }
 
 void CEditableGridCtrl::NumberRows(int first_row) {
@@ -299,10 +297,7 @@ bool CEditableGridCtrl::PasteAt(int row, int col) {
       added += growth;
     }
     if (IsCellEditable(r, c)) {
-      EditItem(r, c, [&piece](QTableWidgetItem& cell) {
-        cell.setText(piece.text);
-        cell.setTextAlignment(kCentred);
-      });
+      SetItemText(r, c, piece.text);
       filled.max_row = std::max(filled.max_row, r);
       filled.max_col = std::max(filled.max_col, c);
     }

@@ -112,7 +112,10 @@ QTableWidgetItem* CGridCtrl::EnsureItem(int row, int col) {
   if (row == 0) setHorizontalHeaderItem(col - 1, made);
   else if (col == 0) setVerticalHeaderItem(row - 1, made);
   else setItem(row - 1, col - 1, made);
-  if (row > 0 && col > 0 && !m_editable) made->setFlags(made->flags() & ~Qt::ItemIsEditable);
+  if (row > 0 && col > 0) {
+    made->setTextAlignment(m_default_format);
+    if (!m_editable) made->setFlags(made->flags() & ~Qt::ItemIsEditable);
+  }
   return made;
 }
 
@@ -168,10 +171,10 @@ bool CGridCtrl::SetItemFormat(int row, int col, Qt::Alignment format) {
 }
 
 Qt::Alignment CGridCtrl::GetItemFormat(int row, int col) const {
+  const Qt::Alignment unset = row > 0 && col > 0 ? m_default_format : Qt::AlignLeft | Qt::AlignVCenter;
   const QTableWidgetItem* cell = Item(row, col);
-  if (cell == nullptr) return Qt::AlignLeft | Qt::AlignVCenter;
-  const QVariant format = cell->data(Qt::TextAlignmentRole);
-  return format.isValid() ? Qt::Alignment(format.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
+  const QVariant format = cell != nullptr ? cell->data(Qt::TextAlignmentRole) : QVariant();
+  return format.isValid() ? Qt::Alignment(format.toInt()) : unset;
 }
 
 bool CGridCtrl::SetItemBkColour(int row, int col, const QColor& colour) {

@@ -60,6 +60,10 @@ class CGridCtrl : public QTableWidget {
   bool GetShownNumber(int row, int col, double& value) const;
   bool SetItemFormat(int row, int col, Qt::Alignment format);
   Qt::Alignment GetItemFormat(int row, int col) const;
+  // The format of a data cell that was given none: a cell typed into
+  // anew, and its editor, take it, so a grid of centred columns shows a
+  // typed value where it shows the others.
+  void SetDefaultCellFormat(Qt::Alignment format) { m_default_format = format; }
   bool SetItemBkColour(int row, int col, const QColor& colour);
   QColor GetItemBkColour(int row, int col) const;
   bool SetItemFgColour(int row, int col, const QColor& colour);
@@ -195,4 +199,5 @@ class CGridCtrl : public QTableWidget {
   bool m_editable = true;
   bool m_modified = false;
   bool m_focus_marking = false;
+  Qt::Alignment m_default_format = Qt::AlignLeft | Qt::AlignVCenter;
 };

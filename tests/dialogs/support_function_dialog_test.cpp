@@ -15,6 +15,7 @@
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/dialogs/windows_1252_names.h"
 #include "tests/widgets/active_window.h"
+#include "tests/widgets/grid_cell_picture.h"
 #include "tests/widgets/grid_clicks.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/dialog_environment.h"
@@ -332,6 +333,32 @@ TEST_F(SupportFunctionDialog, ChartFollowsTheTableAndDraggedPointsGoBackIntoIt) 
   EXPECT_EQ(diagram.points[1].y, 4.0);
   EXPECT_EQ(diagram.points[2], CPoint2D(2, 0));
   EXPECT_TRUE(prompts.records().empty());
+}
+
+// Rows typed into a new diagram's table show in it, centred like the rows
+// a diagram brings: with the wider "Capacity (tonnes)" title the typed
+// distances were not painted at all, the table scrolled sideways past them
+// while the chart drew the points they give.
+TEST_F(SupportFunctionDialog, TypedRowsShowInTheTable) {
+  runner.Then([&](QDialog& shown) {
+    CSupportFunctionDialog& dialog = AsSupportFunction(shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    CEditableGridCtrl& grid = *dialog.Grid();
+    TypeRows(grid, {{"0", "5"}, {"1", "6"}});
+    ASSERT_EQ(dialog.Chart()->GetPoints().size(), 2u);
+    EXPECT_EQ(dialog.Chart()->GetPoints()[1].x, 1.0);
+    const QImage picture = GrabPicture(dialog, "support_function_dialog_typed_rows.png");
+    const struct {
+      int row;
+      int col;
+      const char* text;
+    } typed[] = {{1, 1, "0"}, {1, 2, "5"}, {2, 1, "1"}, {2, 2, "6"}};
+    for (const auto& cell : typed) ExpectCellShowsCentred(grid, picture, dialog, cell.row, cell.col, cell.text);
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+  });
+  CBoltForceDiagram diagram;
+  EXPECT_FALSE(EditSupportFunction(nullptr, diagram, {}, 0, metric));
 }
 
 // Whether the curve's colour lies within a pixel of `place` in the picture.

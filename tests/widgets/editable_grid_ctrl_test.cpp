@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -11,6 +12,7 @@
 #include "platform/recording_clipboard.h"
 #include "platform/recording_prompts.h"
 #include "tests/widgets/active_window.h"
+#include "tests/widgets/grid_cell_picture.h"
 #include "tests/widgets/grid_clicks.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/append_rows_dialog.h"
@@ -18,6 +20,7 @@
 #include "widgets/editable_grid_commands.h"
 #include "widgets/editable_grid_ctrl.h"
 #include "widgets/flat_button.h"
+#include "widgets/grid_full_size.h"
 #include "widgets/grid_header_view.h"
 #include "widgets/in_place_edit.h"
 #include "widgets/scripted_modal_runner.h"
@@ -500,6 +503,48 @@ TEST(EditableGridCtrl, PictureShowsTheToolbarHeadingsAndFocus) {
   const QRect cell = points.grid.visualRect(points.grid.model()->index(2, 1)).translated(origin);
   EXPECT_EQ(QColor(picture.pixel(cell.center().x(), cell.top())), QColor(Qt::black)) << "the focus frame";
   EXPECT_EQ(QColor(picture.pixel(cell.right() - 2, cell.top() + 2)), QColor(Qt::white));
+}
+
+// Values typed into empty rows show centred in their cells, as the values
+// the table was given do, and whole whichever column is selected, in a
+// table as wide as its titles and a vertical scroll bar (the force
+// diagram's table). Half the room went to the first column even when the
+// second title was the wider, which pushed the second column past the
+// right edge: the table scrolled sideways as a cell of it was selected,
+// and a short value typed into the first column, drawn at the cell's left
+// like every typed value, was not painted at all.
+TEST(EditableGridCtrl, TypedValuesShowCentredAndWholeInATableAsWideAsItsTitles) {
+  const struct {
+    const char* name;
+    const char* x_title;
+    const char* y_title;
+    const char* png;
+  } cases[] = {
+      {"titles alike", "X (m)", "Y (m)", "editable_grid_typed_titles_alike.png"},
+      {"wider second title", "Distance (m)", "Capacity (tonnes)", "editable_grid_typed_wider_second_title.png"},
+      {"wider first title", "Capacity (tonnes)", "Distance (m)", "editable_grid_typed_wider_first_title.png"},
+  };
+  const struct {
+    int row;
+    int col;
+    const char* text;
+  } typed[] = {{1, 1, "0"}, {1, 2, "5"}, {2, 1, "1"}, {2, 2, "6"}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    PointGrid points;
+    CEditableGridCtrl& grid = points.grid;
+    grid.SetColumnTitles(row.x_title, row.y_title);
+    grid.InitColumns();
+    grid.setFixedWidth(GridFullWidth(grid) + grid.verticalScrollBar()->sizeHint().width());
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.SetPoints({}, true);
+    points.Show();
+    for (const auto& cell : typed) TypeCell(grid, cell.row, cell.col, cell.text);
+    EXPECT_EQ(grid.GetFocusCell(), (CCellID{2, 2}));
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << "the columns fit the table's width";
+    const QImage picture = GrabPicture(grid, row.png);
+    for (const auto& cell : typed) ExpectCellShowsCentred(grid, picture, grid, cell.row, cell.col, cell.text);
+  }
 }
 
 }  // namespace
