@@ -1,7 +1,10 @@
 #include "document/input_file_kind.h"
 
+#include <algorithm>
 #include <optional>
+#include <system_error>
 
+#include "document/keyword_file_reader.h"
 #include "document/model_file.h"
 #include "foundation/text/text_encoding.h"
 #include "model/text_match.h"
@@ -96,4 +99,20 @@ EInputFileKind ClassifyInputFile(const std::filesystem::path& path)
 std::string FormatNotAnInputFileMessage(const std::filesystem::path& path)
 {
     return EscapeControlCharacters(path.filename().string()) + " is not a Teskra model or DOS input file.";
+}
+
+std::uintmax_t LargestInputFileSize()
+{
+    return std::max<std::uintmax_t>(CModelFile::GetMaxFileSize(), CKeywordFileReader::kMaxFileSize);
+}
+
+std::optional<std::string> DescribeOversizedInputFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size <= LargestInputFileSize())
+        return std::nullopt;
+    return "The file " + EscapeControlCharacters(path.string()) +
+           " is too large to be a Teskra model or DOS input file: it is " + CModelFile::DescribeFileSize(size) +
+           ", and such a file holds at most " + CModelFile::DescribeFileSize(LargestInputFileSize()) + ".";
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,3 +23,12 @@ EInputFileKind ClassifyInputFile(const std::filesystem::path& path);
 
 // "<name> is not a Teskra model or DOS input file.", the name escaped.
 std::string FormatNotAnInputFileMessage(const std::filesystem::path& path);
+
+// The largest file either reader takes.
+std::uintmax_t LargestInputFileSize();
+// Why a file larger than either reader takes is not opened: "The file <path>
+// is too large to be a Teskra model or DOS input file: it is N bytes (...),
+// and such a file holds at most M bytes (...)."; nullopt for a file within
+// that size or whose size cannot be taken. Judged by the size alone, so that
+// a file of gigabytes is refused before a byte of it is read.
+std::optional<std::string> DescribeOversizedInputFile(const std::filesystem::path& path);

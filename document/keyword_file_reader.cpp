@@ -94,19 +94,25 @@ std::string CKeywordFileReader::FormatErrorMessage(int line_number, const std::s
 bool CKeywordFileReader::OpenLines(const std::string& path, std::string& failure)
 {
     const std::string name = EscapeControlCharacters(path);
+    const std::string too_large = name + " is too large to be an input file.";
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size > static_cast<std::uintmax_t>(kMaxFileSize)) {
-        failure = name + " is too large to be an input file.";
+        failure = too_large;
         return false;
     }
-    teskra::platform::FileRead read = teskra::platform::ReadWholeFile(path);
+    // One byte past the cap tells a file that grew since its size was taken.
+    teskra::platform::FileRead read = teskra::platform::ReadFileStart(path, kMaxFileSize + 1);
     if (read.status == teskra::platform::FileRead::Status::Missing) {
         failure = name + " was not found.";
         return false;
     }
     if (read.status != teskra::platform::FileRead::Status::Ok) {
         failure = "An error occurred while reading " + name + ".\n" + read.error;
+        return false;
+    }
+    if (read.content.size() > static_cast<std::size_t>(kMaxFileSize)) {
+        failure = too_large;
         return false;
     }
     m_lines = SplitLines(read.content);

@@ -82,12 +82,6 @@ std::string SectionTitle(std::size_t section)
 
 std::uintmax_t g_max_file_size = CModelFile::kMaxFileSize;
 
-// "77183234 bytes (73.6 MiB)"
-std::string SizeText(std::uintmax_t bytes)
-{
-    return FormatText("%ju bytes (%.1f MiB)", bytes, static_cast<double>(bytes) / (1u << 20));
-}
-
 std::string QuotedList(const std::vector<std::string>& names)
 {
     std::string text;
@@ -161,8 +155,13 @@ bool CModelFile::WriteModelText(const std::filesystem::path& path, std::string_v
 
 std::string CModelFile::DescribeOversize(std::uintmax_t size)
 {
-    return "would be " + SizeText(size) + ", more than a Teskra model file may hold (" + SizeText(GetMaxFileSize()) +
-           ")";
+    return "would be " + DescribeFileSize(size) + ", more than a Teskra model file may hold (" +
+           DescribeFileSize(GetMaxFileSize()) + ")";
+}
+
+std::string CModelFile::DescribeFileSize(std::uintmax_t bytes)
+{
+    return FormatText("%ju bytes (%.1f MiB)", bytes, static_cast<double>(bytes) / (1u << 20));
 }
 
 std::uintmax_t CModelFile::GetMaxFileSize() { return g_max_file_size; }
@@ -178,7 +177,8 @@ bool CModelFile::Read(const std::filesystem::path& path)
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size > GetMaxFileSize())
         return RefuseTooLarge(path, size);
-    const teskra::platform::FileRead file = teskra::platform::ReadWholeFile(path);
+    // One byte past the cap tells a file that grew since its size was taken.
+    const teskra::platform::FileRead file = teskra::platform::ReadFileStart(path, GetMaxFileSize() + 1);
     if (file.status != teskra::platform::FileRead::Status::Ok) {
         m_error = kMessageCannotRead;
         return false;
@@ -191,7 +191,7 @@ bool CModelFile::Read(const std::filesystem::path& path)
 bool CModelFile::RefuseTooLarge(const std::filesystem::path& path, std::uintmax_t size)
 {
     m_error = "The file " + EscapeControlCharacters(path.string()) + " is too large to be a Teskra model file: it is " +
-              SizeText(size) + ", and a model file holds at most " + SizeText(GetMaxFileSize()) + ".";
+              DescribeFileSize(size) + ", and a model file holds at most " + DescribeFileSize(GetMaxFileSize()) + ".";
     return false;
 }
 

@@ -68,6 +68,8 @@ public:
     // (68.0 MiB), more than a Teskra model file may hold (67108864 bytes
     // (64.0 MiB))", for the save's message and the commands' refusals alike.
     static std::string DescribeOversize(std::uintmax_t size);
+    // "77183234 bytes (73.6 MiB)"
+    static std::string DescribeFileSize(std::uintmax_t bytes);
 
     // The records with their own defaults; no links.
     CModelFile() = default;

@@ -1,6 +1,7 @@
 #include "document/document_host.h"
 #include "document/dos_import.h"
 #include "document/dos_input_file.h"
+#include "document/input_file_kind.h"
 #include "document/teskra_doc.h"
 #include "model/bolt_patterns_entity.h"
 #include "model/end_bolt_patterns_entity.h"
@@ -52,7 +53,7 @@ bool CTeskraDoc::ExportDosFile(const std::filesystem::path& path)
     // wrote: the next save of the model over it asks nothing.
     std::error_code error;
     if (!m_path.empty() && std::filesystem::equivalent(path, m_path, error))
-        m_file_stamp = teskra::platform::StampOfFile(path);
+        m_file_stamp = teskra::platform::StampOfFile(path, LargestInputFileSize());
     if (!file.GetWarnings().empty())
         ShowMessage("Warning!\nNot all features were supported in the DOS format.\nThe following changes were made:\n" +
                     file.GetWarnings());

@@ -202,9 +202,14 @@ bool CTeskraDoc::OnOpenDocument(const fs::path& path, bool recovered)
     ResetSupportEstimate();
     if (recovered)
         return LoadModel(path, true);
+    if (const std::optional<std::string> refusal = DescribeOversizedInputFile(path)) {
+        ShowMessage(*refusal);
+        return false;
+    }
     // Taken before the read: a change made while the model is read then
     // shows at the first save, as one made later does.
-    const std::optional<teskra::platform::ContentStamp> stamp = teskra::platform::StampOfFile(path);
+    const std::optional<teskra::platform::ContentStamp> stamp =
+        teskra::platform::StampOfFile(path, LargestInputFileSize());
     if (!OpenModelFile(path))
         return false;
     SetPathName(path);

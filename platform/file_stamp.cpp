@@ -1,5 +1,8 @@
 #include "platform/file_stamp.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/atomic_file.h"
 
 namespace teskra::platform {
@@ -15,9 +18,21 @@ ContentStamp StampOfContent(std::string_view content) {
   return {content.size(), hash};
 }
 
-std::optional<ContentStamp> StampOfFile(const std::filesystem::path& path) {
-  const FileRead file = ReadWholeFile(path);
-  if (file.status != FileRead::Status::Ok) return std::nullopt;
+namespace {
+
+// At most `limit` bytes and one more, which tells a file that grew past it.
+FileRead ReadAtMost(const std::filesystem::path& path, std::uint64_t limit) {
+  const std::uint64_t wanted = std::min<std::uint64_t>(limit, std::numeric_limits<std::size_t>::max() - 1) + 1;
+  return ReadFileStart(path, static_cast<std::size_t>(wanted));
+}
+
+}  // namespace
+
+std::optional<ContentStamp> StampOfFile(const std::filesystem::path& path, std::uint64_t limit) {
+  const std::optional<FileIdentity> identity = IdentityOf(path);
+  if (identity && static_cast<std::uint64_t>(identity->size) > limit) return std::nullopt;
+  const FileRead file = ReadAtMost(path, limit);
+  if (file.status != FileRead::Status::Ok || file.content.size() > limit) return std::nullopt;
   return StampOfContent(file.content);
 }
 
@@ -25,7 +40,7 @@ StampMatch CompareFileWithStamp(const std::filesystem::path& path, const Content
   // A size that differs says so without reading the file.
   const std::optional<FileIdentity> identity = IdentityOf(path);
   if (identity && static_cast<std::uint64_t>(identity->size) != stamp.size) return StampMatch::Changed;
-  const FileRead file = ReadWholeFile(path);
+  const FileRead file = ReadAtMost(path, stamp.size);
   if (file.status == FileRead::Status::Missing) return StampMatch::Missing;
   if (file.status != FileRead::Status::Ok) return StampMatch::Changed;
   return StampOfContent(file.content) == stamp ? StampMatch::Same : StampMatch::Changed;

@@ -19,13 +19,16 @@ struct ContentStamp {
 };
 
 ContentStamp StampOfContent(std::string_view content);
-// The stamp of what the file holds now; nullopt when it does not exist or
-// cannot be read.
-std::optional<ContentStamp> StampOfFile(const std::filesystem::path& path);
+// The stamp of what the file holds now; nullopt when it does not exist,
+// cannot be read or holds more than `limit` bytes. A file larger than that
+// (by its size, or found so while it is read) is read no further: the stamp
+// serves files a reader takes, and a reader refuses a larger one unread.
+std::optional<ContentStamp> StampOfFile(const std::filesystem::path& path, std::uint64_t limit);
 
 enum class StampMatch { Same, Changed, Missing };
 // Whether the file still holds what `stamp` was taken of. A file that cannot
-// be read counts as changed: nothing says it still holds that.
+// be read counts as changed: nothing says it still holds that. No more of
+// the file is read than the stamp's size and one byte.
 StampMatch CompareFileWithStamp(const std::filesystem::path& path, const ContentStamp& stamp);
 
 }  // namespace teskra::platform

@@ -29,6 +29,7 @@
 #include "platform/recording_prompts.h"
 #include "platform_qt/qt_prompts.h"
 #include "tests/app/menu_clicks.h"
+#include "tests/platform/access_time.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/qt_support/gl_required.h"
 #include "tests/qt_support/menu_path.h"
@@ -219,6 +220,27 @@ TEST_F(AppFileCommandsTest, SaveAsByFilterWritesTheModelOrExportsTheDosFile) {
   ASSERT_TRUE(Run(kIdFileSave));
   EXPECT_EQ(prompts.records().size(), before);
   EXPECT_FALSE(document->IsModified());
+}
+
+// A model file of 2 GiB (one that only begins as a model does) chosen in
+// File > Open was read whole to stamp it before the reader refused it by
+// its size: seconds and gigabytes, or the end of the program with every
+// model open in it. It is refused by its size, unread, with one message.
+TEST_F(AppFileCommandsTest, OpenRefusesAFileOfTwoGibibytesByItsSizeUnread) {
+  if (!teskra::platform::AccessTimesShowReads(models.path())) GTEST_SKIP() << "the file system keeps no access times";
+  const fs::path huge = CopyExample("tunnel_square_three_joints.tkx", "huge.tkx");
+  fs::resize_file(huge, 2ull << 30);
+  ASSERT_TRUE(teskra::platform::SetAccessTimeBack(huge));
+  prompts.AnswerFiles(std::vector<std::string>{huge.string()});
+  prompts.AnswerMessage(MessageAnswer::Ok);
+  ASSERT_TRUE(Run(kIdFileOpen));
+  EXPECT_EQ(Documents(), 0u);
+  EXPECT_EQ(prompts.MessageTexts(),
+            std::vector<std::string>{"The file " + huge.string() +
+                                     " is too large to be a Teskra model or DOS input file: it is 2147483648 bytes "
+                                     "(2048.0 MiB), and such a file holds at most 67108864 bytes (64.0 MiB)."});
+  EXPECT_FALSE(teskra::platform::ReadSinceSetBack(huge)) << "the file was read";
+  EXPECT_TRUE(prompts.AllAnswersUsed());
 }
 
 QStringList MenuTexts(QMenu* menu) {

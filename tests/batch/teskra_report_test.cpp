@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/access_time.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -62,6 +64,18 @@ protected:
     {
         std::vector<std::string> words{TESKRA_REPORT_PROGRAM};
         words.insert(words.end(), arguments.begin(), arguments.end());
+        return Spawn(words);
+    }
+
+    // The tool on one file under an address-space limit of about 1 GB, as
+    // a shell's "ulimit -v 1000000" sets it.
+    SRun RunWithAddressSpaceLimit(const std::string& file) const
+    {
+        return Spawn({"/bin/sh", "-c", "ulimit -v 1000000 && exec \"$0\" \"$1\"", TESKRA_REPORT_PROGRAM, file});
+    }
+
+    SRun Spawn(std::vector<std::string> words) const
+    {
         std::vector<char*> argv;
         for (std::string& word : words)
             argv.push_back(word.data());
@@ -332,6 +346,42 @@ TEST_F(TeskraReport, CommandLine)
     const SRun missing = Run({(folder / "no_such_model.tkx").string()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("no_such_model.tkx was not found."), std::string::npos) << missing.err;
+}
+
+// A sanitizer reserves terabytes of address space for itself: under one,
+// the tool cannot start with an address-space limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceLimitPossible = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSpaceLimitPossible = false;
+#else
+constexpr bool kAddressSpaceLimitPossible = true;
+#endif
+#else
+constexpr bool kAddressSpaceLimitPossible = true;
+#endif
+
+// A model file of 2 GiB (one that only begins as a model does): the tool
+// read all of it to stamp it before the reader refused it by its size, and
+// under a limit of 1 GB of address space it died of bad_alloc. It is
+// refused by its size, with status 1, and nothing of it is read.
+TEST_F(TeskraReport, AFileOfTwoGibibytesIsRefusedByItsSizeUnreadWithinOneGigabyte)
+{
+    if (!teskra::platform::AccessTimesShowReads(folder))
+        GTEST_SKIP() << "the file system keeps no access times";
+    const fs::path file = folder / "huge.tkx";
+    WriteText(file, SquareExample());
+    fs::resize_file(file, 2ull << 30);
+    ASSERT_TRUE(teskra::platform::SetAccessTimeBack(file));
+    const SRun run = kAddressSpaceLimitPossible ? RunWithAddressSpaceLimit(file.string()) : Run({file.string()});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("huge.tkx is too large to be a Teskra model or DOS input file: it is 2147483648 bytes "
+                           "(2048.0 MiB), and such a file holds at most 67108864 bytes (64.0 MiB)."),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(teskra::platform::ReadSinceSetBack(file)) << "the file was read";
 }
 
 }  // namespace

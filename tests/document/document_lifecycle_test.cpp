@@ -9,6 +9,7 @@
 #include "model/scale_data_type.h"
 #include "model/opening_section_entity.h"
 #include "tests/document/document_fixture.h"
+#include "tests/platform/access_time.h"
 #include "tests/platform/dead_process_id.h"
 #include "tests/platform/named_pipe.h"
 
@@ -331,6 +332,51 @@ TEST_F(DocumentLifecycle, ANamedPipeOrAFolderOpenedAsAModelIsRefusedAtOnceByName
         const std::vector<std::string> messages = host.prompts.MessageTexts();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages[0].find(path.string()), std::string::npos) << messages[0];
+    }
+}
+
+// Every open read the whole file to stamp it before the reader refused it
+// by its size: a file of 300 MiB took seconds and as much memory, and one of
+// 2 GiB ended the program under a memory limit. A file larger than a model
+// or a DOS input file may be is refused by its size with a message that
+// gives it, before a byte of it is read, whatever it begins with.
+TEST_F(DocumentLifecycle, AFileLargerThanAnInputFileMayBeIsRefusedByItsSizeUnread)
+{
+    if (!teskra::platform::AccessTimesShowReads(folder))
+        GTEST_SKIP() << "the file system keeps no access times";
+    struct SRow
+    {
+        const char* name;
+        std::string start;
+        std::uintmax_t size;
+        std::string size_text;
+    };
+    const SRow rows[] = {
+        {"a model of 2 GiB", "teskra model:\r\n  version: 3.009\r\n", 2ull << 30, "2147483648 bytes (2048.0 MiB)"},
+        {"a DOS input file of 2 GiB", "* Job Description\r\nTunnel\r\n4\r\n", 2ull << 30,
+         "2147483648 bytes (2048.0 MiB)"},
+        {"a model one byte past the cap", "teskra model:\r\n  version: 3.009\r\n", (64ull << 20) + 1,
+         "67108865 bytes (64.0 MiB)"},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path file = folder / "large.tkx";
+        WriteText(file, row.start);
+        fs::resize_file(file, row.size);
+        ASSERT_TRUE(teskra::platform::SetAccessTimeBack(file));
+        host.prompts = {};
+        CTeskraDoc document(host);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(document.OnOpenDocument(file));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_FALSE(teskra::platform::ReadSinceSetBack(file)) << "the file was read";
+        EXPECT_EQ(host.prompts.MessageTexts(),
+                  std::vector<std::string>{"The file " + file.string() +
+                                           " is too large to be a Teskra model or DOS input file: it is " +
+                                           row.size_text +
+                                           ", and such a file holds at most 67108864 bytes (64.0 MiB)."});
+        EXPECT_TRUE(document.GetPathName().empty());
+        fs::remove(file);
     }
 }
 

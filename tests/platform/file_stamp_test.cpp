@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/file_stamp.h"
+#include "tests/platform/access_time.h"
 #include "tests/platform/temp_folder.h"
 
 namespace teskra::platform {
@@ -22,7 +24,7 @@ TEST(FileStamp, TheFileComparesByItsBytes) {
   const std::string text = "teskra model:\n  version: 3.009\n  tunnel trend: 35\n";
   WriteFileText(file, text);
   const ContentStamp stamp = StampOfContent(text);
-  ASSERT_EQ(StampOfFile(file), stamp);
+  ASSERT_EQ(StampOfFile(file, text.size()), stamp);
 
   struct Row {
     const char* name;
@@ -50,8 +52,40 @@ TEST(FileStamp, AFileThatCannotBeReadCountsAsChanged) {
   TempFolder folder;
   const fs::path path = folder.path() / "m.tkx";
   fs::create_directory(path);
-  EXPECT_EQ(StampOfFile(path), std::nullopt);
+  EXPECT_EQ(StampOfFile(path, 1000), std::nullopt);
   EXPECT_EQ(CompareFileWithStamp(path, StampOfContent("teskra model:\n")), StampMatch::Changed);
+}
+
+// Every open stamped the file by reading all of it, before the reader
+// refused it by its size: a file of gigabytes took seconds and as much
+// memory, or ended the program. A file past the limit is stamped as none,
+// its content unread; one within it is stamped whole; the comparison reads
+// no more than the stamp's size, whatever the file has become.
+TEST(FileStamp, NoMoreIsReadThanTheLimitOrTheStampsSize) {
+  TempFolder folder;
+  if (!AccessTimesShowReads(folder.path())) GTEST_SKIP() << "the file system keeps no access times";
+  const fs::path file = folder.path() / "m.tkx";
+  const std::string text = "teskra model:\n  version: 3.009\n";
+  WriteFileText(file, text);
+  EXPECT_EQ(StampOfFile(file, text.size()), StampOfContent(text)) << "a file of the limit's size";
+
+  constexpr std::uintmax_t kGrown = 2ull << 30;
+  fs::resize_file(file, kGrown);
+  struct Row {
+    const char* name;
+    std::function<bool()> ok;
+  };
+  const Row rows[] = {
+      {"stamped under a limit", [&] { return StampOfFile(file, 64u << 20) == std::nullopt; }},
+      {"compared with the stamp of its old text",
+       [&] { return CompareFileWithStamp(file, StampOfContent(text)) == StampMatch::Changed; }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(SetAccessTimeBack(file));
+    EXPECT_TRUE(row.ok());
+    EXPECT_FALSE(ReadSinceSetBack(file)) << "a file of 2 GiB was read";
+  }
 }
 
 }  // namespace
