@@ -62,8 +62,10 @@ struct SLines
     }
 };
 
-bool IsPlausibleDosInput(std::string_view text)
+// The DOS end-of-file byte ends the text, as the DOS reader reads it.
+bool IsPlausibleDosInput(std::string_view file)
 {
+    const std::string_view text = CKeywordFileReader::TextBeforeEndOfFileMark(file);
     if (!LooksLikeText(text))
         return false;
     SLines lines{text};

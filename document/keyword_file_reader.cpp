@@ -36,7 +36,7 @@ std::vector<std::string_view> SplitWords(std::string_view line, std::size_t coun
 
 // The lines of a text without their line ends (LF or CR LF); a last line
 // without a line end counts, an empty tail after the last line end does not.
-std::vector<std::string> SplitLines(const std::string& text)
+std::vector<std::string> SplitLines(std::string_view text)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -44,7 +44,7 @@ std::vector<std::string> SplitLines(const std::string& text)
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
-        std::string_view line(text.data() + start, end - start);
+        std::string_view line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         lines.push_back(DecodeDosTextLine(line));
@@ -81,6 +81,11 @@ void ShowWarning(teskra::platform::Prompts* prompts, const std::string& text)
 
 }  // namespace
 
+std::string_view CKeywordFileReader::TextBeforeEndOfFileMark(std::string_view text)
+{
+    return text.substr(0, text.find('\x1A'));
+}
+
 std::string CKeywordFileReader::FormatErrorMessage(int line_number, const std::string& line,
                                                    long code, const std::string& path)
 {
@@ -115,7 +120,7 @@ bool CKeywordFileReader::OpenLines(const std::string& path, std::string& failure
         failure = too_large;
         return false;
     }
-    m_lines = SplitLines(read.content);
+    m_lines = SplitLines(TextBeforeEndOfFileMark(read.content));
     m_next_line = 0;
     m_open = true;
     return true;

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace teskra::platform {
@@ -54,6 +55,11 @@ public:
 
     int GetLineNumber() const { return m_line_number; }
     const std::string& GetCurrentLine() const { return m_current_line; }
+
+    // The text of a file as a text-mode read gives it: up to the first DOS
+    // end-of-file byte (Ctrl+Z, 0x1A), which DOS editors and COPY leave at
+    // the end of a file; what follows it is no part of the text.
+    static std::string_view TextBeforeEndOfFileMark(std::string_view text);
 
     // The failure message for a code thrown while line `line_number` (with
     // its text) was current.

@@ -348,6 +348,28 @@ TEST_F(TeskraReport, CommandLine)
     EXPECT_NE(missing.err.find("no_such_model.tkx was not found."), std::string::npos) << missing.err;
 }
 
+// A DOS input file ended by the DOS end-of-file byte (Ctrl+Z), as DOS
+// editors and COPY leave it, was "not a Teskra model or DOS input file": it
+// reports as the same file without it, with LF or CR LF line ends.
+TEST_F(TeskraReport, ADosInputFileEndedByCtrlZReportsAsTheFileWithoutIt)
+{
+    const fs::path seeds = fs::path(TESKRA_SOURCE_DIR) / "fuzz" / "seeds" / "dos_file";
+    for (const char* seed : {"square_metric.dat", "rectangle_imperial_crlf.dat"}) {
+        SCOPED_TRACE(seed);
+        const std::string text = FileText(seeds / seed);
+        fs::create_directories(folder / "plain");
+        fs::create_directories(folder / "ended");
+        WriteText(folder / "plain" / seed, text);
+        WriteText(folder / "ended" / seed, text + "\x1A");
+        const SRun plain = Run({(folder / "plain" / seed).string()});
+        const SRun ended = Run({(folder / "ended" / seed).string()});
+        EXPECT_EQ(ended.status, 0) << ended.err;
+        EXPECT_EQ(ended.err, plain.err);
+        EXPECT_NE(plain.out.find("Wedge Information"), std::string::npos) << plain.out.substr(0, 200);
+        EXPECT_EQ(ended.out, plain.out);
+    }
+}
+
 // A sanitizer reserves terabytes of address space for itself: under one,
 // the tool cannot start with an address-space limit.
 #if defined(__SANITIZE_ADDRESS__)

@@ -380,6 +380,43 @@ TEST_F(DocumentLifecycle, AFileLargerThanAnInputFileMayBeIsRefusedByItsSizeUnrea
     }
 }
 
+// DOS editors and COPY end a text file with the DOS end-of-file byte
+// (Ctrl+Z, 0x1A), which a text-mode read takes as the end of the text. Such
+// a file was refused as "not a Teskra model or DOS input file". It opens as
+// the same file without it, with LF or CR LF line ends, whatever follows
+// the byte and when it stands right after the last number.
+TEST_F(DocumentLifecycle, ADosInputFileEndedByCtrlZOpensAsTheFileWithoutIt)
+{
+    const fs::path seeds = fs::path(TESKRA_SOURCE_DIR) / "fuzz" / "seeds" / "dos_file";
+    for (const char* seed : {"square_metric.dat", "rectangle_imperial_crlf.dat"}) {
+        const std::string text = FileText(seeds / seed);
+        const std::string last_line_end = text.ends_with("\r\n") ? "\r\n" : "\n";
+        const std::string unended = text.substr(0, text.size() - last_line_end.size());
+        WriteText(folder / "plain.dat", text);
+        host.prompts = {};
+        const auto plain = Open(folder / "plain.dat");
+        ASSERT_EQ(host.prompts.MessageTexts(), std::vector<std::string>{});
+        struct SRow
+        {
+            const char* name;
+            std::string text;
+        };
+        const SRow rows[] = {
+            {"Ctrl+Z at the end", text + "\x1A"},
+            {"Ctrl+Z right after the last number", unended + "\x1A"},
+            {"bytes after Ctrl+Z", text + "\x1A" + "\x7F" "ELF\x01\x1B[2J\n2 lines\n"},
+        };
+        for (const SRow& row : rows) {
+            SCOPED_TRACE(std::string(seed) + ": " + row.name);
+            WriteText(folder / "ended.dat", row.text);
+            host.prompts = {};
+            const auto ended = Open(folder / "ended.dat");
+            EXPECT_EQ(host.prompts.MessageTexts(), std::vector<std::string>{});
+            ExpectSameModel(*ended, *plain);
+        }
+    }
+}
+
 // A save killed between its temporary file and the rename left
 // "<model>.tmp-teskra-<pid>-<n>-<ticks>" beside the model for good. Opening
 // the model removes those of writers that are gone (older than an hour), and

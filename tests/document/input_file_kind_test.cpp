@@ -41,6 +41,9 @@ TEST(InputFileKind, TheFirstLinesTellTheKind)
         {"binary bytes", "\x7F" "ELF\x02\x01\x01\0\0\0\n3\n"s, EInputFileKind::Unknown},
         {"a UTF-16 text", "t\0i\0t\0l\0e\0\n\0" "3\0\n\0"s, EInputFileKind::Unknown},
         {"an escape sequence in the title", "\x1B[2Jtitle\n3\n", EInputFileKind::Unknown},
+        {"a DOS file ended by Ctrl+Z", dos + "\x1A", EInputFileKind::DosInput},
+        {"a DOS file with bytes after its Ctrl+Z", dos + "\x1A\x7F" "ELF\x02\x01\0\0\x1B[2J"s, EInputFileKind::DosInput},
+        {"Ctrl+Z before the count", "title\n\x1A" "3\n", EInputFileKind::Unknown},
     };
     for (const SKindCase& row : cases) {
         SCOPED_TRACE(row.name);
