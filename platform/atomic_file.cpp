@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/file_notices.h"
+#include "platform/file_stamp.h"
 #include "platform/file_system_calls.h"
 #include "platform/unique_fd.h"
 
@@ -63,7 +66,42 @@ namespace {
 
 // The program's word after ".tmp-": a user's own "model.tkx.tmp-2024-01-15"
 // is never taken for one of ours.
-std::string TempPrefix(const std::filesystem::path& target) { return target.filename().string() + ".tmp-teskra-"; }
+constexpr std::string_view kTempWord = ".tmp-teskra-";
+
+// The longest file name the folder takes, in bytes.
+std::size_t NameLimit(const std::filesystem::path& folder) {
+  const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
+// Eight hex digits of the name's hash: a name cut short for its temporary
+// files still tells them from those of another name that begins alike.
+std::string NameTag(std::string_view name) {
+  char tag[9];
+  std::snprintf(tag, sizeof tag, "%08llx",
+                static_cast<unsigned long long>(StampOfContent(name).hash & 0xFFFFFFFFull));
+  return std::string("~") + tag;
+}
+constexpr std::size_t kNameTagLength = 9;
+
+// The first bytes of a name, at most `length`, cut between characters.
+std::string_view CutName(std::string_view name, std::size_t length) {
+  if (length >= name.size()) return name;
+  while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
+  return name.substr(0, length);
+}
+
+// "<name>.tmp-teskra-<suffix>"; when that is longer than the folder takes,
+// "<the name cut>~<tag>.tmp-teskra-<suffix>" of the longest name it takes,
+// so that a file of the longest name can be saved too.
+std::string TempNameWithSuffix(const std::filesystem::path& target, const std::string& suffix) {
+  const std::string name = target.filename().string();
+  const std::size_t limit = NameLimit(target.parent_path());
+  const std::size_t tail = kTempWord.size() + suffix.size();
+  if (name.size() + tail <= limit) return name + std::string(kTempWord) + suffix;
+  const std::size_t kept = limit > tail + kNameTagLength ? limit - tail - kNameTagLength : 0;
+  return std::string(CutName(name, kept)) + NameTag(name) + std::string(kTempWord) + suffix;
+}
 
 // The clock's ticks in a name are kept below this.
 constexpr unsigned long long kTicksModulus = 1000000;
@@ -94,12 +132,23 @@ std::optional<pid_t> WriterOfTempSuffix(std::string_view suffix) {
   return static_cast<pid_t>(*writer);
 }
 
+// Whether `head`, the part of a temporary name before the program's word,
+// is what TempNameWithSuffix puts there for the target's `name`.
+bool IsTempNameHead(std::string_view head, std::string_view name) {
+  if (head == name) return true;
+  if (head.size() < kNameTagLength) return false;
+  const std::string_view cut = head.substr(0, head.size() - kNameTagLength);
+  return cut.size() < name.size() && name.starts_with(cut) && head.substr(cut.size()) == NameTag(name);
+}
+
 // The writer of a temporary file of `target` named `name`; nullopt when the
-// name is not exactly one of ours.
+// name is not exactly one of ours. The suffix holds no dot, so the last
+// program's word is the one that ends the head.
 std::optional<pid_t> WriterOfTempName(const std::filesystem::path& target, std::string_view name) {
-  const std::string prefix = TempPrefix(target);
-  if (!name.starts_with(prefix)) return std::nullopt;
-  return WriterOfTempSuffix(name.substr(prefix.size()));
+  const std::size_t word = name.rfind(kTempWord);
+  if (word == std::string_view::npos || !IsTempNameHead(name.substr(0, word), target.filename().string()))
+    return std::nullopt;
+  return WriterOfTempSuffix(name.substr(word + kTempWord.size()));
 }
 
 }  // namespace
@@ -108,8 +157,8 @@ std::optional<pid_t> WriterOfTempName(const std::filesystem::path& target, std::
 std::string AtomicWriteTempName(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  return TempPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-         std::to_string(static_cast<unsigned long long>(ticks) % kTicksModulus);
+  return TempNameWithSuffix(target, std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                                        std::to_string(static_cast<unsigned long long>(ticks) % kTicksModulus));
 }
 
 bool IsAtomicWriteTempName(const std::filesystem::path& target, std::string_view name) {
@@ -173,6 +222,12 @@ std::string GroupNotKeptNotice(const std::filesystem::path& file, gid_t old_grou
          "\" may no longer be able to open or change it.";
 }
 
+// The name, not the folder, is what the file system refuses.
+std::string NameTooLong(const std::filesystem::path& target, std::size_t length, std::size_t limit) {
+  return "Cannot write \"" + target.string() + "\": the file name is too long (" + std::to_string(length) +
+         " bytes; the file system allows at most " + std::to_string(limit) + ")";
+}
+
 // A path that is a symbolic link, or a chain of them, is written at the file
 // the last link names, so that the link stays a link and whoever shares the
 // file through it sees the change. nullopt when the links run in a circle.
@@ -200,8 +255,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   const bool replacing = ::stat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
   if (replacing && !MayReplace(target, replaced))
     return Fail(error, Describe("Cannot replace the write-protected file", target, EACCES));
+  const std::size_t name_length = target.filename().native().size();
+  const std::size_t name_limit = NameLimit(folder);
+  if (name_length > name_limit) return Fail(error, NameTooLong(target, name_length, name_limit));
   std::filesystem::path temp;
   UniqueFd fd = CreateTempBeside(target, temp);
+  // A path longer than the system takes as a whole is the file's, too.
+  if (!fd.valid() && errno == ENAMETOOLONG) return Fail(error, Describe("Cannot write", target, ENAMETOOLONG));
   if (!fd.valid())
     return Fail(error, Describe("Cannot create a temporary file in the folder", folder.empty() ? "." : folder, errno));
   const bool group_kept = !replacing || TakeOverOwnership(fd.get(), replaced);

@@ -24,7 +24,8 @@ namespace teskra::platform {
 // gives (0666 & ~umask). A target without write permission for the user (no
 // write bit at all counts, for root too) is refused. On failure the target is
 // untouched, the temporary file is removed and `error` (when given) says why,
-// naming the protected file or the folder that takes no new file.
+// naming the protected file, a file name longer than the folder's file
+// system takes, or the folder that takes no new file.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
                          std::string* error = nullptr);
 
@@ -32,7 +33,11 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
 // names its own: "<name>.tmp-teskra-<pid>-<n>-<ticks>", the writer's process
 // id, a counter of this process and the clock's ticks below 1000000, each
 // without leading zeros. The program's own word in it keeps a user's files
-// ("model.tkx.tmp-2024-01-15") out of what it clears up.
+// ("model.tkx.tmp-2024-01-15") out of what it clears up. When that is longer
+// than the folder takes, the name is cut, between characters, and tagged
+// with eight hex digits of its hash ("<cut name>~<tag>.tmp-teskra-..."), so
+// that the temporary name is as long as the folder takes: a file of the
+// longest name the file system allows is saved as any other.
 std::string AtomicWriteTempName(const std::filesystem::path& target);
 // Whether `name` is exactly such a name made for `target`: a file with it
 // that outlives its writer was left by a killed process.

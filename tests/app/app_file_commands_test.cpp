@@ -5,6 +5,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -240,6 +242,56 @@ TEST_F(AppFileCommandsTest, OpenRefusesAFileOfTwoGibibytesByItsSizeUnread) {
                                      " is too large to be a Teskra model or DOS input file: it is 2147483648 bytes "
                                      "(2048.0 MiB), and such a file holds at most 67108864 bytes (64.0 MiB)."});
   EXPECT_FALSE(teskra::platform::ReadSinceSetBack(huge)) << "the file was read";
+  EXPECT_TRUE(prompts.AllAnswersUsed());
+}
+
+// A name of `length` bytes ending in ".tkx".
+std::string ModelNameOfLength(std::size_t length, char letter) { return std::string(length - 4, letter) + ".tkx"; }
+
+// A model whose name was longer than about 227 bytes opened but could not
+// be saved ("Cannot create a temporary file in the folder ...: File name too
+// long"), by Save or by Save As. A model of the longest name the file
+// system allows saves by both; a name one byte longer is refused as too
+// long, naming the file, and the model stays modified under its name.
+TEST_F(AppFileCommandsTest, AModelOfTheLongestNameSavesAndALongerNameIsNamedTooLong) {
+  const long limit = ::pathconf(models.path().c_str(), _PC_NAME_MAX);
+  ASSERT_GT(limit, 40);
+  const std::size_t longest = static_cast<std::size_t>(limit);
+  const fs::path model = CopyExample("tunnel_square_three_joints.tkx", ModelNameOfLength(longest, 'a'));
+  CTeskraDoc* document = app.OpenDocumentFile(model);
+  ASSERT_NE(document, nullptr);
+  const auto change = [&](double trend) {
+    document->GetContent().project_settings.SetTrend(trend);
+    document->RecordUndoableAction("Project Settings");
+    ASSERT_TRUE(document->IsModified());
+  };
+
+  change(39.0);
+  ASSERT_TRUE(Run(kIdFileSave));
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_EQ(teskra::platform::ReadFileText(model), document->GetModelText());
+
+  change(41.0);
+  const fs::path copy = models.path() / ModelNameOfLength(longest, 'b');
+  prompts.AnswerFile(copy.string(), 0);
+  ASSERT_TRUE(Run(kIdFileSaveAs));
+  EXPECT_FALSE(document->IsModified());
+  EXPECT_EQ(document->GetPathName(), copy);
+  EXPECT_EQ(teskra::platform::ReadFileText(copy), document->GetModelText());
+  EXPECT_EQ(prompts.MessageTexts(), std::vector<std::string>{});
+
+  change(43.0);
+  const fs::path longer = models.path() / ModelNameOfLength(longest + 1, 'c');
+  prompts.AnswerFile(longer.string(), 0);
+  prompts.AnswerMessage(MessageAnswer::Ok);
+  ASSERT_TRUE(Run(kIdFileSaveAs));
+  EXPECT_EQ(prompts.MessageTexts(),
+            std::vector<std::string>{"Could not open file for writing\nCannot write \"" + longer.string() +
+                                     "\": the file name is too long (" + std::to_string(longest + 1) +
+                                     " bytes; the file system allows at most " + std::to_string(longest) + ")"});
+  EXPECT_TRUE(document->IsModified());
+  EXPECT_EQ(document->GetPathName(), copy);
+  EXPECT_EQ(std::distance(fs::directory_iterator(models.path()), fs::directory_iterator()), 2);
   EXPECT_TRUE(prompts.AllAnswersUsed());
 }
 

@@ -398,27 +398,41 @@ class KilledInTheWriteCalls : public FileSystemCalls {
   ssize_t Write(int, const void*, std::size_t) const override { ::_exit(0); }
 };
 
+struct KilledSave {
+  pid_t writer = -1;
+  std::string leftover;  // empty when the writer did not end inside its write
+};
+
+// A save of `target` (which exists) by a process killed inside its write,
+// and the one file it left beside the target.
+KilledSave SaveKilledHalfWay(const fs::path& target) {
+  KilledSave save;
+  save.writer = ::fork();
+  if (save.writer == 0) {
+    const KilledInTheWriteCalls killed;
+    const FileSystemCallsScope scope(killed);
+    WriteFileAtomically(target, "a replacement cut short");
+    ::_exit(1);
+  }
+  int status = 0;
+  if (save.writer < 0 || ::waitpid(save.writer, &status, 0) != save.writer || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return save;
+  std::vector<std::string> left = FolderNames(target.parent_path());
+  std::erase(left, target.filename().string());
+  if (left.size() == 1) save.leftover = left.front();
+  return save;
+}
+
 // What a real save killed half-way leaves is what the clean-up takes: the
 // writer's own name has the form the rule asks for, nothing else beside the
 // model is touched, and the model is whole.
 TEST_F(AtomicFileTest, TheLeftoverOfASaveKilledHalfWayGoesOnceItIsOld) {
   WriteFileText(target_, "model");
-  const pid_t writer = ::fork();
-  ASSERT_GE(writer, 0);
-  if (writer == 0) {
-    const KilledInTheWriteCalls killed;
-    const FileSystemCallsScope scope(killed);
-    WriteFileAtomically(target_, "a replacement cut short");
-    ::_exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer ended inside its write";
-  std::vector<std::string> left = FolderNames(temp_.path());
-  std::erase(left, "model.tkx");
-  ASSERT_EQ(left.size(), 1u);
-  const std::string leftover = left.front();
-  EXPECT_TRUE(leftover.starts_with("model.tkx.tmp-teskra-" + std::to_string(writer) + "-")) << leftover;
+  const KilledSave save = SaveKilledHalfWay(target_);
+  ASSERT_FALSE(save.leftover.empty()) << "the writer ended inside its write and left one file";
+  const std::string& leftover = save.leftover;
+  EXPECT_TRUE(leftover.starts_with("model.tkx.tmp-teskra-" + std::to_string(save.writer) + "-")) << leftover;
   EXPECT_TRUE(IsAtomicWriteTempName(target_, leftover)) << leftover;
 
   EXPECT_EQ(RemoveLeftoverTempFiles(target_), 0) << "a leftover younger than an hour stays";
@@ -426,6 +440,91 @@ TEST_F(AtomicFileTest, TheLeftoverOfASaveKilledHalfWayGoesOnceItIsOld) {
   EXPECT_EQ(RemoveLeftoverTempFiles(target_), 1);
   EXPECT_EQ(FolderNames(temp_.path()), std::vector<std::string>{"model.tkx"});
   EXPECT_EQ(ReadFileText(target_), "model");
+}
+
+// The longest file name the folder takes, in bytes.
+std::size_t NameLimitOf(const fs::path& folder) {
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+}
+
+// A name of `length` bytes ending in ".tkx", of `letter` repeated (one
+// character of one or more bytes) and 'm' to make up the length.
+std::string NameOfLength(std::size_t length, const std::string& letter) {
+  std::string name;
+  while (name.size() + letter.size() + 4 <= length) name += letter;
+  return name + std::string(length - 4 - name.size(), 'm') + ".tkx";
+}
+
+// The temporary name added some 28 bytes to the file's own: a model whose
+// name was longer than about 227 bytes could not be saved under it, and the
+// message blamed the folder. Up to the longest name the file system allows,
+// a file is written new and written again; its temporary names stay within
+// that limit, cut between characters, and are known as its own (not as
+// those of another name that begins alike). A longer name is refused as too
+// long, naming the file, and leaves nothing behind.
+TEST_F(AtomicFileTest, AFileOfTheLongestNameIsWrittenAndALongerNameIsNamedTooLong) {
+  const std::size_t limit = NameLimitOf(temp_.path());
+  struct Row {
+    const char* name;
+    std::string file;
+  };
+  const Row rows[] = {
+      {"the longest name", NameOfLength(limit, "m")},
+      {"the longest name in two-byte letters", NameOfLength(limit, "\xC3\xBC")},
+      {"the longest name in three-byte letters", NameOfLength(limit, "\xE2\x82\xAC")},
+      {"a name 20 bytes shorter", NameOfLength(limit - 20, "m")},
+      {"a name that leaves room for the temporary name's tail", NameOfLength(limit - 40, "m")},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const fs::path target = temp_.path() / row.file;
+    const std::string temp = AtomicWriteTempName(target);
+    EXPECT_LE(temp.size(), limit) << temp;
+    if (!temp.starts_with(row.file + ".tmp-teskra-")) {
+      const std::string cut = temp.substr(0, temp.rfind('~'));
+      EXPECT_TRUE(row.file.starts_with(cut)) << temp;
+      EXPECT_NE(static_cast<unsigned char>(row.file[cut.size()]) & 0xC0, 0x80) << "cut inside a character: " << temp;
+    }
+    EXPECT_TRUE(IsAtomicWriteTempName(target, temp)) << temp;
+    std::string other = row.file;
+    other[other.size() - 5] = 'n';
+    EXPECT_FALSE(IsAtomicWriteTempName(temp_.path() / other, temp)) << "another name that begins alike";
+    std::string error;
+    EXPECT_TRUE(WriteFileAtomically(target, "new", &error)) << error;
+    EXPECT_TRUE(WriteFileAtomically(target, "again", &error)) << error;
+    EXPECT_EQ(ReadFileText(target), "again");
+    EXPECT_EQ(FolderNames(temp_.path()), std::vector<std::string>{row.file});
+    fs::remove(target);
+  }
+
+  const fs::path longer = temp_.path() / NameOfLength(limit + 1, "m");
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(longer, "refused", &error));
+  EXPECT_EQ(error, "Cannot write \"" + longer.string() + "\": the file name is too long (" +
+                       std::to_string(limit + 1) + " bytes; the file system allows at most " + std::to_string(limit) +
+                       ")");
+  EXPECT_EQ(FolderNames(temp_.path()), std::vector<std::string>{});
+}
+
+// A save of a file of the longest name killed half-way leaves a temporary
+// file of the cut form; the clean-up of that file takes it once it is old,
+// and the clean-up of another name that begins alike leaves it.
+TEST_F(AtomicFileTest, TheLeftoverOfALongNamesSaveGoesWithThatNameOnly) {
+  const std::size_t limit = NameLimitOf(temp_.path());
+  const fs::path target = temp_.path() / NameOfLength(limit, "m");
+  const fs::path alike = temp_.path() / NameOfLength(limit - 1, "m");
+  WriteFileText(target, "model");
+  const KilledSave save = SaveKilledHalfWay(target);
+  ASSERT_FALSE(save.leftover.empty()) << "the writer ended inside its write and left one file";
+  const fs::path leftover = temp_.path() / save.leftover;
+  EXPECT_LE(save.leftover.size(), limit) << save.leftover;
+  fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  EXPECT_EQ(RemoveLeftoverTempFiles(alike), 0);
+  EXPECT_TRUE(fs::exists(leftover));
+  EXPECT_EQ(RemoveLeftoverTempFiles(target), 1);
+  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_EQ(ReadFileText(target), "model");
 }
 
 // Another user's leftover is his to clear (root may remove it, and must not).
