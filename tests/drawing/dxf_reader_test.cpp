@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -121,6 +122,9 @@ struct ChainShape {
   std::size_t points;
   bool closed;
   friend bool operator==(const ChainShape&, const ChainShape&) = default;
+  friend void PrintTo(const ChainShape& shape, std::ostream* os) {
+    *os << shape.layer << ": " << shape.points << " points, " << (shape.closed ? "closed" : "open");
+  }
 };
 
 struct ReaderCase {
@@ -311,12 +315,14 @@ namespace {
 // A polyline flag (group 70) is a 16-bit integer. It was read as a double
 // and cast, which is undefined for "1e19"; now a value that is not a whole
 // number in range refuses the file and names its line, and every usable
-// value keeps its old meaning (odd: closed).
+// value keeps its old meaning (odd: closed), but that a POLYLINE with a mesh
+// bit (16 or 64) set is a surface, listed as not read.
 struct FlagCase {
   const char* name;
   const char* flag;
   bool accepted;
   bool closed;
+  bool polyline_mesh = false;
 };
 
 std::string LwPolylineWithFlag(const std::string& flag) {
@@ -348,6 +354,10 @@ TEST_P(DxfPolylineFlags, WholeNumbersInRangeOnly) {
       continue;
     }
     EXPECT_EQ(error, "");
+    if (row.polyline_mesh && std::string(kind) == "POLYLINE") {
+      EXPECT_TRUE(chains.empty());
+      continue;
+    }
     ASSERT_EQ(chains.size(), 1u);
     EXPECT_EQ(chains[0].closed, row.closed);
     EXPECT_EQ(chains[0].points.size(), row.closed ? 4u : 3u);
@@ -358,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
     Flags, DxfPolylineFlags,
     ::testing::Values(FlagCase{"one", "1", true, true}, FlagCase{"zero", "0", true, false},
                       FlagCase{"blanks_around", "     129 ", true, true},
-                      FlagCase{"largest", "32767", true, true},
+                      FlagCase{"largest", "32767", true, true, true},
                       FlagCase{"smallest", "-32768", true, false},
                       FlagCase{"beyond_16_bits", "32768", false, false},
                       FlagCase{"beyond_64_bits", "99999999999999999999", false, false},
