@@ -93,6 +93,10 @@ void CTeskraViewInput::PrepareDraw()
     database.SetBackgroundColor(options.MapColour(options.m_colour_background_opening_section), false);
     m_viewport.SetLabelStyle(options.m_decimal_places.GetDecimals(kQuantityCoordinates), options.m_coords_text_color,
                              options.m_coords_bk_color, options.m_coords_bk_transparent != 0);
+    // The section's coordinates show while the document's switch is on (its
+    // Display Options check box, the typed "coordinates"); the viewport's own
+    // switch follows it, so no hidden setting has to be on as well.
+    m_viewport.SetShowCoordinateLabels(options.m_coords_show > 0);
     m_viewport.SetColorMode(options.IsGrayscale() ? kColourModeGrey : kColourModeColour);
 }
 

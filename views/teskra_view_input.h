@@ -59,7 +59,8 @@ class CTeskraViewInput {
   // The whole drawing in the view; `repaint` asks for a repaint at once.
   void ZoomExtents(bool repaint);
   // Before a paint: the symbol scale follows the section, and the
-  // database's colours and label style follow the display options.
+  // database's colours, the label style and whether coordinates are labelled
+  // follow the display options.
   void PrepareDraw();
   // The document's drawing through the viewport; the support designers
   // set the wedge scene up around it.

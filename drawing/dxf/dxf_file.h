@@ -22,10 +22,9 @@ class Prompts;
 // Reading and writing of ASCII DXF over one text stream.
 //
 // Reading turns the line work of the ENTITIES section (LINE, POINT, ARC,
-// CIRCLE, LWPOLYLINE, POLYLINE) into straight segments with their layers, in
-// the drawing's coordinates as seen from above, and chains them end to end,
-// layer by layer; the caller takes the chains one at
-// a time. Every point read is finite; how far out it may lie is for the
+// CIRCLE, LWPOLYLINE, POLYLINE but a mesh) into straight segments with their
+// layers, in the drawing's coordinates as seen from above, and chains them end
+// to end, layer by layer; the caller takes the chains one at a time. Every point read is finite; how far out it may lie is for the
 // caller to judge of the chain it takes. Writing puts out a header with the extents, a fixed table section,
 // entities and the end of the file; colours are given as RGB and written as
 // the nearest DXF colour number.
@@ -56,7 +55,8 @@ class CDxfFile {
   // one of them mattered to what it takes.
   const std::vector<CDxfDroppedEntity>& GetDroppedEntities() const { return m_dropped; }
   // The entities of kinds the reader does not take that draw line work
-  // (ELLIPSE, SPLINE, ...), in file order, for the caller to name.
+  // (ELLIPSE, SPLINE, a mesh POLYLINE, ...), in file order, for the caller
+  // to name.
   const std::vector<CDxfSkippedEntity>& GetSkippedEntities() const { return m_skipped; }
   // The unit the drawing's header names ($INSUNITS; see DxfUnitName), when it does.
   std::optional<int> GetDrawingUnits() const { return m_units; }

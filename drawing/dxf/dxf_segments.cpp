@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "drawing/dxf/dxf_entity_plane.h"
 #include "drawing/dxf/dxf_value_checks.h"
@@ -220,11 +222,33 @@ bool DrawsUnreadLineWork(const std::string& name) {
   return std::any_of(std::begin(kNames), std::end(kNames), [&name](const char* kind) { return name == kind; });
 }
 
+// The POLYLINE flags of a surface rather than a line.
+constexpr int kDxfPolygonMesh = 16;
+constexpr int kDxfPolyfaceMesh = 64;
+
+// A POLYLINE that is a polyface or polygon mesh, whatever its other flags:
+// its VERTEX records are a 3D model's corners (and a polyface's face records
+// stand at the origin), so read as a chain they would give an outline the
+// drawing does not show. Empty for any other entity.
+std::string MeshKind(const CDxfRecord& head) {
+  if (head.name != "POLYLINE") return {};
+  const int flags = head.Integer(70).value.value_or(0);
+  if (flags & kDxfPolyfaceMesh) return "POLYLINE (polyface mesh)";
+  if (flags & kDxfPolygonMesh) return "POLYLINE (polygon mesh)";
+  return {};
+}
+
+// The name under which an entity drawing line work the reader does not
+// take is listed; empty for every other entity.
+std::string UnreadKind(const CDxfRecord& head) {
+  return DrawsUnreadLineWork(head.name) ? head.name : MeshKind(head);
+}
+
 void ReadEntity(const std::vector<CDxfRecord>& records, std::size_t first, std::size_t last, int arc_chords,
                 CDxfSegments& result) {
   const CDxfRecord& head = records[first];
-  if (DrawsUnreadLineWork(head.name)) {
-    result.skipped.push_back({head.name, head.line, head.Text(8)});
+  if (std::string unread = UnreadKind(head); !unread.empty()) {
+    result.skipped.push_back({std::move(unread), head.line, head.Text(8)});
     return;
   }
   std::string reason = FindNonFiniteDxfValue(records, first, last);

@@ -26,10 +26,10 @@ struct CDxfDroppedEntity {
 };
 
 // An entity of a kind that draws line work the reader does not take
-// (ELLIPSE, SPLINE, a block's INSERT, ...), kept so that the caller can say
-// what it left out.
+// (ELLIPSE, SPLINE, a block's INSERT, a POLYLINE that is a polyface or
+// polygon mesh, ...), kept so that the caller can say what it left out.
 struct CDxfSkippedEntity {
-  std::string name;
+  std::string name;  // the entity's, a mesh named as such: "POLYLINE (polyface mesh)"
   int line = 0;  // of its name
   std::string layer;
 };
@@ -42,9 +42,9 @@ struct CDxfSegments {
 };
 
 // The straight segments of the supported entities (LINE, POINT, ARC, CIRCLE,
-// LWPOLYLINE, POLYLINE with its VERTEX records), in file order, each arc and
-// bulge in `arc_chords` chords (at least one), each end with its source, in
-// the drawing's coordinates (an entity facing down, mirrored; see
+// LWPOLYLINE, POLYLINE with its VERTEX records unless it is a mesh), in file
+// order, each arc and bulge in `arc_chords` chords (at least one), each end
+// with its source, in the drawing's coordinates (an entity facing down, mirrored; see
 // CDxfEntityPlane). An entity that lacks a coordinate it needs gives nothing;
 // other entities are skipped, those drawing line work listed. An entity with
 // a coordinate, radius, angle, bulge or extrusion that is not a finite

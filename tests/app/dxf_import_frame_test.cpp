@@ -6,6 +6,7 @@
 // keeps no section.
 
 #include <algorithm>
+#include <QApplication>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "model/view_kinds.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/app/started_program.h"
+#include "tests/document/dxf_fixtures.h"
 #include "tests/platform/temp_folder.h"
 
 namespace {
@@ -109,12 +111,11 @@ TEST_F(DxfImportFrameTest, ASitePlanGivesItsSectionAndABrokenSectionIsRefused) {
 TEST_F(DxfImportFrameTest, AMirroredSectionComesInAsDrawnAndAnOpenOneIsNamed) {
   ASSERT_TRUE(ChooseFromMenu("&Opening", "&Switch to Opening Section View"));
   CTeskraDoc& document = ActiveFrame()->GetDocument();
-  const fs::path fixtures = fs::path(TESKRA_SOURCE_DIR) / "tests" / "document" / "fixtures";
 
   // Import DXF stands for a model without a section.
   ASSERT_TRUE(ChooseFromMenu("&Opening", "De&lete Opening Section"));
   const std::size_t messages = prompts.MessageTexts().size();
-  prompts.AnswerFile((fixtures / "lwpolyline_mirrored_asymmetric_section.dxf").string());
+  prompts.AnswerFile(DxfFixture("lwpolyline_mirrored_asymmetric_section.dxf").string());
   ASSERT_TRUE(ChooseFromMenu("&Opening", "Import &DXF..."));
   EXPECT_EQ(prompts.MessageTexts().size(), messages);
   CPoint2DArray ring;
@@ -124,7 +125,7 @@ TEST_F(DxfImportFrameTest, AMirroredSectionComesInAsDrawnAndAnOpenOneIsNamed) {
     EXPECT_NE(std::find(ring.begin(), ring.end(), corner), ring.end()) << corner.x << ", " << corner.y;
 
   ASSERT_TRUE(ChooseFromMenu("&Opening", "De&lete Opening Section"));
-  prompts.AnswerFile((fixtures / "crown_ellipse_between_walls.dxf").string());
+  prompts.AnswerFile(DxfFixture("crown_ellipse_between_walls.dxf").string());
   prompts.AnswerMessage(MessageAnswer::Ok);
   ASSERT_TRUE(ChooseFromMenu("&Opening", "Import &DXF..."));
   ASSERT_EQ(prompts.MessageTexts().size(), messages + 1);
@@ -139,6 +140,63 @@ TEST_F(DxfImportFrameTest, AMirroredSectionComesInAsDrawnAndAnOpenOneIsNamed) {
   EXPECT_EQ(ring.size(), 4u);
   EXPECT_EQ(document.GetUndoManager().GetActionList(true).front(), "Import DXF");
   EXPECT_TRUE(prompts.AllAnswersUsed());
+  EXPECT_EQ(prompts.unscripted_count(), 0);
+}
+
+// File > Import > Import DXF... of a 3D model of the tunnel drawn as a
+// polyface mesh (tests/document/fixtures, written by ezdxf). Alone on
+// EXCAVATION it gives no section: the model keeps its own (none) and the
+// message names the mesh. Beside the horseshoe on EXCAVATION, on the layer
+// EXCAVATION_3D, it no longer stands in for the outline: the horseshoe comes
+// in, and one message names the mesh under its own layer.
+TEST_F(DxfImportFrameTest, AMeshIsNamedUnderItsOwnLayerAndTheHorseshoeBesideItComesIn) {
+  ASSERT_TRUE(ChooseFromMenu("&Opening", "&Switch to Opening Section View"));
+  CTeskraDoc& document = ActiveFrame()->GetDocument();
+  ASSERT_TRUE(ChooseFromMenu("&Opening", "De&lete Opening Section"));
+  const std::string undo_before = document.GetUndoManager().GetActionName(true);
+  const auto import = [this](const fs::path& path) {
+    prompts.AnswerFile(path.string());
+    prompts.AnswerMessage(MessageAnswer::Ok);
+    QMenu* file = OpenMenuBarMenu(*main, "&File");
+    ASSERT_NE(file, nullptr);
+    QMenu* submenu = OpenSubmenu(*file, "&Import");
+    ASSERT_NE(submenu, nullptr) << "File > Import";
+    ASSERT_TRUE(ClickMenuItem(*submenu, "Import &DXF..."));
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    Settle();
+    EXPECT_TRUE(prompts.AllAnswersUsed());
+  };
+  const auto mesh_named = [](const fs::path& path, const std::string& layer) {
+    return "\n  - Left out on layer " + layer + ", a kind the import does not read: POLYLINE (polyface mesh) at line " +
+           std::to_string(LineOf(path, "POLYLINE"));
+  };
+
+  const fs::path alone = DxfFixture("polyface_mesh_alone_on_excavation.dxf");
+  std::size_t messages = prompts.MessageTexts().size();
+  import(alone);
+  ASSERT_EQ(prompts.MessageTexts().size(), messages + 1);
+  std::string message = prompts.MessageTexts().back();
+  const std::string named_alone = mesh_named(alone, "EXCAVATION");
+  EXPECT_EQ(message.rfind("File opened successfully, but geometry was not read.", 0), 0u) << message;
+  ASSERT_GE(message.size(), named_alone.size());
+  EXPECT_EQ(message.substr(message.size() - named_alone.size()), named_alone) << message;
+  EXPECT_FALSE(document.HasOpeningSection());
+  EXPECT_EQ(document.GetUndoManager().GetActionName(true), undo_before);
+
+  const fs::path beside = DxfFixture("polyface_mesh_beside_horseshoe.dxf");
+  messages = prompts.MessageTexts().size();
+  import(beside);
+  ASSERT_EQ(prompts.MessageTexts().size(), messages + 1);
+  message = prompts.MessageTexts().back();
+  EXPECT_EQ(message, "Opening section imported from dxf file; please check:" + mesh_named(beside, "EXCAVATION_3D"));
+  ASSERT_TRUE(document.HasOpeningSection());
+  CPoint2DArray ring;
+  document.GetOpeningSection()->GetPoints(ring);
+  // The horseshoe's four corners and 15 points inside its crown's 16 chords.
+  EXPECT_EQ(ring.size(), 19u);
+  for (const CPoint2D& corner : {CPoint2D(-3, 0), CPoint2D(3, 0), CPoint2D(3, 3), CPoint2D(-3, 3)})
+    EXPECT_NE(std::find(ring.begin(), ring.end(), corner), ring.end()) << corner.x << ", " << corner.y;
+  EXPECT_EQ(document.GetUndoManager().GetActionName(true), "Import DXF");
   EXPECT_EQ(prompts.unscripted_count(), 0);
 }
 

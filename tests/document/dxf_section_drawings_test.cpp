@@ -20,30 +20,13 @@
 #include "platform/recording_prompts.h"
 #include "tests/document/document_fixture.h"
 #include "tests/document/dxf_drawing_text.h"
+#include "tests/document/dxf_fixtures.h"
 #include "tests/platform/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using teskra::platform::RecordingPrompts;
-
-fs::path Fixture(const std::string& name)
-{
-    return fs::path(TESKRA_SOURCE_DIR) / "tests" / "document" / "fixtures" / name;
-}
-
-// The number of the first line of the file that reads `value`, counted from 1.
-int LineOf(const fs::path& path, const std::string& value)
-{
-    const std::string text = teskra::platform::ReadFileText(path);
-    int line = 1;
-    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1, ++line) {
-        if (text.compare(start, end - start, value) == 0)
-            return line;
-    }
-    ADD_FAILURE() << value << " not in " << path;
-    return 0;
-}
 
 struct Imported {
     bool taken = false;
@@ -132,7 +115,7 @@ TEST(DxfSectionDrawings, AMirroredSectionComesInAsTheDrawingShowsIt)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);
-        const Imported imported = Import(Fixture(row.file));
+        const Imported imported = Import(DxfFixture(row.file));
         ASSERT_TRUE(imported.taken);
         EXPECT_TRUE(imported.messages.empty()) << imported.messages.front();
         // The corners and 15 points inside the crown's 16 chords.
@@ -168,10 +151,10 @@ const char kClosedBox[] =
 // (metres, or feet for a model in imperial units).
 TEST(DxfSectionDrawings, WhatTheSectionTakenLeavesOutIsNamedInOneMessage)
 {
-    const fs::path ellipse = Fixture("crown_ellipse_between_walls.dxf");
-    const fs::path spline = Fixture("crown_spline_between_walls.dxf");
-    const fs::path gap = Fixture("crown_arc_one_micrometre_gap.dxf");
-    const fs::path millimetres = Fixture("section_in_millimetres.dxf");
+    const fs::path ellipse = DxfFixture("crown_ellipse_between_walls.dxf");
+    const fs::path spline = DxfFixture("crown_spline_between_walls.dxf");
+    const fs::path gap = DxfFixture("crown_arc_one_micrometre_gap.dxf");
+    const fs::path millimetres = DxfFixture("section_in_millimetres.dxf");
     const std::string ellipse_left_out = "\n  - Left out on layer EXCAVATION, a kind the import does not read: ELLIPSE at line " +
                                          std::to_string(LineOf(ellipse, "ELLIPSE"));
     const CPoint2DArray box = {{0, 0}, {5, 0}, {5, 3}, {0, 3}};
@@ -291,6 +274,57 @@ TEST(DxfSectionDrawings, OnlyLineWorkOnTheSectionsLayersCountsAsLeftOut)
     EXPECT_EQ(nothing.messages[0].substr(nothing.messages[0].size() - named.size()), named);
 }
 
+// A 3D model of the tunnel drawn as a mesh POLYLINE beside the horseshoe
+// (fixtures/README.md): read as a chain, its corners and face records made an
+// outline of their own, which an EXCAVATION layer's name let stand in for the
+// horseshoe or join it, and the horseshoe was named under the mesh's layer.
+// The mesh is not read: the horseshoe comes in (its four corners and 15
+// points inside its crown's 16 chords) and the mesh is named under its own
+// layer; a mesh alone gives no section and is named as what was not read.
+TEST(DxfSectionDrawings, AMeshIsLeftOutAndNamedUnderItsOwnLayer)
+{
+    const fs::path beside = DxfFixture("polyface_mesh_beside_horseshoe.dxf");
+    const fs::path alone = DxfFixture("polyface_mesh_alone_on_excavation.dxf");
+    const fs::path polygon = DxfFixture("polygon_mesh_before_horseshoe.dxf");
+    const auto not_read = [](const char* layer, const char* kind, const fs::path& file) {
+        return std::string("Left out on layer ") + layer + ", a kind the import does not read: POLYLINE (" + kind +
+               ") at line " + std::to_string(LineOf(file, "POLYLINE"));
+    };
+    const struct {
+        const char* name;
+        fs::path file;
+        bool taken;
+        std::string named;
+    } rows[] = {
+        {"polyface mesh beside the horseshoe", beside, true, not_read("EXCAVATION_3D", "polyface mesh", beside)},
+        {"polygon mesh before the horseshoe", polygon, true, not_read("EXCAVATION", "polygon mesh", polygon)},
+        {"polyface mesh alone", alone, false, not_read("EXCAVATION", "polyface mesh", alone)},
+    };
+    const CPoint2DArray corners = {{-3, 0}, {3, 0}, {3, 3}, {-3, 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Imported imported = Import(row.file);
+        ASSERT_EQ(imported.taken, row.taken);
+        ASSERT_EQ(imported.messages.size(), 1u);
+        if (!row.taken) {
+            EXPECT_TRUE(imported.vertices.empty());
+            EXPECT_EQ(imported.messages[0].rfind(kDxfSectionNotFoundMessage, 0), 0u) << imported.messages[0];
+            const std::string end = "\n  - " + row.named;
+            ASSERT_GE(imported.messages[0].size(), end.size());
+            EXPECT_EQ(imported.messages[0].substr(imported.messages[0].size() - end.size()), end);
+            continue;
+        }
+        EXPECT_EQ(imported.messages[0], kRemarksHeading + std::string("\n  - ") + row.named);
+        ASSERT_EQ(imported.vertices.size(), 19u);
+        for (const CPoint2D& corner : corners)
+            EXPECT_TRUE(Holds(imported.vertices, corner)) << corner.x << ", " << corner.y;
+        for (const CPoint2D& v : imported.vertices) {
+            if (v.y > 3.0)
+                EXPECT_NEAR(std::hypot(v.x, v.y - 3.0), 3.0, 1e-9) << v.x << ", " << v.y;
+        }
+    }
+}
+
 // Prompts that note the document's section as each message shows.
 class SectionNotingPrompts : public RecordingPrompts
 {
@@ -333,7 +367,7 @@ TEST_F(DxfSectionDocument, TheRemarksComeBeforeTheSectionIsReplaced)
     document.GetOpeningSection()->GetPoints(before);
     ASSERT_NE(before.size(), 4u);
 
-    ASSERT_TRUE(document.ImportOpeningSectionDxf(Fixture("crown_ellipse_between_walls.dxf")));
+    ASSERT_TRUE(document.ImportOpeningSectionDxf(DxfFixture("crown_ellipse_between_walls.dxf")));
     ASSERT_EQ(noting_host.noting.sections.size(), 1u);
     EXPECT_EQ(noting_host.noting.sections[0], before);
     CPoint2DArray after;
@@ -346,12 +380,33 @@ TEST_F(DxfSectionDocument, TheRemarksComeBeforeTheSectionIsReplaced)
     CProjectSettings imperial = document.GetProjectSettings();
     imperial.GetUnitSystem().SetType(kUnitsImperialTons);
     ASSERT_TRUE(document.CommitProjectSettings(imperial));
-    ASSERT_TRUE(document.ImportOpeningSectionDxf(Fixture("crown_ellipse_between_walls.dxf")));
+    ASSERT_TRUE(document.ImportOpeningSectionDxf(DxfFixture("crown_ellipse_between_walls.dxf")));
     const std::vector<std::string> messages = noting_host.noting.MessageTexts();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[1].find("\n  - The drawing's unit is metres ($INSUNITS 6); its coordinates are taken as feet"),
               std::string::npos)
         << messages[1];
+}
+
+// A drawing whose only line work on EXCAVATION is a 3D model of the tunnel
+// (a polyface mesh) gives no section: the model keeps its own and its undo
+// list, and the message names the mesh.
+TEST_F(DxfSectionDocument, AMeshAloneLeavesTheSectionAsItWas)
+{
+    SectionNotingHost noting_host;
+    CTeskraDoc document(noting_host);
+    ASSERT_TRUE(document.OnOpenDocument(ExampleModel("tunnel_horseshoe_rock_bolts.tkx")));
+    CPoint2DArray before;
+    document.GetOpeningSection()->GetPoints(before);
+    const std::string undo = document.GetUndoManager().GetActionName(true);
+
+    EXPECT_FALSE(document.ImportOpeningSectionDxf(DxfFixture("polyface_mesh_alone_on_excavation.dxf")));
+    CPoint2DArray after;
+    document.GetOpeningSection()->GetPoints(after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(document.GetUndoManager().GetActionName(true), undo);
+    ASSERT_EQ(noting_host.noting.MessageTexts().size(), 1u);
+    EXPECT_NE(noting_host.noting.MessageTexts()[0].find("POLYLINE (polyface mesh)"), std::string::npos);
 }
 
 }  // namespace

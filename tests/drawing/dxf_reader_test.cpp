@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -121,6 +122,9 @@ struct ChainShape {
   std::size_t points;
   bool closed;
   friend bool operator==(const ChainShape&, const ChainShape&) = default;
+  friend void PrintTo(const ChainShape& shape, std::ostream* os) {
+    *os << shape.layer << ": " << shape.points << " points, " << (shape.closed ? "closed" : "open");
+  }
 };
 
 struct ReaderCase {
@@ -311,12 +315,14 @@ namespace {
 // A polyline flag (group 70) is a 16-bit integer. It was read as a double
 // and cast, which is undefined for "1e19"; now a value that is not a whole
 // number in range refuses the file and names its line, and every usable
-// value keeps its old meaning (odd: closed).
+// value keeps its old meaning (odd: closed), but that a POLYLINE with a mesh
+// bit (16 or 64) set is a surface, listed as not read.
 struct FlagCase {
   const char* name;
   const char* flag;
   bool accepted;
   bool closed;
+  bool polyline_mesh = false;
 };
 
 std::string LwPolylineWithFlag(const std::string& flag) {
@@ -348,6 +354,10 @@ TEST_P(DxfPolylineFlags, WholeNumbersInRangeOnly) {
       continue;
     }
     EXPECT_EQ(error, "");
+    if (row.polyline_mesh && std::string(kind) == "POLYLINE") {
+      EXPECT_TRUE(chains.empty());
+      continue;
+    }
     ASSERT_EQ(chains.size(), 1u);
     EXPECT_EQ(chains[0].closed, row.closed);
     EXPECT_EQ(chains[0].points.size(), row.closed ? 4u : 3u);
@@ -358,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
     Flags, DxfPolylineFlags,
     ::testing::Values(FlagCase{"one", "1", true, true}, FlagCase{"zero", "0", true, false},
                       FlagCase{"blanks_around", "     129 ", true, true},
-                      FlagCase{"largest", "32767", true, true},
+                      FlagCase{"largest", "32767", true, true, true},
                       FlagCase{"smallest", "-32768", true, false},
                       FlagCase{"beyond_16_bits", "32768", false, false},
                       FlagCase{"beyond_64_bits", "99999999999999999999", false, false},
@@ -570,5 +580,62 @@ TEST(DxfReaderTest, LineWorkOfKindsNotReadIsListed) {
       {"ELLIPSE", 18, "EXCAVATION"}, {"SPLINE", 38, "CROWN"}, {"INSERT", 50, "0"}};
   EXPECT_EQ(skipped, expected);
 }
+
+
+// A POLYLINE flagged as a polyface mesh (64) or a polygon mesh (16), whatever
+// its other flags, is a 3D model's surface: its VERTEX records are corners
+// and faces (a face record, flag 128, stands at the origin), not a chain. It
+// is listed as not read, under its own layer, and the entities after it are
+// read as before; any other POLYLINE is still a chain.
+struct MeshCase {
+  const char* name;
+  const char* flag;
+  const char* listed_as;  // "": read as a chain
+};
+
+class DxfMeshPolylines : public ::testing::TestWithParam<MeshCase> {};
+
+TEST_P(DxfMeshPolylines, AreListedAsNotReadAndGiveNoChain) {
+  const MeshCase& row = GetParam();
+  const auto vertex = [](const char* x, const char* y, const char* flag) {
+    return std::string("  0\nVERTEX\n  8\nTUNNEL_3D\n 10\n") + x + "\n 20\n" + y + "\n 30\n0\n 70\n" + flag + "\n";
+  };
+  // The POLYLINE's name stands on line 6.
+  const std::string text =
+      File(std::string("  0\nPOLYLINE\n  8\nTUNNEL_3D\n 66\n1\n 70\n") + row.flag + "\n 71\n3\n 72\n1\n" +
+           vertex("20", "0", "192") + vertex("30", "0", "192") + vertex("30", "5", "192") +
+           vertex("0", "0", "128") + " 71\n1\n 72\n2\n 73\n3\n" + "  0\nSEQEND\n  8\nTUNNEL_3D\n" +
+           Square("EXCAVATION"));
+  CDxfTextStream stream(text);
+  CDxfFile file(&stream, nullptr);
+  std::vector<ChainShape> shapes;
+  CDxfChain chain;
+  while (file.ReadEntities(chain)) shapes.push_back({chain.layer, chain.points.size(), chain.closed});
+  EXPECT_EQ(file.GetReadError(), "");
+  std::vector<std::tuple<std::string, int, std::string>> skipped;
+  for (const CDxfSkippedEntity& entity : file.GetSkippedEntities())
+    skipped.emplace_back(entity.name, entity.line, entity.layer);
+  if (*row.listed_as != '\0') {
+    EXPECT_EQ(skipped, (std::vector<std::tuple<std::string, int, std::string>>{{row.listed_as, 6, "TUNNEL_3D"}}));
+    EXPECT_EQ(shapes, (std::vector<ChainShape>{{"EXCAVATION", 5, true}}));
+    return;
+  }
+  // Read as a polyline: its four vertices, the face record's origin too.
+  EXPECT_TRUE(skipped.empty());
+  const bool closed = std::string(row.flag) == "1";
+  EXPECT_EQ(shapes, (std::vector<ChainShape>{{"TUNNEL_3D", closed ? 5u : 4u, closed}, {"EXCAVATION", 5, true}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, DxfMeshPolylines,
+    ::testing::Values(MeshCase{"polyface", "64", "POLYLINE (polyface mesh)"},
+                      MeshCase{"polyface_closed_bit_set", "65", "POLYLINE (polyface mesh)"},
+                      MeshCase{"polyface_with_polygon_mesh_bit", "80", "POLYLINE (polyface mesh)"},
+                      MeshCase{"polygon_mesh", "16", "POLYLINE (polygon mesh)"},
+                      MeshCase{"polygon_mesh_closed_both_ways", "49", "POLYLINE (polygon mesh)"},
+                      MeshCase{"polygon_mesh_with_every_other_bit", "191", "POLYLINE (polygon mesh)"},
+                      MeshCase{"open_2d_polyline", "0", ""}, MeshCase{"closed_2d_polyline", "1", ""},
+                      MeshCase{"3d_polyline", "8", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
