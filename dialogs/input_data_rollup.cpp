@@ -128,12 +128,16 @@ bool CInputDataRollup::DoDataExchange(CDataExchange& exchange) {
 bool CInputDataRollup::ApplyToDocument() {
   CTeskraDoc* document = m_attached;
   if (document == nullptr) return true;
-  // Our own axis, not one changed outside, when the refresh comes back here.
-  m_known_trend = m_project.GetTrend();
-  m_known_plunge = m_project.GetPlunge();
+  NoteOwnAxis();
   bool refused = false;
   if (document->ApplyInputData(WorkingRecords(), &refused)) m_applied = true;
   return !refused;
+}
+
+// Our own axis, not one changed outside, when the refresh comes back here.
+void CInputDataRollup::NoteOwnAxis() {
+  m_known_trend = m_project.GetTrend();
+  m_known_plunge = m_project.GetPlunge();
 }
 
 CInputDataRecords CInputDataRollup::WorkingRecords() const { return {m_project, m_properties, m_joints, m_seismic}; }
@@ -155,15 +159,20 @@ void CInputDataRollup::OnOK() {
   DestroyWindow();
 }
 
+// What the roll-up began with comes back whatever the model's size: it held
+// that when the roll-up opened, and the modified flag is put back with it.
 void CInputDataRollup::OnCancel() {
   if (IsDestroying()) return;
   m_project = m_saved_project;
   m_properties = m_saved_properties;
   m_joints = m_saved_joints;
   m_seismic = m_saved_seismic;
-  ApplyToDocument();
+  if (m_attached != nullptr) {
+    NoteOwnAxis();
+    m_attached->RestoreInputData(WorkingRecords());
+    m_attached->SetModifiedFlag(m_modified_at_attach);
+  }
   m_applied = false;
-  if (m_attached != nullptr) m_attached->SetModifiedFlag(m_modified_at_attach);
   DestroyWindow();
 }
 

@@ -40,8 +40,9 @@ class QTreeWidgetItem;
 // strength envelope (page "Joint Properties").
 //
 // It edits working copies of the document's records and writes them back
-// through one commit (ApplyToDocument), run by Apply, OK, Cancel (which puts
-// back the data of attach time) and a step of the combination spin. As it
+// through one commit (ApplyToDocument), run by Apply, OK and a step of the
+// combination spin; Cancel puts back the data of attach time, which no size
+// of the model refuses. As it
 // closes after anything was applied it records one undo step, "Change Input
 // Data", holding the data as last applied and nothing else, also when another
 // command's step is closing it: that step comes after it.
@@ -177,6 +178,7 @@ class CInputDataRollup : public CModeless_Rollup {
   void OnApply();
   void OnCombinationAnalyzer();
   CInputDataRecords WorkingRecords() const;
+  void NoteOwnAxis();
   // Whether the model would still fit its file with the working copies;
   // when not, says so after `refusal` ("No planes were imported"), and the
   // caller puts back what it changed.

@@ -7,7 +7,7 @@
 #include "document/registry_paths.h"
 #include "document/scene/measure_line_entity.h"
 #include "document/scene/wedges_entity.h"
-#include "document/support_entity_backup.h"
+#include "document/section_edit_start.h"
 #include "drawing/annotation/ruler_entity.h"
 #include "drawing/contour/contour_legend_entity.h"
 #include "drawing/draw_polyline_entity.h"
@@ -44,7 +44,7 @@ Entity* AddEntity(CVTRDatabase& database, Configure configure, bool notify = fal
 } // namespace
 
 CTeskraDoc::CTeskraDoc(IDocumentHost& host)
-    : m_host(host), m_support_backup(std::make_unique<CSupportEntityBackup>())
+    : m_host(host), m_section_edit_start(std::make_unique<CSectionEditStart>())
 {
     ClearOptionProviders(m_option_providers);
     LoadDefaultSettings();
@@ -176,7 +176,7 @@ void CTeskraDoc::RebuildEntities()
 {
     m_database.SetOwnerDocument(nullptr);
     m_database.RemoveAll();
-    m_support_backup->Clear();
+    m_section_edit_start->Clear();
     SetUpEntities();
     m_database.SetOwnerDocument(this);
 }

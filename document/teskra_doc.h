@@ -47,7 +47,7 @@ class CEnt_ShotcreteLayers;
 class CEnt_SpotBolts;
 class CEnt_SupportPressure;
 class COpeningSectionEntity;
-class CSupportEntityBackup;
+class CSectionEditStart;
 class CViewTransform;
 class CWedgeAnalysis;
 struct CSectionSupportEntities;
@@ -122,11 +122,16 @@ public:
     // properties with names of 32,767 characters): a command whose result
     // would pass that cap is refused before it changes the model, so every
     // model the commands make saves and every undo step of it is written.
-    // Why the model with `content` in place of its records would not fit in
-    // its file ("the model's file would be ... bytes, more than ..."); none
+    // Why the model with `content` in place of its records would not fit:
+    // its undo record, which holds a little more than its file, is measured,
+    // and the message names what would pass the cap with that one's own
+    // size ("the model's file would be ... bytes, more than ...", or "the
+    // model's undo record would be ..." when only the record would). None
     // when it fits, or when it is no larger than the model is now (a model
     // that grew past the cap by a step too large to keep may always shrink).
     std::optional<std::string> DescribeOversizedModel(const CModelContent& content) const;
+    // The size of the model's undo record as it stands.
+    std::size_t MeasureUndoRecord() const;
     // Shows the refusal of a change and answers true when `content` does not fit.
     bool RefuseOversizedModel(const CModelContent& content) const;
     // The model's records as the commits below would leave them.
@@ -172,6 +177,11 @@ public:
     // Records that would make the model too large for its file are refused
     // with a message, nothing changed, and `refused` (when given) set.
     bool ApplyInputData(const CInputDataRecords& records, bool* refused = nullptr);
+    // The roll-up's Cancel: the records it began with come back as Apply
+    // puts them, whatever the model's size (it held them when the roll-up
+    // opened), so that a model past the cap is never left with an Apply
+    // that Cancel was to take back. False when they are the document's.
+    bool RestoreInputData(const CInputDataRecords& records);
     // The Input Data roll-up's close. After an Apply that changed the model,
     // one kStepInputData step holding the model as the last Apply left
     // it, and nothing more: a change another command made since, while the
@@ -275,14 +285,23 @@ public:
     // Removes the section with all the support that hangs on it.
     void DeleteOpeningSection();
     bool DeleteSelectedVertices();
-    // The step of a command that changed the section (vertices added,
-    // deleted, moved, typed or imported): the support kept aside from the
-    // model file goes back where the new section carries it.
-    void RecordSectionChange(const std::string& description);
-    // Around an interactive vertex move: the section and its supports as
-    // they were when it started, put back when it is cancelled.
+    // The step that ends an interactive edit of the section begun with
+    // BackupSupportEntities (vertices added or moved): the support kept
+    // aside from the model file goes back where the new section carries it.
+    // False, with the section and its support put back as the edit began
+    // and no step, when the model would be too large for its file (said in
+    // a message).
+    bool RecordSectionChange(const std::string& description);
+    // Around an interactive edit of the section (a vertex move, vertices
+    // added): the section, its supports and the support kept aside as they
+    // were when it started, put back when it is cancelled or refused.
     void BackupSupportEntities();
     void RestoreSupportEntities();
+    // Add Vertices: a vertex inserted on the outline at `point`, the
+    // support following. False, with nothing changed, when the point is
+    // not on the outline or when the model would be too large for its file
+    // (said in a message).
+    bool InsertSectionVertex(const CPoint2D& point);
     // Removes one spot bolt in its own undo step; nothing for an index that
     // names no bolt.
     void DeleteSpotBolt(int index);
@@ -323,7 +342,9 @@ public:
     void BeginVertexMove(const CPoint2D& base);
     void MoveSelectedVerticesTo(const CPoint2D& position);
     // Ends the move as one "Move vertices" step; false, with the reason and
-    // no step, when the moved section is not one a model may hold.
+    // no step, when the moved section is not one a model may hold, and
+    // false without a reason when its model would be too large for its file:
+    // the section is then back as the move found it (RecordSectionChange).
     bool CommitVertexMove(std::string& reason);
     CPoint2D GetMoveBasePoint() const { return m_move_base; }
     CPoint2D GetMoveLastApplied() const { return m_move_last_applied; }
@@ -554,6 +575,10 @@ private:
     // The records a commit of the Input Data roll-up, or of project
     // settings, puts into `content`.
     static void PutInputData(CModelContent& content, const CInputDataRecords& records);
+    // Whether the model's records are `records` already.
+    bool HoldsInputData(const CInputDataRecords& records) const;
+    // The roll-up's records in the model, computed without an undo step.
+    void PutAppliedInputData(const CInputDataRecords& records);
     static void PutProjectSettings(CModelContent& content, const CProjectSettings& edited);
     CModelLinks MakeModelLinks();
     CModelFile MakeModelFile(bool snapshot) const;
@@ -640,6 +665,21 @@ private:
     void AppendSectionWithSupportPoints(CAnalysisInput& input);
     void AppendSupportItems(CAnalysisInput& input) const;
     CSectionSupportEntities GetSectionSupportEntities() const;
+    // What a section command may have to put back, taken before it changes
+    // anything (teskra_doc_section_steps.cpp).
+    std::unique_ptr<CSectionEditStart> StartSectionEdit() const;
+    // The step of a command that changed the section, or its refusal when
+    // the model would be too large for its file: then the section, its
+    // support and the support kept aside go back to `start`, and false.
+    bool CommitSectionEdit(const std::string& description, const CSectionEditStart& start);
+    // When the model as it stands would be too large for its file: puts the
+    // section back to `start`, says so, and true.
+    bool PutBackOversizedSectionEdit(const CSectionEditStart& start);
+    // Shows the refusal of a change when there is a reason; true then.
+    bool RefuseChange(const std::optional<std::string>& why) const;
+    // Why `file` (an undo record's) would not fit, when the model's record
+    // is now `record_now` bytes; see DescribeOversizedModel.
+    std::optional<std::string> DescribeOversizedFile(CModelFile file, std::size_t record_now) const;
     // Takes a validated scratch section's vertices as the section and lets
     // the supports follow it.
     void ReplaceSectionVertices(const COpeningSectionEntity& scratch);
@@ -739,7 +779,7 @@ private:
     // with, no change.
     bool m_recording_unmodified = false;
     bool m_told_changes_not_kept = false;
-    std::unique_ptr<CSupportEntityBackup> m_support_backup;
+    std::unique_ptr<CSectionEditStart> m_section_edit_start;
 
     // -- Results
     // Per segment of the section the analysis had, the shotcrete layers on it.

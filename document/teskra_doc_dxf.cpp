@@ -2,6 +2,7 @@
 
 #include "document/document_host.h"
 #include "document/dxf_section_import.h"
+#include "document/section_edit_start.h"
 #include "document/teskra_doc.h"
 #include "drawing/dxf/database_dxf_exporter.h"
 #include "foundation/settings/project_settings.h"
@@ -38,9 +39,9 @@ bool CTeskraDoc::ImportOpeningSectionDxf(const std::filesystem::path& path)
     if (!ReadDxfSectionIntoScratch(path.string(), scratch, &m_host.GetPrompts(), error, m_host.GetDxfReadSettings(),
                                    units))
         return false;
+    const std::unique_ptr<CSectionEditStart> start = StartSectionEdit();
     ReplaceSectionVertices(scratch);
-    RecordSectionChange("Import DXF");
-    return true;
+    return CommitSectionEdit("Import DXF", *start);
 }
 
 bool CTeskraDoc::ExportDxf(const CViewTransform* viewport)

@@ -1,7 +1,10 @@
 // The refusal of a change whose model would be larger than a model file may
-// hold. The size measured is that of the undo snapshot, which holds a little
-// more than the saved model: a model whose snapshot fits saves, and its undo
-// steps and recovery snapshots are written.
+// hold. The size measured is that of the undo record, which holds a little
+// more than the saved model: a model whose record fits saves, and its undo
+// steps and recovery snapshots are written. The message names what would
+// not fit, the file or only its undo record, with that one's own size.
+#include <utility>
+
 #include "document/document_host.h"
 #include "document/teskra_doc.h"
 
@@ -9,15 +12,31 @@ std::optional<std::string> CTeskraDoc::DescribeOversizedModel(const CModelConten
 {
     CModelFile file = MakeModelFile(true);
     file.m_content = content;
-    const std::size_t size = file.MeasureText(m_host.GetVersionText());
-    if (size <= CModelFile::GetMaxFileSize() || size <= MakeModelFile(true).MeasureText(m_host.GetVersionText()))
+    return DescribeOversizedFile(std::move(file), MeasureUndoRecord());
+}
+
+std::size_t CTeskraDoc::MeasureUndoRecord() const { return MakeModelFile(true).MeasureText(m_host.GetVersionText()); }
+
+std::optional<std::string> CTeskraDoc::DescribeOversizedFile(CModelFile file, std::size_t record_now) const
+{
+    const std::string version = m_host.GetVersionText();
+    const std::size_t record = file.MeasureText(version);
+    if (record <= CModelFile::GetMaxFileSize() || record <= record_now)
         return std::nullopt;
-    return "the model's file " + CModelFile::DescribeOversize(size);
+    file.SetSnapshot(false);
+    const std::size_t saved = file.MeasureText(version);
+    if (saved > CModelFile::GetMaxFileSize())
+        return "the model's file " + CModelFile::DescribeOversize(saved);
+    return "the model's undo record " + CModelFile::DescribeOversize(record);
 }
 
 bool CTeskraDoc::RefuseOversizedModel(const CModelContent& content) const
 {
-    const std::optional<std::string> why = DescribeOversizedModel(content);
+    return RefuseChange(DescribeOversizedModel(content));
+}
+
+bool CTeskraDoc::RefuseChange(const std::optional<std::string>& why) const
+{
     if (why)
         ShowMessage("The change was not made: " + *why + ".");
     return why.has_value();

@@ -1,13 +1,13 @@
 // The document's edits of the opening section: a drawn section taken over,
-// the section deleted with its support, vertices deleted, and the backup
-// around an interactive vertex move.
+// the coordinate table's rows, the section deleted with its support, and
+// vertices deleted or moved. Their steps are in teskra_doc_section_steps.cpp.
 
 #include <algorithm>
 #include <optional>
 
 #include "document/document_host.h"
 #include "document/opening_section_validation.h"
-#include "document/support_entity_backup.h"
+#include "document/section_edit_start.h"
 #include "document/support_set_aside.h"
 #include "document/teskra_doc.h"
 #include "drawing/draw_polyline_entity.h"
@@ -46,6 +46,7 @@ bool CTeskraDoc::AddOpeningSection()
         ShowMessage("Cannot add opening section:\n  - " + reason);
         return false;
     }
+    const std::unique_ptr<CSectionEditStart> start = StartSectionEdit();
     for (int i = 0; i < m_draw_polyline->GetVertexCount(); ++i) {
         CPolyVertex vertex;
         m_section->AppendVertex(m_draw_polyline->GetVertex(vertex, i));
@@ -57,8 +58,7 @@ bool CTeskraDoc::AddOpeningSection()
         return false;
     }
     m_section->UpdateSupports();
-    RecordSectionChange("Draw Opening Section");
-    return true;
+    return CommitSectionEdit("Draw Opening Section", *start);
 }
 
 namespace {
@@ -132,14 +132,14 @@ bool CTeskraDoc::SetOpeningSectionPoints(const std::vector<CPoint2D>& points)
         as_typed = typed.GetVertexPoint(i) == points[static_cast<std::size_t>(i)];
     if (as_typed && points == GetSectionPoints())
         return false;
+    const std::unique_ptr<CSectionEditStart> start = StartSectionEdit();
     if (!as_typed || !EditSectionRows(points)) {
         const bool count_changes = typed.GetVertexCount() != m_section->GetVertexCount();
         if (!AskToReplaceSectionOutline(NewOutlineReason(count_changes, clockwise, repeats)))
             return false;
         ReplaceSectionVertices(typed);
     }
-    RecordSectionChange("Edit Opening Section");
-    return true;
+    return CommitSectionEdit("Edit Opening Section", *start);
 }
 
 std::vector<CPoint2D> CTeskraDoc::GetSectionPoints() const
@@ -207,15 +207,6 @@ void CTeskraDoc::DeleteSectionVertex(int index)
         m_content.set_aside.OnSectionVertexDeleted(index, last);
 }
 
-// Only these steps install it: any other step leaves the section as the
-// reader found it, and Undo or a reopened save reads the support aside again
-// with the section it does not fit.
-void CTeskraDoc::RecordSectionChange(const std::string& description)
-{
-    ShowMessages(InstallSupportSetAside(m_content.set_aside, GetSectionSupportEntities()));
-    RecordUndoableAction(description);
-}
-
 // Rows that are more than vertices moved, added or taken out make a new
 // outline, which keeps no spot bolt and no support off its segments: the
 // user says so before any of it goes.
@@ -257,35 +248,17 @@ bool CTeskraDoc::DeleteSelectedVertices()
     }
     // Each deletion re-anchors (or drops) the supports on the section, so a
     // refused deletion puts them back together with the vertices.
-    const CSectionSupportEntities live = GetSectionSupportEntities();
-    auto before = std::make_unique<CSupportEntityBackup>();
-    before->Capture(live);
-    const CSupportSetAside aside = m_content.set_aside;
+    const std::unique_ptr<CSectionEditStart> start = StartSectionEdit();
     for (int i = count - 1; i >= 0; --i) {
         if (m_section->IsVertexSelected(i))
             DeleteSectionVertex(i);
     }
     std::string reason;
-    if (ValidateOpeningSection(reason)) {
-        RecordSectionChange("Delete Vertices");
-        return true;
-    }
-    before->Restore(live);
-    m_content.set_aside = aside;
+    if (ValidateOpeningSection(reason))
+        return CommitSectionEdit("Delete Vertices", *start);
+    start->Restore(GetSectionSupportEntities(), m_content.set_aside);
     ShowMessage("Cannot delete vertice(s) due to the following reason:\n  - " + reason);
     return false;
-}
-
-void CTeskraDoc::BackupSupportEntities()
-{
-    m_support_backup->Capture(GetSectionSupportEntities());
-}
-
-void CTeskraDoc::RestoreSupportEntities()
-{
-    // No undo step: the model returns to the state of the last snapshot.
-    if (m_support_backup->Restore(GetSectionSupportEntities()))
-        UpdateAllViewsAndSideBar();
 }
 
 void CTeskraDoc::DeleteSpotBolt(int index)
@@ -313,8 +286,7 @@ bool CTeskraDoc::CommitVertexMove(std::string& reason)
     if (!ValidateOpeningSection(reason))
         return false;
     m_bolt_patterns->UpdatePatternsToSection(true);
-    RecordSectionChange("Move vertices");
-    return true;
+    return RecordSectionChange("Move vertices");
 }
 
 void CTeskraDoc::ReplaceSectionVertices(const COpeningSectionEntity& scratch)

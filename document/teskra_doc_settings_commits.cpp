@@ -39,15 +39,34 @@ bool CTeskraDoc::SetScaleWedgeSettings(const CScaleWedgeSettings& settings)
 
 bool CTeskraDoc::ApplyInputData(const CInputDataRecords& records, bool* refused)
 {
-    const CModelContent& content = m_content;
-    if (content.project_settings.IsEqual(records.project) && content.joint_properties.IsEqual(records.properties) &&
-        content.joint_sets.IsEqual(records.joints) && content.seismic.IsEqual(records.seismic))
+    if (HoldsInputData(records))
         return false;
     if (RefuseOversizedModel(WithInputData(records))) {
         if (refused != nullptr)
             *refused = true;
         return false;
     }
+    PutAppliedInputData(records);
+    return true;
+}
+
+bool CTeskraDoc::RestoreInputData(const CInputDataRecords& records)
+{
+    if (HoldsInputData(records))
+        return false;
+    PutAppliedInputData(records);
+    return true;
+}
+
+bool CTeskraDoc::HoldsInputData(const CInputDataRecords& records) const
+{
+    const CModelContent& content = m_content;
+    return content.project_settings.IsEqual(records.project) && content.joint_properties.IsEqual(records.properties) &&
+           content.joint_sets.IsEqual(records.joints) && content.seismic.IsEqual(records.seismic);
+}
+
+void CTeskraDoc::PutAppliedInputData(const CInputDataRecords& records)
+{
     // The roll-up's own change: it stays open, and only a change still held
     // goes to a step of its own first.
     SettleDirectChange();
@@ -55,7 +74,6 @@ bool CTeskraDoc::ApplyInputData(const CInputDataRecords& records, bool* refused)
     // The roll-up is modeless and stays open: the command under way goes on.
     DataChanged(false);
     KeepInputDataApplied(GetSnapshotText());
-    return true;
 }
 
 void CTeskraDoc::EndAppliedSettingsEdit(bool changed, bool was_modified, const std::string& description)

@@ -43,6 +43,7 @@ void CTeskraViewInput::OnAddVertices()
     }
     if (!m_document.HasOpeningSection())
         return;
+    m_document.BackupSupportEntities();
     m_document.SetEditMode(kEditModeAddVertices);
     m_document.SetEditStep(0);
     m_document.UpdatePrompt();

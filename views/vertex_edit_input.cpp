@@ -101,19 +101,18 @@ bool CTeskraViewInput::InsertVertexAtHandle()
         ShowMessage(RoomMessage(kSectionVertexLimit, section.GetVertexCount()));
         return false;
     }
-    bool found = false;
-    if (!section.InsertVertexOnOutline(kOutlineInsert, handle.x, handle.y, nullptr, &found))
+    if (!m_document.InsertSectionVertex(handle))
         return false;
     m_vertices_added = true;
     UpdateViews();
     return true;
 }
 
+// A step the model's file has no room for leaves the section as the
+// command found it, and the command ends as without a vertex added.
 void CTeskraViewInput::FinishAddVertices()
 {
-    if (m_vertices_added)
-        m_document.RecordSectionChange("Add Vertex");
-    else
+    if (!m_vertices_added || !m_document.RecordSectionChange("Add Vertex"))
         EndInteractiveCommand();
     m_vertices_added = false;
 }
@@ -248,13 +247,19 @@ bool CTeskraViewInput::OnMoveText(const std::string& text)
     return true;
 }
 
+// A section that is no section stays where the user can move it on; a move
+// the model's file has no room for is back where it began, and ends.
 void CTeskraViewInput::CommitMove()
 {
     std::string reason;
-    if (!m_document.CommitVertexMove(reason)) {
-        ShowMessage(kMoveRefused + reason);
-        UpdateViews();
+    if (m_document.CommitVertexMove(reason))
+        return;
+    if (reason.empty()) {
+        EndInteractiveCommand();
+        return;
     }
+    ShowMessage(kMoveRefused + reason);
+    UpdateViews();
 }
 
 std::string CTeskraViewInput::GetMoveMeasurement() const

@@ -171,4 +171,48 @@ TEST_F(InputDataModelSizeTest, ACommandWhoseModelWouldPassTheCapIsRefusedAndChan
   EXPECT_EQ(document->GetContent().joint_sets.GetJointSet(0)->GetDip(), 50.0);
 }
 
+// A model already past the cap (grown by a step too large to keep), not
+// modified since it was saved: a joint deleted and applied makes it smaller,
+// so it is taken; two joints added and applied would make it larger, so they
+// are refused with the size of the file they would make; Cancel then gives
+// back the records the roll-up began with and the modified flag as it was.
+// Cancel once put them back through the refused path: it was refused in
+// turn, and the model kept the deletion while marked unmodified.
+TEST_F(InputDataModelSizeTest, CancelGivesBackWhatTheRollUpBeganWithOnAModelPastTheCap) {
+  rollup->GetCancelButton()->click();
+  QCoreApplication::processEvents();
+  document->SetModifiedFlag(false);
+  // Past the cap by more than one joint of the longest name takes.
+  const ScopedFileCap cap(document->MeasureUndoRecord() - 2 * kLongestName.size());
+  rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointOrientationsPage);
+  ASSERT_NE(rollup, nullptr);
+  ASSERT_TRUE(MakeActive(*rollup->window()));
+
+  ClickRowNumber(*rollup->GetJointGrid(), 3);
+  QTest::mouseClick(Button(16441), Qt::LeftButton);
+  ASSERT_EQ(GridJoints(), 2);
+  std::size_t shown = prompts.MessageTexts().size();
+  QTest::mouseClick(rollup->GetApplyButton(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(prompts.MessageTexts().size(), shown) << "a smaller model is taken";
+  EXPECT_EQ(document->GetContent().joint_sets.GetSize(), 2);
+
+  QTest::mouseClick(Button(16440), Qt::LeftButton);
+  QTest::mouseClick(Button(16440), Qt::LeftButton);
+  ASSERT_EQ(GridJoints(), 4);
+  shown = prompts.MessageTexts().size();
+  QTest::mouseClick(rollup->GetApplyButton(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ExpectRefusal(shown, "The change was not made");
+  EXPECT_EQ(document->GetContent().joint_sets.GetSize(), 2);
+
+  shown = prompts.MessageTexts().size();
+  QTest::mouseClick(rollup->GetCancelButton(), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(prompts.MessageTexts().size(), shown) << "Cancel is never refused";
+  EXPECT_EQ(main->GetRollup(CMainFrame::kInputDataRollup), nullptr);
+  EXPECT_EQ(document->GetModelText(), model);
+  EXPECT_FALSE(document->IsModified());
+}
+
 }  // namespace

@@ -15,11 +15,14 @@
 #include "document/teskra_doc.h"
 #include "drawing/annotation/ruler_entity.h"
 #include "drawing/view_transform.h"
+#include "foundation/text/printf_text.h"
 #include "model/opening_section_entity.h"
 #include "model/view_kinds.h"
 #include "platform/recording_surface.h"
 #include "tests/app/menu_clicks.h"
 #include "tests/app/started_program.h"
+#include "tests/document/ring_section.h"
+#include "tests/document/scoped_file_cap.h"
 #include "tests/platform/temp_folder.h"
 #include "tests/widgets/active_window.h"
 #include "tests/widgets/grid_clicks.h"
@@ -285,6 +288,84 @@ TEST_F(OpeningSectionFrameTest, FileImportImportsTheSectionFromADxfFile) {
   ASSERT_NE(item, nullptr);
   EXPECT_FALSE(item->isEnabled()) << "a model with a section imports none";
   CloseMenus();
+}
+
+// A model at the file cap took a circle of 100,000 vertices from the
+// table's Import, OK and Yes to the new outline: the section was replaced,
+// its undo step could not be written and Save refused. The table's OK is
+// refused with the size the model's file would have, and the table comes
+// back with the rows; Cancel keeps the model as it was. With the section
+// deleted, File > Import > Import DXF of the same circle is refused alike.
+// The model then saves as it stands.
+TEST_F(OpeningSectionFrameTest, ACircleThatWouldPassTheFileCapIsRefusedByTheTableAndTheDxfImport) {
+  ASSERT_NE(SectionView(), nullptr);
+  CTeskraDoc& document = ActiveFrame()->GetDocument();
+  const teskra::platform::TempFolder folder;
+  const std::filesystem::path coordinates = folder.path() / "circle.txt";
+  const std::filesystem::path dxf = folder.path() / "circle.dxf";
+  std::string rows;
+  for (const CPoint2D& point : Ring(100000)) rows += FormatText("%.17g,%.17g\r\n", point.x, point.y);
+  teskra::platform::WriteFileText(coordinates, rows);
+  teskra::platform::WriteFileText(dxf, RingDxf(100000));
+  const auto expect_refusal = [this](std::size_t shown) {
+    ASSERT_EQ(prompts.MessageTexts().size(), shown + 1);
+    const std::string message = prompts.MessageTexts().back();
+    EXPECT_EQ(message.rfind("The change was not made: the model's file would be ", 0), 0u) << message;
+  };
+
+  const ScopedFileCap cap(document.MeasureUndoRecord());
+  const std::string model = document.GetModelText();
+  const std::size_t steps = document.GetUndoManager().GetActionList(true).size();
+  prompts.AnswerFile(coordinates.string());
+  prompts.AnswerMessage(MessageAnswer::Yes);
+  prompts.AnswerMessage(MessageAnswer::Ok);
+  std::size_t imported = 0;
+  std::size_t shown_again = 0;
+  std::size_t shown = 0;
+  dialogs.Then([&](QDialog& dialog_shown) {
+    auto& dialog = dynamic_cast<CEnterCoordinatesDialog&>(dialog_shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    QTest::mouseClick(dialog.ImportButton(), Qt::LeftButton);
+    imported = TableRows(*dialog.Grid()).size();
+    shown = prompts.MessageTexts().size() + 1;  // the question about the new outline comes first
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  dialogs.Then([&](QDialog& dialog_shown) {
+    auto& dialog = dynamic_cast<CEnterCoordinatesDialog&>(dialog_shown);
+    ASSERT_TRUE(MakeActive(dialog));
+    shown_again = TableRows(*dialog.Grid()).size();
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+  });
+  ASSERT_TRUE(ChooseFromMenu("&Opening", kCoordinateTable));
+  ASSERT_TRUE(dialogs.AllStepsUsed());
+  EXPECT_EQ(imported, 100000u);
+  EXPECT_EQ(shown_again, 100000u) << "the table comes back with the rows";
+  expect_refusal(shown);
+  EXPECT_EQ(document.GetModelText(), model);
+  EXPECT_EQ(document.GetUndoManager().GetActionList(true).size(), steps);
+
+  ASSERT_TRUE(ChooseFromMenu("&Opening", "De&lete Opening Section"));
+  const ScopedFileCap at_the_cap(document.MeasureUndoRecord());
+  const std::string without_section = document.GetModelText();
+  prompts.AnswerFile(dxf.string());
+  prompts.AnswerMessage(MessageAnswer::Ok);
+  shown = prompts.MessageTexts().size();
+  QMenu* import = nullptr;
+  QAction* item = ImportItem(import);
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(ClickMenuItem(*import, kImportDxf));
+  CloseMenus();
+  Settle();
+  expect_refusal(shown);
+  EXPECT_FALSE(document.HasOpeningSection());
+  EXPECT_EQ(document.GetModelText(), without_section);
+  EXPECT_EQ(document.GetUndoManager().GetActionName(true), "Delete Opening Section");
+
+  const std::filesystem::path saved = folder.path() / "at the cap.tkx";
+  prompts.AnswerFile(saved.string(), 0);
+  ASSERT_TRUE(ChooseFromMenu("&File", "Save &As..."));
+  EXPECT_TRUE(prompts.AllAnswersUsed());
+  EXPECT_EQ(teskra::platform::ReadFileText(saved), without_section);
 }
 
 }  // namespace

@@ -4,11 +4,9 @@
 // lists only so far, a model at every limit stays well below the cap, and
 // both writers refuse a text over the cap before a byte reaches the disk.
 
-#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "model/opening_section_entity.h"
 #include "tests/document/document_fixture.h"
 #include "tests/document/every_limit_model.h"
+#include "tests/document/ring_section.h"
 #include "tests/document/scoped_file_cap.h"
 
 namespace fs = std::filesystem;
@@ -29,18 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSquare = "tunnel_square_three_joints.tkx";
-
-// `count` points round a ring of radius 6 about the square example's
-// section, which they enclose.
-std::vector<CPoint2D> Ring(int count)
-{
-    std::vector<CPoint2D> points;
-    for (int i = 0; i < count; ++i) {
-        const double angle = 2.0 * std::numbers::pi * i / count;
-        points.push_back({6.0 * std::cos(angle), 3.0 + 6.0 * std::sin(angle)});
-    }
-    return points;
-}
 
 // The section's vertices put in place as a file would bring them, without
 // a command and so without an analysis: the analysis of a section of 100000
@@ -229,19 +216,6 @@ TEST_F(ModelLimits, AnUndoStepOverTheCapIsNotWritten)
         EXPECT_EQ(document->GetUndoManager().GetActionName(true), "Trend 77");
     }
 }
-
-namespace {
-
-std::string RingDxf(int count)
-{
-    std::string text = "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\nEXCAVATION\n 90\n" +
-                       std::to_string(count) + "\n 70\n1\n";
-    for (const CPoint2D& p : Ring(count))
-        text += FormatText(" 10\n%.17g\n 20\n%.17g\n", p.x, p.y);
-    return text + "  0\nENDSEC\n  0\nEOF\n";
-}
-
-} // namespace
 
 // Each command that gives the section its vertices stops at 100000: one
 // vertex more is refused with the limit and leaves the section as it was.

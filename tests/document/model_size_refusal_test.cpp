@@ -38,10 +38,11 @@ CInputDataRecords InputData(const CTeskraDoc& document)
 class ModelSizeRefusal : public SquareExampleTest
 {
 protected:
-    // The refusal each command shows, with the size the save would name.
-    static void ExpectRefusal(const std::string& message)
+    // The refusal each command shows, naming what would pass the cap: the
+    // model's file, or its undo record when only that would.
+    static void ExpectRefusal(const std::string& message, const std::string& measured = "file")
     {
-        EXPECT_EQ(message.rfind("The change was not made: the model's file would be ", 0), 0u) << message;
+        EXPECT_EQ(message.rfind("The change was not made: the model's " + measured + " would be ", 0), 0u) << message;
         EXPECT_NE(message.find(" bytes ("), std::string::npos) << message;
         EXPECT_TRUE(message.ends_with(
             FormatText(", more than a Teskra model file may hold (%ju bytes (%.1f MiB)).", CModelFile::GetMaxFileSize(),
@@ -145,9 +146,10 @@ TEST_F(ModelSizeRefusal, EachDialogsCommitThatWouldPassTheCapIsRefused)
     }
 }
 
-// The cap is the boundary: a change whose model is exactly as large as the
-// cap is taken, one byte more is refused. A model already past the cap (a
-// step too large to keep) may still shrink, and may not grow.
+// The cap is the boundary: a change whose undo record is exactly as large as
+// the cap is taken, one byte more is refused, naming the record, which alone
+// passes the cap. A model already past the cap (a step too large to keep)
+// may still shrink, and may not grow.
 TEST_F(ModelSizeRefusal, AChangeUpToTheCapIsTakenAndOneByteMoreIsRefused)
 {
     CProjectSettings titled = OpenSquare()->GetProjectSettings();
@@ -176,7 +178,7 @@ TEST_F(ModelSizeRefusal, AChangeUpToTheCapIsTakenAndOneByteMoreIsRefused)
         EXPECT_EQ(document->GetProjectSettings().GetTitle() == titled.GetTitle(), row.taken);
         EXPECT_EQ(host.prompts.MessageTexts().size(), shown + (row.taken ? 0 : 1));
         if (!row.taken)
-            ExpectRefusal(host.prompts.MessageTexts().back());
+            ExpectRefusal(host.prompts.MessageTexts().back(), "undo record");
     }
 
     const auto document = OpenSquare();

@@ -5,6 +5,7 @@
 #include "drawing/typed_coordinates.h"
 #include "model/model_limits.h"
 #include "model/opening_section_entity.h"
+#include "tests/document/scoped_file_cap.h"
 #include "tests/views/section_input_fixture.h"
 
 namespace {
@@ -222,6 +223,34 @@ TEST_F(VertexEditing, AddVerticesStopsAtTheLimit)
     EXPECT_EQ(section.GetVertexCount(), kSectionVertexLimit.most);
     EXPECT_TRUE(Type(""));
     EXPECT_EQ(LastUndoText(), last_step);
+}
+
+// The model at its file's cap: a vertex added, or a vertex moved to where
+// its coordinates take more digits, would pass it. The click adds nothing
+// and says why, and the command then records no step; the move is refused
+// as well, the vertex goes back where the move began and the command ends.
+TEST_F(VertexEditing, AddingAndMovingStopAtTheFileCap)
+{
+    const ScopedFileCap cap(document->MeasureUndoRecord());
+    const std::string last_step = LastUndoText();
+    const auto expect_refusal = [this](std::size_t shown) {
+        ASSERT_EQ(Messages().size(), shown + 1);
+        EXPECT_EQ(Messages().back().rfind("The change was not made: the model's ", 0), 0u) << Messages().back();
+        EXPECT_EQ(SectionVertices(), kSquare);
+    };
+
+    input->OnAddVertices();
+    Click(5, 0);
+    expect_refusal(0);
+    EXPECT_TRUE(Type(""));
+    EXPECT_EQ(LastUndoText(), last_step);
+    EXPECT_EQ(document->GetEditMode(), kEditModeNone);
+
+    MoveFromPopup(10, 10, kEditModeMoveVerticesRelative);
+    Type("0.123456789,0.987654321");
+    expect_refusal(1);
+    EXPECT_EQ(LastUndoText(), last_step);
+    EXPECT_EQ(document->GetEditMode(), kEditModeNone);
 }
 
 }  // namespace
