@@ -325,6 +325,9 @@ TEST(EndWedges, EachEndWedgeTakesItsOwnScaleOrTheSmallestBuildable)
             EXPECT_EQ(row.scaled_by[end], wedge.scaled_by);
             EXPECT_NEAR(kVolume * s * s * s, wedge.volume, 1e-9 * wedge.volume);
             EXPECT_NEAR(10.0 * s, wedge.JointFaceGroup(0)->trace_length, 1e-9 * s);
+            // The end face around the footprint (37.5 s^2; pulled in by 0.1 %
+            // where it touches the square at full size).
+            EXPECT_NEAR(100.0 - kFootprintArea * s * s, FacesArea(wedge.wall_faces), 0.1);
             if (s == 1.0)
                 EXPECT_EQ(full->GetSlot(slot)->volume, wedge.volume) << "as without the limit";
             const auto named = std::find_if(unreached.begin(), unreached.end(),
