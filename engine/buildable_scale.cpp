@@ -5,9 +5,12 @@
 
 namespace {
 
-// From a scale of 1e-12 to 1, 16 halvings of the logarithm leave a factor
-// of 1.0004; from 1e-5, of 1.0002.
-constexpr int kBuildableHalvings = 16;
+// The search closes in until the scale is known within a factor of 1.00002:
+// well within the fit of a limit (kScaleFitLow), so a wedge whose limit is
+// just what can be built counts as meeting it, for a volume (whose scale is
+// its cube root) as for a length. From a scale of 1e-12 that takes 21
+// halvings.
+constexpr double kLogTolerance = 2e-5;
 constexpr double kSmallestScale = 1e-12;
 
 } // namespace
@@ -16,7 +19,7 @@ double FindSmallestBuildableScale(double too_small, const std::function<bool(dou
 {
     double low = std::log(std::max(too_small, kSmallestScale));
     double high = 0.0;
-    for (int halving = 0; halving < kBuildableHalvings; ++halving) {
+    while (high - low > kLogTolerance) {
         const double middle = 0.5 * (low + high);
         (builds(std::exp(middle)) ? high : low) = middle;
     }

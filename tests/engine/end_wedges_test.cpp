@@ -258,7 +258,8 @@ TEST(EndWedges, VolumeLimitHalvesTheEndWedges)
 // see above) shrink about their footprint's centroid, so the volume goes
 // with the cube of the scale: the smallest that is built is
 // s0 = (1e-9 / V)^(1/3) = 3.0264e-4, found from above within a factor
-// 1.0004. The face on joint 1 traces the footprint's horizontal side, 10
+// 1.00002. A wedge within 1e-4 of the scale its limit asks for meets the
+// limit, so one limited to 1e-9 itself is not named. The face on joint 1 traces the footprint's horizontal side, 10
 // long: a trace limit of 0.0031 asks for 3.1e-4 (> s0, met exactly, volume
 // V 3.1e-4^3 = 1.0751e-9), 0.003 for 3e-4 (< s0). A volume limit of 1e-12
 // asks for 3.07e-5, one of 1e-9 for s0 itself, which is not built (the
@@ -289,7 +290,7 @@ TEST(EndWedges, EachEndWedgeTakesItsOwnScaleOrTheSmallestBuildable)
          {kScaleWedgeVolume, kScaleWedgeVolume},
          {int(ScaleLimitMiss::kSmallestWedge), int(ScaleLimitMiss::kSmallestWedge)}},
         {"near end, volume 1e-9", OneLimit(kScaleWedgeVolume, 1e-9, near_end), {kSmallest, 1.0},
-         {kScaleWedgeVolume, kNone}, {int(ScaleLimitMiss::kSmallestWedge), kNone}},
+         {kScaleWedgeVolume, kNone}, {kNone, kNone}},
         {"near end, volume V/8", OneLimit(kScaleWedgeVolume, kVolume / 8.0, near_end), {0.5, 1.0},
          {kScaleWedgeVolume, kNone}, {kNone, kNone}},
         {"all, apex height 0", OneLimit(kScaleApexHeight, 0.0), {1.0, 1.0}, {kNone, kNone},
@@ -317,7 +318,7 @@ TEST(EndWedges, EachEndWedgeTakesItsOwnScaleOrTheSmallestBuildable)
             const double s = wedge.scale_factor;
             if (row.scale[end] == kSmallest) {
                 EXPECT_GE(s, s0 * (1.0 - 1e-12));
-                EXPECT_LE(s, 1.0005 * s0);
+                EXPECT_LE(s, 1.00002 * s0);
                 EXPECT_GT(wedge.volume, 1e-9);
             } else {
                 EXPECT_NEAR(row.scale[end], s, 1e-9 * row.scale[end]);
