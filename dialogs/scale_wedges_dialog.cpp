@@ -67,8 +67,18 @@ const struct {
   int count;
 } kGroups[] = {{"Trace Lengths", 0, 3}, {"Maximum Persistence", 3, 3}, {"Wedge Data", 6, 5}};
 
-constexpr const char* kUnreachedLimitsMessage =
-    "Some wedges could not be scaled down to a limit. Each of these is as small as the scaling can make it:\n";
+// The message after a scaling names each limit a wedge still exceeds, one
+// line each under the reason it does; a blank line between the reasons.
+const struct {
+  ScaleLimitMiss miss;
+  const char* heading;
+} kMissHeadings[] = {
+    {ScaleLimitMiss::kSmallestWedge,
+     "Some wedges could not be scaled down to a limit. Each of these is as small as the scaling can make it:"},
+    {ScaleLimitMiss::kNotScaled, "Some wedges could not be scaled down to a limit and keep their full size:"},
+    {ScaleLimitMiss::kNotApplied,
+     "A limit of 0 is not applied, as no wedge can be scaled down to nothing. It does not scale these wedges:"},
+};
 
 constexpr const char* kMaximizeTip =
     "turns off ALL scaling, by setting all scaling values to the maximum values\n(un-checks all of the checkboxes)";
@@ -275,17 +285,25 @@ void CScaleWedgesDialog::TellUnreachedLimits() {
   if (wedges == nullptr) return;
   const std::vector<CUnreachedScaleLimit> unreached = FindUnreachedScaleLimits(
       m_document->GetScaleWedgeSettings(), [wedges](int slot) { return wedges->GetWedgeResult(slot); });
-  if (unreached.empty()) return;
-  const std::string format = m_document->GetDisplayOptions().m_decimal_places.GetFormat(kQuantityOrientation);
-  std::string text = kUnreachedLimitsMessage;
-  for (const CUnreachedScaleLimit& limit : unreached) {
-    std::string name = wedges->GetWedgeNameLabel(limit.slot);
-    if (name.empty()) name = "Wedge " + std::to_string(limit.slot + 1);
-    const std::string unit = m_rows[static_cast<std::size_t>(limit.type - kFirstScaleDataType)].unit_text.toStdString();
-    text += "\n" + name + ": " + GetScaleDataTypeLabel(limit.type, m_document->GetJointSetList(), format) + " " +
-            FormatShort(limit.value) + " " + unit + ", limit " + FormatShort(limit.limit) + " " + unit;
+  std::string text;
+  for (const auto& group : kMissHeadings) {
+    std::string lines;
+    for (const CUnreachedScaleLimit& limit : unreached) {
+      if (limit.miss == group.miss) lines += "\n" + UnreachedLimitLine(*wedges, limit);
+    }
+    if (!lines.empty()) text += (text.empty() ? "" : "\n\n") + std::string(group.heading) + lines;
   }
-  TellUser(text, teskra::platform::MessageIcon::Warning);
+  if (!text.empty()) TellUser(text, teskra::platform::MessageIcon::Warning);
+}
+
+// "Near End wedge [9]: Wedge Volume 1.00045e-09 m3, limit 1e-12 m3".
+std::string CScaleWedgesDialog::UnreachedLimitLine(const CEnt_Wedges& wedges, const CUnreachedScaleLimit& limit) const {
+  const std::string format = m_document->GetDisplayOptions().m_decimal_places.GetFormat(kQuantityOrientation);
+  std::string name = wedges.GetWedgeNameLabel(limit.slot);
+  if (name.empty()) name = "Wedge " + std::to_string(limit.slot + 1);
+  const std::string unit = m_rows[static_cast<std::size_t>(limit.type - kFirstScaleDataType)].unit_text.toStdString();
+  return name + ": " + GetScaleDataTypeLabel(limit.type, m_document->GetJointSetList(), format) + " " +
+         FormatShort(limit.value) + " " + unit + ", limit " + FormatShort(limit.limit) + " " + unit;
 }
 
 void CScaleWedgesDialog::OnRowBoxClicked() {

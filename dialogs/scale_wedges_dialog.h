@@ -9,10 +9,12 @@
 #include "widgets/tips_dialog.h"
 
 class CCommandTable;
+class CEnt_Wedges;
 class CFlatButton;
 class CTeskraDoc;
 class CUnitSystem;
 class CWedgeImageCombo;
+struct CUnreachedScaleLimit;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -85,8 +87,10 @@ class CScaleWedgesDialog : public CTipsDialog {
   // True when the document took the settings (and recomputed).
   bool ApplyToDocument();
   // A limit below what the scaling can reach leaves the wedge as small as
-  // it can be made; the user is told which wedges and limits those are.
+  // it can be made, and one of 0 is not applied; the user is told which
+  // wedges and limits those are.
   void TellUnreachedLimits();
+  std::string UnreachedLimitLine(const CEnt_Wedges& wedges, const CUnreachedScaleLimit& limit) const;
   void OnRowBoxClicked();
   void OnWedgeChosen();
   void OnMaximize();

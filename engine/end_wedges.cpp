@@ -1,3 +1,4 @@
+#include "engine/buildable_scale.h"
 #include "engine/face_triangulation.h"
 #include "engine/wedge_analysis.h"
 
@@ -52,40 +53,49 @@ bool CWedgeAnalysis::FormEndWedges(bool final)
 {
     std::array<std::array<CPlane, 3>, 2> planes;
     std::array<CPoint3D, 2> apexes;
-    for (int end = 0; end < 2; ++end) {
-        const CPoint2DArray& triangle = m_end_triangles[end];
-        if (triangle.size() != 3)
-            return false;
-        for (int i = 0; i < 3; ++i) {
-            planes[end][i] = m_slots[0].joint_planes[i];
-            planes[end][i].SetPoint(triangle[i].x, triangle[i].y, 0.0);
-        }
-        if (!IntersectThreePlanes(planes[end][0], planes[end][1], planes[end][2], apexes[end]))
-            return false;
-    }
     for (int end = 0; end < 2; ++end)
-        if (!FormEndWedge(end, planes[end], apexes[end])) {
-            for (int slot = kFirstEndSlot; slot < kSlotCount; ++slot)
-                m_slots[slot].formed = false;
+        if (!FindEndWedgeCorner(m_end_triangles[end], planes[end], apexes[end]))
             return false;
-        }
+    // Each end wedge stands alone: one too small to build leaves the other
+    // as it is.
+    bool formed = false;
+    for (int end = 0; end < 2; ++end)
+        formed = FormEndWedge(m_slots[kFirstEndSlot + end], end, m_end_triangles[end], planes[end], apexes[end]) ||
+                 formed;
+    if (!formed)
+        return false;
     PlaceEndWedges();
     if (final)
         BuildEndFaceSurfaces();
     if (m_end_support_pressure)
         for (int slot = kFirstEndSlot; slot < kSlotCount; ++slot)
-            for (CWedgeFace& polygon : m_slots[slot].excavation_face.polygons)
-                polygon.ApplyPressure(m_end_support_pressure->pressure, m_end_support_pressure->passive);
+            if (m_slots[slot].formed)
+                for (CWedgeFace& polygon : m_slots[slot].excavation_face.polygons)
+                    polygon.ApplyPressure(m_end_support_pressure->pressure, m_end_support_pressure->passive);
     return true;
+}
+
+// The joint planes of an end wedge keep the perimeter wedges' orientation and
+// pass through the corners of its footprint; false when they meet in no
+// single point.
+bool CWedgeAnalysis::FindEndWedgeCorner(const CPoint2DArray& triangle, std::array<CPlane, 3>& planes,
+                                        CPoint3D& apex) const
+{
+    if (triangle.size() != 3)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        planes[i] = m_slots[0].joint_planes[i];
+        planes[i].SetPoint(triangle[i].x, triangle[i].y, 0.0);
+    }
+    return IntersectThreePlanes(planes[0], planes[1], planes[2], apex);
 }
 
 // One end wedge with its footprint on z' = 0: a tetrahedron of the footprint
 // triangle and the apex, each joint face pointing out of it and the footprint
-// facing the apex.
-bool CWedgeAnalysis::FormEndWedge(int end, const std::array<CPlane, 3>& planes, const CPoint3D& apex)
+// facing the apex. False when it is too small to build.
+bool CWedgeAnalysis::FormEndWedge(CWedge& wedge, int end, const CPoint2DArray& t, const std::array<CPlane, 3>& planes,
+                                  const CPoint3D& apex) const
 {
-    CWedge& wedge = m_slots[kFirstEndSlot + end];
-    const CPoint2DArray& t = m_end_triangles[end];
     wedge.end_wedge = true;
     wedge.formed = true;
     wedge.joint_digits = m_end_codes[end];
@@ -174,18 +184,36 @@ void CWedgeAnalysis::BuildEndFaceSurfaces()
 
 // The joint planes keep their orientation, so shrinking a footprint about its
 // centroid shrinks the whole wedge about it: every length by the factor.
+// Each end wedge goes by its own limits. One that a limit would shrink below
+// what can be built is kept at the smallest scale at which it can be, rather
+// than lost.
 void CWedgeAnalysis::ComputeEndScaleFactors()
 {
-    for (int slot = kFirstEndSlot; slot < kSlotCount; ++slot) {
-        CWedge& wedge = m_slots[slot];
+    for (int end = 0; end < 2; ++end) {
+        CWedge& wedge = m_slots[kFirstEndSlot + end];
         if (!wedge.formed)
             continue;
         int type = -1;
-        const double ratio = GetScaleRatio(slot, type);
-        const bool shrinks = ratio > 0.0 && ratio < 1.0;
-        wedge.scale_factor = shrinks ? ratio : 1.0;
-        wedge.scaled_by = shrinks ? type : -1;
+        const double ratio = GetScaleRatio(kFirstEndSlot + end, type);
+        double scale = ratio > 0.0 && ratio < 1.0 ? ratio : 1.0;
+        auto builds = [this, end](double s) { return IsEndWedgeBuildable(end, s); };
+        if (scale < 1.0 && !builds(scale))
+            scale = FindSmallestBuildableScale(scale, builds);
+        wedge.scale_factor = scale;
+        wedge.scaled_by = scale < 1.0 ? type : -1;
     }
+}
+
+bool CWedgeAnalysis::IsEndWedgeBuildable(int end, double scale) const
+{
+    CPoint2DArray triangle = m_end_triangles[end];
+    if (triangle.size() != 3)
+        return false;
+    ShrinkTriangle2D(triangle[0], triangle[1], triangle[2], scale);
+    std::array<CPlane, 3> planes;
+    CPoint3D apex;
+    CWedge trial;
+    return FindEndWedgeCorner(triangle, planes, apex) && FormEndWedge(trial, end, triangle, planes, apex);
 }
 
 void CWedgeAnalysis::ShrinkEndTriangles()

@@ -58,8 +58,12 @@ std::vector<CUnreachedScaleLimit> FindUnreachedScaleLimits(
             const double value = ScaleQuantityOfResult(result, type);
             if (!settings.GetScaleForWedge(slot, type, limit) || !(value > 0.0) || value == DBL_MAX)
                 continue;
-            if (ScaleForLimit(type, limit, value) <= kScaleFitLow)
-                unreached.push_back({slot, type, limit, value});
+            if (ScaleForLimit(type, limit, value) > kScaleFitLow)
+                continue;
+            const ScaleLimitMiss miss = !(limit > 0.0)                ? ScaleLimitMiss::kNotApplied
+                                        : result.scale_factor < 1.0 ? ScaleLimitMiss::kSmallestWedge
+                                                                    : ScaleLimitMiss::kNotScaled;
+            unreached.push_back({slot, type, limit, value, miss});
         }
     }
     return unreached;

@@ -18,13 +18,23 @@ double ScaleForLimit(int type, double limit, double value);
 // The measure of a computed wedge by scale data type; DBL_MAX for another type.
 double ScaleQuantityOfResult(const CWedgeResult& result, int type);
 
-// A limit that a wedge still exceeds after scaling: the smallest wedge the
-// scaling could make is larger than the limit.
+// Why a wedge still exceeds a limit after scaling.
+enum class ScaleLimitMiss {
+    // Scaled as far as a wedge can still be built, and larger than the limit.
+    kSmallestWedge,
+    // Not scaled at all: the scaling found no way to shrink it.
+    kNotScaled,
+    // A limit of 0, which the scaling does not apply: no wedge shrinks to nothing.
+    kNotApplied,
+};
+
+// A limit that a wedge still exceeds after scaling, and why.
 struct CUnreachedScaleLimit {
     int slot = -1;
     int type = -1;
     double limit = 0.0;
     double value = 0.0;
+    ScaleLimitMiss miss = ScaleLimitMiss::kSmallestWedge;
 };
 
 // Every limit of the settings that a formed wedge (slots 0-9) still exceeds,

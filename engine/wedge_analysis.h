@@ -229,12 +229,14 @@ public:
     // they do not meet in a single point.
     static bool IntersectThreePlanes(const CPlane& p1, const CPlane& p2, const CPlane& p3, CPoint3D& point);
     // Slots 8 and 9 from the two footprints; the end faces around them only
-    // when `final`. False when an apex cannot be found.
+    // when `final`. False when an apex cannot be found or neither wedge can
+    // be built; one too small to build stays unformed beside the other.
     bool FormEndWedges(bool final);
     void PlaceEndWedges();
     void BuildEndFaceSurfaces();
-    // Scale factor and scaled-by code of each formed end slot from its size
-    // limits; the footprints then shrink about their centroids by them.
+    // Scale factor and scaled-by code of each formed end slot from its own
+    // size limits, never below the smallest scale at which it can be built;
+    // the footprints then shrink about their centroids by them.
     void ComputeEndScaleFactors();
     void ShrinkEndTriangles();
     // Footprint of end wedge 0 (slot 8) or 1 (slot 9); empty until found.
@@ -308,7 +310,11 @@ private:
     double MinimumWedgeVolume() const;
     // -- End wedges
     bool FindEndWedgeTriangle(double height, const std::array<int, 3>& digits, bool reversed, int end);
-    bool FormEndWedge(int end, const std::array<CPlane, 3>& planes, const CPoint3D& apex);
+    bool FindEndWedgeCorner(const CPoint2DArray& triangle, std::array<CPlane, 3>& planes, CPoint3D& apex) const;
+    bool FormEndWedge(CWedge& wedge, int end, const CPoint2DArray& triangle, const std::array<CPlane, 3>& planes,
+                      const CPoint3D& apex) const;
+    // Whether end wedge 0 or 1 can be built on its footprint shrunk by the scale.
+    bool IsEndWedgeBuildable(int end, double scale) const;
     void MoveEndWedge(CWedge& wedge, double offset);
 
     std::array<CWedge, kSlotCount> m_slots;

@@ -1,4 +1,5 @@
 #include "engine/brent_minimum.h"
+#include "engine/buildable_scale.h"
 #include "engine/scale_limits.h"
 #include "engine/wedge_analysis.h"
 #include "foundation/geometry/line_intersection3d.h"
@@ -14,12 +15,6 @@ namespace {
 constexpr int kBracketHalvings = 10;
 constexpr double kScaleTolerance = 1e-7;
 constexpr int kMaximumBrentIterations = 100;
-// The search for the smallest wedge that can still be built halves the
-// logarithm of the scale's range this often: from a scale of 1e-5 (a limit
-// a hundred thousand times below the wedge's measure) to 1, 16 halvings
-// leave a factor of 1.0002.
-constexpr int kBuildableHalvings = 16;
-constexpr double kSmallestScale = 1e-12;
 
 // Zero when the scaled wedge meets its governing limit exactly, growing
 // steeply as the wedge exceeds it and gently as it falls short. A wedge
@@ -320,16 +315,12 @@ double CWedgeAnalysis::SearchScaleForCentre(int slot, double scale)
 // nearest the wedge comes to a limit below what can be built.
 double CWedgeAnalysis::SmallestBuildableScale(int slot, double too_small)
 {
-    double low = std::log(std::max(too_small, kSmallestScale));
-    double high = 0.0;
-    for (int halving = 0; halving < kBuildableHalvings; ++halving) {
-        const double middle = 0.5 * (low + high);
+    return FindSmallestBuildableScale(too_small, [this, slot](double scale) {
         double ratio = 0.0;
         int type = -1;
-        EvaluateWedgeScale(slot, std::exp(middle), ratio, type);
-        (ratio > 0.0 ? high : low) = middle;
-    }
-    return std::exp(high);
+        EvaluateWedgeScale(slot, scale, ratio, type);
+        return ratio > 0.0;
+    });
 }
 
 namespace {

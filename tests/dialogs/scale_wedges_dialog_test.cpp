@@ -2,7 +2,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include "document/scene/wedges_entity.h"
 #include "document/wedge_selection.h"
 #include "engine/scale_limits.h"
+#include "foundation/report/report.h"
 #include "foundation/text/number_format.h"
 #include "model/joint_set_list.h"
 #include "model/scale_data_type.h"
@@ -18,6 +22,8 @@
 #include "platform_qt/qt_colour.h"
 #include "tests/dialogs/dialog_clicks.h"
 #include "tests/dialogs/settings_dialog_fixture.h"
+#include "tests/document/sixty_degree_square_model.h"
+#include "tests/model/report_lines.h"
 #include "tests/widgets/widget_pictures.h"
 #include "widgets/flat_button.h"
 #include "widgets/wedge_image_combo.h"
@@ -31,6 +37,17 @@ constexpr int kVolumeRow = kScaleWedgeVolume - 1;
 constexpr int kAllWedgesInfo = 10;
 
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// The message's line for a wedge that exceeds a limit: its name, the
+// measure it kept and the limit, both in the row's unit.
+std::string LimitLine(const CTeskraDoc& document, int slot, int type, double limit, const std::string& unit) {
+  const CEnt_Wedges& wedges = *document.GetWedges();
+  const std::string format = document.GetDisplayOptions().m_decimal_places.GetFormat(kQuantityOrientation);
+  const double measure = ScaleQuantityOfResult(wedges.GetWedgeResult(slot), type);
+  return wedges.GetWedgeNameLabel(slot) + ": " + GetScaleDataTypeLabel(type, document.GetJointSetList(), format) +
+         " " + QString::asprintf("%g", measure).toStdString() + " " + unit + ", limit " +
+         QString::asprintf("%g", limit).toStdString() + " " + unit;
+}
 
 class ScaleWedgesDialogTest : public SettingsDialogTest {
  protected:
@@ -126,8 +143,6 @@ TEST_F(ScaleWedgesDialogTest, ALimitTheScalingCannotReachLeavesTheSmallestWedgeA
     ASSERT_EQ(messages.size(), messages_before + (row.reached ? 0 : 1));
     const std::string message = row.reached ? std::string() : messages.back();
     const CEnt_Wedges& wedges = *document->GetWedges();
-    const std::string orientation_format =
-        document->GetDisplayOptions().m_decimal_places.GetFormat(kQuantityOrientation);
     int formed = 0;
     for (int slot = 0; slot < 8; ++slot) {
       const CWedgeResult result = wedges.GetWedgeResult(slot);
@@ -143,10 +158,7 @@ TEST_F(ScaleWedgesDialogTest, ALimitTheScalingCannotReachLeavesTheSmallestWedgeA
         continue;
       }
       EXPECT_GT(measure, limit);
-      const std::string line = wedges.GetWedgeNameLabel(slot) + ": " +
-                               GetScaleDataTypeLabel(type, document->GetJointSetList(), orientation_format) + " " +
-                               QString::asprintf("%g", measure).toStdString() + " " + unit + ", limit " + row.typed +
-                               " " + unit;
+      const std::string line = LimitLine(*document, slot, type, limit, unit);
       EXPECT_NE(message.find("\n" + line), std::string::npos) << line << "\nin\n" << message;
     }
     EXPECT_GE(formed, 4);
@@ -199,7 +211,7 @@ TEST_F(ScaleWedgesDialogTest, LimitsThatAreNoNumberOfAtLeastZeroAreRefused) {
     SCOPED_TRACE(row.typed);
     document->SetScaleWedgeSettings(original);
     const std::vector<std::string> steps_before = UndoSteps();
-    // Three refusals; a limit of 0 is taken, and no wedge can reach it.
+    // Three refusals; a limit of 0 is taken, and named as not applied.
     for (int i = 0; i < (row.refused ? 3 : 1); ++i) host.prompts.AnswerMessage(MessageAnswer::Ok);
     const size_t messages_before = host.prompts.MessageTexts().size();
     Then<Dialog>([&](Dialog& dialog) {
@@ -230,7 +242,7 @@ TEST_F(ScaleWedgesDialogTest, LimitsThatAreNoNumberOfAtLeastZeroAreRefused) {
       continue;
     }
     ASSERT_EQ(messages.size(), messages_before + 1);
-    EXPECT_TRUE(messages.back().starts_with("Some wedges could not be scaled down to a limit")) << messages.back();
+    EXPECT_TRUE(messages.back().starts_with("A limit of 0 is not applied")) << messages.back();
     EXPECT_TRUE(Entry(kAllWedgesInfo, kScaleWedgeVolume).IsEnabled());
     EXPECT_EQ(Entry(kAllWedgesInfo, kScaleWedgeVolume).GetScaledValue(), 0.0);
     EXPECT_EQ(UndoSteps().front(), "Scale Wedges");
@@ -329,6 +341,174 @@ TEST_F(ScaleWedgesDialogTest, RowsShowTheJointsTheUnitsAndTheComputedValues) {
   });
   EditScaleWedges(*document, kWedgeSelectionAll, nullptr);
   EXPECT_TRUE(runner.AllStepsUsed());
+}
+
+// The model whose floor, roof and both end wedges form, and its wedges'
+// results before any limit.
+class ScaleEndWedgesDialogTest : public SettingsDialogTest {
+ protected:
+  static constexpr const char* kSmallestHeading =
+      "Some wedges could not be scaled down to a limit. Each of these is as small as the scaling can make it:";
+  static constexpr const char* kNotAppliedHeading =
+      "A limit of 0 is not applied, as no wedge can be scaled down to nothing. It does not scale these wedges:";
+
+  void SetUp() override {
+    SettingsDialogTest::SetUp();
+    document = std::make_unique<CTeskraDoc>(host);
+    ASSERT_TRUE(document->OnOpenDocument(WriteSixtyDegreeSquareModel(folder)));
+    original = document->GetScaleWedgeSettings();
+    for (int slot = 0; slot < CEnt_Wedges::kSlotCount; ++slot) {
+      full[slot] = document->GetWedges()->GetWedgeResult(slot);
+      if (full[slot].formed) formed.push_back(slot);
+    }
+    ASSERT_EQ(formed.size(), 4u) << "floor, roof and both ends";
+    ASSERT_TRUE(full[kNearEnd].formed && full[kFarEnd].formed);
+    ASSERT_EQ(document->GetWedges()->GetWedgeListLabel(kNearEnd), "9  Near End");
+  }
+
+  // The message's groups: each reason's heading and its lines, as the
+  // blank lines part them.
+  static std::vector<std::vector<std::string>> Groups(const std::string& message) {
+    std::vector<std::vector<std::string>> groups;
+    for (const QString& part : QString::fromStdString(message).split("\n\n")) {
+      std::vector<std::string> lines;
+      for (const QString& line : part.split('\n')) lines.push_back(line.toStdString());
+      groups.push_back(lines);
+    }
+    return groups;
+  }
+
+  // What the Info Viewer shows of the model.
+  std::string ReportText() {
+    CReport report(&document->GetContent().project_settings.GetUnitSystem(),
+                   &document->GetDisplayOptions().m_decimal_places);
+    document->WriteInfoReport(report);
+    return document->FormatInfoReport(report);
+  }
+  std::vector<std::string> ScaleSettingsLines() {
+    CReport report(&document->GetContent().project_settings.GetUnitSystem(),
+                   &document->GetDisplayOptions().m_decimal_places);
+    document->WriteInfoReport(report);
+    const CReportSection* section = report.FindSection(kReportSectionScaleWedges);
+    return section != nullptr ? SectionLines(*section) : std::vector<std::string>{};
+  }
+
+  static constexpr int kNearEnd = 8;
+  static constexpr int kFarEnd = 9;
+  CScaleWedgeSettings original;
+  std::array<CWedgeResult, CEnt_Wedges::kSlotCount> full;
+  std::vector<int> formed;
+};
+
+// A limit at or below the smallest end wedge the analysis builds (1e-9 m3
+// on this 10 m section: a trace of 0.003 m on Joint 1, a volume of 1e-12 m3,
+// or 1e-9 m3 itself) once lost both end wedges, even the one the limit did
+// not touch: they left the list, the report and the side bar unnamed. Each
+// is now kept at its smallest, named in the message with the limit it
+// misses (the smallest meets a limit of 1e-9 within the fit of a limit, and
+// is not named), and the other end stays as it was. A limit of 0 scales
+// nothing and is named as not applied, never as a wedge made as small as it
+// can be.
+TEST_F(ScaleEndWedgesDialogTest, EveryWedgeStaysListedAndEachMissedLimitIsNamed) {
+  constexpr int kApexRow = kScaleApexHeight - 1;
+  const struct {
+    const char* name;
+    int wedge;  // the wedge chosen in the list
+    int row;
+    const char* typed;
+    std::vector<int> smallest;  // the wedges left at their smallest
+    bool not_applied;           // every wedge named under the limit of 0
+  } rows[] = {
+      {"all, trace 0.003", kWedgeSelectionAll, 0, "0.003", {kNearEnd, kFarEnd}, false},
+      {"all, volume 1e-12", kWedgeSelectionAll, kVolumeRow, "1e-12", formed, false},
+      {"near end, volume 1e-9", kNearEnd, kVolumeRow, "1e-9", {}, false},
+      {"all, apex height 0", kWedgeSelectionAll, kApexRow, "0", {}, true},
+  };
+  const CEnt_Wedges& wedges = *document->GetWedges();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int type = kFirstScaleDataType + row.row;
+    const double limit = std::stod(row.typed);
+    document->SetScaleWedgeSettings(original);
+    const bool told = !row.smallest.empty() || row.not_applied;
+    if (told) host.prompts.AnswerMessage(MessageAnswer::Ok);
+    const size_t messages_before = host.prompts.MessageTexts().size();
+    std::string unit;
+    Then<Dialog>([&](Dialog& dialog) {
+      if (row.wedge != kWedgeSelectionAll) {
+        ChooseListItem(dialog.WedgeList(), QString::fromStdString(wedges.GetWedgeListLabel(row.wedge)));
+      }
+      unit = dialog.UnitLabel(row.row)->text().toStdString();
+      ClickIndicator(dialog.RowBox(row.row));
+      TypeInto(dialog.ScalingEdit(row.row), row.typed);
+      Click(dialog.ApplyButton());
+      Click(dialog.OkButton());
+    });
+    EditScaleWedges(*document, kWedgeSelectionAll, nullptr);
+
+    // Every wedge is still there, each at its scale or its smallest; a
+    // wedge the limit does not select is as without it.
+    for (const int slot : formed) {
+      SCOPED_TRACE(wedges.GetWedgeNameLabel(slot));
+      const CWedgeResult result = wedges.GetWedgeResult(slot);
+      ASSERT_TRUE(result.formed);
+      const bool limited = row.wedge == kWedgeSelectionAll || row.wedge == slot;
+      const bool smallest = std::find(row.smallest.begin(), row.smallest.end(), slot) != row.smallest.end();
+      if (!limited || row.not_applied) {
+        EXPECT_EQ(result.scale_factor, 1.0);
+        EXPECT_EQ(result.volume, full[slot].volume);
+        continue;
+      }
+      EXPECT_LT(result.scale_factor, 0.01);
+      EXPECT_EQ(result.scaled_by, type);
+      const double measure = ScaleQuantityOfResult(result, type);
+      if (smallest) {
+        EXPECT_GT(measure, limit);
+      } else {
+        EXPECT_NEAR(measure, limit, limit * 1e-3);
+      }
+    }
+
+    // The message: one group per reason, each naming its wedges.
+    const std::vector<std::string> messages = host.prompts.MessageTexts();
+    ASSERT_EQ(messages.size(), messages_before + (told ? 1 : 0));
+    std::vector<std::vector<std::string>> expected;
+    auto add_group = [&](const char* heading, const std::vector<int>& named) {
+      std::vector<std::string> group{heading};
+      for (const int slot : named) group.push_back(LimitLine(*document, slot, type, limit, unit));
+      expected.push_back(group);
+    };
+    if (!row.smallest.empty()) add_group(kSmallestHeading, row.smallest);
+    if (row.not_applied) add_group(kNotAppliedHeading, formed);
+    if (told) {
+      EXPECT_EQ(Groups(messages.back()), expected) << messages.back();
+    }
+
+    // The report names every wedge, and the limit of each limited one.
+    const std::string report = ReportText();
+    const std::vector<std::string> settings = ScaleSettingsLines();
+    for (const int slot : formed) {
+      const std::string name = wedges.GetWedgeNameLabel(slot);
+      EXPECT_NE(report.find(name), std::string::npos) << name;
+      const bool limited = row.wedge == kWedgeSelectionAll || row.wedge == slot;
+      EXPECT_EQ(std::count(settings.begin(), settings.end(), "  " + name), limited ? 1 : 0) << name;
+    }
+    EXPECT_EQ(std::count(settings.begin(), settings.end(), "  Not Used"), 0);
+
+    // The list offers every wedge again, none as not formed.
+    Then<Dialog>([&](Dialog& dialog) {
+      for (const int slot : formed) {
+        const int item = dialog.WedgeList()->findData(slot);
+        ASSERT_GE(item, 0);
+        EXPECT_FALSE(dialog.WedgeList()->IsItemDisabled(item));
+        EXPECT_EQ(dialog.WedgeList()->itemText(item).toStdString(), wedges.GetWedgeListLabel(slot));
+      }
+      Click(dialog.CancelButton());
+    });
+    EditScaleWedges(*document, kWedgeSelectionAll, nullptr);
+  }
+  EXPECT_EQ(host.prompts.unscripted_count(), 0);
+  EXPECT_TRUE(host.prompts.AllAnswersUsed());
 }
 
 }  // namespace

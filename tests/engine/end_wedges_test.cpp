@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
 #include "engine/bolts/bolt_model.h"
 #include "engine/forces/failure_modes.h"
+#include "engine/scale_limits.h"
 #include "model/bolt_type_params.h"
 #include "model/scale_data_type.h"
 #include "engine/wedge_analysis.h"
 #include "foundation/geometry/point_in_polygon.h"
 #include "foundation/geometry/vector_ops.h"
+#include "tests/engine/one_scale_limit.h"
 #include "tests/engine/square_tunnel.h"
 
 namespace {
@@ -243,6 +246,108 @@ TEST(EndWedges, VolumeLimitHalvesTheEndWedges)
     }
     for (int slot = 0; slot < CWedgeAnalysis::kPerimeterSlotCount; ++slot)
         EXPECT_EQ(full->GetSlot(slot)->volume, engine->GetSlot(slot)->volume);
+}
+
+// Each end wedge goes by its own limits (a limit on the near end, slot 8,
+// leaves the far end as it is without it), and a limit that asks for a
+// wedge smaller than the analysis builds keeps the wedge at the smallest
+// scale at which it is still built, rather than losing both ends.
+//
+// Hand values: the analysis builds no wedge of volume 1e-12 S^3 or less,
+// S = 10 the section's size: 1e-9 m3. The end wedges (volume V = 36.08439,
+// see above) shrink about their footprint's centroid, so the volume goes
+// with the cube of the scale: the smallest that is built is
+// s0 = (1e-9 / V)^(1/3) = 3.0264e-4, found from above within a factor
+// 1.00002. A wedge within 1e-4 of the scale its limit asks for meets the
+// limit, so one limited to 1e-9 itself is not named. The face on joint 1 traces the footprint's horizontal side, 10
+// long: a trace limit of 0.0031 asks for 3.1e-4 (> s0, met exactly, volume
+// V 3.1e-4^3 = 1.0751e-9), 0.003 for 3e-4 (< s0). A volume limit of 1e-12
+// asks for 3.07e-5, one of 1e-9 for s0 itself, which is not built (the
+// volume must exceed the least); V / 8 asks for 0.5. A limit of 0 is not
+// applied: nothing is scaled.
+TEST(EndWedges, EachEndWedgeTakesItsOwnScaleOrTheSmallestBuildable)
+{
+    constexpr double kSmallest = -1.0;
+    constexpr int kNone = -1;
+    const double s0 = std::cbrt(1e-9 / kVolume);
+    CWedgeFlags near_end(false);
+    near_end.Set(kSlot8, true);
+    const struct Row {
+        const char* name;
+        CScaleWedgeSettings settings;
+        // kSmallest: the smallest built scale.
+        std::array<double, 2> scale;
+        std::array<int, 2> scaled_by;
+        // How each end misses its limit, or kNone when it meets it.
+        std::array<int, 2> miss;
+    } rows[] = {
+        {"all, trace 0.0031", OneLimit(kScaleJointOneTraceLength, 0.0031), {3.1e-4, 3.1e-4},
+         {kScaleJointOneTraceLength, kScaleJointOneTraceLength}, {kNone, kNone}},
+        {"all, trace 0.003", OneLimit(kScaleJointOneTraceLength, 0.003), {kSmallest, kSmallest},
+         {kScaleJointOneTraceLength, kScaleJointOneTraceLength},
+         {int(ScaleLimitMiss::kSmallestWedge), int(ScaleLimitMiss::kSmallestWedge)}},
+        {"all, volume 1e-12", OneLimit(kScaleWedgeVolume, 1e-12), {kSmallest, kSmallest},
+         {kScaleWedgeVolume, kScaleWedgeVolume},
+         {int(ScaleLimitMiss::kSmallestWedge), int(ScaleLimitMiss::kSmallestWedge)}},
+        {"near end, volume 1e-9", OneLimit(kScaleWedgeVolume, 1e-9, near_end), {kSmallest, 1.0},
+         {kScaleWedgeVolume, kNone}, {kNone, kNone}},
+        {"near end, volume V/8", OneLimit(kScaleWedgeVolume, kVolume / 8.0, near_end), {0.5, 1.0},
+         {kScaleWedgeVolume, kNone}, {kNone, kNone}},
+        {"all, apex height 0", OneLimit(kScaleApexHeight, 0.0), {1.0, 1.0}, {kNone, kNone},
+         {int(ScaleLimitMiss::kNotApplied), int(ScaleLimitMiss::kNotApplied)}},
+    };
+    const auto full = SquareTunnel{}.Compute();
+    EXPECT_NEAR(10.0, full->GetSlot(kSlot8)->JointFaceGroup(0)->trace_length, 1e-9);
+    EXPECT_NEAR(10.0, full->GetSlot(kSlot9)->JointFaceGroup(0)->trace_length, 1e-9);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto engine = SquareTunnel{}.Fill();
+        engine->SetScaleWedgeSettings(row.settings);
+        engine->Compute();
+        const std::vector<CUnreachedScaleLimit> unreached =
+            FindUnreachedScaleLimits(row.settings, [&engine](int slot) {
+                CWedgeResult result;
+                engine->GetWedgeResult(slot, result);
+                return result;
+            });
+        for (int end = 0; end < 2; ++end) {
+            const int slot = kSlot8 + end;
+            SCOPED_TRACE(slot);
+            const CWedge& wedge = *engine->GetSlot(slot);
+            ASSERT_TRUE(wedge.formed);
+            const double s = wedge.scale_factor;
+            if (row.scale[end] == kSmallest) {
+                EXPECT_GE(s, s0 * (1.0 - 1e-12));
+                EXPECT_LE(s, 1.00002 * s0);
+                EXPECT_GT(wedge.volume, 1e-9);
+            } else {
+                EXPECT_NEAR(row.scale[end], s, 1e-9 * row.scale[end]);
+            }
+            EXPECT_EQ(row.scaled_by[end], wedge.scaled_by);
+            EXPECT_NEAR(kVolume * s * s * s, wedge.volume, 1e-9 * wedge.volume);
+            EXPECT_NEAR(10.0 * s, wedge.JointFaceGroup(0)->trace_length, 1e-9 * s);
+            // The end face around the footprint (37.5 s^2; pulled in by 0.1 %
+            // where it touches the square at full size).
+            EXPECT_NEAR(100.0 - kFootprintArea * s * s, FacesArea(wedge.wall_faces), 0.1);
+            if (s == 1.0)
+                EXPECT_EQ(full->GetSlot(slot)->volume, wedge.volume) << "as without the limit";
+            const auto named = std::find_if(unreached.begin(), unreached.end(),
+                                            [slot](const CUnreachedScaleLimit& limit) { return limit.slot == slot; });
+            if (row.miss[end] == kNone) {
+                EXPECT_EQ(named, unreached.end());
+                continue;
+            }
+            ASSERT_NE(named, unreached.end());
+            EXPECT_EQ(row.miss[end], int(named->miss));
+        }
+        // The perimeter wedges keep forming; a limit of 0 scales none.
+        for (const double side : {1.0, -1.0}) {
+            const int slot = SlotWithApexSide(*engine, side);
+            ASSERT_GE(slot, 0);
+            if (row.miss[0] == int(ScaleLimitMiss::kNotApplied))
+                EXPECT_EQ(1.0, engine->GetSlot(slot)->scale_factor);
+        }
+    }
 }
 
 // Without three joints that meet in a point there is no end wedge: two equal

@@ -85,3 +85,31 @@ TEST(ScaleLimits, OnlyFormedWedgesTheLimitSelectsAreNamed)
     EXPECT_TRUE(FindUnreachedScaleLimits(settings, formed_on(-1)).empty());
     EXPECT_EQ(1u, FindUnreachedScaleLimits(settings, formed_on(5)).size());
 }
+
+// A limit a wedge still exceeds is named with why: scaled as far as it can
+// be built, not scaled at all, or a limit of 0, which the scaling never
+// applies. A wedge that was not scaled was once said to be "as small as the
+// scaling can make it".
+TEST(ScaleLimits, EachUnreachedLimitSaysWhyTheWedgeExceedsIt)
+{
+    const struct {
+        double limit;
+        double scale_factor;
+        ScaleLimitMiss miss;
+    } rows[] = {
+        {0.0, 1.0, ScaleLimitMiss::kNotApplied},
+        {0.0, 0.5, ScaleLimitMiss::kNotApplied},
+        {1.0, 0.3, ScaleLimitMiss::kSmallestWedge},
+        {1.0, 1.0, ScaleLimitMiss::kNotScaled},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.limit) + " at " + std::to_string(row.scale_factor));
+        CWedgeResult wedge = Wedge();
+        wedge.scale_factor = row.scale_factor;
+        const std::vector<CUnreachedScaleLimit> unreached = FindUnreachedScaleLimits(
+            LimitOnSlot(2, kScaleApexHeight, row.limit),
+            [&wedge](int slot) { return slot == 2 ? wedge : CWedgeResult(); });
+        ASSERT_EQ(1u, unreached.size());
+        EXPECT_EQ(row.miss, unreached[0].miss);
+    }
+}

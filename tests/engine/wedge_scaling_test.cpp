@@ -225,7 +225,8 @@ TEST(WedgeScaling, FailedRetraceRestoresTheFullWedge)
 // trace on the wall, and the wedge came back at its full size as if no limit
 // were set. It now takes the smallest scale at which it can still be built
 // toward its centre (built there, not at half of it), scaled by the limit it
-// does not reach, and the unreached limits name both pyramids.
+// does not reach, and the unreached limits name both pyramids and both end
+// wedges.
 TEST(WedgeScaling, ALimitBelowWhatCanBeBuiltLeavesTheSmallestWedge)
 {
     const CScaleWedgeSettings settings = OneLimit(kScaleJointTwoTraceLength, 1e-9);
@@ -249,18 +250,22 @@ TEST(WedgeScaling, ALimitBelowWhatCanBeBuiltLeavesTheSmallestWedge)
         probe->EvaluateWedgeScale(slot, 0.5 * wedge.scale_factor, ratio, type);
         EXPECT_EQ(0.0, ratio) << "not built at half of it";
     }
-    std::sort(pyramids.begin(), pyramids.end());
+    // The end wedges, under the same limit, stay at their smallest too.
+    std::vector<int> named = pyramids;
+    named.insert(named.end(), {8, 9});
+    std::sort(named.begin(), named.end());
     const std::vector<CUnreachedScaleLimit> unreached = FindUnreachedScaleLimits(settings, [&engine](int slot) {
         CWedgeResult result;
         engine->GetWedgeResult(slot, result);
         return result;
     });
-    ASSERT_EQ(pyramids.size(), unreached.size());
+    ASSERT_EQ(named.size(), unreached.size());
     for (std::size_t i = 0; i < unreached.size(); ++i) {
-        EXPECT_EQ(pyramids[i], unreached[i].slot);
+        EXPECT_EQ(named[i], unreached[i].slot);
         EXPECT_EQ(kScaleJointTwoTraceLength, unreached[i].type);
         EXPECT_EQ(1e-9, unreached[i].limit);
-        EXPECT_NEAR(engine->GetSlot(pyramids[i])->JointFaceGroup(1)->trace_length, unreached[i].value, 1e-12);
+        EXPECT_EQ(ScaleLimitMiss::kSmallestWedge, unreached[i].miss);
+        EXPECT_NEAR(engine->GetSlot(named[i])->JointFaceGroup(1)->trace_length, unreached[i].value, 1e-12);
     }
 }
 
