@@ -4,11 +4,15 @@
 
 #include "platform/key_state.h"
 
-// Shift and Control as the application sees them. Both come from the
-// modifiers the window system reports now, Shift from its own presses and
-// releases once the application has received one: a key combination with
-// Shift runs its command before the window system's state has caught up
-// with the press.
+// Shift and Control as the input the application is handling carries them:
+// the modifiers of the last key, mouse button or wheel event it received,
+// which the window system stamps with the keyboard's state at that moment
+// (and a press or release of Shift itself with the state it leaves). A
+// command asks while the click or key that runs it is being handled, so it
+// sees the keys as they were for that click, whatever was missed before: a
+// Shift let go while a progress window or another modal window blocked the
+// window that had the focus is dropped by the window system, but the next
+// click carries the Shift as it is.
 // No window system offers the state of a letter key outside an event, so
 // the letters are never down here: whoever takes their presses and releases
 // (the 3D panes, for X, Y and Z) follows them.
@@ -24,9 +28,5 @@ class CQtKeyState : public QObject, public teskra::platform::KeyState {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Shift as followed through its events.
-  bool m_shift_down = false;
-  // A press or release of Shift was received since the application was last
-  // left; until then the window system's state says.
-  bool m_shift_followed = false;
+  Qt::KeyboardModifiers m_modifiers = Qt::NoModifier;
 };

@@ -16,4 +16,7 @@ double DefaultStrengthPlotUpperStress(int unitSystem);
 
 // 51 points (sigma, tau) from just above the joint's tensile cut-off up to
 // `upper`: the first at (cut-off + 1e-9) x 0.99999, then 50 equal steps.
+// When none of those lies above the cut-off (the cut-off at or above
+// `upper`), 51 points from the cut-off up to the cut-off + `upper`; none at
+// all when the stresses there cannot resolve such steps.
 CGraphPointArray SampleJointStrengthEnvelope(const CJointProperty& property, double upper);

@@ -43,6 +43,7 @@
 #include "platform/print_prompts.h"
 #include "platform/recording_prompts.h"
 #include "tests/app/menu_clicks.h"
+#include "tests/app/progress_watch.h"
 #include "tests/document/stressed_example.h"
 #include "tests/platform/child_process.h"
 #include "tests/platform/temp_folder.h"
@@ -63,37 +64,6 @@ constexpr const char* kHorseshoe = "tunnel_horseshoe_rock_bolts.tkx";
 constexpr const char* kScanCaption = "Analyzing Tunnel Orientations...";
 
 std::string Example(const char* name) { return std::string(TESKRA_SOURCE_DIR) + "/examples/" + name; }
-
-// Runs `act` once, from inside the event pass in which a progress window of
-// the caption is first seen on the screen: from inside the computation's pump.
-class ProgressWatch {
- public:
-  ProgressWatch(QString caption, std::function<void(CProgressDialog&)> act)
-      : m_caption(std::move(caption)), m_act(std::move(act)) {
-    m_timer.setInterval(0);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { Look(); });
-    m_timer.start();
-  }
-  bool Seen() const { return m_seen; }
-
- private:
-  void Look() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      auto* progress = qobject_cast<CProgressDialog*>(window);
-      if (progress == nullptr || !progress->IsOpen() || !progress->isVisible() || progress->windowTitle() != m_caption)
-        continue;
-      m_timer.stop();
-      m_seen = true;
-      m_act(*progress);
-      return;
-    }
-  }
-
-  QString m_caption;
-  std::function<void(CProgressDialog&)> m_act;
-  QTimer m_timer;
-  bool m_seen = false;
-};
 
 // The running program, with its instance lock, hand-over socket, undo
 // snapshots and settings in folders of the test's own, so that the second

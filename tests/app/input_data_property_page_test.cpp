@@ -776,6 +776,71 @@ TEST_F(InputDataPropertyPageTest, AFunctionWithoutFiniteValuesIsNotPlottedAndThe
   EXPECT_EQ(prompts.MessageTexts().size(), before + 1);
 }
 
+// A power curve whose cut-off -d lies above the plot's top stress once
+// plotted a flat line at zero: the samples stepped down from the cut-off and
+// all lay below it. In the MPa example (top stress 1 without a face stress
+// of an analysis) each row typed into the page's fields now plots its
+// envelope from the cut-off up to the cut-off + 1, drawn where the points
+// lie: 0 at the cut-off, then a (sigma + d)^b + c, which at sample i is
+// a (i / 50)^b + c. In a t/m2 model (top stress 100) a = b = c = 1e9 with
+// d = -1e9 overflows above the cut-off and is refused with the message.
+TEST_F(InputDataPropertyPageTest, APowerCurveWhoseCutOffLiesAboveTheTopPlotsUpwardFromIt) {
+  const struct {
+    const char* name;
+    double a, b, c, d;
+  } rows[] = {
+      {"a_b_c_1e9_d_minus_1e9", 1e9, 1e9, 1e9, -1e9},
+      {"a_b_c_1e9_d_minus_5", 1e9, 1e9, 1e9, -5.0},
+      {"square_root_from_5", 2.0, 0.5, 0.1, -5.0},
+  };
+  const auto type_curve = [this](double a, double b, double c, double d) {
+    ChooseModel("Power Curve");
+    for (const auto& [id, value] : {std::pair{16511, a}, std::pair{16513, b}, std::pair{16515, c}, std::pair{16039, d}})
+      Type(id, QString::number(value, 'g', 15));
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    type_curve(row.a, row.b, row.c, row.d);
+    Plot([&row](CPlotFunctionDialog& plot) {
+      EXPECT_EQ(qobject_cast<QLabel*>(FindControl(&plot, 16368))->text(), "Power Curve Strength Function");
+      const CGraphPointArray& points = plot.GetPoints();
+      ASSERT_EQ(points.size(), 51u);
+      EXPECT_EQ(points.front().x, -row.d);
+      EXPECT_EQ(points.front().y, 0.0);
+      EXPECT_NEAR(points.back().x, -row.d + 1.0, 1e-12 * -row.d);
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        EXPECT_GT(points[i].x, points[i - 1].x) << i;
+        const double tau = row.a * std::pow(static_cast<double>(i) / 50.0, row.b) + row.c;
+        EXPECT_NEAR(points[i].y, tau, 1e-9 * std::max(1.0, tau)) << i;
+      }
+      const QImage chart = GrabPicture(*plot.GetChart(), std::string("plot_function_power_curve_") + row.name + ".png");
+      const SChartLayout& layout = plot.GetChart()->Chart().Layout();
+      // The first point lies on the corner of the axes, which are drawn over it.
+      for (const std::size_t i : {1, 10, 25, 40, 50}) {
+        EXPECT_TRUE(AnyPixelNear(chart, {layout.ToPixelX(points[i].x), layout.ToPixelY(points[i].y)}, 1, IsRedPixel))
+            << i;
+      }
+      // The curve rises well clear of the zero line.
+      EXPECT_LT(layout.ToPixelY(points.back().y), layout.ToPixelY(0.0) - 50.0);
+    });
+  }
+
+  rollup->GetCancelButton()->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  document->GetContent().project_settings.SetUnitSystem(kUnitsMetricTonnes, false);
+  document->ResetMaxFaceRatio();
+  rollup = OpenInputDataRollupOn(*main, CInputDataRollup::kJointPropertiesPage);
+  ASSERT_NE(rollup, nullptr);
+  type_curve(1e9, 1e9, 1e9, -1e9);
+  const std::size_t before = prompts.MessageTexts().size();
+  const auto charts = runner.titles().size();
+  QTest::mouseClick(Button(16814), Qt::LeftButton);
+  EXPECT_EQ(runner.titles().size(), charts) << "no chart";
+  ASSERT_EQ(prompts.MessageTexts().size(), before + 1);
+  EXPECT_EQ(prompts.MessageTexts().back(),
+            "The Power Curve Strength Function cannot be plotted for these values: they give no finite stresses.");
+}
+
 // The last analysis' largest face stress, recorded when the roll-up opens,
 // sets the plot's upper end at twice its value: 0.35 MPa gives 0.7 MPa.
 TEST_F(InputDataPropertyPageTest, PlotReachesTwiceTheLargestFaceStress) {

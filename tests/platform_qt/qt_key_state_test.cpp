@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "platform_qt/qt_key_state.h"
@@ -13,8 +15,10 @@ using teskra::platform::IsKeyDown;
 using teskra::platform::Key;
 using teskra::platform::KeyStateScope;
 
-void Send(QWidget& target, QEvent::Type type, int key, bool repeat = false) {
-  QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+// A key event as the window system stamps it: with the modifiers as they
+// were before the key went down or up.
+void Send(QWidget& target, QEvent::Type type, int key, Qt::KeyboardModifiers before = Qt::NoModifier) {
+  QKeyEvent event(type, key, before);
   QApplication::sendEvent(&target, &event);
 }
 
@@ -29,21 +33,44 @@ TEST(QtKeyState, LettersAreNeverHeldHere) {
   for (const Key key : {Key::X, Key::Y, Key::Z}) EXPECT_FALSE(IsKeyDown(key));
 }
 
-// Shift counts as held from its press to its release even before the window
-// system's state shows it (a Shift+F2 runs its command in that moment); once
-// the application is left, the window system's state says again.
-TEST(QtKeyState, ShiftFollowsItsPressAndRelease) {
+void Click(QWidget& target, QEvent::Type type, Qt::KeyboardModifiers modifiers) {
+  const QPointF at(5, 5);
+  QMouseEvent event(type, at, target.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(&target, &event);
+}
+
+// Shift and Control are those of the input being handled. A press of Shift
+// holds it from that moment (a Shift+F2 runs its command before the window
+// system's state shows the press) and its release lets go. A click carries
+// the keyboard's state as the window system stamped it: once, Shift pressed
+// and its release dropped at a window that a progress window blocked was
+// taken for held until Shift was pressed again, and every plain click on a
+// view button opened a new window.
+TEST(QtKeyState, ShiftAndControlAreThoseOfTheInputBeingHandled) {
   CQtKeyState keys;
   const KeyStateScope scope(keys);
   QWidget widget;
-  Send(widget, QEvent::KeyPress, Qt::Key_Shift);
-  EXPECT_TRUE(IsKeyDown(Key::Shift));
-  Send(widget, QEvent::KeyRelease, Qt::Key_Shift);
-  EXPECT_FALSE(IsKeyDown(Key::Shift));
-  Send(widget, QEvent::KeyPress, Qt::Key_Shift);
-  QEvent leave(QEvent::ApplicationDeactivate);
-  QApplication::sendEvent(qApp, &leave);
-  EXPECT_EQ(IsKeyDown(Key::Shift), QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
+  const struct {
+    const char* name;
+    std::function<void()> input;
+    bool shift;
+    bool control;
+  } steps[] = {
+      {"Shift pressed", [&] { Send(widget, QEvent::KeyPress, Qt::Key_Shift); }, true, false},
+      {"Shift let go", [&] { Send(widget, QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier); }, false, false},
+      {"Shift pressed again", [&] { Send(widget, QEvent::KeyPress, Qt::Key_Shift); }, true, false},
+      {"a click without Shift, its release never seen",
+       [&] { Click(widget, QEvent::MouseButtonPress, Qt::NoModifier); }, false, false},
+      {"a click with Shift and Control, no key seen",
+       [&] { Click(widget, QEvent::MouseButtonRelease, Qt::ShiftModifier | Qt::ControlModifier); }, true, true},
+      {"a key without them", [&] { Send(widget, QEvent::KeyPress, Qt::Key_F2); }, false, false},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.input();
+    EXPECT_EQ(IsKeyDown(Key::Shift), step.shift);
+    EXPECT_EQ(IsKeyDown(Key::Control), step.control);
+  }
 }
 
 }  // namespace

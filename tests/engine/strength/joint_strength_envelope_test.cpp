@@ -152,4 +152,50 @@ TEST(JointStrengthEnvelope, FirstSamplePulledBelowAPositiveLowerStressIsZero) {
   EXPECT_NEAR(points[1].y, std::sqrt(points[1].x - 0.5), 1e-12);
 }
 
+// A power curve whose cut-off -d lies at or above the plot's top stress U
+// once plotted a line of zeros: the step (U - cut-off) / 50 was negative, so
+// every sample lay below the cut-off. The samples now start at the cut-off
+// and climb by U / 50. For sample i the closed form of the curve gives
+//   sigma_i = -d + i U / 50,
+//   tau_i   = a (sigma_i + d)^b + c = a (i U / 50)^b + c   for i >= 1,
+// and tau_0 = 0 at the cut-off itself, where the envelope begins.
+TEST(JointStrengthEnvelope, ACutOffAboveTheTopIsPlottedUpwardFromTheCutOff) {
+  struct Case {
+    const char* name;
+    double a, b, c, d, upper;
+  };
+  const Case cases[] = {
+      // tau_i = 2 sqrt(i / 50) + 0.1 over 5 to 6.
+      {"cut-off 5 over a top of 1", 2.0, 0.5, 0.1, -5.0, 1.0},
+      // tau_i = i / 50: the cut-off on the top leaves no span either.
+      {"cut-off on the top", 1.0, 1.0, 0.0, -1.0, 1.0},
+      // tau_i = (2 i)^2 over 250 to 350 t/m2.
+      {"cut-off 250 over a top of 100", 1.0, 2.0, 0.0, -250.0, 100.0},
+      // (0.02 i)^1e9 is 0 below i = 50: tau_i = 1e9, and 2e9 at the end.
+      {"a, b, c of 1e9, cut-off 1e9", 1e9, 1e9, 1e9, -1e9, 1.0},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const CGraphPointArray points = SampleJointStrengthEnvelope(PowerCurve(row.a, row.b, row.c, row.d), row.upper);
+    ASSERT_EQ(points.size(), 51u);
+    EXPECT_EQ(points.front().x, -row.d);
+    EXPECT_EQ(points.front().y, 0.0);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      const double share = static_cast<double>(i) * row.upper / 50.0;
+      EXPECT_GT(points[i].x, points[i - 1].x) << i;
+      EXPECT_NEAR(points[i].x, -row.d + share, 1e-12 * std::max(1.0, -row.d)) << i;
+      const double tau = row.a * std::pow(share, row.b) + row.c;
+      EXPECT_NEAR(points[i].y, tau, 1e-9 * std::max(1.0, tau)) << i;
+    }
+    EXPECT_GT(points.back().y, 0.0);
+  }
+}
+
+// A cut-off so far above the top that adding the top to it changes no
+// stress leaves nothing to plot: no samples, rather than 51 at one stress.
+TEST(JointStrengthEnvelope, ACutOffBeyondTheResolutionOfTheTopGivesNoSamples) {
+  EXPECT_TRUE(SampleJointStrengthEnvelope(PowerCurve(1, 0.5, 0, -1e20), 1.0).empty());
+  EXPECT_EQ(SampleJointStrengthEnvelope(PowerCurve(1, 0.5, 0, -1e12), 1.0).size(), 51u);
+}
+
 }  // namespace
