@@ -24,6 +24,7 @@
 #include "tests/dialogs/dialog_clicks.h"
 #include "views/teskra_view.h"
 #include "views/teskra_view_input.h"
+#include "widgets/guarded_tab_bar.h"
 
 namespace {
 
