@@ -172,7 +172,8 @@ TEST_F(InputDataModelSizeTest, ACommandWhoseModelWouldPassTheCapIsRefusedAndChan
 }
 
 // A model already past the cap (grown by a step too large to keep), not
-// modified since it was saved: a joint deleted and applied makes it smaller,
+// modified since it was saved, with a fourth joint of the longest-named
+// property: that joint deleted and applied makes the model smaller,
 // so it is taken; two joints added and applied would make it larger, so they
 // are refused with the size of the file they would make; Cancel then gives
 // back the records the roll-up began with and the modified flag as it was.
@@ -181,6 +182,10 @@ TEST_F(InputDataModelSizeTest, ACommandWhoseModelWouldPassTheCapIsRefusedAndChan
 TEST_F(InputDataModelSizeTest, CancelGivesBackWhatTheRollUpBeganWithOnAModelPastTheCap) {
   rollup->GetCancelButton()->click();
   QCoreApplication::processEvents();
+  CJointSetList& joints = document->GetContent().joint_sets;
+  joints.Add(*joints.GetJointSet(0));
+  document->RecordUndoableAction("Fourth joint");
+  model = document->GetModelText();
   document->SetModifiedFlag(false);
   // Past the cap by more than one joint of the longest name takes.
   const ScopedFileCap cap(document->MeasureUndoRecord() - 2 * kLongestName.size());
@@ -188,23 +193,24 @@ TEST_F(InputDataModelSizeTest, CancelGivesBackWhatTheRollUpBeganWithOnAModelPast
   ASSERT_NE(rollup, nullptr);
   ASSERT_TRUE(MakeActive(*rollup->window()));
 
-  ClickRowNumber(*rollup->GetJointGrid(), 3);
+  ASSERT_EQ(GridJoints(), 4);
+  ClickRowNumber(*rollup->GetJointGrid(), 4);
   QTest::mouseClick(Button(16441), Qt::LeftButton);
-  ASSERT_EQ(GridJoints(), 2);
+  ASSERT_EQ(GridJoints(), 3);
   std::size_t shown = prompts.MessageTexts().size();
   QTest::mouseClick(rollup->GetApplyButton(), Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(prompts.MessageTexts().size(), shown) << "a smaller model is taken";
-  EXPECT_EQ(document->GetContent().joint_sets.GetSize(), 2);
+  EXPECT_EQ(document->GetContent().joint_sets.GetSize(), 3);
 
   QTest::mouseClick(Button(16440), Qt::LeftButton);
   QTest::mouseClick(Button(16440), Qt::LeftButton);
-  ASSERT_EQ(GridJoints(), 4);
+  ASSERT_EQ(GridJoints(), 5);
   shown = prompts.MessageTexts().size();
   QTest::mouseClick(rollup->GetApplyButton(), Qt::LeftButton);
   QCoreApplication::processEvents();
   ExpectRefusal(shown, "The change was not made");
-  EXPECT_EQ(document->GetContent().joint_sets.GetSize(), 2);
+  EXPECT_EQ(document->GetContent().joint_sets.GetSize(), 3);
 
   shown = prompts.MessageTexts().size();
   QTest::mouseClick(rollup->GetCancelButton(), Qt::LeftButton);
