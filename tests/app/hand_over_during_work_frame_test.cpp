@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -100,7 +101,10 @@ class ProgressWatch {
 // start finds this program and no other.
 class HandOverDuringWork : public ::testing::Test {
  protected:
+  // Every stress solution of the program shows its progress window from
+  // its first step, however fast the build solves it.
   void Start(const std::string& model) {
+    app.GetDocumentHost().SetStressProgressDelay(std::chrono::milliseconds(0));
     ASSERT_TRUE(app.InitInstance({QString::fromStdString(model)}));
     ASSERT_TRUE(app.IsFirstInstance());
     main = app.GetMainFrame();
@@ -176,7 +180,8 @@ class HandOverDuringWork : public ::testing::Test {
 };
 
 // The square example under its constant field stress, solved by
-// elimination on enough elements that the solution shows its progress window.
+// elimination: a solution of several steps, each of which lets events through
+// its progress window.
 fs::path WriteStressedModel(const fs::path& folder) {
   CHeadlessDocumentHost host;
   CTeskraDoc document(host);
