@@ -48,6 +48,7 @@ const CAppDocumentHost::Record* CAppDocumentHost::Find(const CTeskraDoc& documen
 CTeskraDoc& CAppDocumentHost::AddDocument() {
   Record record;
   record.document = std::make_unique<CTeskraDoc>(*this);
+  if (m_stress_progress_delay) record.document->SetStressProgressDelay(*m_stress_progress_delay);
   m_records.push_back(std::move(record));
   return *m_records.back().document;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,10 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   void SetDeveloperFeatures(bool on) { m_developer_features = on; }
   // The switches of work in progress, as the application keeps them.
   void SetDeveloperFeatureBits(const int* bits) { m_developer_feature_bits = bits; }
+  // How long the stress solutions of the documents added from now on run
+  // before their progress windows open, in place of the documents' own
+  // delay: a test that must see the window sets 0, whatever the build's speed.
+  void SetStressProgressDelay(std::chrono::milliseconds delay) { m_stress_progress_delay = delay; }
 
   // -- Documents
   // A new, empty document owned by the host (not yet opened or created).
@@ -134,4 +140,5 @@ class CAppDocumentHost : public IDocumentHost, public IOpenDocuments {
   std::string m_program_folder;
   bool m_developer_features = false;
   const int* m_developer_feature_bits = nullptr;
+  std::optional<std::chrono::milliseconds> m_stress_progress_delay;
 };

@@ -9,9 +9,10 @@
 
 // The models of second starts, each start's files opened once and in the
 // order they came. A start's files open at once unless work holds model
-// openings (a computation under its progress window, a print: see
-// CModelOpenHold) or earlier starts' files still wait; then they open as
-// soon as that work has ended. Behind any other modal dialog they open at once.
+// openings (a computation under its progress window, a print, an Exit's
+// questions: see CModelOpenHold) or earlier starts' files still wait; then
+// they open as soon as that work has ended. Behind any other modal dialog
+// they open at once.
 class CHandOverQueue {
  public:
   using Opener = std::function<void(const QStringList& files)>;

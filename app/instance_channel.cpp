@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 
 #include "platform/private_folder.h"
 
@@ -73,6 +74,7 @@ bool Confirmed(QLocalSocket& socket, const QDeadlineTimer& deadline) {
 }  // namespace
 
 struct CInstanceChannel::Exchange {
+  QPointer<QLocalSocket> socket;
   QByteArray buffer;
   std::optional<QStringList> files;  // once the message is read and answered
   bool ended = false;
@@ -111,6 +113,8 @@ bool CInstanceChannel::Listen(FileHandler handler) {
 void CInstanceChannel::OnConnection() {
   while (QLocalSocket* socket = m_server->nextPendingConnection()) {
     auto exchange = std::make_shared<Exchange>();
+    exchange->socket = socket;
+    m_open_exchanges.push_back(exchange);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket, exchange] { Advance(socket, *exchange, false); });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket, exchange] {
       Advance(socket, *exchange, true);
@@ -128,8 +132,14 @@ void CInstanceChannel::Advance(QLocalSocket* socket, Exchange& exchange, bool cl
   const QByteArray confirmation(kConfirmation);
   if (exchange.buffer.startsWith(confirmation)) {
     // Opening may ask questions; this handler must be over first.
+    ++m_undelivered;
     QMetaObject::invokeMethod(
-        this, [this, files = *exchange.files] { if (m_handler) m_handler(files); }, Qt::QueuedConnection);
+        this,
+        [this, files = *exchange.files] {
+          --m_undelivered;
+          if (m_handler) m_handler(files);
+        },
+        Qt::QueuedConnection);
     return End(socket, exchange);
   }
   // Anything but the start of the confirmation is not ours, and a launch
@@ -143,9 +153,10 @@ bool CInstanceChannel::Answer(QLocalSocket* socket, Exchange& exchange, bool clo
     return false;
   }
   exchange.files = TakeMessage(exchange.buffer);
-  // A launch that has gone before the answer opens the files itself.
-  if (!exchange.files || closed) {
-    if (closed) End(socket, exchange);
+  // A launch that has gone before the answer opens the files itself, and so
+  // does one that an ending program declines.
+  if (!exchange.files || closed || m_declining) {
+    if (closed || m_declining) End(socket, exchange);
     return false;
   }
   socket->write(kAnswer);
@@ -157,7 +168,31 @@ bool CInstanceChannel::Answer(QLocalSocket* socket, Exchange& exchange, bool clo
 void CInstanceChannel::End(QLocalSocket* socket, Exchange& exchange) {
   exchange.ended = true;
   ++m_exchanges_ended;
+  std::erase_if(m_open_exchanges,
+                [&exchange](const std::shared_ptr<Exchange>& open) { return open.get() == &exchange; });
   if (socket->state() != QLocalSocket::UnconnectedState) socket->disconnectFromServer();
+}
+
+void CInstanceChannel::SetDeclining(bool declining) {
+  m_declining = declining;
+  if (!declining) return;
+  const std::vector<std::shared_ptr<Exchange>> open = m_open_exchanges;
+  for (const std::shared_ptr<Exchange>& exchange : open) {
+    if (!exchange->files && !exchange->ended) End(exchange->socket, *exchange);
+  }
+}
+
+// An answered launch writes its confirmation at once, before its deadline:
+// by the end of a deadline as long, counted from now, it has confirmed or
+// given up. Reading the socket here runs Advance as the event loop would.
+void CInstanceChannel::SettleAnswered() {
+  const QDeadlineTimer deadline(kHandOverTimeoutMs);
+  while (!m_open_exchanges.empty()) {
+    const std::shared_ptr<Exchange> exchange = m_open_exchanges.front();
+    QLocalSocket* socket = exchange->socket;
+    if (socket->state() == QLocalSocket::ConnectedState && socket->waitForReadyRead(Remaining(deadline))) continue;
+    Advance(socket, *exchange, true);
+  }
 }
 
 bool CInstanceChannel::HandOver(const QStringList& files, int timeout_ms) {

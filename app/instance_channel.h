@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QObject>
 #include <QString>
@@ -46,6 +47,17 @@ class CInstanceChannel : public QObject {
   // know that a launch was judged.
   int ExchangesEnded() const { return m_exchanges_ended; }
 
+  // -- A program that is ending
+  // While declining, a launch gets no answer and starts beside this program
+  // with its files; one still sending them is closed at once. Launches
+  // answered before still count: they confirm or go.
+  void SetDeclining(bool declining);
+  // Waits, letting no other event through, until every launch answered so
+  // far has confirmed or gone, or the launches' own deadline has passed.
+  void SettleAnswered();
+  // Confirmed launches whose files the handler has not had yet.
+  int Undelivered() const { return m_undelivered; }
+
   CInstanceChannel();
   ~CInstanceChannel() override;
 
@@ -62,5 +74,9 @@ class CInstanceChannel : public QObject {
 
   std::unique_ptr<QLocalServer> m_server;
   FileHandler m_handler;
+  // The exchanges not yet ended, each with its socket.
+  std::vector<std::shared_ptr<Exchange>> m_open_exchanges;
   int m_exchanges_ended = 0;
+  int m_undelivered = 0;
+  bool m_declining = false;
 };

@@ -184,7 +184,7 @@ void CTeskraApp::CreateMainFrame() {
   m_host.SetMainFrame(m_main_frame.get());
   EndMouseWorkOnTakeOver(m_main_frame->GetRouter(), m_host, *m_main_frame);
   m_view_selection.SetMainFrame(m_main_frame.get());
-  m_main_frame->SetCloseQuery([this] { return CloseAllDocuments(); });
+  m_main_frame->SetCloseQuery([this] { return CloseForExit(); });
   m_host.SetSaveModifiedQuery([this](CTeskraDoc& document) { return SaveModified(document); });
 }
 

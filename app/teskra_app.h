@@ -131,6 +131,12 @@ class CTeskraApp {
   // Cancel at any question, or a save that fails, closes none (the saves
   // already made stay made) and answers false.
   bool CloseAllDocuments();
+  // Exit, or the main window's close: CloseAllDocuments, and true when the
+  // program may end. A second start's model handed over while the questions
+  // are up waits for their end: a Cancel opens it at once; otherwise the
+  // documents close and the program stays for it (false). Once the program
+  // ends, later starts get no answer and start beside it.
+  bool CloseForExit();
 
   // -- Recent lists
   // The file and its folder go to the top of the recent lists, except while

@@ -18,6 +18,7 @@
 #include "platform/prompts.h"
 #include "widgets/cmd_ui.h"
 #include "widgets/dialog_environment.h"
+#include "widgets/model_open_hold.h"
 
 namespace fs = std::filesystem;
 using teskra::platform::MessageAnswer;
@@ -281,4 +282,18 @@ bool CTeskraApp::CloseAllDocuments() {
   }
   for (CTeskraDoc* document : documents) m_host.CloseDocument(*document);
   return true;
+}
+
+bool CTeskraApp::CloseForExit() {
+  // Nothing opens behind the questions; whatever came meanwhile opens once
+  // this hold has gone.
+  const CModelOpenHold questions;
+  if (!CloseAllDocuments()) return false;
+  // A start answered before this point has its model kept here; every later
+  // one opens its model in a program of its own.
+  m_channel.SetDeclining(true);
+  m_channel.SettleAnswered();
+  if (m_hand_overs.Waiting() == 0 && m_channel.Undelivered() == 0) return true;
+  m_channel.SetDeclining(false);
+  return false;
 }

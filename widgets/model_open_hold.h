@@ -3,7 +3,8 @@
 // Work that lets events through while it runs, and that a model opened from
 // one of those events would break: a computation under its progress window
 // (the model's own progress would take the window being pumped), a print
-// with its dialog and pages (the open ends the preview being printed). Such
+// with its dialog and pages (the open ends the preview being printed), the
+// questions of an Exit (the program may end after them). Such
 // work holds model openings for as long as it lives; the application opens
 // what arrived meanwhile, a second start's model, once ModelsMayOpen says so.
 //

@@ -8,11 +8,14 @@
 // hand-over is confirmed as before, but the model opens once the work has
 // ended: the scan ends (or is cancelled) with its own window, Cancel and
 // plot, the print writes what was previewed, and then the model opens, once,
-// in this program. The second start is the real program in a process of
-// its own.
+// in this program. Exit's questions are such work too: the model once
+// opened behind "Save changes to ...?", and after No the program ended with
+// it, held by no program. The second start is the real program in a process
+// of its own.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QPointer>
@@ -28,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/app_printing.h"
 #include "app/main_frame.h"
@@ -70,7 +75,10 @@ std::string Example(const char* name) { return std::string(TESKRA_SOURCE_DIR) + 
 // start finds this program and no other.
 class HandOverDuringWork : public ::testing::Test {
  protected:
+  // Every stress solution of the program shows its progress window from
+  // its first step, however fast the build solves it.
   void Start(const std::string& model) {
+    app.GetDocumentHost().SetStressProgressDelay(std::chrono::milliseconds(0));
     ASSERT_TRUE(app.InitInstance({QString::fromStdString(model)}));
     ASSERT_TRUE(app.IsFirstInstance());
     main = app.GetMainFrame();
@@ -146,7 +154,8 @@ class HandOverDuringWork : public ::testing::Test {
 };
 
 // The square example under its constant field stress, solved by
-// elimination on enough elements that the solution shows its progress window.
+// elimination: a solution of several steps, each of which lets events through
+// its progress window.
 fs::path WriteStressedModel(const fs::path& folder) {
   CHeadlessDocumentHost host;
   CTeskraDoc document(host);
@@ -247,6 +256,87 @@ TEST_F(HandOverDuringWork, AHandOverDuringTheStartUpModelsStressSolutionOpensAft
   EXPECT_EQ(documents_during_solution, 1u) << "only the start-up model, still opening";
   EXPECT_EQ(app.GetDocumentHost().GetDocuments().front()->GetPathName(), stressed);
   ExpectOpenedOnce(horseshoe);
+}
+
+struct ExitRow {
+  const char* name;
+  bool by_desktop;  // the main window's close, not File > Exit
+  teskra::platform::MessageAnswer answer;
+  bool model_asked_about_stays;
+};
+
+class HandOverDuringExit : public HandOverDuringWork, public ::testing::WithParamInterface<ExitRow> {};
+
+// File > Exit (or the desktop's close of the main window) with m7.tkx
+// modified; while "Save changes to m7.tkx?" is up, a second start hands over
+// m8.tkx and exits. Nothing opens behind the question. No: m7 closes, but
+// the program, which kept m8, stays and opens it. Cancel: m7 stays and m8
+// opens at once. Either way m8 is open once, in this program, and nothing
+// more waits.
+TEST_P(HandOverDuringExit, TheKeptModelOpensOnceInTheProgramThatStays) {
+  const ExitRow& row = GetParam();
+  const fs::path m7 = files.path() / "m7.tkx";
+  const fs::path m8 = files.path() / "m8.tkx";
+  fs::copy_file(Example(kSquare), m7);
+  fs::copy_file(Example(kHorseshoe), m8);
+  Start(m7.string());
+  ActiveFrame()->GetDocument().SetModifiedFlag(true);
+  std::string question;
+  std::size_t documents_under_question = 0;
+  prompts.AnswerMessageWith([&](const teskra::platform::MessageRequest& asked) {
+    question = asked.text;
+    HandOverFromInside(m8);
+    documents_under_question = Documents();
+    return row.answer;
+  });
+
+  if (row.by_desktop) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(main->windowHandle(), &close);
+  } else {
+    ASSERT_TRUE(ChooseMenuBarItem(*main, "&File", "E&xit"));
+  }
+  EXPECT_EQ(question, "Save changes to m7.tkx?");
+  EXPECT_EQ(documents_under_question, 1u) << "nothing opened behind the question";
+  EXPECT_TRUE(main->isVisible()) << "the program that kept m8 runs on";
+  ASSERT_TRUE(WaitInTheProgramsLoop([this] { return app.GetHandOvers().Waiting() == 0 && Documents() > 0; }, 20000))
+      << "m8 opened without a further step";
+  QTest::qWait(5 * CHandOverQueue::kRetryMs);
+  std::vector<fs::path> open;
+  for (const CTeskraDoc* document : app.GetDocumentHost().GetDocuments()) open.push_back(document->GetPathName());
+  const std::vector<fs::path> expected_open =
+      row.model_asked_about_stays ? std::vector<fs::path>{m7, m8} : std::vector<fs::path>{m8};
+  EXPECT_EQ(open, expected_open);
+  EXPECT_EQ(ActiveFrame()->GetDocument().GetPathName(), m8) << "it opens in front";
+  EXPECT_EQ(prompts.MessageTexts(), (std::vector<std::string>{"Save changes to m7.tkx?"})) << "m8 was not asked about";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnsweredNoOrCancelled, HandOverDuringExit,
+    ::testing::Values(ExitRow{"ExitNo", false, teskra::platform::MessageAnswer::No, false},
+                      ExitRow{"ExitCancel", false, teskra::platform::MessageAnswer::Cancel, true},
+                      ExitRow{"WindowCloseNo", true, teskra::platform::MessageAnswer::No, false}),
+    [](const ::testing::TestParamInfo<ExitRow>& info) { return std::string(info.param.name); });
+
+// Once Exit has its answers and the program ends, a second start gets no
+// answer: it opens its model in a program of its own, which still runs
+// afterwards, and the ended program opens nothing.
+TEST_F(HandOverDuringWork, AStartAfterTheExitWasDecidedStartsBesideTheEndedProgram) {
+  const fs::path m8 = files.path() / "m8.tkx";
+  fs::copy_file(Example(kHorseshoe), m8);
+  Start(Example(kSquare));
+  ASSERT_TRUE(ChooseMenuBarItem(*main, "&File", "E&xit"));
+  ASSERT_FALSE(main->isVisible()) << "the program ended";
+  ASSERT_EQ(Documents(), 0u);
+
+  teskra::platform::ChildProcess second(TESKRA_PROGRAM, {m8.string()});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return app.GetInstanceChannel().ExchangesEnded() == 1; }, 120000));
+  // A start that handed over would have exited at once; one beside runs on.
+  QTest::qWait(3000);
+  second.Kill();
+  EXPECT_EQ(second.Wait(), -1) << "the start ran a program of its own";
+  EXPECT_EQ(Documents(), 0u);
+  EXPECT_EQ(app.GetHandOvers().Waiting(), 0u);
 }
 
 // The print dialog, answered with a PDF file after `while_open` has run

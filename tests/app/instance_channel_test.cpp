@@ -158,6 +158,64 @@ TEST_F(InstanceChannelTest, ALaunchWhoseConfirmationCannotBeWrittenGivesUp) {
   EXPECT_TRUE(answered);
 }
 
+// A launch of the test's own that has sent `message` and, when the message
+// is whole, has read the running program's answer.
+struct HandMadeLaunch {
+  explicit HandMadeLaunch(const QByteArray& message) {
+    socket.connectToServer(CInstanceChannel::SocketPath());
+    EXPECT_TRUE(socket.waitForConnected(kPatienceMs));
+    socket.write(message);
+    EXPECT_TRUE(socket.flush());
+  }
+  bool Answered() {
+    return QTest::qWaitFor(
+        [this] {
+          answer += socket.readAll();
+          return answer.contains('\n');
+        },
+        kPatienceMs);
+  }
+
+  QLocalSocket socket;
+  QByteArray answer;
+};
+
+// A program that is ending declines: a launch still sending its files is
+// closed at once, and one that comes afterwards gets no answer and keeps its
+// files. A launch answered before is judged by SettleAnswered alone, with no
+// event loop running: its confirmation, already written, counts (its files
+// reach the handler), and a close without one does not.
+TEST_F(InstanceChannelTest, AnEndingProgramAnswersNoLaunchButJudgesThoseItAnswered) {
+  HandMadeLaunch sending("/models/a.tkx\n");
+  QTest::qWait(200);
+  HandMadeLaunch confirming("/models/b.tkx\n\n");
+  ASSERT_TRUE(confirming.Answered());
+  HandMadeLaunch leaving("/models/c.tkx\n\n");
+  ASSERT_TRUE(leaving.Answered());
+  confirming.socket.write("open\n");
+  ASSERT_TRUE(confirming.socket.flush());
+  leaving.socket.abort();
+  const int ended_before = running.ExchangesEnded();
+
+  running.SetDeclining(true);
+  running.SettleAnswered();
+  EXPECT_EQ(running.ExchangesEnded(), ended_before + 3) << "every launch judged";
+  EXPECT_EQ(running.Undelivered(), 1);
+  EXPECT_TRUE(opened.isEmpty()) << "the handler runs from the event loop";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(opened, QStringList{"/models/b.tkx"});
+  EXPECT_EQ(running.Undelivered(), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sending.socket.state() == QLocalSocket::UnconnectedState; }, kPatienceMs));
+  EXPECT_TRUE(sending.socket.readAll().isEmpty()) << "no answer";
+
+  EXPECT_FALSE(HandOverBesideTheLoop({"/models/d.tkx"}, kPatienceMs)) << "a later launch keeps its files";
+  EXPECT_EQ(opened, QStringList{"/models/b.tkx"});
+  running.SetDeclining(false);
+  EXPECT_TRUE(HandOverBesideTheLoop({"/models/e.tkx"}, kPatienceMs));
+  WaitForExchanges(ended_before + 5);
+  EXPECT_EQ(opened, (QStringList{"/models/b.tkx", "/models/e.tkx"}));
+}
+
 // A modal dialog's own loop serves a launch: the files open behind the
 // dialog, which is still up when they do.
 TEST_F(InstanceChannelTest, ALaunchDuringAModalDialogOpensBehindIt) {
