@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/set_defaults_dialog.h"
+#include "foundation/text/edit_number.h"
 #include "foundation/text/number_format.h"
 #include "platform/print_prompts.h"
 #include "platform/prompts.h"
@@ -50,6 +51,9 @@ int Opposite(int side) { return (side + 2) % 4; }
 // Decimals the margin spins show: 2 in inches, 1 in millimetres.
 int SpinDecimals(bool inches) { return inches ? 2 : 1; }
 
+// A length's error in binary arithmetic, far below any place shown: an
+// exact decimal is neither cut a place short nor found not to fit by it.
+constexpr double kHair = 1e-9;
 
 double LeastPaper(bool inches) { return inches ? kLeastPageMillimetres / kMillimetresPerInch : kLeastPageMillimetres; }
 
@@ -64,6 +68,13 @@ QPixmap PagePicture(bool portrait) {
   painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
   for (int y = 6; y < size.height() - 4; y += 4) painter.drawLine(4, y, size.width() - 5, y);
   return picture;
+}
+
+// A typed margin: a number, at least 0. What does not read as a number
+// leaves the margin as it was.
+void ReadMargin(const QLineEdit* edit, double& margin) {
+  double read = margin;
+  if (GetWindowDouble(edit, read) && std::isfinite(read)) margin = std::max(0.0, read);
 }
 
 void SetChecked(QAbstractButton* button, bool checked) {
@@ -176,8 +187,14 @@ void CPageSetupDialog::ConnectControls() {
   for (QRadioButton* button : {m_inches, m_millimeters})
     connect(button, &QRadioButton::toggled, this, [this](bool on) { if (on) OnUnits(); });
   for (int side = 0; side < 4; ++side) {
-    connect(m_margins[side], &QLineEdit::textEdited, this, [this] { StartDelay(kTypingDelayMs); });
-    connect(m_margin_spins[side], &CNumericSpinCtrl::deltaPos, this, [this] { StartDelay(kSpinDelayMs); });
+    connect(m_margins[side], &QLineEdit::textEdited, this, [this, side] {
+      m_last_typed = side;
+      StartDelay(kTypingDelayMs);
+    });
+    connect(m_margin_spins[side], &CNumericSpinCtrl::deltaPos, this, [this, side] {
+      m_last_typed = side;
+      StartDelay(kSpinDelayMs);
+    });
   }
   connect(m_wedge_width, &QLineEdit::textEdited, this, [this] { StartDelay(kTypingDelayMs); });
   connect(m_wedge_width_spin, &CNumericSpinCtrl::deltaPos, this, [this] { StartDelay(kSpinDelayMs); });
@@ -231,39 +248,67 @@ double CPageSetupDialog::PageHeight(bool inches) const {
 
 void CPageSetupDialog::ReadControls() {
   m_timer.stop();
-  // The margins must fit the paper they will print on: that of the
-  // orientation chosen now, even when it was chosen after they were typed.
-  m_data.portrait = m_portrait->isChecked();
-  TakeLayoutPaper();
-  // The numbers are in the unit they were shown in.
+  // The numbers were typed on the paper shown and in the unit shown: they
+  // are taken on that paper first, and only then limited to the paper of an
+  // orientation chosen since, so a switch made before the delay ran out
+  // still starts from what was typed.
   ReadMarginPair(kLeft);
   ReadMarginPair(kTop);
   GetWindowDoubleInRange(m_wedge_width, m_data.wedge_info.width, 0.0, PageWidth(m_data.inches));
+  m_data.portrait = m_portrait->isChecked();
+  FitMarginsToPaper();
   m_data.inches = m_inches->isChecked();
   m_data.print_borders = m_print_borders->isChecked();
   m_data.wedge_info.print = m_print_wedge_info->isChecked();
   m_data.wedge_info.on_right = m_right_side->isChecked();
 }
 
-// Each margin of the pair is a number between 0 and the page; together
-// they must leave the least paper. When the two typed do not, one of them
-// is still taken where it leaves enough beside the other's present value.
+// The margin typed (the later of two) gives way to the one opposite: it
+// becomes the largest that leaves the least paper beside it. A pair that
+// still leaves too little, the opposite one alone being off the paper,
+// shares what there is.
 void CPageSetupDialog::ReadMarginPair(int side) {
+  const int opposite = Opposite(side);
+  const bool typed = IsTyped(side);
+  const bool typed_opposite = IsTyped(opposite);
+  ReadMargin(m_margins[side], MarginOf(m_data.margins, side));
+  ReadMargin(m_margins[opposite], MarginOf(m_data.margins, opposite));
+  if (typed || typed_opposite)
+    LimitMargin(typed_opposite && (!typed || m_last_typed == opposite) ? opposite : side);
+  FitMarginPair(side);
+}
+
+bool CPageSetupDialog::IsTyped(int side) const {
+  return m_margins[side]->text() != QString::fromStdString(FormatEditDouble(MarginOf(m_data.margins, side)));
+}
+
+void CPageSetupDialog::LimitMargin(int side) {
+  const double opposite = MarginOf(m_data.margins, Opposite(side));
+  double& margin = MarginOf(m_data.margins, side);
+  if (!LeavesLeastPaper(side, margin, opposite)) margin = MostMargin(side);
+}
+
+// Both margins of a pair that leave less than the least paper keep the same
+// share of their parts beyond the unprintable strips, as the page is laid
+// out from stored margins, rounded down to the spins' decimals.
+void CPageSetupDialog::FitMarginPair(int side) {
   const int opposite = Opposite(side);
   double& margin = MarginOf(m_data.margins, side);
   double& other = MarginOf(m_data.margins, opposite);
-  double typed = margin;
-  double typed_other = other;
-  GetWindowDoubleInRange(m_margins[side], typed, 0.0, Paper(side));
-  GetWindowDoubleInRange(m_margins[opposite], typed_other, 0.0, Paper(side));
-  if (LeavesLeastPaper(side, typed, typed_other)) {
-    margin = typed;
-    other = typed_other;
-  } else if (LeavesLeastPaper(side, typed, other)) {
-    margin = typed;
-  } else if (LeavesLeastPaper(side, margin, typed_other)) {
-    other = typed_other;
-  }
+  if (LeavesLeastPaper(side, margin, other)) return;
+  const double share = MarginShareLeavingLeastPaper(margin, other, Strip(side), Strip(opposite), Paper(side),
+                                                    LeastPaper(m_data.inches));
+  const auto shrunk = [this, share](double length, double strip) {
+    return length > strip ? RoundedDown(strip + (length - strip) * share) : length;
+  };
+  margin = shrunk(margin, Strip(side));
+  other = shrunk(other, Strip(opposite));
+}
+
+void CPageSetupDialog::FitMarginsToPaper() {
+  TakeLayoutPaper();
+  FitMarginPair(kLeft);
+  FitMarginPair(kTop);
 }
 
 double CPageSetupDialog::Paper(int side) const {
@@ -294,7 +339,7 @@ double CPageSetupDialog::Slack() const {
 
 bool CPageSetupDialog::LeavesLeastPaper(int side, double margin, double opposite) const {
   const double left = Paper(side) - std::max(margin, Strip(side)) - std::max(opposite, Strip(Opposite(side)));
-  return left >= LeastPaper(m_data.inches) - Slack();
+  return left >= LeastPaper(m_data.inches) - Slack() - kHair;
 }
 
 // The largest margin that leaves the least paper beside the opposite one,
@@ -304,8 +349,14 @@ double CPageSetupDialog::MostMargin(int side) const {
   const int opposite = Opposite(side);
   const double room = Paper(side) - LeastPaper(m_data.inches) -
                       std::max(MarginOf(m_data.margins, opposite), Strip(opposite));
+  return std::max(0.0, RoundedDown(room + Slack()));
+}
+
+// The last place is cut, not rounded, so that a length never grows past
+// what fits.
+double CPageSetupDialog::RoundedDown(double length) const {
   const double scale = std::pow(10.0, SpinDecimals(m_data.inches));
-  return std::max(0.0, std::floor((room + Slack()) * scale) / scale);
+  return std::floor(length * scale + kHair) / scale;
 }
 
 void CPageSetupDialog::TakeLayoutPaper() {
@@ -314,9 +365,11 @@ void CPageSetupDialog::TakeLayoutPaper() {
 
 void CPageSetupDialog::ApplyToPrintManager(bool redraw) { m_manager.ApplyPageSetupData(m_data, redraw); }
 
+// Whatever brought the data (a stored layout, the units, another printer's
+// paper), the fields show only margins that fit the paper shown.
 void CPageSetupDialog::LoadControls() {
   ++m_updating;
-  TakeLayoutPaper();
+  FitMarginsToPaper();
   for (int side = 0; side < 4; ++side) SetEditDoubleIfChanged(m_margins[side], MarginOf(m_data.margins, side));
   SetEditDoubleIfChanged(m_wedge_width, m_data.wedge_info.width);
   SetChecked(m_data.portrait ? m_portrait : m_landscape, true);
@@ -360,11 +413,12 @@ void CPageSetupDialog::StartDelay(int milliseconds) {
   m_timer.start(milliseconds);
 }
 
-// A margin taken moves the largest the opposite spin offers.
+// A margin limited shows as taken at once; a margin taken moves the largest
+// the opposite spin offers.
 void CPageSetupDialog::OnTimer() {
   ReadControls();
   ApplyToPrintManager(true);
-  SetupSpinButtons();
+  LoadControls();
 }
 
 void CPageSetupDialog::OnSwitch() {

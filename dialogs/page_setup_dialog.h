@@ -22,7 +22,10 @@ class PrintPrompts;
 // worked live: every change goes to the print manager at once (typed
 // numbers 1.5 s after the last key, a spin step after 0.5 s), so an open
 // preview follows; OK applies what is still pending and closes. There is no
-// Cancel: Escape and the close box do what OK does.
+// Cancel: Escape and the close box do what OK does. The margins it holds
+// always leave 10 mm of the paper shown across and down: a margin typed too
+// large shows the largest that fits, and another orientation or layout
+// shrinks them to fit its paper.
 class CPageSetupDialog : public CTipsDialog {
   Q_OBJECT
 
@@ -70,12 +73,21 @@ class CPageSetupDialog : public CTipsDialog {
  private:
   void BuildControls();
   void ConnectControls();
-  // The controls' values into the data; numbers that do not read or do not
-  // fit the page keep their values, and so do margins that would leave less
-  // than the least paper across or down.
+  // The controls' values into the data, every margin limited to what
+  // leaves the least paper across and down; numbers that do not read keep
+  // their values.
   void ReadControls();
   // A margin and the one opposite it (side: left or top).
   void ReadMarginPair(int side);
+  // The edit no longer shows the margin the data holds.
+  bool IsTyped(int side) const;
+  // The margin, when it leaves too little beside the opposite one, becomes
+  // the largest that does not.
+  void LimitMargin(int side);
+  // A pair that leaves too little shrinks in proportion.
+  void FitMarginPair(int side);
+  // The layout's paper, and every margin fitted to it.
+  void FitMarginsToPaper();
   // In the unit shown: the page's length along a side's direction, the
   // side's unprintable strip, and the largest margin the side's spin offers.
   double Paper(int side) const;
@@ -84,6 +96,8 @@ class CPageSetupDialog : public CTipsDialog {
   double Slack() const;
   bool LeavesLeastPaper(int side, double margin, double opposite) const;
   double MostMargin(int side) const;
+  // Cut to the decimals the spins show.
+  double RoundedDown(double length) const;
   // The paper of the layout being set up, in the orientation the data
   // holds, whichever way the printer lies: the page sizes shown and the
   // limits of the margins are that paper's.
@@ -111,6 +125,8 @@ class CPageSetupDialog : public CTipsDialog {
   CPageSetupData m_data;
   CPageMetrics m_metrics;
   int m_updating = 0;
+  // The margin edit typed in or stepped last.
+  int m_last_typed = -1;
   QTimer m_timer;
 
   QComboBox* m_layout;

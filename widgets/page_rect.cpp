@@ -8,25 +8,26 @@ namespace {
 constexpr double kMostPixels = 1.0e6;
 
 // Opposite margins (pixels, each at least its strip) that leave less than
-// `least` of the paper between them, or overlap on it, give up their parts
-// beyond the strips in proportion, so that `least` is left; rounded down, so
-// never less. Neither margin is dropped for the other: both shrink alike,
-// whichever was set last, so the page keeps its place between them.
+// `least` of the paper between them, or overlap on it, keep their share;
+// rounded down, so never less is left.
 void LeaveLeastPaper(int& before, int& after, int before_strip, int after_strip, int paper, int least) {
-  if (paper - before - after >= least) return;
-  const double beyond_strips = static_cast<double>(before - before_strip) + (after - after_strip);
-  const double room_beyond_strips = static_cast<double>(paper) - least - before_strip - after_strip;
-  if (beyond_strips <= 0.0 || room_beyond_strips <= 0.0) {
-    before = before_strip;
-    after = after_strip;
-    return;
-  }
-  const double scale = room_beyond_strips / beyond_strips;
-  before = before_strip + static_cast<int>((before - before_strip) * scale);
-  after = after_strip + static_cast<int>((after - after_strip) * scale);
+  const double share = MarginShareLeavingLeastPaper(before, after, before_strip, after_strip, paper, least);
+  before = before_strip + static_cast<int>((before - before_strip) * share);
+  after = after_strip + static_cast<int>((after - after_strip) * share);
 }
 
 }  // namespace
+
+double MarginShareLeavingLeastPaper(double before, double after, double before_strip, double after_strip,
+                                    double paper, double least) {
+  before = std::max(before, before_strip);
+  after = std::max(after, after_strip);
+  if (paper - before - after >= least) return 1.0;
+  const double beyond_strips = (before - before_strip) + (after - after_strip);
+  const double room_beyond_strips = paper - least - before_strip - after_strip;
+  if (beyond_strips <= 0.0 || room_beyond_strips <= 0.0) return 0.0;
+  return room_beyond_strips / beyond_strips;
+}
 
 int LengthToPixels(double length, bool inches, int pixels_per_inch) {
   const double in_inches = inches ? length : length / kMillimetresPerInch;

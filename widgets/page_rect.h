@@ -18,6 +18,15 @@ constexpr double kMillimetresPerInch = 25.4;
 // shrunk to leave this much.
 constexpr double kLeastPageMillimetres = 10.0;
 
+// The share of their parts beyond the unprintable strips that opposite
+// margins keep so that they leave `least` of the paper between them: 1 when
+// they leave that much already, 0 when the paper has no room for it beyond
+// the strips. A margin counts at least as its strip; any one length unit.
+// Both keep the same share, whichever was set last, so the page keeps its
+// place between them.
+double MarginShareLeavingLeastPaper(double before, double after, double before_strip, double after_strip,
+                                    double paper, double least);
+
 // A length in the layout's unit as device pixels, rounded half up. Lengths
 // that are not finite count as 0; huge ones stop at a million pixels so the
 // integer arithmetic after them cannot overflow.

@@ -31,28 +31,34 @@ std::unique_ptr<QImage> LayoutDeviceFor(const CPageMetrics& metrics) {
   return device;
 }
 
+// A line with nothing to print: an empty paragraph or one of blanks.
+bool IsBlankLine(const QTextBlock& block, const QTextLine& line) {
+  return block.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty();
+}
+
 // The first character of each page `page_height` pixels high: a line that
-// would end below the page starts the next one, unless it is the first line
-// of its page (a line taller than the page is cut rather than looping).
+// would end below the page starts the next one. A page is measured from its
+// first line with text, the only line of a page too short for two; blank
+// lines never start a page, nor take room at its top, so no page is printed
+// with nothing on it (a page that holds a line and not the empty paragraph
+// after it gave every other page blank).
 std::vector<int> PageStartsOf(const QTextDocument& document, double page_height) {
   std::vector<int> starts{0};
-  double page_top = 0.0;
+  std::optional<double> page_top;
+  bool page_full = false;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const double block_top = document.documentLayout()->blockBoundingRect(block).top();
     const QTextLayout* layout = block.layout();
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
       const double top = block_top + line.y();
-      if (top + line.height() - page_top > page_height && top > page_top) {
-        starts.push_back(block.position() + line.textStart());
-        page_top = top;
-      }
+      page_full = page_full || (page_top && top + line.height() - *page_top > page_height);
+      if (IsBlankLine(block, line)) continue;
+      if (page_top && page_full) starts.push_back(block.position() + line.textStart());
+      if (!page_top || page_full) page_top = top;
+      page_full = false;
     }
   }
-  // The report ends with empty paragraphs; a page of nothing but those is
-  // not printed.
-  const QString text = document.toRawText();
-  while (starts.size() > 1 && text.mid(starts.back()).trimmed().isEmpty()) starts.pop_back();
   return starts;
 }
 
@@ -102,6 +108,9 @@ void DrawLines(QPainter& painter, const QTextDocument& document, int first, int 
       if (start < first) continue;
       if (start >= end) return;
       const double line_top = at.y() + line.y();
+      // A blank line has nothing to draw, and above a page's text it takes
+      // no room (PageStartsOf).
+      if (IsBlankLine(block, line)) continue;
       if (!top) top = line_top;
       if (line_top + line.height() - *top > height && line_top > *top) return;
       line.draw(&painter, at - QPointF(0, *top));

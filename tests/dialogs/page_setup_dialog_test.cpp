@@ -112,7 +112,10 @@ TEST_F(PageSetupDialogTest, MillimetersConvertTheMarginsAndTheSpinSteps) {
   EXPECT_FALSE(manager.GetLayout(kLayoutAllViews).IsInches());
 }
 
-TEST_F(PageSetupDialogTest, TypedNumbersApplyOnOkAndNumbersOffThePageAreIgnored) {
+// A number that does not read keeps the value; a margin off the paper
+// becomes the largest that fits: 11 - 0.3937 - 1 + 0.0079 = 9.6142 in
+// beside the 1 in right margin, cut to the spin's two decimals.
+TEST_F(PageSetupDialogTest, TypedNumbersApplyOnOkAndMarginsOffThePageAreLimited) {
   runner.Then([&](QDialog&) {
     Type(Margin(kLeft), "12");  // wider than the 11 in paper
     Type(Margin(kTop), "2");
@@ -123,26 +126,28 @@ TEST_F(PageSetupDialogTest, TypedNumbersApplyOnOkAndNumbersOffThePageAreIgnored)
   });
   RunModal(dialog);
   const CPageSetupData data = manager.GetPageSetupData();
-  EXPECT_EQ(data.margins.left, 1.0);
+  EXPECT_EQ(data.margins.left, 9.61);
   EXPECT_EQ(data.margins.top, 2.0) << "OK before the timer still applies the typed value";
   EXPECT_EQ(data.wedge_info.width, 3.0);
 }
 
-// A margin that would leave less than 10 mm of paper across or down is not
-// taken, as one off the paper is not; each spin stops at the largest margin
-// that leaves 10 mm beside the one opposite (or its unprintable strip).
+// A margin that would leave less than 10 mm of paper across or down becomes
+// the largest that leaves 10 mm beside the one opposite (or its unprintable
+// strip), and its field shows it as soon as it is taken; each spin stops
+// there too.
 // The paper lies: 11 x 8.5 in, margins 1 in, strips 0.25 in; 10 mm is
 // 0.3937 in, less 0.2 mm (0.0079 in) of slack for a paper size in points.
-TEST_F(PageSetupDialogTest, MarginsLeavingLessThanTenMillimetresAreNotTaken) {
+TEST_F(PageSetupDialogTest, MarginsLeavingLessThanTenMillimetresAreLimitedAndShown) {
   const auto applied = [&] { return !dialog.DelayTimer().isActive(); };
   runner.Then([&](QDialog&) {
     // 11 - 0.3937 - 1 + 0.0079 = 9.6142: the spin shows two decimals, so 9.61.
     EXPECT_DOUBLE_EQ(dialog.MarginSpin(kLeft)->GetMaximum(), 9.61);
     EXPECT_DOUBLE_EQ(dialog.MarginSpin(kRight)->GetMaximum(), 9.61);
-    // 11 - 9.803 - 1 = 0.197 in, 5 mm: not taken.
+    // 11 - 9.803 - 1 = 0.197 in, 5 mm: limited to 9.61.
     Type(Margin(kLeft), "9.803");
     EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
-    EXPECT_EQ(manager.GetPageSetupData().margins.left, 1.0);
+    EXPECT_EQ(manager.GetPageSetupData().margins.left, 9.61);
+    EXPECT_EQ(Margin(kLeft)->text(), "9.61");
     // 0.4 in = 10.16 mm is left: taken, and the right spin now stops at
     // 11 - 0.3937 - 9.6 + 0.0079 = 1.0142, shown as 1.01.
     Type(Margin(kLeft), "9.6");
@@ -161,24 +166,26 @@ TEST_F(PageSetupDialogTest, MarginsLeavingLessThanTenMillimetresAreNotTaken) {
     EXPECT_EQ(manager.GetPageSetupData().margins.right, 5.5);
     // A bottom margin of 0 prints from the 0.25 in strip: the top may take
     // 8.5 - 0.3937 - 0.25 + 0.0079 = 7.8642, shown as 7.86, and no more.
+    // Typed after the bottom one, the top one gives way to it.
     Type(Margin(kBottom), "0");
     Type(Margin(kTop), "7.9");
     EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
     EXPECT_EQ(manager.GetPageSetupData().margins.bottom, 0.0);
-    EXPECT_EQ(manager.GetPageSetupData().margins.top, 1.0);
+    EXPECT_EQ(manager.GetPageSetupData().margins.top, 7.86);
+    EXPECT_EQ(Margin(kTop)->text(), "7.86");
     EXPECT_DOUBLE_EQ(dialog.MarginSpin(kTop)->GetMaximum(), 7.86);
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   });
   RunModal(dialog);
-  EXPECT_EQ(manager.GetLayout(kLayoutAllViews).GetMargins(), (CPageMargins{5.0, 1.0, 5.5, 0.0}));
+  EXPECT_EQ(manager.GetLayout(kLayoutAllViews).GetMargins(), (CPageMargins{5.0, 7.86, 5.5, 0.0}));
 }
 
 // Portrait after Landscape: the fields kept the lying paper's 8.5 x 11 in
 // and the margins were checked against its 11 in across, so margins wider
 // than the standing page were taken. Now the paper stands at once, the
 // spins stop at what leaves 10 mm of it (0.3937 in, less 0.2 mm = 0.0079
-// in of slack) and a margin typed just before the switch is checked on the
-// page it will print on.
+// in of slack) and a margin typed just before the switch is taken on the
+// page it was typed on, then fitted to the page it will print on.
 TEST_F(PageSetupDialogTest, PortraitAfterLandscapeShowsAndChecksTheStandingPaper) {
   const auto applied = [&] { return !dialog.DelayTimer().isActive(); };
   runner.Then([&](QDialog&) {
@@ -192,21 +199,28 @@ TEST_F(PageSetupDialogTest, PortraitAfterLandscapeShowsAndChecksTheStandingPaper
     EXPECT_EQ(dialog.PageHeightEdit()->text(), "11");
     EXPECT_EQ(dialog.PageWidthEdit()->text(), "8.5");
     EXPECT_TRUE(manager.GetPageSetupData().portrait);
-    EXPECT_EQ(manager.GetPageSetupData().margins.left, 1.0) << "8 + 1 in on an 8.5 in page is not taken";
-    EXPECT_EQ(Margin(kLeft)->text(), "1");
-    // 8.5 - 0.3937 - 1 + 0.0079 = 7.1142 across, 11 - 0.3937 - 1 + 0.0079
-    // = 9.6142 down, at the spins' two decimals.
-    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kLeft)->GetMaximum(), 7.11);
+    // Beyond their 0.25 in strips 7.75 + 0.75 in may hold 8.5 - 0.3937 -
+    // 0.5 = 7.6063 in: each keeps 0.89486 of its part, left 0.25 + 6.9352 =
+    // 7.1852 and right 0.25 + 0.6711 = 0.9211, cut to 7.18 and 0.92.
+    EXPECT_EQ(manager.GetPageSetupData().margins.left, 7.18) << "8 + 1 in on an 8.5 in page";
+    EXPECT_EQ(manager.GetPageSetupData().margins.right, 0.92);
+    EXPECT_EQ(Margin(kLeft)->text(), "7.18");
+    EXPECT_EQ(Margin(kRight)->text(), "0.92");
+    // 8.5 - 0.3937 - 0.92 + 0.0079 = 7.1942 across, 11 - 0.3937 - 1 +
+    // 0.0079 = 9.6142 down, at the spins' two decimals.
+    EXPECT_DOUBLE_EQ(dialog.MarginSpin(kLeft)->GetMaximum(), 7.19);
     EXPECT_DOUBLE_EQ(dialog.MarginSpin(kTop)->GetMaximum(), 9.61);
     // 5 + 4.5 in leave 1.5 in of the lying page and none of the standing
-    // one: the left margin fits beside the right one's 1 in and is taken,
-    // the right one is not.
+    // one: the left margin fits beside the right one's 0.92 in and is
+    // taken; the right one, typed last, gives way to it: 8.5 - 0.3937 - 5 +
+    // 0.0079 = 3.1142, cut to 3.11.
     Type(Margin(kLeft), "5");
     Type(Margin(kRight), "4.5");
     EXPECT_TRUE(QTest::qWaitFor(applied, 5000));
     EXPECT_EQ(manager.GetPageSetupData().margins.left, 5.0);
-    EXPECT_EQ(manager.GetPageSetupData().margins.right, 1.0);
-    // 8.5 - 0.3937 - 5 + 0.0079 = 3.1142: the right spin climbs no further.
+    EXPECT_EQ(manager.GetPageSetupData().margins.right, 3.11);
+    EXPECT_EQ(Margin(kRight)->text(), "3.11");
+    // The right spin climbs no further.
     EXPECT_DOUBLE_EQ(dialog.MarginSpin(kRight)->GetMaximum(), 3.11);
     for (int click = 0; click < 12; ++click)
       QTest::mouseClick(dialog.MarginSpin(kRight)->UpButton(), Qt::LeftButton);
@@ -241,13 +255,14 @@ TEST_F(PageSetupDialogTest, ALayoutChosenInTheComboBringsItsOwnPaper) {
       EXPECT_TRUE(setup.PortraitButton()->isChecked());
       EXPECT_EQ(setup.PageHeightEdit()->text(), "11");
       EXPECT_EQ(setup.PageWidthEdit()->text(), "8.5");
-      // 4 in taken; 4 + 4.3 in leave 0.2 in (5 mm) and are not.
+      // 4 in taken; 4 + 4.3 in leave 0.2 in (5 mm): the right margin
+      // becomes 8.5 - 0.3937 - 4 + 0.0079 = 4.1142, cut to 4.11.
       Type(setup.MarginEdit(kLeft), "4");
       Type(setup.MarginEdit(kRight), "4.3");
       EXPECT_TRUE(QTest::qWaitFor([&] { return !setup.DelayTimer().isActive(); }, 5000));
       EXPECT_EQ(manager.GetPageSetupData().margins.left, 4.0);
-      EXPECT_EQ(manager.GetPageSetupData().margins.right, 0.0);
-      // 8.5 - 0.3937 - 4 + 0.0079 = 4.1142.
+      EXPECT_EQ(manager.GetPageSetupData().margins.right, 4.11);
+      EXPECT_EQ(setup.MarginEdit(kRight)->text(), "4.11");
       EXPECT_DOUBLE_EQ(setup.MarginSpin(kRight)->GetMaximum(), 4.11);
       for (int click = 0; click < 20; ++click) QTest::mouseClick(setup.MarginSpin(kRight)->UpButton(), Qt::LeftButton);
       EXPECT_EQ(setup.MarginEdit(kRight)->text(), "4.11");
@@ -265,6 +280,149 @@ TEST_F(PageSetupDialogTest, ALayoutChosenInTheComboBringsItsOwnPaper) {
     manager.SetCurrentLayout(kLayoutInfoviewer, false);
     manager.ResetCurrentLayout(false);
   }
+}
+
+// Portrait, a top margin that fits the standing page, Tab, Landscape: the
+// margin stayed as it was on the lying page, 10 in on 8.5 in paper, when the
+// delay had run out, and went back to the previous value, without a word,
+// when the switch came first. Now it is taken on the page it was typed on
+// and then shrunk to fit the lying one, either way. After Reset to Zero
+// only the top margin reaches past its 0.25 in strip; beyond the strips
+// 9.75 in (247.65 mm) may hold 8.5 - 0.3937 - 0.5 = 7.6063 in (215.9 - 10 -
+// 12.7 = 193.2 mm): the top margin becomes 0.25 + 7.6063 = 7.8563 in, cut to
+// 7.85, or 6.35 + 193.2 = 199.55 mm, cut to 199.5.
+TEST_F(PageSetupDialogTest, AnOrientationSwitchSoonOrLateAfterTypingFitsTheMarginsToTheNewPaper) {
+  const struct {
+    const char* name;
+    bool inches;
+    bool wait;
+    const char* typed;
+    const char* standing_height;
+    const char* lying_height;
+    const char* shown;
+  } rows[] = {
+      {"inches, at once", true, false, "10", "11", "8.5", "7.85"},
+      {"inches, after the delay", true, true, "10", "11", "8.5", "7.85"},
+      {"millimetres, at once", false, false, "254", "279", "216", "199.5"},
+      {"millimetres, after the delay", false, true, "254", "279", "216", "199.5"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CPageSetupDialog setup(manager, prompts);
+    setup.SetData(manager.GetPageSetupData());
+    runner.Then([&](QDialog&) {
+      Click(row.inches ? setup.InchesButton() : setup.MillimetersButton());
+      QTest::mouseClick(setup.ResetToZeroButton(), Qt::LeftButton);
+      Click(setup.PortraitButton());
+      ASSERT_EQ(setup.PageHeightEdit()->text(), row.standing_height);
+      QLineEdit* top = setup.MarginEdit(kTop);
+      top->setFocus();
+      Type(top, row.typed);
+      QTest::keyClick(top, Qt::Key_Tab);
+      if (row.wait) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !setup.DelayTimer().isActive(); }, 5000));
+        EXPECT_EQ(top->text(), row.typed) << "it fits the standing page";
+      } else {
+        EXPECT_TRUE(setup.DelayTimer().isActive()) << "the switch comes before the delay runs out";
+      }
+      Click(setup.LandscapeButton());
+      EXPECT_EQ(setup.PageHeightEdit()->text(), row.lying_height);
+      EXPECT_EQ(top->text(), row.shown);
+      EXPECT_EQ(setup.MarginEdit(kBottom)->text(), "0");
+      EXPECT_EQ(QString::number(manager.GetPageSetupData().margins.top), row.shown) << "applied with the switch";
+      EXPECT_FALSE(setup.DelayTimer().isActive());
+      QTest::mouseClick(setup.OkButton(), Qt::LeftButton);
+    });
+    RunModal(setup);
+    EXPECT_FALSE(manager.GetPageSetupData().portrait);
+  }
+}
+
+// A margin typed too large beside the one opposite, or off the paper, was
+// put back to its previous value (or left at 0) without a word. Now it
+// becomes the largest that leaves 10 mm and the field shows that as soon as
+// the delay has run out. Standing letter, 8.5 in (215.9 mm) across, 0.25 in
+// strips, margins 1 in (25.4 mm); 10 mm is 0.3937 in, and 0.2 mm (0.0079 in)
+// of slack is granted for a paper measured in points:
+//   beside a 5 in left margin: 8.5 - 0.3937 - 5 + 0.0079 = 3.1142 -> 3.11;
+//   beside the 1 in right one: 8.5 - 0.3937 - 1 + 0.0079 = 7.1142 -> 7.11;
+//   beside a 150 mm left one: 215.9 - 10 - 150 + 0.2 = 56.1;
+//   beside the 25.4 mm right one: 215.9 - 10 - 25.4 + 0.2 = 180.7.
+TEST_F(PageSetupDialogTest, ATypedMarginThatDoesNotFitShowsTheLargestThatFits) {
+  const struct {
+    const char* name;
+    bool inches;
+    const char* left_first;  // typed and applied before, or null
+    int side;
+    const char* typed;
+    const char* shown;
+  } rows[] = {
+      {"right beside the left", true, "5", kRight, "4.5", "3.11"},
+      {"left off the paper", true, nullptr, kLeft, "11.2", "7.11"},
+      {"bottom below 0", true, nullptr, kBottom, "-2", "0"},
+      {"top not a number keeps its value", true, nullptr, kTop, "abc", "1"},
+      {"right beside the left, millimetres", false, "150", kRight, "130", "56.1"},
+      {"left off the paper, millimetres", false, nullptr, kLeft, "284.48", "180.7"},
+  };
+  const auto applied = [&] { return !dialog.DelayTimer().isActive(); };
+  runner.Then([&](QDialog&) {
+    Click(dialog.PortraitButton());
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.name);
+      Click(row.inches ? dialog.InchesButton() : dialog.MillimetersButton());
+      for (int side = 0; side < 4; ++side) Type(Margin(side), row.inches ? "1" : "25.4");
+      ASSERT_TRUE(QTest::qWaitFor(applied, 5000));
+      if (row.left_first != nullptr) {
+        Type(Margin(kLeft), row.left_first);
+        ASSERT_TRUE(QTest::qWaitFor(applied, 5000));
+      }
+      Type(Margin(row.side), row.typed);
+      ASSERT_TRUE(QTest::qWaitFor(applied, 5000));
+      EXPECT_EQ(Margin(row.side)->text().toStdString(), row.shown);
+      const CPageMargins& taken = manager.GetPageSetupData().margins;
+      const double margins[] = {taken.left, taken.top, taken.right, taken.bottom};
+      EXPECT_EQ(QString::number(margins[row.side]).toStdString(), row.shown);
+    }
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  RunModal(dialog);
+}
+
+// Margins stored as an earlier build let them be, 5 + 5 in on the report's
+// standing 8.5 in page, showed as stored when the dialog opened on that
+// layout or when it was chosen in the combo. Now they show shrunk in
+// proportion: beyond the 0.25 in strips 4.75 + 4.75 in may hold 8.5 -
+// 0.3937 - 0.5 = 7.6063 in, each 0.25 + 3.8031 = 4.0531, cut to 4.05.
+TEST_F(PageSetupDialogTest, StoredMarginsThatLeaveTooLittleShowShrunkOnEveryWayIn) {
+  CPageSetupData report = manager.GetPageSetupData();
+  report.layout_index = kLayoutInfoviewer;
+  report.portrait = true;
+  report.margins = {5, 0, 5, 0};
+  manager.ApplyPageSetupData(report, false);
+  manager.SetCurrentLayout(kLayoutAllViews, true);
+  dialog.SetData(manager.GetPageSetupData());
+  runner.Then([&](QDialog&) {
+    dialog.LayoutCombo()->setFocus();
+    QTest::keyClick(dialog.LayoutCombo(), Qt::Key_Down);
+    ASSERT_EQ(dialog.LayoutCombo()->currentText(), "Infoviewer View");
+    EXPECT_EQ(Margin(kLeft)->text(), "4.05");
+    EXPECT_EQ(Margin(kRight)->text(), "4.05");
+    QTest::keyClick(dialog.LayoutCombo(), Qt::Key_Up);
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  RunModal(dialog);
+  EXPECT_EQ(manager.GetLayout(kLayoutInfoviewer).GetMargins(), (CPageMargins{4.05, 0, 4.05, 0}));
+
+  manager.ApplyPageSetupData(report, false);
+  CPageSetupDialog opened_on_the_report(manager, prompts);
+  opened_on_the_report.SetData(manager.GetPageSetupData());
+  runner.Then([&](QDialog&) {
+    EXPECT_EQ(opened_on_the_report.MarginEdit(kLeft)->text(), "4.05");
+    EXPECT_EQ(opened_on_the_report.MarginEdit(kRight)->text(), "4.05");
+    QTest::mouseClick(opened_on_the_report.OkButton(), Qt::LeftButton);
+  });
+  RunModal(opened_on_the_report);
+  EXPECT_EQ(manager.GetLayout(kLayoutInfoviewer).GetMargins(), (CPageMargins{4.05, 0, 4.05, 0}));
 }
 
 TEST_F(PageSetupDialogTest, ASpinStepAppliesAfterHalfASecond) {

@@ -135,6 +135,36 @@ TEST(PrintedReport, EveryLineIsDrawnOnceOnThePageThatShowsIt) {
   EXPECT_TRUE(printed.Page(static_cast<int>(pages.size()) + 1).texts.empty()) << "no page past the last";
 }
 
+// A report that opens with an empty paragraph and has one after each row,
+// printed on pages that hold a 10 pt line but not a second one (6.5 mm: a
+// 10 pt line is 3.5 to 5.5 mm in any font): the empty paragraph that no
+// longer fit started a page of its own, so every other page came out blank,
+// the first one too. Now each page holds a row, and nothing else.
+TEST(PrintedReport, PagesTooShortForTwoLinesHoldEveryRowAndNoPageIsBlank) {
+  CInfoRichEditCtrl report;
+  report.SetMultiPage(true);
+  constexpr int kRows = 6;
+  report.BeginRtf();
+  report.AddParagraph("", 10, 0, false, false, false);
+  for (int row = 1; row <= kRows; ++row) {
+    report.AddParagraph("Wedge " + std::to_string(row), 10, 0, true, false, false);
+    report.AddParagraph("", 10, 0, false, false, false);
+  }
+  report.FlushRtf();
+  const QSize box(Pixels(60), Pixels(6.5));
+  PrintedText printed(report, box);
+  std::vector<CPaintedPage> pages{printed.Page(1)};
+  EXPECT_EQ(printed.PageCount(), kRows);
+  for (int page = 2; page <= printed.PageCount(); ++page) pages.push_back(printed.Page(page));
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    SCOPED_TRACE(page + 1);
+    const std::vector<CDrawnLine> lines = DrawnLines(pages[page]);
+    ASSERT_EQ(lines.size(), 1u) << "a page without its row";
+    EXPECT_EQ(Words(lines.front().text), QStringList({"Wedge", QString::number(page + 1)}));
+    EXPECT_LE(lines.front().bottom, box.height() + 0.5) << "the row is drawn below the page's foot";
+  }
+}
+
 // A row of values printed into a panel narrower than some of its values: a
 // line breaks between values only, a value wider than the panel stays whole
 // on its line (the clip cuts it at the panel's edge), and the lines a row
