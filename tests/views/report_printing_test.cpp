@@ -3,6 +3,8 @@
 // the first character of its page.
 
 
+#include <optional>
+
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPageLayout>
@@ -46,17 +48,26 @@ QImage PaperAt600Dpi() {
 }
 
 // Where the first page must break, found on a copy of the text laid out
-// for the page: the first line whose bottom falls below the box's height.
+// for the page: the first line with text from the first line whose bottom
+// falls below the box's height on; the page is measured from its first
+// line with text, as a blank line neither starts a page nor takes room at
+// its top.
 int FirstBreak(const QTextDocument& text, QPaintDevice& device, const CPixelRect& box) {
   std::unique_ptr<QTextDocument> copy(text.clone());
   copy->documentLayout()->setPaintDevice(&device);
   copy->setDocumentMargin(0);
   copy->setTextWidth(box.Width());
+  std::optional<double> page_top;
+  bool below = false;
   for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
     const double top = copy->documentLayout()->blockBoundingRect(block).top();
     for (int i = 0; i < block.layout()->lineCount(); ++i) {
       const QTextLine line = block.layout()->lineAt(i);
-      if (top + line.y() + line.height() > box.Height()) return block.position() + line.textStart();
+      const double line_top = top + line.y();
+      below = below || (page_top && line_top + line.height() - *page_top > box.Height());
+      if (block.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty()) continue;
+      if (below) return block.position() + line.textStart();
+      if (!page_top) page_top = line_top;
     }
   }
   return -1;
