@@ -418,7 +418,17 @@ void CPageSetupDialog::StartDelay(int milliseconds) {
 void CPageSetupDialog::OnTimer() {
   ReadControls();
   ApplyToPrintManager(true);
-  LoadControls();
+  ShowTakenMargins();
+  SetupSpinButtons();
+}
+
+// A margin typed as it was taken keeps the user's text ("1.50" stays).
+void CPageSetupDialog::ShowTakenMargins() {
+  for (int side = 0; side < 4; ++side) {
+    const double taken = MarginOf(m_data.margins, side);
+    double shown = taken;
+    if (!GetWindowDouble(m_margins[side], shown) || shown != taken) SetEditDoubleIfChanged(m_margins[side], taken);
+  }
 }
 
 void CPageSetupDialog::OnSwitch() {

@@ -109,6 +109,9 @@ class CPageSetupDialog : public CTipsDialog {
   // A typed or stepped number applies after the delay.
   void StartDelay(int milliseconds);
   void OnTimer();
+  // The margin edits whose numbers were not taken as they read show what
+  // was.
+  void ShowTakenMargins();
   // A button whose state differs from the data: read and apply.
   void OnSwitch();
   void OnUnits();

@@ -341,7 +341,7 @@ TEST_F(PageSetupDialogTest, AnOrientationSwitchSoonOrLateAfterTypingFitsTheMargi
 // A margin typed too large beside the one opposite, or off the paper, was
 // put back to its previous value (or left at 0) without a word. Now it
 // becomes the largest that leaves 10 mm and the field shows that as soon as
-// the delay has run out. Standing letter, 8.5 in (215.9 mm) across, 0.25 in
+// the delay has run out; one that fits keeps the text typed. Standing letter, 8.5 in (215.9 mm) across, 0.25 in
 // strips, margins 1 in (25.4 mm); 10 mm is 0.3937 in, and 0.2 mm (0.0079 in)
 // of slack is granted for a paper measured in points:
 //   beside a 5 in left margin: 8.5 - 0.3937 - 5 + 0.0079 = 3.1142 -> 3.11;
@@ -361,6 +361,7 @@ TEST_F(PageSetupDialogTest, ATypedMarginThatDoesNotFitShowsTheLargestThatFits) {
       {"left off the paper", true, nullptr, kLeft, "11.2", "7.11"},
       {"bottom below 0", true, nullptr, kBottom, "-2", "0"},
       {"top not a number keeps its value", true, nullptr, kTop, "abc", "1"},
+      {"a margin that fits keeps its text", true, nullptr, kLeft, "1.50", "1.50"},
       {"right beside the left, millimetres", false, "150", kRight, "130", "56.1"},
       {"left off the paper, millimetres", false, nullptr, kLeft, "284.48", "180.7"},
   };
@@ -381,7 +382,7 @@ TEST_F(PageSetupDialogTest, ATypedMarginThatDoesNotFitShowsTheLargestThatFits) {
       EXPECT_EQ(Margin(row.side)->text().toStdString(), row.shown);
       const CPageMargins& taken = manager.GetPageSetupData().margins;
       const double margins[] = {taken.left, taken.top, taken.right, taken.bottom};
-      EXPECT_EQ(QString::number(margins[row.side]).toStdString(), row.shown);
+      EXPECT_EQ(margins[row.side], QString(row.shown).toDouble());
     }
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   });
