@@ -25,6 +25,7 @@ endfunction()
 #   except tests/<folder>/helpers/: small programs of their own that tests start
 #   as child processes, each added by the folder's CMakeLists.txt.
 #   QT_MAIN: the shared Qt test main (tests/qt_support) on the offscreen platform.
+#   Either Qt main runs through tests/qt_support/rerun_after_leak_checker_fault.
 #   GL_MAIN: the same for executables that make OpenGL contexts; each of their
 #   CTest entries runs on an X server of its own (tests/qt_support/own_x_server)
 #   through the xcb platform.
@@ -43,13 +44,17 @@ function(teskra_test name)
   endif()
   add_executable(test_${name} ${sources})
   set(launcher)
+  # A Qt program ends with Qt's and Mesa's threads still about, which now and
+  # then trips LeakSanitizer's own tracer: such an entry runs once more.
+  set(rerun ${PROJECT_SOURCE_DIR}/tests/qt_support/rerun_after_leak_checker_fault)
   if(ARG_GL_MAIN)
     set(main teskra_gl_test_main)
-    set(launcher ${PROJECT_SOURCE_DIR}/tests/qt_support/own_x_server)
+    set(launcher ${rerun} ${PROJECT_SOURCE_DIR}/tests/qt_support/own_x_server)
     list(PREPEND ARG_ENV QT_QPA_PLATFORM=xcb
          "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/qt_support/lsan_suppressions.txt")
   elseif(ARG_QT_MAIN)
     set(main teskra_qt_test_main)
+    set(launcher ${rerun})
     list(PREPEND ARG_ENV QT_QPA_PLATFORM=offscreen)
   else()
     set(main GTest::gtest_main)

@@ -236,7 +236,10 @@ TEST_F(RollupFrame, ATrendTypedWhileTheWedgesCycleAppliesAfterItsPause) {
   }
   EXPECT_EQ(document->GetTunnelTrend(), 77.0);
   EXPECT_GE(since_typing.elapsed(), 900) << "the apply waits for the typing pause";
-  EXPECT_GE(shown.size(), 3u) << "the wedges cycled meanwhile";
+  // A step every second tick makes many in the pause on an idle machine; on
+  // a loaded one each redraw can take a good part of it, and one step is
+  // what the test needs: the boxes kept the typing across a cycle step.
+  EXPECT_GE(shown.size(), 2u) << "the wedges cycled meanwhile";
   EXPECT_TRUE(list_followed) << "the side bar's wedge list shows the wedge shown";
   EXPECT_EQ(trend->text(), "77");
 }

@@ -344,8 +344,9 @@ TEST(EndWedges, EachEndWedgeTakesItsOwnScaleOrTheSmallestBuildable)
         for (const double side : {1.0, -1.0}) {
             const int slot = SlotWithApexSide(*engine, side);
             ASSERT_GE(slot, 0);
-            if (row.miss[0] == int(ScaleLimitMiss::kNotApplied))
+            if (row.miss[0] == int(ScaleLimitMiss::kNotApplied)) {
                 EXPECT_EQ(1.0, engine->GetSlot(slot)->scale_factor);
+            }
         }
     }
 }
