@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -105,6 +106,11 @@ void CPageSetupDialog::BuildControls() {
   auto* paper_grid = new QGridLayout(paper);
   m_portrait = new QRadioButton("&Portrait", paper);
   m_landscape = new QRadioButton("Lan&dscape", paper);
+  // A group of their own: the Units box inside the Paper box holds radio
+  // buttons too, and a checked unit would let a click clear the orientation.
+  auto* orientation = new QButtonGroup(paper);
+  orientation->addButton(m_portrait);
+  orientation->addButton(m_landscape);
   m_orientation_icon = new QLabel(paper);
   m_orientation_icon->setFixedSize(36, 36);
   m_orientation_icon->setAlignment(Qt::AlignCenter);

@@ -112,6 +112,23 @@ TEST_F(PageSetupDialogTest, MillimetersConvertTheMarginsAndTheSpinSteps) {
   EXPECT_FALSE(manager.GetLayout(kLayoutAllViews).IsInches());
 }
 
+// A click on the orientation already chosen keeps it chosen: neither button
+// is ever left unchecked, so OK takes the paper shown. (A click on the
+// checked Portrait once cleared it, and OK then took Landscape.)
+TEST_F(PageSetupDialogTest, AClickOnTheChosenOrientationKeepsIt) {
+  runner.Then([&](QDialog&) {
+    Click(dialog.PortraitButton());
+    ASSERT_TRUE(dialog.PortraitButton()->isChecked());
+    Click(dialog.PortraitButton());
+    EXPECT_TRUE(dialog.PortraitButton()->isChecked());
+    EXPECT_FALSE(dialog.LandscapeButton()->isChecked());
+    EXPECT_EQ(dialog.PageHeightEdit()->text(), "11");
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+  });
+  EXPECT_EQ(RunModal(dialog), QDialog::Accepted);
+  EXPECT_TRUE(manager.GetPageSetupData().portrait);
+}
+
 // A number that does not read keeps the value; a margin off the paper
 // becomes the largest that fits: 11 - 0.3937 - 1 + 0.0079 = 9.6142 in
 // beside the 1 in right margin, cut to the spin's two decimals.
