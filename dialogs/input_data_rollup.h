@@ -42,10 +42,10 @@ class QTreeWidgetItem;
 // It edits working copies of the document's records and writes them back
 // through one commit (ApplyToDocument), run by Apply, OK and a step of the
 // combination spin; Cancel puts back the data of attach time, which no size
-// of the model refuses. As it
-// closes after anything was applied it records one undo step, "Change Input
-// Data", holding the data as last applied and nothing else, also when another
-// command's step is closing it: that step comes after it.
+// of the model refuses. As it closes after anything was applied it records
+// one undo step, "Change Input Data", holding the data as last applied and
+// nothing else, also when another command's step is closing it: that step
+// comes after it.
 class CInputDataRollup : public CModeless_Rollup {
   Q_OBJECT
 

@@ -52,6 +52,5 @@ CGraphPointArray SampleJointStrengthEnvelope(const CJointProperty& property, dou
   if (std::any_of(points.begin(), points.end(), [cutoff](const CGraphPoint& point) { return point.x > cutoff; }))
     return points;
   points = SampleFrom(property, cutoff, upper * 0.02);
-  if (!RisesStrictly(points)) return {};
-  return points;
+  return RisesStrictly(points) ? points : CGraphPointArray{};
 }
